@@ -1,0 +1,29 @@
+#pragma once
+// Every static the game keeps across scene loads (events, session flags, counters) registers a
+// reset here, so one call starts a fresh app run. Tests call Statics::ResetAll() through the harness.
+#include <functional>
+#include <utility>
+
+class Statics {
+public:
+    static void Register(std::function<void()> reset);
+    static void ResetAll();
+};
+
+// A static value with its start value; ResetAll puts the start value back.
+template <class T>
+class Static {
+public:
+    explicit Static(T initial = T{}) : value(initial), initial_(std::move(initial)) {
+        Statics::Register([this] { value = initial_; });
+    }
+    operator const T&() const { return value; }
+    Static& operator=(const T& v) {
+        value = v;
+        return *this;
+    }
+    T value;
+
+private:
+    T initial_;
+};

@@ -1,0 +1,27 @@
+#include "platform/core/Text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace text {
+
+std::string FloatText(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7G", v);
+    return buf;
+}
+
+std::string FixedText(double v, int decimals) {
+    double scale = std::pow(10.0, decimals);
+    // Round on the shortest decimal form of the value so that 0.125 gives "0.13".
+    char shortest[40];
+    std::snprintf(shortest, sizeof shortest, "%.7G", v);
+    double r = std::round(std::strtod(shortest, nullptr) * scale) / scale;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+    return buf;
+}
+
+}  // namespace text
