@@ -5,10 +5,17 @@
 #include "app/AppOptions.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
+#include "platform/image/PngWriter.h"
 #include "platform/core/World.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
+
+#ifdef SLIDESTACK_HAS_WINDOW
+#include <SDL_opengl.h>
+
+#include "app/window/Window.h"
+#endif
 
 namespace {
 
@@ -27,8 +34,29 @@ void Boot(const AppOptions& o) {
 int RunHeadless(const AppOptions& o) {
     const float dt = 1.0f / 60.0f;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) World::Get().Frame(dt);
+    if (!o.screenshot.empty()) Log::Warning("--screenshot needs a window in this build; no image written");
     return 0;
 }
+
+#ifdef SLIDESTACK_HAS_WINDOW
+// Same loop as headless, on measured (clamped) time, drawing after each frame.
+int RunWindowed(const AppOptions& o, Window& window) {
+    for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
+        if (!window.PumpEvents()) break;
+        World::Get().Frame(window.MeasureDelta());
+        glViewport(0, 0, Window::kWidth, Window::kHeight);
+        glClearColor(0.55f, 0.78f, 0.95f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!o.screenshot.empty() && o.frames >= 0 && f == o.frames - 1) {
+            int w = 0, h = 0;
+            const std::vector<uint8_t> px = window.ReadPixels(w, h);
+            if (!png::Write(o.screenshot, px.data(), w, h)) Log::Error("Screenshot could not be written to '", o.screenshot, "'");
+        }
+        window.Present();
+    }
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -44,6 +72,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     Boot(*options);
-    if (!options->headless) Log::Warning("This build has no window front end yet: running headless");
+#ifdef SLIDESTACK_HAS_WINDOW
+    if (!options->headless) {
+        Window window;
+        std::string why;
+        if (window.Open("Slidestack", why)) return RunWindowed(*options, window);
+        Log::Warning("No window (", why, "): running headless");
+    }
+#else
+    if (!options->headless) Log::Warning("This build has no window front end: running headless");
+#endif
     return RunHeadless(*options);
 }
