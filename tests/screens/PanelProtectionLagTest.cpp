@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "ads/CrossPromoDesactivator.h"
 #include "harness/AppRun.h"
 #include "harness/ServiceDriver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/system/DataDir.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/Image.h"
 #include "screens/PanelProtectionLag.h"
 
@@ -151,6 +154,23 @@ TEST_F(CoverTest, FillBarTakesTheTimerBeforeEachFramesIncrease) {
     EXPECT_NEAR(fill->fillAmount(), 15 * 2 * kFrame, 1e-5);
     RunFrames(30);
     EXPECT_FLOAT_EQ(fill->fillAmount(), 1);
+}
+
+TEST_F(CoverTest, CrossPromoShownByTheCoverHidesAgainAtTheNextDeliveryWhenAdsWereRemoved) {
+    Settings::SetInt("remove_Ads", 1);
+    World::Get().Reset();  // a fresh run whose AdsManager reads the setting
+    DataDir::Init(dataDir());
+    world().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    auto* cover = MakeCover();
+    cover->crossPromo->SetActive(true);
+    cover->crossPromo->AddComponent<CrossPromoDesactivator>();  // wakes before ready: no toggle yet
+    built = true;
+    ASSERT_TRUE(RunUntil([] { return AdsManager::instance->CXAdsReady; }));
+    EXPECT_FALSE(cover->crossPromo->activeSelf());  // the ready call hid it
+    ASSERT_GE(SecondsToEvent(0), 0);
+    EXPECT_TRUE(cover->crossPromo->activeSelf());  // shown by the cover...
+    RunFrames(1);
+    EXPECT_FALSE(cover->crossPromo->activeSelf());  // ...and hidden by its own late ready call
 }
 
 }  // namespace
