@@ -451,10 +451,19 @@ void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
             const Proxy& o = proxies_[static_cast<size_t>(q)];
             if (q == id || !o.collider || o.body == body) return;
             if (!p.collider->isTrigger && !o.collider->isTrigger) return;
-            bool touch = Shape::Overlap(p.shape, o.shape);
-            for (int k = 1; k <= samples && !touch; ++k)
-                touch = Shape::Overlap(p.shape.Translated(-delta * (static_cast<float>(k) / samples)), o.shape);
-            if (touch) out.push_back({std::min(id, q), std::max(id, q)});
+            const Pair pair{std::min(id, q), std::max(id, q)};
+            if (Shape::Overlap(p.shape, o.shape)) {
+                out.push_back(pair);
+                return;
+            }
+            // Touched only on the way: new pairs enter now (and exit next step); pairs that
+            // already existed have been left, so they exit now.
+            if (samples == 0 || std::binary_search(triggerPairs_.begin(), triggerPairs_.end(), pair)) return;
+            for (int k = 1; k <= samples; ++k)
+                if (Shape::Overlap(p.shape.Translated(-delta * (static_cast<float>(k) / samples)), o.shape)) {
+                    out.push_back(pair);
+                    return;
+                }
         });
     }
     std::sort(out.begin(), out.end());
