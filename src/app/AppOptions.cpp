@@ -12,7 +12,8 @@ const char* AppUsage() {
            "  --script FILE       timed swipes, taps and service answers\n"
            "  --screenshot PATH   write a PNG of the frame after the script's last step\n"
            "  --chinese           the Chinese edition of the screen texts\n"
-           "  --service KEY=VALUE how a simulated service answers (see services.cfg)\n";
+           "  --service KEY=VALUE how a simulated service answers (see services.cfg)\n"
+           "  --demo-scene N      add the presentation test scene with N primitives\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -62,6 +63,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             const char* v = value(a);
             if (!v) return std::nullopt;
             o.services.emplace_back(v);
+        } else if (!std::strcmp(a, "--demo-scene")) {
+            if (!number(a, o.demoScene)) return std::nullopt;
         } else if (!std::strcmp(a, "--chinese")) {
             o.chinese = true;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {

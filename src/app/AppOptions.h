@@ -15,6 +15,7 @@ struct AppOptions {
     std::string screenshot;
     bool chinese = false;
     std::vector<std::string> services;  // --service key=value, over services.cfg
+    long demoScene = -1;                // --demo-scene N: the presentation test scene with N primitives
     bool help = false;
 };
 

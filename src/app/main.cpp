@@ -1,48 +1,49 @@
-// slidestack: the game. Opens a window by default; --headless runs the same loop with no display.
+// slidestack: the game. Opens a window by default; --headless runs the same loop with no display
+// and draws only the frame a screenshot asks for.
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "app/script/Script.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
-#include "platform/image/PngWriter.h"
 #include "platform/core/World.h"
+#include "platform/image/PngWriter.h"
 #include "platform/services/Services.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
 
 #ifdef SLIDESTACK_HAS_WINDOW
-#include <SDL_opengl.h>
-
+#include "app/audio/AudioOut.h"
+#include "app/overlay/ServiceOverlay.h"
+#include "app/render/Presenter.h"
+#include "app/window/InputRouter.h"
 #include "app/window/OffscreenContext.h"
 #include "app/window/Window.h"
 #endif
 
 namespace {
 
-void Boot(const AppOptions& o) {
+void Boot(const AppOptions& o, bool answersByHand) {
     DataDir::Init(o.dataDir);
     if (DataDir::writable()) {
         Settings::Init(DataDir::File("settings.txt"));
     } else {
         Settings::InitInMemory();
     }
-    Services::SetOptions(o.services);
+    // A person (or a script) answers ads and purchases, unless the options say otherwise.
+    std::vector<std::string> services;
+    if (answersByHand) services = {"ad_seconds=never", "purchase=manual", "restore=manual"};
+    services.insert(services.end(), o.services.begin(), o.services.end());
+    Services::SetOptions(services);
     Random::InitState(o.seeded ? o.seed : static_cast<uint64_t>(std::time(nullptr)));
     content::RegisterScenes();
     World::Get().LoadSceneNow(content::kGameScene);
-}
-
-void DrawFrame(int width, int height) {
-#ifdef SLIDESTACK_HAS_WINDOW
-    glViewport(0, 0, width, height);
-    glClearColor(0.55f, 0.78f, 0.95f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-#else
-    (void)width;
-    (void)height;
-#endif
+    if (o.demoScene >= 0) demo::Build(static_cast<int>(o.demoScene));
 }
 
 bool SaveScreenshot(const std::string& path, const std::vector<uint8_t>& px, int w, int h) {
@@ -51,41 +52,120 @@ bool SaveScreenshot(const std::string& path, const std::vector<uint8_t>& px, int
     return false;
 }
 
-int RunHeadless(const AppOptions& o) {
-    const float dt = 1.0f / 60.0f;
-    for (long f = 0; o.frames < 0 || f < o.frames; ++f) World::Get().Frame(dt);
-    if (o.screenshot.empty()) return 0;
 #ifdef SLIDESTACK_HAS_WINDOW
-    // Headless runs draw only for the screenshot, into an offscreen framebuffer.
-    OffscreenContext gl;
-    std::string why;
-    if (!gl.Open(Window::kWidth, Window::kHeight, why)) {
-        Log::Error("No offscreen OpenGL for the screenshot: ", why);
-        return 1;
-    }
-    DrawFrame(gl.width(), gl.height());
-    glFinish();
-    return SaveScreenshot(o.screenshot, gl.ReadPixels(), gl.width(), gl.height()) ? 0 : 1;
-#else
-    Log::Error("This build cannot draw: no screenshot");
-    return 1;
-#endif
-}
 
-#ifdef SLIDESTACK_HAS_WINDOW
-// Same loop as headless, on measured (clamped) time, drawing after each frame.
-int RunWindowed(const AppOptions& o, Window& window) {
+// What the front end keeps between frames. The render step of the frame draws (and syncs sound),
+// so it sees the objects before the frame's deferred destroys.
+struct FrontEnd {
+    ServiceOverlay overlay;
+    InputRouter router{overlay};
+    std::unique_ptr<Presenter> presenter;
+    std::unique_ptr<AudioOut> audio;
+    bool drawThisFrame = false;
+    int width = Window::kWidth, height = Window::kHeight;
+};
+
+// The one loop of both front ends: headless runs on fixed 1/60 s frames, the window on measured ones.
+int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Window* window) {
+    FrontEnd fe;
+    OffscreenContext offscreen;
+    const bool wantShot = !o.screenshot.empty();
+    if (window || wantShot) {
+        std::string why;
+        if (!window && !offscreen.Open(Window::kWidth, Window::kHeight, why)) {
+            Log::Error("No offscreen OpenGL for the screenshot: ", why);
+            return 1;
+        }
+        fe.presenter = std::make_unique<Presenter>();
+        if (!fe.presenter->Init(o.chinese, why)) {
+            Log::Error("Cannot draw: ", why);
+            return 1;
+        }
+    }
+    if (window) {
+        fe.audio = std::make_unique<AudioOut>();
+        std::string why;
+        if (!fe.audio->Open(why)) {
+            Log::Warning("No sound (", why, ")");
+            fe.audio.reset();
+        }
+    }
+    World::Get().AddHook(World::Step::Render, [&fe] {
+        if (fe.audio) fe.audio->Sync();
+        if (fe.drawThisFrame && fe.presenter) fe.presenter->Draw(fe.width, fe.height, &fe.overlay);
+    });
+
+    std::optional<ScriptRunner> script;
+    if (steps) script.emplace(std::move(*steps), [&fe](const glm::vec2& p) { fe.router.Tap(p); });
+    double elapsed = 0;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
-        if (!window.PumpEvents()) break;
-        World::Get().Frame(window.MeasureDelta());
-        int w = 0, h = 0;
-        window.DrawableSize(w, h);
-        DrawFrame(w, h);
-        if (!o.screenshot.empty() && o.frames >= 0 && f == o.frames - 1) SaveScreenshot(o.screenshot, window.ReadPixels(w, h), w, h);
-        window.Present();
+        float dt = 1.0f / 60.0f;
+        if (window) {
+            window->DrawableSize(fe.width, fe.height);
+            glm::vec2 ppp(1);
+            window->PixelsPerPoint(ppp.x, ppp.y);
+            fe.router.SetViewport(CanvasViewport::Fit(fe.width, fe.height), ppp);
+            if (!window->PumpEvents(fe.router)) break;
+            dt = window->MeasureDelta();
+        } else {
+            fe.router.SetViewport(CanvasViewport::Fit(fe.width, fe.height), glm::vec2(1));
+        }
+        if (script) {
+            ScriptError err;
+            if (!script->RunDue(elapsed, err)) {
+                std::fprintf(stderr, "slidestack: script %s %s\n", o.script.c_str(), err.text().c_str());
+                return 1;
+            }
+        }
+        const bool last = (o.frames >= 0 && f == o.frames - 1) || (script && script->finished());
+        fe.overlay.Update(dt);
+        fe.drawThisFrame = window || (last && wantShot);
+        World::Get().Frame(dt);
+        elapsed += dt;
+        if (last && wantShot) {
+            const bool ok = window ? [&] {
+                int w = 0, h = 0;
+                std::vector<uint8_t> px = window->ReadPixels(w, h);
+                return SaveScreenshot(o.screenshot, px, w, h);
+            }()
+                                   : SaveScreenshot(o.screenshot, offscreen.ReadPixels(), offscreen.width(),
+                                                    offscreen.height());
+            if (!ok) return 1;
+        }
+        if (window) window->Present();
+        if (script && script->finished()) break;
     }
     return 0;
 }
+
+#else
+
+#include "platform/input/Input.h"
+
+int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*) {
+    std::optional<ScriptRunner> script;
+    if (steps) script.emplace(std::move(*steps), [](const glm::vec2& p) {
+        Input::FeedPointer(p, true);
+        Input::FeedPointer(p, false);
+    });
+    double elapsed = 0;
+    for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
+        ScriptError err;
+        if (script && !script->RunDue(elapsed, err)) {
+            std::fprintf(stderr, "slidestack: script %s %s\n", o.script.c_str(), err.text().c_str());
+            return 1;
+        }
+        World::Get().Frame(1.0f / 60.0f);
+        elapsed += 1.0 / 60.0;
+        if (script && script->finished()) break;
+    }
+    if (!o.screenshot.empty()) {
+        Log::Error("This build cannot draw: no screenshot");
+        return 1;
+    }
+    return 0;
+}
+
 #endif
 
 }  // namespace
@@ -101,16 +181,31 @@ int main(int argc, char** argv) {
         std::fputs(AppUsage(), stdout);
         return 0;
     }
-    Boot(*options);
+    // A bad script stops the run before anything opens.
+    std::optional<std::vector<ScriptStep>> steps;
+    if (!options->script.empty()) {
+        ScriptError err;
+        steps = LoadScript(options->script, err);
+        if (!steps) {
+            std::fprintf(stderr, "slidestack: script %s %s\n", options->script.c_str(), err.text().c_str());
+            return 1;
+        }
+    }
 #ifdef SLIDESTACK_HAS_WINDOW
     if (!options->headless) {
         Window window;
         std::string why;
-        if (window.Open("Slidestack", why)) return RunWindowed(*options, window);
+        if (window.Open("Slidestack", why)) {
+            Boot(*options, true);
+            return Run(*options, std::move(steps), &window);
+        }
         Log::Warning("No window (", why, "): running headless");
     }
+    Boot(*options, steps.has_value());
+    return Run(*options, std::move(steps), nullptr);
 #else
     if (!options->headless) Log::Warning("This build has no window front end: running headless");
+    Boot(*options, steps.has_value());
+    return Run(*options, std::move(steps), nullptr);
 #endif
-    return RunHeadless(*options);
 }

@@ -1,5 +1,7 @@
 #include "app/render/GlRenderer.h"
 
+#include <cstddef>
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -9,48 +11,59 @@
 
 namespace {
 
+// Per instance: model matrix (locations 2-5), normal matrix (6-8), colour (9).
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vNormal;
+out vec4 vColor;
 void main() {
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    vNormal = iNormal * aNormal;
+    vColor = iColor;
+    gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
 })";
 
 const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 out vec4 oColor;
 void main() {
+    if (dot(vNormal, vNormal) < 1e-8) {  // unlit: particles and trails
+        oColor = vColor;
+        return;
+    }
     float diffuse = max(dot(normalize(vNormal), -normalize(uLightDir)), 0.0);
-    vec3 lit = uColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor);
-    oColor = vec4(lit, uColor.a);
+    vec3 lit = vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor);
+    oColor = vec4(lit, vColor.a);
 })";
 
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     vUv = aUv;
+    vColor = aColor;
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
 })";
 
 const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 out vec4 oColor;
 void main() {
-    oColor = uTextured ? texture(uTexture, vUv) * uColor : uColor;
+    oColor = texture(uTexture, vUv) * vColor;
 })";
 
 unsigned Compile(GLenum type, const char* src) {
@@ -86,15 +99,19 @@ unsigned Link(const char* vs, const char* fs) {
     return p;
 }
 
+void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
     for (Mesh& m : meshes_) {
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.instances) glDeleteBuffers(1, &m.instances);
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
     }
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
+    if (white_) DeleteTexture(white_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
 }
@@ -122,30 +139,82 @@ bool GlRenderer::Init() {
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                              reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(3 * sizeof(float)));
+        glGenBuffers(1, &m.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+        const GLsizei stride = sizeof(MeshInstance);
+        for (int c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(2 + c);
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(offsetof(MeshInstance, model) + sizeof(glm::vec4) * static_cast<size_t>(c)));
+            glVertexAttribDivisor(2 + c, 1);
+        }
+        for (int c = 0; c < 3; ++c) {
+            glEnableVertexAttribArray(6 + c);
+            glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(offsetof(MeshInstance, normal) + sizeof(glm::vec3) * static_cast<size_t>(c)));
+            glVertexAttribDivisor(6 + c, 1);
+        }
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshInstance, color)));
+        glVertexAttribDivisor(9, 1);
     }
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
     glGenBuffers(1, &uiVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    const GLsizei stride = sizeof(UiVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, color)));
     glBindVertexArray(0);
+    const uint32_t white = 0xffffffffu;
+    white_ = CreateTexture(1, 1, &white);
     return true;
 }
+
+unsigned GlRenderer::CreateTexture(int width, int height, const void* pixels) {
+    unsigned t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+void GlRenderer::DeleteTexture(unsigned texture) { glDeleteTextures(1, &texture); }
 
 void GlRenderer::BeginFrame(int width, int height, const CameraView& camera) {
     width_ = width;
     height_ = height;
     glViewport(0, 0, width, height);
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear((camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, const CameraView& camera, const LightSetup& light) {
+void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items) {
+    if (items.empty()) return;
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    const size_t bytes = items.size() * sizeof(MeshInstance);
+    if (items.size() > m.capacity) {
+        m.capacity = items.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.capacity * sizeof(MeshInstance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), items.data());
+    glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, static_cast<GLsizei>(items.size()));
+}
+
+void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
+                            const LightSetup& light) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -156,40 +225,41 @@ void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, const CameraView
     glUniform3fv(glGetUniformLocation(meshProgram_, "uLightDir"), 1, glm::value_ptr(light.direction));
     glUniform3fv(glGetUniformLocation(meshProgram_, "uLightColor"), 1, glm::value_ptr(light.color));
     glUniform1f(glGetUniformLocation(meshProgram_, "uAmbient"), light.ambient);
-    const int modelLoc = glGetUniformLocation(meshProgram_, "uModel");
-    const int colorLoc = glGetUniformLocation(meshProgram_, "uColor");
-    for (const DrawItem& item : items) {
-        const Mesh& m = meshes_[static_cast<size_t>(item.shape)];
-        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniform4fv(colorLoc, 1, glm::value_ptr(item.color));
-        glBindVertexArray(m.vao);
-        glDrawArrays(GL_TRIANGLES, 0, m.count);
-    }
+    glDepthMask(GL_TRUE);
+    for (size_t i = 0; i < meshes_.size(); ++i) DrawBatch(meshes_[i], opaque[i]);
+    glDepthMask(GL_FALSE);
+    for (size_t i = 0; i < meshes_.size(); ++i) DrawBatch(meshes_[i], transparent[i]);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawUi(const std::vector<UiQuad>& quads) {
+void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector<UiDraw>& draws) {
+    if (vertices.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(uiProgram_);
     glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-    const int colorLoc = glGetUniformLocation(uiProgram_, "uColor");
-    const int texturedLoc = glGetUniformLocation(uiProgram_, "uTextured");
     glUniform1i(glGetUniformLocation(uiProgram_, "uTexture"), 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    for (const UiQuad& q : quads) {
-        const float v[] = {q.min.x, q.min.y, 0, 0, q.max.x, q.min.y, 1, 0, q.max.x, q.max.y, 1, 1,
-                           q.min.x, q.min.y, 0, 0, q.max.x, q.max.y, 1, 1, q.min.x, q.max.y, 0, 1};
-        glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
-        glUniform4fv(colorLoc, 1, glm::value_ptr(q.color));
-        glUniform1i(texturedLoc, q.texture != 0);
-        if (q.texture) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, q.texture);
-        }
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+    if (vertices.size() > uiCapacity_) {
+        uiCapacity_ = vertices.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity_ * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
     }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiDraw& d : draws) {
+        if (d.count <= 0) continue;
+        if (d.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(d.scissor.x, height_ - d.scissor.y - d.scissor.w, d.scissor.z, d.scissor.w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : white_);
+        glDrawArrays(GL_TRIANGLES, d.first, d.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

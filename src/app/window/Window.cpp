@@ -1,5 +1,6 @@
 #include "app/window/Window.h"
 
+#include "app/window/InputRouter.h"
 #include "app/window/OffscreenContext.h"
 
 #include <algorithm>
@@ -40,14 +41,23 @@ bool Window::Open(const std::string& title, std::string& error) {
     return true;
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(InputRouter& router) {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) open = false;
+        router.Handle(e);
     }
     return open;
+}
+
+void Window::PixelsPerPoint(float& x, float& y) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    x = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+    y = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class InputRouter;
 struct SDL_Window;
 
 class Window {
@@ -14,14 +15,16 @@ public:
     ~Window();
     // False (with the reason in `error`) when there is no display or no OpenGL 3.3.
     bool Open(const std::string& title, std::string& error);
-    // Handles pending window events; false once the player closed the window.
-    bool PumpEvents();
+    // Hands pending events to the router; false once the player closed the window (or pressed Escape).
+    bool PumpEvents(InputRouter& router);
     void Present();
     // Seconds since the previous call, clamped to a tenth of a second.
     float MeasureDelta();
     // The last drawn frame, top row first, RGBA.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;
     void DrawableSize(int& width, int& height) const;
+    // Drawable pixels per window unit on each axis (above 1 on high-density displays).
+    void PixelsPerPoint(float& x, float& y) const;
 
 private:
     SDL_Window* window_ = nullptr;

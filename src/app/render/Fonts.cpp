@@ -1,0 +1,61 @@
+#include "app/render/Fonts.h"
+
+#include <algorithm>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "app/render/GlRenderer.h"
+
+Fonts::~Fonts() {
+    if (font_) TTF_CloseFont(font_);
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool Fonts::Open(bool chinese, std::string& error) {
+    if (!ttfStarted_) {
+        if (TTF_Init() != 0) {
+            error = TTF_GetError();
+            return false;
+        }
+        ttfStarted_ = true;
+    }
+    const char* path = chinese ? kChinese : kLatin;
+    font_ = TTF_OpenFont(path, 32);
+    if (!font_) {
+        error = std::string(path) + ": " + TTF_GetError();
+        return false;
+    }
+    return true;
+}
+
+TextTexture Fonts::Render(const TextKey& key) {
+    if (!font_ || key.text.empty() || key.pixelSize <= 0) return {};
+    TTF_SetFontSize(font_, std::clamp(key.pixelSize, 4, 400));
+    TTF_SetFontWrappedAlign(font_, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                   : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_LEFT);
+    const std::string text(key.text);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    if (!s) return {};
+    // Bytes R, G, B, A in memory, as the texture upload expects.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return {};
+    TextTexture t;
+    t.width = rgba->w;
+    t.height = rgba->h;
+    if (rgba->pitch == rgba->w * 4) {
+        t.texture = GlRenderer::CreateTexture(rgba->w, rgba->h, rgba->pixels);
+    } else {
+        std::string packed(static_cast<size_t>(rgba->w * rgba->h * 4), '\0');
+        for (int y = 0; y < rgba->h; ++y)
+            std::copy_n(static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4,
+                        packed.data() + y * rgba->w * 4);
+        t.texture = GlRenderer::CreateTexture(rgba->w, rgba->h, packed.data());
+    }
+    SDL_FreeSurface(rgba);
+    return t;
+}

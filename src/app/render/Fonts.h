@@ -1,0 +1,22 @@
+#pragma once
+// The UI font through SDL2_ttf: DejaVu Sans, or WenQuanYi Micro Hei for the Chinese edition. Renders
+// a text in white into a texture; the UI tints it.
+#include <string>
+
+#include "app/render/TextCache.h"
+
+struct _TTF_Font;
+
+class Fonts {
+public:
+    static constexpr const char* kLatin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kChinese = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    ~Fonts();
+    bool Open(bool chinese, std::string& error);
+    TextTexture Render(const TextKey& key);
+
+private:
+    _TTF_Font* font_ = nullptr;
+    bool ttfStarted_ = false;
+};

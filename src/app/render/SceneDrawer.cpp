@@ -1,0 +1,179 @@
+#include "app/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace {
+
+PrimitiveShape ShapeOf(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Sphere: return PrimitiveShape::Sphere;
+        case PrimitiveType::Cylinder: return PrimitiveShape::Cylinder;
+        case PrimitiveType::Capsule: return PrimitiveShape::Capsule;
+        case PrimitiveType::Plane: return PrimitiveShape::Plane;
+        case PrimitiveType::Quad: return PrimitiveShape::Quad;
+        case PrimitiveType::Cube:
+        case PrimitiveType::None: break;  // named meshes show as boxes
+    }
+    return PrimitiveShape::Cube;
+}
+
+// A fixed spread of directions for the particles of one burst, from the particle's index.
+glm::vec3 Spread(int i) {
+    const float a = static_cast<float>(i) * 2.39996f;  // golden angle
+    const float y = 0.3f + 0.7f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+    const float r = std::sqrt(std::max(0.0f, 1 - y * y));
+    return {r * std::cos(a), y, r * std::sin(a)};
+}
+
+constexpr int kParticlesPerSystem = 16;
+constexpr float kParticleLife = 1.0f;
+
+}  // namespace
+
+size_t SceneDrawer::instanceCount() const {
+    size_t n = 0;
+    for (const auto& b : opaque) n += b.size();
+    for (const auto& b : transparent) n += b.size();
+    return n;
+}
+
+void SceneDrawer::Collect(float aspect) {
+    for (auto& b : opaque) b.clear();
+    for (auto& b : transparent) b.clear();
+    particles_.clear();
+    trails_.clear();
+    main_ = anyCamera_ = nullptr;
+    lightFound_ = false;
+    light = LightSetup{};
+    for (Transform* root : World::Get().RootTransforms()) Visit(root->gameObject());
+
+    Camera* cam = main_ ? main_ : anyCamera_;
+    hasCamera = cam != nullptr;
+    camera = CameraView{};
+    if (cam) {
+        const Transform& t = cam->transform();
+        eye_ = t.position();
+        const glm::vec3 forward = t.forward();
+        camUp_ = t.up();
+        camRight_ = t.right();
+        // Forward is +Z with +X to the right: mirror X so east shows on the right of the screen.
+        camera.view = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)) * glm::lookAt(eye_, eye_ + forward, camUp_);
+        if (cam->orthographic) {
+            const float h = cam->orthographicSize;
+            camera.projection = glm::ortho(-h * aspect, h * aspect, -h, h, cam->nearClipPlane, cam->farClipPlane);
+        } else {
+            camera.projection = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)), aspect,
+                                                 std::max(cam->nearClipPlane, 0.001f), cam->farClipPlane);
+        }
+        const Color& c = cam->backgroundColor;
+        camera.clearColor = {c.r, c.g, c.b, 1};
+    }
+    for (const ParticleSystem* ps : particles_) AddParticles(*ps);
+    for (auto& s : trailStates_) s.seen = false;
+    for (TrailRenderer* t : trails_) AddTrail(*t);
+    std::erase_if(trailStates_, [](const TrailState& s) { return !s.seen || !s.trail; });
+}
+
+void SceneDrawer::Visit(const SceneObject* obj) {
+    if (!obj->activeInHierarchy()) return;
+    for (const auto& comp : obj->components()) {
+        Component* c = comp.get();
+        if (!c->enabled()) continue;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
+            const glm::mat4& m = obj->transform.localToWorldMatrix();
+            const Color col = mr->sharedMaterial ? mr->sharedMaterial->color : Color::white();
+            auto& batch = (col.a < 0.999f ? transparent : opaque)[static_cast<size_t>(ShapeOf(mr->primitive))];
+            batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+            if (ps->isEmitting()) particles_.push_back(ps);
+        } else if (auto* tr = dynamic_cast<TrailRenderer*>(c)) {
+            trails_.push_back(tr);
+        } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+            if (!anyCamera_) anyCamera_ = cam;
+            if (!main_ && obj->CompareTag("MainCamera")) main_ = cam;
+        } else if (auto* l = dynamic_cast<Light*>(c)) {
+            if (!lightFound_ && l->type == Light::Type::Directional) {
+                lightFound_ = true;
+                light.direction = obj->transform.forward();
+                light.color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+            }
+        }
+    }
+    for (Transform* child : obj->transform.children()) Visit(child->gameObject());
+}
+
+// A unit quad stretched along the two axes, unlit (a zero normal matrix tells the shader).
+void SceneDrawer::AddBillboard(const glm::vec3& center, const glm::vec3& xAxis, const glm::vec3& yAxis,
+                               const glm::vec4& color) {
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(xAxis, 0);
+    m[1] = glm::vec4(yAxis, 0);
+    m[2] = glm::vec4(glm::normalize(glm::cross(xAxis, yAxis) + glm::vec3(1e-6f)), 0);
+    m[3] = glm::vec4(center, 1);
+    transparent[static_cast<size_t>(PrimitiveShape::Quad)].push_back({m, glm::mat3(0.0f), color});
+}
+
+// Particles are not simulated one by one: each of a fixed set rises out of the emitter along its own
+// direction and fades over its life, staggered so that a playing system always shows a stream.
+void SceneDrawer::AddParticles(const ParticleSystem& ps) {
+    if (!hasCamera) return;
+    const glm::vec3 origin = ps.transform().position();
+    const float scale = std::max(0.05f, ps.transform().lossyScale().x);
+    glm::vec4 color = ps.startColor.vec();
+    if (ps.material) color *= ps.material->color.vec();
+    const float t = ps.time();
+    for (int i = 0; i < kParticlesPerSystem; ++i) {
+        const float born = kParticleLife * static_cast<float>(i) / kParticlesPerSystem;
+        if (t < born) continue;
+        const float age = std::fmod(t - born, kParticleLife) / kParticleLife;  // 0..1
+        const glm::vec3 p = origin + Spread(i) * (1.5f * age * scale);
+        const float size = 0.25f * scale * (1 - 0.6f * age);
+        AddBillboard(p, camRight_ * size, camUp_ * size, {color.r, color.g, color.b, color.a * (1 - age)});
+    }
+}
+
+void SceneDrawer::AddTrail(TrailRenderer& t) {
+    auto it = std::find_if(trailStates_.begin(), trailStates_.end(),
+                           [&](const TrailState& s) { return s.trail.get() == &t; });
+    if (it == trailStates_.end()) {
+        trailStates_.push_back({Ref<TrailRenderer>(&t), {}, t.clearCount, false});
+        it = trailStates_.end() - 1;
+    }
+    TrailState& s = *it;
+    s.seen = true;
+    if (s.clearCount != t.clearCount) {
+        s.points.clear();
+        s.clearCount = t.clearCount;
+    }
+    const double now = Time::time;
+    const glm::vec3 head = t.transform().position();
+    if (t.emitting && (s.points.empty() || glm::distance(s.points.back().position, head) > 0.05f))
+        s.points.push_back({head, now});
+    const double life = std::max(0.01f, t.time);
+    const auto alive = std::find_if(s.points.begin(), s.points.end(),
+                                    [&](const TrailPoint& p) { return now - p.time <= life; });
+    s.points.erase(s.points.begin(), alive);
+    if (!hasCamera) return;
+    for (size_t i = 1; i < s.points.size(); ++i) {
+        const glm::vec3 a = s.points[i - 1].position, b = s.points[i].position;
+        const glm::vec3 along = b - a;
+        if (glm::length(along) < 1e-5f) continue;
+        const float f = static_cast<float>(std::clamp((now - s.points[i].time) / life, 0.0, 1.0));
+        const glm::vec4 col = Color::Lerp(t.startColor, t.endColor, f).vec();
+        const float width = t.startWidth + (t.endWidth - t.startWidth) * f;
+        glm::vec3 side = glm::cross(glm::normalize((a + b) * 0.5f - eye_), glm::normalize(along));
+        if (glm::length(side) < 1e-5f) side = camUp_;
+        AddBillboard((a + b) * 0.5f, along, glm::normalize(side) * width, col);
+    }
+}

@@ -1,0 +1,231 @@
+#include "app/render/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/render/TextCache.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kPanelCornerUnits = 28;  // canvas units of a panel's rounded corner
+
+void FindCanvases(const SceneObject* obj, std::vector<Canvas*>& out) {
+    if (!obj->activeInHierarchy()) return;
+    if (auto* c = obj->GetComponent<Canvas>(); c && c->enabled() && c->renderMode != Canvas::RenderMode::WorldSpace)
+        out.push_back(c);
+    for (Transform* child : obj->transform.children()) FindCanvases(child->gameObject(), out);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::max(glm::max(a.min, b.min), glm::min(a.max, b.max))}; }
+
+}  // namespace
+
+void UiDrawer::Begin(const CanvasViewport& viewport) {
+    vp_ = viewport;
+    vertices.clear();
+    draws.clear();
+    clipOn_ = false;
+}
+
+void UiDrawer::CollectCanvases() {
+    canvases_.clear();
+    for (Transform* root : World::Get().RootTransforms()) FindCanvases(root->gameObject(), canvases_);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases_) Visit(c->gameObject(), State{}, true);
+    SetClip(false, {});
+}
+
+void UiDrawer::Visit(const SceneObject* obj, State s, bool isRoot) {
+    if (!obj->activeInHierarchy()) return;
+    if (!isRoot && obj->GetComponent<Canvas>()) return;  // drawn as a canvas of its own
+    if (obj == s.scrollContent) s.offset += s.scrollOffset;
+    const RectTransform* rt = obj->GetComponent<RectTransform>();
+    for (const auto& comp : obj->components()) {
+        Component* c = comp.get();
+        if (!c->enabled()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) s.alpha *= g->alpha;
+    }
+    if (s.alpha <= 0) return;
+    Rect r = rt ? rt->CanvasRect() : Rect{{0, 0}, {Canvas::kWidth, Canvas::kHeight}};
+    r.min += s.offset;
+    r.max += s.offset;
+    SetClip(s.clip, s.clipRect);
+    for (const auto& comp : obj->components()) {
+        Component* c = comp.get();
+        if (!c->enabled()) continue;
+        if (auto* img = dynamic_cast<Image*>(c)) {
+            Rect shown = r;
+            if (s.sliderFill >= 0 && obj->name == "Fill") shown.max.x = shown.min.x + (r.max.x - r.min.x) * s.sliderFill;
+            DrawImage(*img, shown, img->color.vec() * glm::vec4(1, 1, 1, s.alpha));
+        } else if (auto* txt = dynamic_cast<Text*>(c)) {
+            if (txt->richText && txt->text.find('<') != std::string::npos) {
+                StripRichText(txt->text, scratch_);
+                AddText(r, scratch_, txt->fontSize, txt->color.vec() * glm::vec4(1, 1, 1, s.alpha), txt->alignment);
+            } else {
+                AddText(r, txt->text, txt->fontSize, txt->color.vec() * glm::vec4(1, 1, 1, s.alpha), txt->alignment);
+            }
+        } else if (auto* sr = dynamic_cast<ScrollRect*>(c)) {
+            Rect view = r;
+            if (RectTransform* v = sr->viewport.get()) {
+                view = v->CanvasRect();
+                view.min += s.offset;
+                view.max += s.offset;
+            }
+            s.clipRect = s.clip ? Intersect(s.clipRect, view) : view;
+            s.clip = true;
+            if (RectTransform* content = sr->content.get()) {
+                const Rect cr = content->CanvasRect();
+                const glm::vec2 over = glm::max(glm::vec2(0), cr.size() - view.size());
+                const glm::vec2 p = sr->normalizedPosition();
+                s.scrollContent = content->gameObject();
+                s.scrollOffset = {sr->horizontal ? -p.x * over.x : 0, sr->vertical ? (1 - p.y) * over.y : 0};
+            }
+        } else if (auto* sl = dynamic_cast<Slider*>(c)) {
+            s.sliderFill = sl->normalizedValue();
+        }
+    }
+    for (Transform* child : obj->transform.children()) Visit(child->gameObject(), s, false);
+}
+
+void UiDrawer::DrawImage(const Image& img, Rect r, const glm::vec4& color) {
+    const SpriteLook look = LookOfSprite(img.sprite);
+    const glm::vec4 col = color * look.tint;
+    if (col.a <= 0) return;
+    const unsigned tex = sprites_.Get(look.shape);
+    if (img.type == Image::Type::Filled) {
+        const float f = img.fillAmount();
+        if (f <= 0) return;
+        switch (img.fillMethod) {
+            case Image::FillMethod::Horizontal: {
+                const glm::vec2 a = vp_.ToPixels({r.min.x, r.max.y});
+                const glm::vec2 b = vp_.ToPixels({r.min.x + r.size().x * f, r.min.y});
+                AddQuad(a, b, {0, 0}, {f, 1}, col, tex);
+                return;
+            }
+            case Image::FillMethod::Vertical: {
+                const glm::vec2 a = vp_.ToPixels({r.min.x, r.min.y + r.size().y * f});
+                const glm::vec2 b = vp_.ToPixels({r.max.x, r.min.y});
+                AddQuad(a, b, {0, 1 - f}, {1, 1}, col, tex);
+                return;
+            }
+            default:
+                if (f < 1) {
+                    AddRadial(r, f, static_cast<int>(img.fillMethod), img.fillClockwise, col, tex);
+                    return;
+                }
+        }
+    }
+    AddRect(r, col, look.shape);
+}
+
+void UiDrawer::AddRect(const Rect& r, const glm::vec4& color, SpriteShape shape) {
+    const glm::vec2 a = vp_.ToPixels({r.min.x, r.max.y}), b = vp_.ToPixels({r.max.x, r.min.y});
+    const unsigned tex = sprites_.Get(shape);
+    if (shape != SpriteShape::Panel) {
+        AddQuad(a, b, {0, 0}, {1, 1}, color, tex);
+        return;
+    }
+    // Nine slices: the corners keep their size, the edges and the middle stretch.
+    const float c = std::min({kPanelCornerUnits * vp_.scale, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f});
+    const float u = static_cast<float>(SpriteTextures::kPanelCorner) / SpriteTextures::kPanelSize;
+    const float xs[4] = {a.x, a.x + c, b.x - c, b.x}, ys[4] = {a.y, a.y + c, b.y - c, b.y};
+    const float us[4] = {0, u, 1 - u, 1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], us[j]}, {us[i + 1], us[j + 1]}, color, tex);
+}
+
+void UiDrawer::AddText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color,
+                       Text::Alignment alignment) {
+    if (text.empty() || color.a <= 0) return;
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    const glm::vec2 tl = vp_.ToPixels({r.min.x, r.max.y}), br = vp_.ToPixels({r.max.x, r.min.y});
+    const int px = static_cast<int>(std::lround(fontSize * vp_.scale));
+    const int wrap = std::max(0, static_cast<int>(std::lround(br.x - tl.x)));
+    const TextTexture& t = texts_.Get({text, px, wrap, col});
+    if (!t.texture) return;
+    const glm::vec2 size(static_cast<float>(t.width), static_cast<float>(t.height));
+    glm::vec2 at;
+    at.x = col == 0 ? tl.x : col == 1 ? (tl.x + br.x - size.x) * 0.5f : br.x - size.x;
+    at.y = row == 0 ? tl.y : row == 1 ? (tl.y + br.y - size.y) * 0.5f : br.y - size.y;
+    at = glm::round(at);  // whole pixels keep glyphs sharp
+    AddQuad(at, at + size, {0, 0}, {1, 1}, color, t.texture);
+}
+
+// Radial fills: 360 from the top, 180 from the left around the bottom middle, 90 from the top
+// around the bottom-left corner; the fan is cut by the rectangle.
+void UiDrawer::AddRadial(const Rect& r, float fill, int method, bool clockwise, const glm::vec4& color,
+                         unsigned texture) {
+    const auto m = static_cast<Image::FillMethod>(method);
+    glm::vec2 c = r.center();
+    float start = kPi / 2, sweep = 2 * kPi;
+    if (m == Image::FillMethod::Radial180) {
+        c = {r.center().x, r.min.y};
+        start = clockwise ? kPi : 0;
+        sweep = kPi;
+    } else if (m == Image::FillMethod::Radial90) {
+        c = r.min;
+        start = clockwise ? kPi / 2 : 0;
+        sweep = kPi / 2;
+    }
+    sweep *= fill * (clockwise ? -1.0f : 1.0f);
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / (kPi / 60))));
+    auto edge = [&](float ang) {
+        const glm::vec2 d(std::cos(ang), std::sin(ang));
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (r.max.x - c.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (r.min.x - c.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (r.max.y - c.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (r.min.y - c.y) / d.y);
+        return c + d * std::max(t, 0.0f);
+    };
+    const glm::vec2 sz = glm::max(r.size(), glm::vec2(1e-6f));
+    auto vert = [&](glm::vec2 p) {
+        const glm::vec2 uv((p.x - r.min.x) / sz.x, 1 - (p.y - r.min.y) / sz.y);
+        return UiVertex{vp_.ToPixels(p), uv, color};
+    };
+    glm::vec2 prev = edge(start);
+    for (int i = 1; i <= steps; ++i) {
+        const glm::vec2 next = edge(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
+        const UiVertex tri[3] = {vert(c), vert(prev), vert(next)};
+        Push(texture, tri, 3);
+        prev = next;
+    }
+}
+
+void UiDrawer::AddQuad(glm::vec2 a, glm::vec2 b, glm::vec2 ua, glm::vec2 ub, const glm::vec4& color,
+                       unsigned texture) {
+    if (b.x <= a.x || b.y <= a.y) return;
+    const UiVertex v[6] = {{a, ua, color},
+                           {{b.x, a.y}, {ub.x, ua.y}, color},
+                           {b, ub, color},
+                           {a, ua, color},
+                           {b, ub, color},
+                           {{a.x, b.y}, {ua.x, ub.y}, color}};
+    Push(texture, v, 6);
+}
+
+void UiDrawer::SetClip(bool on, const Rect& r) {
+    clipOn_ = on;
+    if (!on) return;
+    const glm::vec2 a = glm::floor(vp_.ToPixels({r.min.x, r.max.y})), b = glm::ceil(vp_.ToPixels({r.max.x, r.min.y}));
+    scissor_ = {static_cast<int>(a.x), static_cast<int>(a.y), std::max(0, static_cast<int>(b.x - a.x)),
+                std::max(0, static_cast<int>(b.y - a.y))};
+}
+
+void UiDrawer::Push(unsigned texture, const UiVertex* v, int n) {
+    const bool same = !draws.empty() && draws.back().texture == texture && draws.back().clip == clipOn_ &&
+                      (!clipOn_ || draws.back().scissor == scissor_);
+    if (!same) draws.push_back({texture, static_cast<int>(vertices.size()), 0, clipOn_, scissor_});
+    vertices.insert(vertices.end(), v, v + n);
+    draws.back().count += n;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Turns the UI model into triangles: screen-space canvases in sort order, and within one canvas the
+// objects in hierarchy order (later on top). Images draw their sprite's shape and fill; texts come
+// from the text cache; canvas groups fade their subtree; scroll views clip and shift their content;
+// a slider's "Fill" image follows its value. The overlays draw with the same primitives.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/render/GlRenderer.h"
+#include "app/render/Sprites.h"
+#include "app/render/UiLayout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+class Canvas;
+class Image;
+class SceneObject;
+class TextCache;
+
+class UiDrawer {
+public:
+    UiDrawer(TextCache& texts, SpriteTextures& sprites) : texts_(texts), sprites_(sprites) {}
+
+    void Begin(const CanvasViewport& viewport);
+    void CollectCanvases();
+
+    // In canvas units.
+    void AddRect(const Rect& r, const glm::vec4& color, SpriteShape shape = SpriteShape::Flat);
+    void AddText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color,
+                 Text::Alignment alignment);
+
+    std::vector<UiVertex> vertices;
+    std::vector<UiDraw> draws;
+
+private:
+    struct State {
+        float alpha = 1;
+        glm::vec2 offset{0};
+        bool clip = false;
+        Rect clipRect;
+        const SceneObject* scrollContent = nullptr;
+        glm::vec2 scrollOffset{0};
+        float sliderFill = -1;  // a slider's normalized value for its "Fill" image; < 0: none
+    };
+    void Visit(const SceneObject* obj, State state, bool isRoot);
+    void DrawImage(const Image& img, Rect r, const glm::vec4& color);
+    void AddQuad(glm::vec2 pixMin, glm::vec2 pixMax, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
+                 unsigned texture);
+    void AddRadial(const Rect& r, float fill, int method, bool clockwise, const glm::vec4& color, unsigned texture);
+    void Push(unsigned texture, const UiVertex* v, int n);
+    void SetClip(bool on, const Rect& r);
+
+    TextCache& texts_;
+    SpriteTextures& sprites_;
+    CanvasViewport vp_;
+    bool clipOn_ = false;
+    glm::ivec4 scissor_{0};
+    std::vector<Canvas*> canvases_;
+    std::string scratch_;
+};
