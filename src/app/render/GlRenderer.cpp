@@ -216,7 +216,6 @@ void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items) {
 void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
                             const LightSetup& light) {
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(meshProgram_);
@@ -225,8 +224,19 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
     glUniform3fv(glGetUniformLocation(meshProgram_, "uLightDir"), 1, glm::value_ptr(light.direction));
     glUniform3fv(glGetUniformLocation(meshProgram_, "uLightColor"), 1, glm::value_ptr(light.color));
     glUniform1f(glGetUniformLocation(meshProgram_, "uAmbient"), light.ambient);
+    // Closed meshes hide their back faces (half the rasterizing); the view's mirror flips the winding.
+    glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);
-    for (size_t i = 0; i < meshes_.size(); ++i) DrawBatch(meshes_[i], opaque[i]);
+    for (size_t i = 0; i < meshes_.size(); ++i) {
+        const auto shape = static_cast<PrimitiveShape>(i);
+        if (shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        DrawBatch(meshes_[i], opaque[i]);
+    }
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (size_t i = 0; i < meshes_.size(); ++i) DrawBatch(meshes_[i], transparent[i]);
     glDepthMask(GL_TRUE);

@@ -23,6 +23,7 @@ struct CameraView {
     glm::mat4 projection{1.0f};
     glm::vec4 clearColor{0.55f, 0.78f, 0.95f, 1.0f};
     bool clearColorBuffer = true;
+    bool mirrored = true;  // the view flips X (see SceneDrawer), which turns triangle winding round
 };
 
 struct LightSetup {
