@@ -13,20 +13,6 @@
 
 namespace {
 
-struct Gl {
-    OffscreenContext context;
-    bool ok = false;
-    Gl() {
-        std::string why;
-        ok = context.Open(540, 960, why);
-    }
-};
-
-Gl& Context() {
-    static Gl gl;
-    return gl;
-}
-
 void FreshDemo(int primitives) {
     World::Get().Reset();
     demo::Build(primitives);
@@ -43,6 +29,22 @@ void BM_CollectScene(benchmark::State& state) {
     World::Get().Reset();
 }
 BENCHMARK(BM_CollectScene)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Not under the sanitizers: the OpenGL driver's own allocations would count as leaks there.
+#if !defined(__SANITIZE_ADDRESS__)
+struct Gl {
+    OffscreenContext context;
+    bool ok = false;
+    Gl() {
+        std::string why;
+        ok = context.Open(540, 960, why);
+    }
+};
+
+Gl& Context() {
+    static Gl gl;
+    return gl;
+}
 
 // A frame of the game loop with the scene drawn and finished on the GPU (software OpenGL here).
 void BM_DrawFrame(benchmark::State& state) {
@@ -66,6 +68,7 @@ void BM_DrawFrame(benchmark::State& state) {
     World::Get().Reset();
 }
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 #endif

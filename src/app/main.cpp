@@ -67,8 +67,8 @@ struct FrontEnd {
 
 // The one loop of both front ends: headless runs on fixed 1/60 s frames, the window on measured ones.
 int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Window* window) {
+    OffscreenContext offscreen;  // outlives the presenter, whose textures and buffers it holds
     FrontEnd fe;
-    OffscreenContext offscreen;
     const bool wantShot = !o.screenshot.empty();
     if (window || wantShot) {
         std::string why;
@@ -191,21 +191,19 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    int status = 0;
 #ifdef SLIDESTACK_HAS_WINDOW
-    if (!options->headless) {
-        Window window;
-        std::string why;
-        if (window.Open("Slidestack", why)) {
-            Boot(*options, true);
-            return Run(*options, std::move(steps), &window);
-        }
-        Log::Warning("No window (", why, "): running headless");
-    }
-    Boot(*options, steps.has_value());
-    return Run(*options, std::move(steps), nullptr);
+    Window window;
+    std::string why;
+    if (!options->headless && !window.Open("Slidestack", why)) Log::Warning("No window (", why, "): running headless");
+    const bool windowed = window.isOpen();
+    Boot(*options, windowed || steps.has_value());
+    status = Run(*options, std::move(steps), windowed ? &window : nullptr);
 #else
     if (!options->headless) Log::Warning("This build has no window front end: running headless");
     Boot(*options, steps.has_value());
-    return Run(*options, std::move(steps), nullptr);
+    status = Run(*options, std::move(steps), nullptr);
 #endif
+    World::Get().Reset();  // the scene goes as it would at quit: disables and destroys run
+    return status;
 }

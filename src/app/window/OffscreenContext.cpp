@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 #define GL_GLEXT_PROTOTYPES 1
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

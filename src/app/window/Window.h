@@ -17,6 +17,7 @@ public:
     bool Open(const std::string& title, std::string& error);
     // Hands pending events to the router; false once the player closed the window (or pressed Escape).
     bool PumpEvents(InputRouter& router);
+    bool isOpen() const { return gl_ != nullptr; }
     void Present();
     // Seconds since the previous call, clamped to a tenth of a second.
     float MeasureDelta();
