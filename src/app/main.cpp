@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/image/PngWriter.h"
 #include "platform/core/World.h"
+#include "platform/services/Services.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
@@ -26,6 +27,7 @@ void Boot(const AppOptions& o) {
     } else {
         Settings::InitInMemory();
     }
+    Services::SetOptions(o.services);
     Random::InitState(o.seeded ? o.seed : static_cast<uint64_t>(std::time(nullptr)));
     content::RegisterScenes();
     World::Get().LoadSceneNow(content::kGameScene);
