@@ -15,6 +15,7 @@
 #ifdef SLIDESTACK_HAS_WINDOW
 #include <SDL_opengl.h>
 
+#include "app/window/OffscreenContext.h"
 #include "app/window/Window.h"
 #endif
 
@@ -33,11 +34,42 @@ void Boot(const AppOptions& o) {
     World::Get().LoadSceneNow(content::kGameScene);
 }
 
+void DrawFrame(int width, int height) {
+#ifdef SLIDESTACK_HAS_WINDOW
+    glViewport(0, 0, width, height);
+    glClearColor(0.55f, 0.78f, 0.95f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+#else
+    (void)width;
+    (void)height;
+#endif
+}
+
+bool SaveScreenshot(const std::string& path, const std::vector<uint8_t>& px, int w, int h) {
+    if (png::Write(path, px.data(), w, h)) return true;
+    Log::Error("Screenshot could not be written to '", path, "'");
+    return false;
+}
+
 int RunHeadless(const AppOptions& o) {
     const float dt = 1.0f / 60.0f;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) World::Get().Frame(dt);
-    if (!o.screenshot.empty()) Log::Warning("--screenshot needs a window in this build; no image written");
-    return 0;
+    if (o.screenshot.empty()) return 0;
+#ifdef SLIDESTACK_HAS_WINDOW
+    // Headless runs draw only for the screenshot, into an offscreen framebuffer.
+    OffscreenContext gl;
+    std::string why;
+    if (!gl.Open(Window::kWidth, Window::kHeight, why)) {
+        Log::Error("No offscreen OpenGL for the screenshot: ", why);
+        return 1;
+    }
+    DrawFrame(gl.width(), gl.height());
+    glFinish();
+    return SaveScreenshot(o.screenshot, gl.ReadPixels(), gl.width(), gl.height()) ? 0 : 1;
+#else
+    Log::Error("This build cannot draw: no screenshot");
+    return 1;
+#endif
 }
 
 #ifdef SLIDESTACK_HAS_WINDOW
@@ -46,14 +78,10 @@ int RunWindowed(const AppOptions& o, Window& window) {
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
         if (!window.PumpEvents()) break;
         World::Get().Frame(window.MeasureDelta());
-        glViewport(0, 0, Window::kWidth, Window::kHeight);
-        glClearColor(0.55f, 0.78f, 0.95f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (!o.screenshot.empty() && o.frames >= 0 && f == o.frames - 1) {
-            int w = 0, h = 0;
-            const std::vector<uint8_t> px = window.ReadPixels(w, h);
-            if (!png::Write(o.screenshot, px.data(), w, h)) Log::Error("Screenshot could not be written to '", o.screenshot, "'");
-        }
+        int w = 0, h = 0;
+        window.DrawableSize(w, h);
+        DrawFrame(w, h);
+        if (!o.screenshot.empty() && o.frames >= 0 && f == o.frames - 1) SaveScreenshot(o.screenshot, window.ReadPixels(w, h), w, h);
         window.Present();
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "app/window/Window.h"
 
+#include "app/window/OffscreenContext.h"
+
 #include <algorithm>
 
 #include <SDL.h>
@@ -61,15 +63,6 @@ void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSiz
 
 std::vector<uint8_t> Window::ReadPixels(int& width, int& height) const {
     DrawableSize(width, height);
-    std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    // OpenGL's rows run bottom-up.
-    const size_t stride = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(px.begin() + static_cast<long>(stride * static_cast<size_t>(y)),
-                         px.begin() + static_cast<long>(stride * static_cast<size_t>(y + 1)),
-                         px.begin() + static_cast<long>(stride * static_cast<size_t>(height - 1 - y)));
-    return px;
+    return ReadFramebuffer(width, height);
 }
