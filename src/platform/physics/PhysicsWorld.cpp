@@ -73,6 +73,7 @@ void PhysicsWorld::Add(Collider* c) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     p = Proxy{};
     p.collider = c;
+    p.object = c->gameObject();
     p.transform = &c->transform();
     c->proxy_ = id;
     auto [it, inserted] = byTransform_.try_emplace(p.transform, -1);
@@ -141,8 +142,10 @@ void PhysicsWorld::Update(int id) {
     const CellGrid::Range r = grid_.RangeOf(p.aabb);
     if (!(r == p.range)) {
         grid_.Remove(id, p.range);
-        grid_.Insert(id, r);
+        grid_.Insert(id, r, p.aabb.min.y, p.aabb.max.y);
         p.range = r;
+    } else {
+        grid_.Widen(r, p.aabb.min.y, p.aabb.max.y);
     }
     // A move may be a re-parenting under (or away from) a body.
     Rigidbody* b = FindBody(p.transform);
@@ -217,7 +220,8 @@ void PhysicsWorld::RebuildAttached() {
 // ---- queries ------------------------------------------------------------------------------------------
 
 bool PhysicsWorld::Accepts(const Proxy& p, int mask) {
-    return p.collider && ((static_cast<uint32_t>(mask) >> p.collider->gameObject()->layer) & 1u);
+    const auto layer = static_cast<uint32_t>(p.object->layer);
+    return p.collider && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u);
 }
 
 template <class F>
@@ -234,7 +238,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& box, F&& fn) {
     };
     for (int id : grid_.big()) visit(id);
     CellGrid::Range r = grid_.RangeOf(box);
-    grid_.ForEachCell(r, [&](const std::vector<int>& ids) {
+    grid_.ForEachCell(r, box.min.y, box.max.y, [&](const std::vector<int>& ids) {
         for (int id : ids) visit(id);
     });
 }
@@ -255,7 +259,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
         Proxy& p = proxies_[static_cast<size_t>(id)];
         if (p.stamp == stamp_) return;
         p.stamp = stamp_;
-        if (!Accepts(p, mask)) return;
+        if (!p.aabb.Ray(origin, d, best) || !Accepts(p, mask)) return;
         float t;
         glm::vec3 n;
         if (!p.shape.Raycast(origin, d, best, t, n)) return;
@@ -296,7 +300,7 @@ void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& dir, flo
         Proxy& p = proxies_[static_cast<size_t>(id)];
         if (p.stamp == stamp_) return;
         p.stamp = stamp_;
-        if (!Accepts(p, mask)) return;
+        if (!p.aabb.Ray(origin, d, maxDistance) || !Accepts(p, mask)) return;
         Found f;
         f.id = id;
         if (!p.shape.Raycast(origin, d, maxDistance, f.hit.distance, f.hit.normal)) return;
@@ -451,10 +455,19 @@ void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
             const Proxy& o = proxies_[static_cast<size_t>(q)];
             if (q == id || !o.collider || o.body == body) return;
             if (!p.collider->isTrigger && !o.collider->isTrigger) return;
-            bool touch = Shape::Overlap(p.shape, o.shape);
-            for (int k = 1; k <= samples && !touch; ++k)
-                touch = Shape::Overlap(p.shape.Translated(-delta * (static_cast<float>(k) / samples)), o.shape);
-            if (touch) out.push_back({std::min(id, q), std::max(id, q)});
+            const Pair pair{std::min(id, q), std::max(id, q)};
+            if (Shape::Overlap(p.shape, o.shape)) {
+                out.push_back(pair);
+                return;
+            }
+            // Touched only on the way: new pairs enter now (and exit next step); pairs that
+            // already existed have been left, so they exit now.
+            if (samples == 0 || std::binary_search(triggerPairs_.begin(), triggerPairs_.end(), pair)) return;
+            for (int k = 1; k <= samples; ++k)
+                if (Shape::Overlap(p.shape.Translated(-delta * (static_cast<float>(k) / samples)), o.shape)) {
+                    out.push_back(pair);
+                    return;
+                }
         });
     }
     std::sort(out.begin(), out.end());
