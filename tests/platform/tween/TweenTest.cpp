@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -179,6 +180,25 @@ TEST_F(Tweens, KillAndCompleteByTargetAndId) {
     t.Kill(true);
     EXPECT_EQ(o->transform.position().x, 7);
     EXPECT_EQ(log, std::vector<std::string>{"x done"});
+}
+
+TEST_F(Tweens, ObjectTweensCompleteWithCallbacksAndSceneTweenStops) {
+    // A collected diamond: its running tweens complete at once, its scene tween stops.
+    SceneObject* diamond = world().CreateObject("Diamond");
+    auto* spin = diamond->AddComponent<TweenAnimation>();
+    spin->make = [](Transform& t) {
+        return Tween::LocalRotate(t, {0, 360, 0}, 1, RotateMode::FastBeyond360).SetRelative().SetLoops(-1, LoopType::Incremental);
+    };
+    int piles = 0;
+    Tween::Jump(diamond->transform, {0, 0, 3}, 3, 1, 0.7f).SetEase(Ease::Linear).OnComplete([&] { ++piles; });
+    RunFrames(2);  // the scene tween starts at the first frame
+    EXPECT_TRUE(spin->isPlaying());
+    EXPECT_EQ(Tween::Complete(diamond), 1);
+    EXPECT_EQ(piles, 1);
+    EXPECT_EQ(diamond->transform.position(), glm::vec3(0, 0, 3));
+    spin->Stop();
+    EXPECT_FALSE(spin->isPlaying());
+    EXPECT_EQ(Tween::runningCount(), 0);
 }
 
 TEST_F(Tweens, DestroyedTargetEndsSilently) {
