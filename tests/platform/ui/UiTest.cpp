@@ -4,6 +4,7 @@
 #include "harness/AppRun.h"
 #include "harness/InputDriver.h"
 #include "harness/UiDriver.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -197,10 +198,10 @@ TEST_F(Ui, ToggleGroupKeepsOneOn) {
     std::vector<Toggle*> t;
     std::vector<std::string> log;
     for (int i = 0; i < 3; ++i) {
-        SceneObject* o = world().CreateObject("T" + std::to_string(i), &canvas->transform);
+        SceneObject* o = world().CreateObject(text::Concat("T", i), &canvas->transform);
         Toggle* tg = o->AddComponent<Toggle>();
         tg->SetGroup(group);
-        tg->onValueChanged.AddListener([&log, i](bool on) { log.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        tg->onValueChanged.AddListener([&log, i](bool on) { log.push_back(text::Concat(i, on ? "+" : "-")); });
         t.push_back(tg);
     }
     EXPECT_TRUE(t[0]->isOn());  // the first joined on, the others were turned off
