@@ -82,7 +82,7 @@ void Player::AllowSwipe(std::string_view reason) {
     swipeAllow = true;
 }
 
-void Player::AllowSwipe(bool nextLevel) {
+void Player::AllowSwipeNextLevel(bool nextLevel) {
     if (nextLevel) {
         if (wallToLevelDown)
             Instantiate(wallToLevelDown, transform().position() + glm::vec3(0, 0, -2), glm::quat(1, 0, 0, 0));

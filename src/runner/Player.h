@@ -3,6 +3,7 @@
 // the first wall-layer object decides where the slide ends and which reaction follows; a per-frame
 // routine moves the character there, picking up the pucks on the way, then the reached tile reacts.
 // The pucks ride under the character as a stack whose last element is the model's holder.
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,7 +107,13 @@ public:
     void GoNorthAtTheEnd() { Swipe(Direction::North, true); }
     void GoInDirection(Direction d);
     void AllowSwipe(std::string_view reason);
-    void AllowSwipe(bool nextLevel);
+    // Only a real bool picks this form (a string literal would otherwise convert to bool).
+    template <class B>
+        requires std::same_as<B, bool>
+    void AllowSwipe(B nextLevel) {
+        AllowSwipeNextLevel(nextLevel);
+    }
+    void AllowSwipeNextLevel(bool nextLevel);
     void DontAllowSwipe(std::string_view reason);
     void SimulateSwipeFromRecorder();
     void ContinueToPlayAfterAdMidLevel() { AllowSwipe("ContinueToPlayAfterAdMidLevel"); }
