@@ -1,7 +1,10 @@
 #include "runner/Arrow.h"
 
+#include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "runner/LdPattern.h"
+#include "runner/LevelBuilder.h"
 #include "runner/TileOrientation.h"
 
 namespace {
@@ -11,6 +14,21 @@ std::string EulerText(const glm::vec3& e) {
 }  // namespace
 
 void Arrow::Awake() { InitTheArrows(); }
+
+void Arrow::OnEnable() {
+    LevelBuilder::OnLevelBuilderComplete.Add([this] { SetCubePosition(); }, this);
+}
+
+void Arrow::OnDisable() { LevelBuilder::OnLevelBuilderComplete.RemoveOwner(this); }
+
+void Arrow::SetCubePosition() {
+    LdPattern* pattern = gameObject()->GetComponentInParent<LdPattern>();
+    ApplyMirror(pattern && pattern->isMirror);
+}
+
+void Arrow::PlayAnim() {
+    if (anim) anim->Play();
+}
 
 void Arrow::InitTheArrows() {
     bool error = false;
@@ -26,6 +44,7 @@ void Arrow::InitTheArrows() {
     if (error) Log::Error("Rotation error on the arrow ", name());
     Log::Info("ARROW ", name(), " -- Rotation = ", EulerText(transform().eulerAngles()),
               " -- Direction = ", direction::Name(direction));
+    anim = gameObject()->GetComponentInChildren<Animation>(true);
 }
 
 void Arrow::ApplyMirror(bool mirrored) {

@@ -1,10 +1,28 @@
 #include "runner/CornerCube.h"
 
+#include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "runner/LdPattern.h"
+#include "runner/LevelBuilder.h"
 #include "runner/TileOrientation.h"
 
 void CornerCube::Awake() { SetDirectionCorner(); }
+
+void CornerCube::OnEnable() {
+    LevelBuilder::OnLevelBuilderComplete.Add([this] { SetCubePosition(); }, this);
+}
+
+void CornerCube::OnDisable() { LevelBuilder::OnLevelBuilderComplete.RemoveOwner(this); }
+
+void CornerCube::SetCubePosition() {
+    LdPattern* pattern = gameObject()->GetComponentInParent<LdPattern>();
+    ApplyMirror(pattern && pattern->isMirror);
+}
+
+void CornerCube::PlayAnim() {
+    if (anim) anim->Play();
+}
 
 void CornerCube::SetKind(CornerDirection kind) {
     cornerdirection = kind;
@@ -28,6 +46,7 @@ void CornerCube::SetDirectionCorner() {
     }
     if (turn >= 0) transform().SetEulerAngles({0, static_cast<float>(turn), 0});
     if (error) Log::Error("Rotation error on the corner ", name());
+    anim = GetComponent<Animation>();
 }
 
 void CornerCube::ApplyMirror(bool mirrored) {

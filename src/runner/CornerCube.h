@@ -1,7 +1,10 @@
 #pragma once
 // Corner tile: turns the slide by 90 degrees, choosing the exit by the incoming axis.
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "runner/Direction.h"
+
+class Animation;
 
 // The two open sides of the corner.
 enum class CornerDirection : int { nordEast = 0, eastSouth = 1, southWest = 2, westNorth = 3 };
@@ -14,7 +17,11 @@ public:
     bool isMirror = false;
     bool noSound = false;  // editor
 
+    Ref<Animation> anim;  // on the tile itself
+
     void SetDirectionCorner();
+    void SetCubePosition();
+    void PlayAnim();
     void ApplyMirror(bool mirrored);
     void SetKind(CornerDirection kind);
     // The exit for a character arriving in `incoming`; Zero for Zero.
@@ -23,4 +30,6 @@ public:
     bool GetNoSound() const { return noSound; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -1,5 +1,6 @@
 #include "runner/CubeAppear.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -12,6 +13,7 @@ constexpr int kWallLayer = 9;
 }
 
 void CubeAppear::Start() {
+    audioSource = GetComponent<AudioSource>();
     if (movingPart) {
         refposition = movingPart->transform.position() - glm::vec3(0, 0.5f, 0);
         movingPart->transform.SetPosition(refposition);
@@ -53,5 +55,6 @@ Routine CubeAppear::Appear() {
     active = false;
 }
 
-// The cube's audio source comes with the audio layer.
-void CubeAppear::PlaySound() {}
+void CubeAppear::PlaySound() {
+    if (audioSource) audioSource->Play();
+}

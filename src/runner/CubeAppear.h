@@ -5,10 +5,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class AudioSource;
+
 class CubeAppear : public Component {
 public:
     Ref<SceneObject> movingPart;  // editor
     glm::vec3 refposition{0};
+    Ref<AudioSource> audioSource;  // own
     bool active = false;
 
     Routine Appear();

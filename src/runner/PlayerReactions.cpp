@@ -40,6 +40,7 @@ Routine Player::WhatHappenOnTheSpecialTile(Ref<SceneObject> gameObj, TypeTile ti
             if (swipeRecorder) swipeRecorder->Clear();
             Services::haptics().Pulse(HapticPulse::Medium);
             co_await NextFrame();
+            if (arrow) arrow->PlayAnim();
             if (Sound()) Sound()->OnBumper();
             AllowSwipe("arrow");
             GoInDirection(d);
@@ -61,6 +62,7 @@ Routine Player::WhatHappenOnTheSpecialTile(Ref<SceneObject> gameObj, TypeTile ti
             co_await NextFrame();
             if (!corner) break;
             Services::haptics().Pulse(HapticPulse::Heavy);
+            corner->PlayAnim();
             if (!corner->noSound && Sound()) Sound()->OnBumper();
             GoInDirection(corner->Exit(direction));
             break;

@@ -171,5 +171,12 @@ SceneObject* GridFixture::Cell(char c, int nth) const {
 glm::vec3 GridFixture::pos() const { return player->transform().position(); }
 
 bool GridFixture::RunUntilStill(int maxFrames) {
-    return RunUntil([this] { return player->swipeAllow && !player->isMovingToTarget; }, maxFrames);
+    // Still for three frames running: a corner opens input before it sends the character on.
+    int still = 0;
+    return RunUntil(
+        [&] {
+            still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0;
+            return still >= 3;
+        },
+        maxFrames);
 }

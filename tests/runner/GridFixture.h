@@ -33,7 +33,7 @@ protected:
     SceneObject* Cell(char c, int nth = 0) const;
     glm::vec3 At(int x, int z) const { return {static_cast<float>(x), 0.0f, static_cast<float>(z)}; }
     glm::vec3 pos() const;
-    // Runs frames until the character has stopped with input open (or the budget runs out).
+    // Runs frames until the character has stood with input open for a few frames.
     bool RunUntilStill(int maxFrames = 600);
 
     SoundManager* sound = nullptr;
