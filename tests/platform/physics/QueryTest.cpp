@@ -111,6 +111,9 @@ TEST_F(RayScene, ChangesCountForTheNextQuery) {
     EXPECT_EQ(first(), "A");
     a->transform.SetPosition({0, 5, 5});
     EXPECT_EQ(first(), "B");
+    RaycastHit high;  // same grid cells, new height
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, high, 100));
+    EXPECT_EQ(high.collider->gameObject()->name, "A");
     // Moving a parent moves its child's collider.
     SceneObject* holder = world().CreateObject("Holder");
     a->transform.SetParent(&holder->transform);
