@@ -246,7 +246,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& box, F&& fn) {
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask, RaycastHit& hit) {
     Sync();
     const float len = glm::length(dir);
-    if (!(len > 1e-12f) || !(maxDistance >= 0)) return false;
+    if (!(len > 1e-12f) || !(maxDistance >= 0) || !std::isfinite(origin.x + origin.y + origin.z)) return false;
     const glm::vec3 d = dir / len;
     if (++stamp_ == 0) {
         for (Proxy& p : proxies_) p.stamp = 0;
@@ -289,7 +289,7 @@ void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& dir, flo
     out.clear();
     Sync();
     const float len = glm::length(dir);
-    if (!(len > 1e-12f) || !(maxDistance >= 0)) return;
+    if (!(len > 1e-12f) || !(maxDistance >= 0) || !std::isfinite(origin.x + origin.y + origin.z)) return;
     const glm::vec3 d = dir / len;
     if (++stamp_ == 0) {
         for (Proxy& p : proxies_) p.stamp = 0;
