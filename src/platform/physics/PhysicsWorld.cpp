@@ -7,7 +7,6 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -524,48 +523,25 @@ void PhysicsWorld::DropPairs(int id) {
     std::erase_if(collisionPairs_, has);
 }
 
-// Calls the callback on every component of the collider's object, and of its body's object when
-// that is another one.
 void PhysicsWorld::Send(int self, int other, Phase phase, bool trigger, const Contact* contact, float sign) {
     const Proxy& me = proxies_[static_cast<size_t>(self)];
-    Collider* mine = me.collider;
-    Ref<Collider> them(proxies_[static_cast<size_t>(other)].collider);
+    const Proxy& them = proxies_[static_cast<size_t>(other)];
+    const Ref<Collider> mine(me.collider), theirs(them.collider);
     Rigidbody* myBody = me.body;
-    Rigidbody* theirBody = proxies_[static_cast<size_t>(other)].body;
-    receivers_.clear();
-    SceneObject* own = mine->gameObject();
-    for (const auto& c : own->components()) receivers_.emplace_back(c.get());
-    if (myBody && myBody->gameObject() != own)
-        for (const auto& c : myBody->gameObject()->components()) receivers_.emplace_back(c.get());
     Collision col;
     if (!trigger) {
-        Collider* o = them.get();
-        col.collider = o;
-        col.rigidbody = theirBody;
-        col.transform = &o->transform();
-        col.gameObject = o->gameObject();
+        col.collider = them.collider;
+        col.rigidbody = them.body;
+        col.transform = them.transform;
+        col.gameObject = them.object;
         if (contact) {
             col.point = contact->point;
             col.normal = contact->normal * sign;
         }
         const glm::vec3 mv = myBody ? myBody->velocity : glm::vec3(0.0f);
-        const glm::vec3 tv = theirBody ? theirBody->velocity : glm::vec3(0.0f);
+        const glm::vec3 tv = them.body ? them.body->velocity : glm::vec3(0.0f);
         col.relativeVelocity = mv - tv;
     }
-    const Ref<Collider> meRef(mine);
-    for (size_t i = 0; i < receivers_.size(); ++i) {
-        if (!Live(self, meRef) || !Live(other, them)) return;
-        Component* c = receivers_[i].get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (trigger) {
-            Collider* o = them.get();
-            if (phase == Phase::Enter) c->OnTriggerEnter(o);
-            else if (phase == Phase::Stay) c->OnTriggerStay(o);
-            else c->OnTriggerExit(o);
-        } else {
-            if (phase == Phase::Enter) c->OnCollisionEnter(col);
-            else if (phase == Phase::Stay) c->OnCollisionStay(col);
-            else c->OnCollisionExit(col);
-        }
-    }
+    dispatch_.Send(mine.get(), myBody, theirs.get(), phase, trigger ? nullptr : &col,
+                   [&] { return Live(self, mine) && Live(other, theirs); });
 }
