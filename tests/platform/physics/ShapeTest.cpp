@@ -8,6 +8,11 @@ namespace {
 Shape Box(glm::vec3 c, glm::vec3 half, glm::vec3 euler = glm::vec3(0)) {
     return Shape::Box(c, glm::mat3_cast(EulerToQuat(euler)), half);
 }
+// A unit cube placed and turned, then the whole scene tilted.
+Shape Tilted(glm::vec3 c, glm::vec3 euler) {
+    const glm::quat tilt = EulerToQuat({20, 30, 0});
+    return Shape::Box(tilt * c, glm::mat3_cast(tilt * EulerToQuat(euler)), glm::vec3(0.5f));
+}
 Shape Ball(glm::vec3 c, float r) { return Shape::Sphere(c, r); }
 Shape Pill(glm::vec3 a, glm::vec3 b, float r) { return Shape::Capsule(a, b, r); }
 
@@ -21,10 +26,10 @@ TEST(Shape, OverlapTable) {
     const Case cases[] = {
         {"boxes apart", Box({0, 0, 0}, h), Box({1.1f, 0, 0}, h), false},
         {"boxes touching", Box({0, 0, 0}, h), Box({1.0f, 0, 0}, h), true},
-        // Cubes turned 45 degrees about Z and about X, edge over edge: every face axis overlaps,
-        // only the cross of the two edges (world Y) separates them.
-        {"edge over edge apart", Box({0, 0, 0}, h, {0, 0, 45}), Box({0, 1.5f, 0}, h, {45, 0, 0}), false},
-        {"edge over edge", Box({0, 0, 0}, h, {0, 0, 45}), Box({0, 1.35f, 0}, h, {45, 0, 0}), true},
+        // Cubes turned 45 degrees about Z and about X, edge over edge, the pair then tilted: every
+        // face axis overlaps and so do the bounds; only the cross of the two edges separates them.
+        {"edge over edge apart", Tilted({0, 0, 0}, {0, 0, 45}), Tilted({0, 1.5f, 0}, {45, 0, 0}), false},
+        {"edge over edge", Tilted({0, 0, 0}, {0, 0, 45}), Tilted({0, 1.35f, 0}, {45, 0, 0}), true},
         {"turned box corner reach", Box({0, 0, 0}, h, {0, 45, 0}), Ball({0.9f, 0, 0}, 0.2f), true},
         {"unturned box does not reach", Box({0, 0, 0}, h), Ball({0.9f, 0, 0}, 0.2f), false},
         {"ball in box", Box({0, 0, 0}, h), Ball({0, 0, 0}, 0.1f), true},
