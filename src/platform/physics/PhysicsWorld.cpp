@@ -187,6 +187,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
     b->index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(b);
     b->lastStepPosition_ = b->transform().position();
+    b->steppedKinematic_ = false;
     Reattach(b);
 }
 
@@ -342,7 +343,10 @@ void PhysicsWorld::Step(float dt) {
     Solve();
     Sync();
     FindTriggerPairs(scratchPairs_);
-    for (Rigidbody* b : bodies_) b->lastStepPosition_ = b->transform().position();
+    for (Rigidbody* b : bodies_) {
+        b->lastStepPosition_ = b->transform().position();
+        b->steppedKinematic_ = b->isKinematic;
+    }
 
     collisionNow_.clear();
     for (const Contact& c : contacts_) collisionNow_.push_back(c.pair);
@@ -430,6 +434,7 @@ void PhysicsWorld::Solve() {
 
 // Pairs with a trigger on one side and a body on at least one. A kinematic body that moved less
 // than kMaxSweep since the last step is tested along its path, so it cannot skip a thin trigger.
+// A body new to the world, or just made kinematic, is placed rather than moved: no sweep.
 void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
     out.clear();
     for (size_t i = 0; i < attached_.size(); ++i) {
@@ -440,7 +445,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
         glm::vec3 delta(0.0f);
         int samples = 0;
         Aabb box = p.aabb;
-        if (body->isKinematic) {
+        if (body->isKinematic && body->steppedKinematic_) {
             delta = body->transform().position() - body->lastStepPosition_;
             const float len = glm::length(delta);
             if (len > 1e-6f && len <= kMaxSweep) {
