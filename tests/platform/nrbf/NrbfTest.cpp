@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "flow/PlayerData.h"
+#include "platform/nrbf/JsonDump.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Schema.h"
 #include "platform/nrbf/Writer.h"
@@ -365,4 +366,28 @@ TEST(Nrbf, RecordsUnderAnotherLibraryNameStillBind) {
     SampleRecord out;
     ASSERT_TRUE(nrbf::Decode(bytes, out, error)) << error;
     EXPECT_EQ(out, in);
+}
+
+TEST(Nrbf, JsonDumpShowsClassMembersAndValues) {
+    nrbf::Graph g;
+    std::string error;
+    ASSERT_TRUE(nrbf::Reader::Read(Hex(kPeerPlayerData), g, error)) << error;
+    const std::string json = nrbf::JsonDump::Write(g);
+    EXPECT_NE(json.find("\"class\": \"PlayerData\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"money\": -5"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"unlockedBoolSkins\": [true, false, true]"), std::string::npos) << json;
+
+    auto cls = std::make_shared<nrbf::ClassInfo>();
+    cls->name = "Loop";
+    cls->library = "L";
+    cls->memberNames = {"self", "text"};
+    cls->memberTypes = {nrbf::MemberType::Class("Loop", "L"), nrbf::MemberType::Of(nrbf::BinaryType::String)};
+    nrbf::Graph loop;
+    const uint32_t n = loop.AddObject(cls);
+    loop.nodes[n].id = 1;
+    loop.nodes[n].values = {nrbf::Value::Ref(n), nrbf::Value::Ref(loop.AddString("a\"b\n"))};
+    loop.root = nrbf::Value::Ref(n);
+    const std::string lj = nrbf::JsonDump::Write(loop);
+    EXPECT_NE(lj.find("\"self\": {\"$ref\": 1}"), std::string::npos) << lj;
+    EXPECT_NE(lj.find("\"a\\\"b\\n\""), std::string::npos) << lj;
 }
