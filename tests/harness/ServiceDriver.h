@@ -15,8 +15,8 @@ public:
     SimStoreModule& store() const { return sim().store; }
     SimAnalytics& analytics() const { return sim().analytics; }
 
-    // The SDK waits for DeliverReady (set before the first init of the run).
-    void HoldReady() const { config().readyDelay = SimConfig::kNever; }
+    // The SDK waits for DeliverReady.
+    void HoldReady() const { sdk().HoldReady(); }
     void DeliverReady() const { sdk().BecomeReadyNow(); }
     void SetRemoteInt(const std::string& key, int value) const { config().remoteInts[key] = value; }
     void SetLegacyOwned(const std::string& productId) const { sim().owned.Add(productId); }

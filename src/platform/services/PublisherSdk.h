@@ -32,6 +32,7 @@ public:
     virtual void AddLoadedListener(LoadedFn fn, const Object* owner = nullptr) = 0;
     virtual void AddReadyListener(std::function<void()> fn, const Object* owner = nullptr) = 0;
     virtual bool IsReady() const = 0;
+    // Remote values are known once the SDK is ready; until then, and for unknown keys, `fallback`.
     virtual int GetRemoteInt(const std::string& key, int fallback) const = 0;
     // True once the no-ads product is owned, or when the last init said legacy no-ads.
     virtual bool IsNoAds() const = 0;

@@ -14,7 +14,7 @@ public:
     static void Post(std::function<void()> fn, const Object* owner = nullptr);
     // Delivered at the first step 2 whose unscaled time is >= dueTime.
     static void PostAt(double dueTime, std::function<void()> fn, const Object* owner = nullptr);
-    // Cancels every callback posted with this tag (see PostTagged).
+    // A timed callback that Cancel(tag) can take back before it runs (a back end's own timers).
     static void PostTagged(int tag, double dueTime, std::function<void()> fn);
     static void Cancel(int tag);
     static bool HasTagged(int tag);

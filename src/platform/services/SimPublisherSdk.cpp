@@ -31,6 +31,11 @@ void SimPublisherSdk::BecomeReadyNow() {
     ServiceQueue::PostTagged(kReadyTag, 0, [this] { BecomeReady(); });
 }
 
+void SimPublisherSdk::HoldReady() {
+    config_.readyDelay = SimConfig::kNever;
+    ServiceQueue::Cancel(kReadyTag);
+}
+
 // Runs inside a delivery: the listeners waiting now are called at once, loaded ones first.
 void SimPublisherSdk::BecomeReady() {
     if (ready_) return;

@@ -48,6 +48,8 @@ public:
 
     // Answers by hand, delivered at the next step 2.
     void BecomeReadyNow();
+    // From now on ready comes only by BecomeReadyNow, also when the countdown already runs.
+    void HoldReady();
     // Resolves the oldest purchase waiting for an answer; false when none waits.
     bool AnswerPurchase(bool purchased, const std::string& failureReason = {});
     bool AnswerRestore(bool success);
