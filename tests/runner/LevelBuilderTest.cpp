@@ -13,6 +13,7 @@
 #include "runner/LightUp_Ground.h"
 #include "runner/PatternsLoader.h"
 #include "runner/Puck.h"
+#include "runner/PuckBonus.h"
 #include "runner/PuckPlacer.h"
 #include "runner/TileBox.h"
 #include "platform/resources/Resources.h"
@@ -170,6 +171,55 @@ TEST_F(LevelBuilderTest, EntryAndExitOffsetsShiftThePath) {
     // ... and the path goes on from its exit column, X 2 + 2.
     EXPECT_FLOAT_EQ(Assembly()[1]->transform.position().x, 4);
     EXPECT_FLOAT_EQ(pieces[2]->transform.position().x, 4);
+}
+
+TEST_F(LevelBuilderTest, MirroredPiecesTurnTheirCellsAboutTheirOwnAxis) {
+    // Level 5 and level 17 take the same main patterns 0-2; level 17 mirrors them.
+    auto cells = [this](size_t piece) {
+        std::vector<glm::vec3> out;
+        SceneObject* p = Pieces()[piece];
+        const glm::vec3 o = p->transform.position();
+        const LdPattern* ld = p->GetComponent<LdPattern>();
+        for (Transform* c : ld->ground->transform.children()) out.push_back(c->position() - o);
+        for (Transform* c : ld->tiles->transform.children()) out.push_back(c->position() - o);
+        return out;
+    };
+    BuildLevel(5);
+    const auto plain = cells(2);  // the zig-zag, not symmetric
+    TearDown();
+    SetUp();
+    BuildLevel(17);
+    const auto mirrored = cells(2);
+    ASSERT_EQ(plain.size(), mirrored.size());
+    bool asymmetric = false;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_NEAR(mirrored[i].x, -plain[i].x, 1e-5f) << i;
+        EXPECT_NEAR(mirrored[i].y, plain[i].y, 1e-5f) << i;
+        EXPECT_NEAR(mirrored[i].z, plain[i].z, 1e-5f) << i;
+        asymmetric |= plain[i].x != 0;
+    }
+    EXPECT_TRUE(asymmetric);
+}
+
+TEST_F(LevelBuilderTest, BonusPuckGroupsMirrorOnceAboutTheirOwnPiece) {
+    Load();
+    LevelBuilder* b = builder();
+    auto makePiece = [this](float x) {
+        SceneObject* piece = world().CreateObject("Piece", &world().Find("LEVEL_PATTERNS")->transform);
+        piece->transform.SetPosition({x, 0, 0});
+        piece->AddComponent<LdPattern>();
+        SceneObject* group = world().CreateObject("Group", &piece->transform);
+        group->transform.SetLocalPosition({1, 0, 2});
+        group->AddComponent<PuckBonus>();
+        return piece;
+    };
+    SceneObject* first = makePiece(3);
+    b->MirrorPiece(first);
+    SceneObject* second = makePiece(-4);
+    b->MirrorPiece(second);
+    // Each group sits mirrored in its own piece, whatever was mirrored after it.
+    EXPECT_EQ(first->transform.Find("Group")->localPosition(), glm::vec3(-1, 0, 2));
+    EXPECT_EQ(second->transform.Find("Group")->localPosition(), glm::vec3(-1, 0, 2));
 }
 
 TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
