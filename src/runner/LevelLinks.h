@@ -23,6 +23,8 @@ struct LevelLinks {
     std::function<float()> puckHeight = [] { return 0.2f; };        // Player.puckHeight
     // The selected puck skin's template (PuckManager.GOPucks[selectionnedPuckSaved]).
     std::function<Template()> puckTemplate;
+    // The puck model at an index of the shop's list (PuckManager.GOPucks).
+    std::function<Template(int)> puckModel;
     // The decoration's objects: element 0 the ground, the others scenery (DecorsManager.WhatDecorToLoad).
     std::function<std::vector<Template>()> decorObjects;
     // The selected decoration (0: default) and its colour patterns (ground, walls, arrow, puck, endWalls).
