@@ -57,3 +57,19 @@ void BM_BuildLevel(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BuildLevel)->Arg(2)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity();
+
+namespace {
+
+// Loading the game scene's level objects: every pattern file and fixed template read and parsed.
+void BM_LoadLevelScene(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    World::Get().Reset();
+    Settings::InitInMemory();
+    content::RegisterScenes();
+    for (auto _ : state) World::Get().LoadSceneNow(content::kGameScene);
+    World::Get().Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadLevelScene)->Unit(benchmark::kMillisecond);
