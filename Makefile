@@ -8,7 +8,7 @@ BUILD   = build/$(PRESET)
 # Compiler, build tools, libraries, the save-format peer (Mono), fonts and the X server for window tests.
 PACKAGES = g++ cmake ninja-build pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev libglm-dev \
-           libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri \
+           libsdl2-dev libsdl2-ttf-dev libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
            fonts-dejavu-core fonts-wqy-microhei \
            mono-mcs mono-runtime \
            xvfb xauth

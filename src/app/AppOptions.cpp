@@ -11,7 +11,8 @@ const char* AppUsage() {
            "  --seed N            seed of the random stream\n"
            "  --script FILE       timed swipes, taps and service answers\n"
            "  --screenshot PATH   write a PNG of the frame after the script's last step\n"
-           "  --chinese           the Chinese edition of the screen texts\n";
+           "  --chinese           the Chinese edition of the screen texts\n"
+           "  --service KEY=VALUE how a simulated service answers (see services.cfg)\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -57,6 +58,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             const char* v = value(a);
             if (!v) return std::nullopt;
             o.screenshot = v;
+        } else if (!std::strcmp(a, "--service")) {
+            const char* v = value(a);
+            if (!v) return std::nullopt;
+            o.services.emplace_back(v);
         } else if (!std::strcmp(a, "--chinese")) {
             o.chinese = true;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct AppOptions {
     bool headless = false;
@@ -13,6 +14,7 @@ struct AppOptions {
     std::string script;
     std::string screenshot;
     bool chinese = false;
+    std::vector<std::string> services;  // --service key=value, over services.cfg
     bool help = false;
 };
 

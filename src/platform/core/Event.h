@@ -14,7 +14,8 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
-    Event() { Statics::Register([this] { Clear(); }); }
+    Event() : token_(Statics::Register([this] { Clear(); })) {}
+    ~Event() { Statics::Unregister(token_); }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -72,6 +73,7 @@ private:
         std::erase_if(listeners_, [](const Listener& l) { return !l.live; });
     }
 
+    int token_;
     std::vector<Listener> listeners_;
     int nextId_ = 0;
     int live_ = 0;

@@ -1,0 +1,68 @@
+#include "app/window/Window.h"
+
+#include "app/window/OffscreenContext.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+Window::~Window() {
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (window_ || gl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Open(const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    lastTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool Window::PumpEvents() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) open = false;
+    }
+    return open;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+float Window::MeasureDelta() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastTicks_ = now;
+    return static_cast<float>(std::clamp(dt, 0.0, 0.1));
+}
+
+void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+std::vector<uint8_t> Window::ReadPixels(int& width, int& height) const {
+    DrawableSize(width, height);
+    glReadBuffer(GL_BACK);
+    return ReadFramebuffer(width, height);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Draws a mesh (a primitive or a named mesh) with a material. material() gives this renderer its
+// own copy on first use; sharedMaterial changes every renderer that shares it.
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+enum class PrimitiveType { None, Cube, Sphere, Cylinder, Capsule, Plane, Quad };
+
+class MeshRenderer : public Component {
+public:
+    PrimitiveType primitive = PrimitiveType::Cube;
+    std::string mesh;  // a named mesh; used when primitive is None
+    std::shared_ptr<Material> sharedMaterial = Material::Shared("Default-Material");
+    bool castShadows = true;
+
+    Material& material();
+    bool hasOwnMaterial() const { return ownMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> m) {
+        sharedMaterial = std::move(m);
+        ownMaterial_ = false;
+    }
+
+private:
+    bool ownMaterial_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The root of a UI tree. Screen-space canvases are 1080 x 1920 units, origin bottom-left, and draw
+// (and take touches) above lower sort orders; world-space canvases are placed by their transform.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Camera;
+
+class Canvas : public Component {
+public:
+    static constexpr float kWidth = 1080;
+    static constexpr float kHeight = 1920;
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    Ref<Camera> worldCamera;
+
+    void Awake() override;
+};

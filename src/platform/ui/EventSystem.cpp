@@ -1,0 +1,92 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Statics.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace {
+
+Ref<SceneObject>& Selected() {
+    static Ref<SceneObject> selected;
+    return selected;
+}
+
+bool BlocksRaycasts(const SceneObject* obj) {
+    for (const auto& c : obj->components())
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts) return false;
+    return true;
+}
+
+// Depth-first in hierarchy order, so the last hit is the topmost. Nested canvases are visited as
+// canvases of their own and skipped here.
+void Visit(const SceneObject* obj, const glm::vec2& p, bool isRoot, Graphic*& top) {
+    if (!obj->activeInHierarchy()) return;
+    if (!isRoot && obj->GetComponent<Canvas>()) return;
+    if (!BlocksRaycasts(obj)) return;
+    for (const auto& c : obj->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled() || !g->raycastTarget) continue;
+        const RectTransform* rt = obj->GetComponent<RectTransform>();
+        if (rt && rt->CanvasRect().Contains(p)) top = g;
+    }
+    for (Transform* child : obj->transform.children()) Visit(child->gameObject(), p, false, top);
+}
+
+bool UnderNonBlockingGroup(const SceneObject* obj) {
+    for (const Transform* t = obj->transform.parent(); t; t = t->parent())
+        if (!BlocksRaycasts(t->gameObject())) return true;
+    return false;
+}
+
+}  // namespace
+
+SceneObject* EventSystem::currentSelectedGameObject() { return Selected().get(); }
+void EventSystem::SetSelectedGameObject(SceneObject* obj) {
+    Install();
+    Selected().Reset(obj);
+}
+
+Graphic* EventSystem::RaycastTop(const glm::vec2& p) {
+    std::vector<Canvas*> canvases = World::Get().FindObjectsOfType<Canvas>();
+    std::erase_if(canvases, [](Canvas* c) {
+        if (!c->enabled() || c->renderMode == Canvas::RenderMode::WorldSpace) return true;
+        auto* r = c->GetComponent<GraphicRaycaster>();
+        return !r || !r->enabled() || UnderNonBlockingGroup(c->gameObject());
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Graphic* top = nullptr;
+    for (Canvas* c : canvases) Visit(c->gameObject(), p, true, top);
+    return top;
+}
+
+Selectable* EventSystem::HitTest(const glm::vec2& p) {
+    Graphic* g = RaycastTop(p);
+    return g ? g->gameObject()->GetComponentInParent<Selectable>() : nullptr;
+}
+
+bool EventSystem::Tap(const glm::vec2& p) {
+    Selectable* s = HitTest(p);
+    return s && s->Press();
+}
+
+void EventSystem::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Statics::Register([] { Selected().Reset(); });
+    Input::Install();
+    World::Get().AddHook(World::Step::Input, [] {
+        if (Input::TapThisFrame()) Tap(Input::TapPosition());
+    });
+}

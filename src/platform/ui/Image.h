@@ -1,0 +1,24 @@
+#pragma once
+// A UI image: a sprite by name (empty = none), a tint and, for filled images, the fill amount.
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    std::string sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    bool fillClockwise = true;
+
+    bool hasSprite() const { return !sprite.empty(); }
+    float fillAmount() const { return fillAmount_; }
+    // Kept within 0..1.
+    void SetFillAmount(float v);
+
+private:
+    float fillAmount_ = 1;
+};

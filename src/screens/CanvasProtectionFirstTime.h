@@ -1,0 +1,23 @@
+#pragma once
+// The first-launch cover: the region's logo fills over about three seconds. It gates nothing and
+// never hides itself.
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Image;
+class SceneObject;
+
+class CanvasProtectionFirstTime : public Component {
+public:
+    Ref<Image> imageProgression, imageProgression1, imageProgression2;
+    std::string CN_Logo_Out, CN_Logo_In, WW_Logo_Out, WW_Logo_In;  // sprite names
+    // VersionConstants.chineseVersion, bound by the scene until it exists.
+    std::function<bool()> chineseVersion;
+    float time = 0;
+
+    void Start() override;
+    Routine Fill();
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The loading cover of the game scene. It stays up until the level is built and the publisher
+// SDK has reported ready, waits a short settling time, raises `OnProgressBarProgressionComplete`
+// (the scene's one signal that play may start), shows the cross-promotion and hides itself.
+#include <functional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Color.h"
+
+class Image;
+class SceneObject;
+
+class PanelProtectionLag : public Component {
+public:
+    static inline Event<> OnProgressBarProgressionComplete;
+
+    Ref<Image> BG;
+    Ref<SceneObject> logo_WW_In, logo_WW_Out;
+    Ref<SceneObject> logo_CN_In, logo_CN_Out;
+    Ref<SceneObject> crossPromo;
+    std::vector<Color> colorsLogo;
+    std::vector<Color> colorsBG;
+    std::vector<Ref<SceneObject>> BG_Images;
+    std::vector<Ref<Image>> BG_ImgFill;  // same order as BG_Images
+    int activeImg = 0;
+    float timer = 0;
+    bool levelBuilderComplete = false;
+
+    // Bound by the scene until the level builder, the save data and the version constants exist:
+    // whether the level is built (LevelBuilder), the current level (Data.GetCurrentLevel) and the
+    // region (VersionConstants.chineseVersion).
+    std::function<bool()> levelBuilt;
+    std::function<int()> currentLevel;
+    std::function<bool()> chineseVersion;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Handler of the level builder's completion.
+    void OnLevelBuilderComplete() { levelBuilderComplete = true; }
+    Routine TestCanIHideThePanel();
+    Routine ProgressBarreAntiLag();
+
+private:
+    bool SdkReady() const;
+};
