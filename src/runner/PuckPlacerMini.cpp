@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "runner/CellProbe.h"
+#include "platform/physics/Physics.h"
 #include "runner/LevelLinks.h"
 #include "runner/ThemeManager.h"
 
@@ -20,16 +20,14 @@ int PuckPlacerMini::SpawnPucksBoss() {
     puckRows = puckColumns = 5;
     const glm::vec3 p = transform().position();
     gridBottomLeftPoint = {p.x - 2, p.y, p.z - 2};
-    const SceneObject* root = floorRoot ? floorRoot.get() : transform().root()->gameObject();
-    const CellProbe probe(root);
     int placed = 0;
     float cz = gridBottomLeftPoint.z;
     for (int r = 0; r < puckRows; ++r) {
         float cx = gridBottomLeftPoint.x;
         for (int c = 0; c < puckColumns; ++c) {
-            auto hit = probe.Down({cx, p.y + 5, cz}, 6);
-            if (hit && hit->object->tag == "LevelUpWall") {
-                PlacePuck(hit->point);
+            RaycastHit hit;
+            if (Physics::Raycast({cx, p.y + 5, cz}, {0, -1, 0}, hit, 6) && hit.transform->gameObject()->tag == "LevelUpWall") {
+                PlacePuck(hit.point);
                 ++placed;
             }
             cx = std::nearbyint((cx + puckSpacing) * 100.0f) / 100.0f;

@@ -19,8 +19,6 @@ public:
     Ref<ThemeManager> themeManager;
     float gradientPickedColorTime = 0.1f;
     bool useGradient = false;
-    // The floor the patch is dropped on (the arena); the placer's own root when not set.
-    Ref<SceneObject> floorRoot;
 
     static constexpr int kPuckModel = 29;
 

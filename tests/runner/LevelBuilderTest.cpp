@@ -15,7 +15,7 @@
 #include "runner/Puck.h"
 #include "runner/PuckBonus.h"
 #include "runner/PuckPlacer.h"
-#include "runner/TileBox.h"
+#include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include <filesystem>
 #include <fstream>
@@ -271,7 +271,7 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
             EXPECT_EQ(block->name, "LastBlock");
             EXPECT_NEAR(block->GetComponent<FinalRoom>()->multiplicateurFinalRoom, c.blockMultiplier, 1e-5f);
             if (c.rooms == 0) {
-                EXPECT_EQ(block->GetComponent<LightUp_Ground>()->colorToAssign, glm::vec4(0, 0, 0, 1));
+                EXPECT_EQ(block->GetComponent<LightUp_Ground>()->colorToAssign, Color::black());
             }
             holes += static_cast<int>(block->GetComponentsInChildren<CubeHole>().size());
         }
@@ -283,16 +283,18 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
     }
 }
 
-TEST_F(LevelBuilderTest, FinalLineHolesLieBelowTheSlidingRay) {
+TEST_F(LevelBuilderTest, TheSlidingRayPassesOverTheFinalLineAndMeetsItsLastRoom) {
     Load();
-    builder()->extraPucksTotal = 12;
+    builder()->extraPucksTotal = 12;  // 2 rooms and 2 blocks
     builder()->SpawnFinalLine();
-    for (CubeHole* h : world().FindObjectsOfType<CubeHole>()) {
-        const auto* box = h->GetComponent<TileBox>();
-        ASSERT_NE(box, nullptr);
-        const float top = h->transform().position().y + box->center.y + box->size.y / 2;
-        EXPECT_LT(top, h->transform().position().y + 0.1f);
-    }
+    // From the entrance, a ray 0.1 above the floor along the line (walls' mask) meets no hole and
+    // stops at the perfect-end hole of the chest room.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0.1f, 0.0f}, {0, 0, 1}, hit, 500, 1 << 9));
+    EXPECT_EQ(hit.transform->gameObject()->tag, "CubeHoleVictory");
+    // The downward ray that reads the room's multiplier finds the room's floor.
+    ASSERT_TRUE(Physics::Raycast({0, 0.1f, 2.0f}, {0, -1, 0}, hit, 5, 1 << 9));
+    EXPECT_NE(hit.transform->gameObject()->GetComponentInParent<FinalRoom>(), nullptr);
 }
 
 TEST_F(LevelBuilderTest, TimeAttackLevelTakesItsListMirrorsOddLevelsAndSetsTheTimer) {
