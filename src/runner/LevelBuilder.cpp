@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
@@ -49,6 +50,10 @@ void LevelBuilder::Awake() {
     pucksSetInactive = w.CreateObject("PucksSetInactive", &levelRoot->transform);
     puckHeight = LevelLinks::Get().puckHeight();
 }
+
+void LevelBuilder::OnEnable() { AdsManager::corvidaAdsReady.Add([this] { OnCorvidaEventReady(); }, this); }
+
+void LevelBuilder::OnDisable() { AdsManager::corvidaAdsReady.RemoveOwner(this); }
 
 int LevelBuilder::CheckLevelNumber() const {
     if (levelToLoadInPlayable > 0) return levelToLoadInPlayable;

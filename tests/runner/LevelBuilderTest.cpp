@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "ads/AdsManager.h"
 #include "content/Content.h"
 #include "harness/AppRun.h"
 #include "platform/system/Random.h"
@@ -366,6 +367,20 @@ TEST_F(LevelBuilderTest, AnimalLevelKeysAndCage) {
     EXPECT_TRUE(second[20]->has_key);
     EXPECT_EQ(keyedPucks(Pieces()[2]), 1);
     EXPECT_EQ(keyedPucks(Pieces()[3]), 1);
+}
+
+TEST_F(LevelBuilderTest, TheSdkReadyEventRecomputesTheAnimalLevel) {
+    int from = 10;
+    links().showAnimalsFromLevel = [&from] { return from; };
+    links().sdkReady = [] { return false; };
+    links().currentLevel = [] { return 6; };
+    Load();
+    RunFrames(1);
+    EXPECT_FALSE(builder()->isAnimalLevel);
+    from = 6;
+    AdsManager::corvidaAdsReady.Raise();
+    EXPECT_TRUE(builder()->isAnimalLevel);
+    EXPECT_EQ(builder()->showAnimalsFromLevel, 6);
 }
 
 TEST_F(LevelBuilderTest, ZooLevelIsOnePieceWithNoCameraZoneAndNoEnd) {
