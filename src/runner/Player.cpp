@@ -322,6 +322,8 @@ void Player::SnapPositionToGrid() {
 void Player::MovePlayerToStartPosition(const glm::vec3& pos) {
     Log::Info("PLAYER found Player Start Position : ", "(", pos.x, ", ", pos.y, ", ", pos.z, ")");
     transform().SetPosition(pos);
+    // The start is the first recorded stop, so a revive always has a place to return to.
+    if (lastPositionRecorder) lastPositionRecorder->AddPositionToListPosition(pos);
 }
 
 void Player::OnProgressBarreOk() {

@@ -22,6 +22,7 @@ class CubeMultiplier;
 class LevelBuilder;
 class FollowStackMiddle;
 class LastPositionRecorder;
+class MapExtensions;
 class PathFollower;
 class PathShape;
 class SplineBridge;
@@ -92,8 +93,8 @@ public:
     static inline Event<> OnFinishfillHoles;
     static inline Event<> OnAtTheEndButMissSomePuckToPerfect;
     static inline Event<int> OnOpenBuyMapExtensionPopUp;
-    static inline Event<int> OnOpenBuyHabitatPopUp;
-    static inline Event<SceneObject*> OnOpenRewardedUnlockPopUp;
+    static inline Event<int> OnOpenBuyHabitatPopUp;  // the habitat's extension type, as its value
+    static inline Event<MapExtensions*> OnOpenRewardedUnlockPopUp;
     static inline Event<> OnCloseBuyMapExtensionPopUp, OnCloseBuyHabitatPopUp, OnCloseRewardedUnlockPopUp;
     static inline Event<> OnOpenFreeAnimalIsland, OnCloseFreeAnimalIsland;
     static inline Event<> OnPuckInHole, OnSwipe, StuckOnBridge;
