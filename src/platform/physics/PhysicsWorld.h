@@ -39,7 +39,6 @@ public:
 
     const Aabb& BoundsOf(const Collider* c);
     Rigidbody* BodyOf(const Collider* c) const;
-    size_t colliderCount() const { return proxies_.size() - free_.size(); }
 
     // Moves farther than this in one step are teleports: no sweep between the two poses.
     static constexpr float kMaxSweep = 5.0f;
