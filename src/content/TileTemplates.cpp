@@ -19,7 +19,7 @@ constexpr int kLayerDefault = 0, kLayerIgnoreRay = 2, kLayerPuck = 8, kLayerWall
 
 // A tile: its tag and layer, a box collider (centre offset from the pivot, size) and a cube drawn in
 // one of the level's shared materials.
-struct TileSpec {
+struct TileKind {
     const char* tag;
     int layer;
     glm::vec3 center;
@@ -28,7 +28,7 @@ struct TileSpec {
     const char* material;  // nullptr: not drawn
 };
 
-SceneObject* Tile(Transform* parent, const char* name, const TileSpec& t) {
+SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
     SceneObject* o = World::Get().CreateObject(name, parent);
     o->tag = t.tag;
     o->layer = t.layer;
@@ -54,9 +54,9 @@ const char* kArrows = ThemeManager::kArrowMaterial;
 const char* kEndWalls = ThemeManager::kEndWallsMaterial;
 
 template <class C = void>
-void Reg(const char* name, TileSpec spec) {
+void Reg(const char* name, TileKind kind) {
     Resources::RegisterTemplate(name, [=](Transform* parent) {
-        SceneObject* o = Tile(parent, name + 5, spec);  // "Tile_Wall" makes an object "Wall"
+        SceneObject* o = Tile(parent, name + 5, kind);  // "Tile_Wall" makes an object "Wall"
         if constexpr (!std::is_void_v<C>) o->AddComponent<C>();
         return o;
     });
