@@ -10,7 +10,6 @@
 #include "platform/math/Scalar.h"
 #include "platform/render/Camera.h"
 #include "runner/LevelBuilder.h"
-#include "runner/Player.h"
 
 namespace {
 
@@ -32,9 +31,7 @@ void CamMover::OnEnable() { AdsManager::corvidaAdsReady.Add([this] { OnCorvidaEv
 void CamMover::OnDisable() { AdsManager::corvidaAdsReady.RemoveOwner(this); }
 
 void CamMover::Start() {
-    World& w = World::Get();
-    if (Player* p = w.FindObjectOfType<Player>()) player_ = p->gameObject();
-    levelBuilder = w.FindObjectOfType<LevelBuilder>();
+    levelBuilder = World::Get().FindObjectOfType<LevelBuilder>();
     horizontalOffset = 0;
     objectToFollow = stackMiddleToFollow;
     cam = Camera::main();

@@ -73,6 +73,4 @@ private:
     Routine HorizonTurn(Ref<SceneObject> pivot, glm::quat from, glm::quat to);
     Routine BridgeSmoothing(bool state, float delay);
     Routine SlowerSmoothing();
-
-    Ref<SceneObject> player_;  // found at the first frame
 };
