@@ -1,5 +1,26 @@
 #pragma once
-// Corner tile: turns a slide by 90 degrees; its kind follows from its yaw (reaction with the runner).
+// Corner tile: turns the slide by 90 degrees, choosing the exit by the incoming axis.
 #include "platform/core/Component.h"
+#include "runner/Direction.h"
 
-class CornerCube : public Component {};
+// The two open sides of the corner.
+enum class CornerDirection : int { nordEast = 0, eastSouth = 1, southWest = 2, westNorth = 3 };
+
+class CornerCube : public Component {
+public:
+    CornerDirection cornerdirection = CornerDirection::nordEast;
+    Direction directionA = Direction::North;  // exit for a character moving west or east
+    Direction directionB = Direction::East;   // exit for a character moving north or south
+    bool isMirror = false;
+    bool noSound = false;  // editor
+
+    void SetDirectionCorner();
+    void ApplyMirror(bool mirrored);
+    void SetKind(CornerDirection kind);
+    // The exit for a character arriving in `incoming`; Zero for Zero.
+    Direction Exit(Direction incoming) const;
+    void SetNoSound(bool status) { noSound = status; }
+    bool GetNoSound() const { return noSound; }
+
+    void Awake() override;
+};

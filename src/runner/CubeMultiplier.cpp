@@ -1,0 +1,19 @@
+#include "runner/CubeMultiplier.h"
+
+#include "platform/core/Text.h"
+#include "runner/GateArithmetic.h"
+
+int32_t CubeMultiplier::ReturnNumberOfTileToAddOrSubstract(int32_t numberOfPuck) const {
+    return GateArithmetic::PucksToAddOrSubstract(multiplierType, number, numberOfPuck);
+}
+
+std::string CubeMultiplier::DisplayText() const {
+    const char* sign = "";
+    switch (multiplierType) {
+        case MultiplierType::multiply: sign = "x"; break;
+        case MultiplierType::add: sign = "+"; break;
+        case MultiplierType::substract: sign = "-"; break;
+        case MultiplierType::divide: sign = "/"; break;
+    }
+    return text::Concat(sign, number);
+}
