@@ -1,5 +1,7 @@
 #include "content/TileTemplates.h"
 
+#include "runner/CamZone.h"
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
@@ -112,7 +114,9 @@ void RegisterTileTemplates() {
     });
     // Camera zone: a trigger scaled by the builder, on the ignore-ray layer so no default ray meets it.
     Resources::RegisterTemplate("CamZone", [](Transform* parent) {
-        return Tile(parent, "CamZone", {"Untagged", kLayerIgnoreRay, {0, 0.5f, 0.5f}, kUnit, true, nullptr});
+        SceneObject* o = Tile(parent, "CamZone", {"Untagged", kLayerIgnoreRay, {0, 0.5f, 0.5f}, kUnit, true, nullptr});
+        o->AddComponent<CamZone>();
+        return o;
     });
     Resources::RegisterTemplate("EndRing", [](Transform* parent) { return World::Get().CreateObject("EndRing", parent); });
     for (const char* name : {"Decor_Ground", "Decor_Trees", "Decor_Rocks", "Decor_Water"})
