@@ -18,6 +18,8 @@
 #include "runner/TypeTile.h"
 
 class Animator;
+class CamLocalZMover;
+class CamMover;
 class CubeMultiplier;
 class LevelBuilder;
 class FollowStackMiddle;
@@ -43,6 +45,8 @@ public:
     Ref<SceneObject> puckStopDoorInstanciated;
     Ref<SceneObject> modelPlayerForConfettis;
     Ref<SceneObject> firstPuck, firstCoin;
+    Ref<CamMover> camMover;
+    Ref<CamLocalZMover> camLocalZMover;
     Ref<FollowStackMiddle> followStackMiddle_Script;
     Ref<LastPositionRecorder> lastPositionRecorder;
     Ref<SwipeRecorder> swipeRecorder;  // own, at the first frame
@@ -203,6 +207,7 @@ private:
     void SteerOnBridge(Direction d);
     void Notify();
     void NotifyFirst(int countBefore);
+    void SetPuckNum(int n);
     void InsertPuck(SceneObject* p);
     void HoleContact(SceneObject* hole);
     Routine EatPucks(float t0, float dt);

@@ -11,6 +11,7 @@
 #include "flow/Data.h"
 #include "flow/GameStateController.h"
 #include "platform/tween/Tween.h"
+#include "runner/CamLocalZMover.h"
 #include "runner/CubeHole.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Puck.h"
@@ -56,12 +57,18 @@ void Player::UpdatePucksPositionOnStack() {
     }
 }
 
+void Player::SetPuckNum(int n) {
+    if (camLocalZMover) camLocalZMover->SetPuckNum(n);
+}
+
 void Player::Notify() {
     UpdatePucksPositionOnStack();
+    SetPuckNum(count());
     OnRefreshHeight.Raise(count());
 }
 
 void Player::NotifyFirst(int countBefore) {
+    SetPuckNum(countBefore);
     OnRefreshHeight.Raise(countBefore);
 }
 
@@ -165,6 +172,7 @@ bool Player::RemovePuckFromStak(int n, WallBlockTile* block) {
         }
     }
     UpdatePucksPositionOnStack();
+    SetPuckNum(count());
     OnRefreshHeight.Raise(count());
     return ok;
 }
@@ -278,6 +286,7 @@ void Player::HoleContact(SceneObject* hole) {
         Log::Info("I don't have puck and i am at the end, i stop the player");
         StopAllRoutines();
         movingToPosition_ = false;
+        SetPuckNum(count());
         OnRefreshHeight.Raise(count());
         addExtraPuckEndAccepted = false;
         addExtraPuckEndRefused = false;
