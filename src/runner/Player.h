@@ -161,6 +161,7 @@ public:
     void RemoveOrAddPuck_Function(int number, bool removingPuck, bool instantly);
     void AddExtraPuck(int numberToAdd) { RemoveOrAddPuck_Function(numberToAdd, false, false); }
     void AddPucksAtStartListener() { RemoveOrAddPuck_Function(numberOfPucksToAddAtStartRV, false, false); }
+    void AddNumberOfPucksDiamond(int numberToAdd) { StartRoutine(AddDiamondPucks(numberToAdd)); }
     void DiscardOnePuck(Ref<SceneObject> discardedPuck, bool removeThePuck);
     void DiscardOnePuckWithoutChangingPosition(Ref<SceneObject> discardedPuck, bool removeThePuck);
     bool RemovePuckFromStak(int numberToRemove, WallBlockTile* wallBlockTile);
@@ -211,6 +212,8 @@ private:
     void InsertPuck(SceneObject* p);
     void HoleContact(SceneObject* hole);
     Routine EatPucks(float t0, float dt);
+    Routine AddDiamondPucks(int n);
+    void AddOneFromTemplate(const Template& t);
     Routine BumpRemoval(int n);
     void SwitchToDefeat();
     Transform* levelRootSplinePuck() const;

@@ -131,14 +131,28 @@ Routine Player::AddOrRemoveNumberOfPucks_Coroutine(int n, bool removingPuck, boo
                 Log::Error("Player: no puck template");
                 break;
             }
-            SceneObject* p = Instantiate(puck, transform().position(), glm::quat(1, 0, 0, 0));
-            TakeIntoStack(p);
-            Notify();
-            Services::haptics().Pulse(HapticPulse::Selection);
+            AddOneFromTemplate(puck);
             if (!instantly) co_await WaitForSeconds(0.04);
         }
     }
     AllowSwipe("AddOrRemoveNumberOfPucks");
+}
+
+void Player::AddOneFromTemplate(const Template& t) {
+    SceneObject* p = Instantiate(t, transform().position(), glm::quat(1, 0, 0, 0));
+    if (!p) return;
+    TakeIntoStack(p);
+    Notify();
+    Services::haptics().Pulse(HapticPulse::Selection);
+}
+
+Routine Player::AddDiamondPucks(int n) {
+    DontAllowSwipe("adding diamond pucks");
+    for (int i = 0; i < n && puckDiamond; ++i) {
+        AddOneFromTemplate(puckDiamond);
+        co_await WaitForSeconds(0.1);
+    }
+    AllowSwipe("AddNumberOfPucksDiamond");
 }
 
 void Player::DiscardOnePuck(Ref<SceneObject> discardedPuck, bool) {
