@@ -1,4 +1,5 @@
 // Swipes, the planner and the slide on small grids: frame counts, pickups, the swipe buffer.
+#include "ads/AdsManager.h"
 #include "platform/core/Time.h"
 #include "runner/GridFixture.h"
 #include "runner/LastPositionRecorder.h"
@@ -112,6 +113,27 @@ TEST_F(SlideTest, SpeedsByTheExperimentIndex) {
     Build({"P"});
     EXPECT_EQ(player->speedOnBridge, 25);
     EXPECT_EQ(player->speedPlayer, 30);
+}
+
+TEST_F(SlideTest, ExperimentFlagsSetTheSpeedsAndTheIdleTimerSignal) {
+    Build({"#", ".", "P", ".", "#"});
+    world().CreateObject("Ads")->AddComponent<AdsManager>();
+    RunFrames(30);
+    AdsManager::instance->ABtestSpeedPlayer = 2;
+    AdsManager::instance->ABTestAdsIfNoTouch = 1;
+    int signals = 0;
+    Player::OnSwipeForTimer.Add([&] { ++signals; });
+    player->OnProgressBarreOk();
+    EXPECT_EQ(player->speedPlayer, 60);
+    EXPECT_EQ(player->speedPlayerFinalZone, 30);
+    player->GoNorth();
+    EXPECT_TRUE(RunUntilStill());
+    EXPECT_EQ(signals, 1);
+    AdsManager::instance->ABTestAdsIfNoTouch = 0;
+    player->GoSouth();
+    EXPECT_TRUE(RunUntilStill());
+    EXPECT_EQ(pos(), At(0, 1));
+    EXPECT_EQ(signals, 1);
 }
 
 // A swipe while a slide runs is held; the wall reaction replays it if it is still fresh.
