@@ -59,6 +59,18 @@ TEST_F(SlideTest, PucksArePickedUpWhenTheRoundedTravelReachesTheirDistance) {
     EXPECT_EQ(countAtFrame, (std::vector<int>{1, 1, 2, 2, 2, 2}));
 }
 
+TEST_F(SlideTest, PickupFollowsFloatRounding) {
+    // 90 units/s in float steps of 1.5000001: the third step's travel is just above 4.5 and rounds
+    // to 5, so a puck 5 tiles away is taken then, not a step later.
+    Build({"#", ".", ".", ".", ".", "o", ".", ".", ".", ".", "P"});
+    player->speedPlayer = 90;
+    player->GoNorth();
+    RunFrames(1);
+    EXPECT_EQ(player->count(), 1);
+    RunFrames(1);
+    EXPECT_EQ(player->count(), 2);
+}
+
 TEST_F(SlideTest, WallInFrontReactsOneFrameLaterAndNothingAheadReopensInput) {
     Build({"#",
            "P"});
@@ -237,6 +249,22 @@ TEST_F(SlideTest, ReplayedSwipeThatFindsNothingLeavesInputOpen) {
     player->GoEast();
     EXPECT_TRUE(RunUntilStill());
     EXPECT_EQ(pos(), At(1, 1));  // the character answers swipes again
+}
+
+TEST_F(SlideTest, AllowSwipeForTheNextLevelPutsAWallBehind) {
+    Build({"P"});
+    player->wallToLevelDown = [](Transform* parent) { return World::Get().CreateObject("LevelDownWall", parent); };
+    player->isMovingToTarget = true;
+    player->DontAllowSwipe("test");
+    player->AllowSwipe("a reason");  // a text is never taken for the bool form
+    EXPECT_EQ(world().Find("LevelDownWall"), nullptr);
+    EXPECT_TRUE(player->isMovingToTarget);
+    player->AllowSwipe(true);
+    SceneObject* wall = world().Find("LevelDownWall");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->transform.position(), At(0, -2));
+    EXPECT_FALSE(player->isMovingToTarget);
+    EXPECT_TRUE(player->swipeAllow);
 }
 
 TEST_F(SlideTest, UnknownTagStaysOnTheOwnCell) {
