@@ -448,17 +448,13 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    std::vector<const Transform*> stack(roots_.rbegin(), roots_.rend());
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        SceneObject* o = t->gameObject();
-        if (!o->activeInHierarchy()) continue;
-        if (o->name == nameOrPath) return o;
-        if (rooted) continue;
-        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
-    }
-    return nullptr;
+    SceneObject* found = nullptr;
+    WalkActive(rooted, [&](SceneObject* o) {
+        if (o->name != nameOrPath) return false;
+        found = o;
+        return true;
+    });
+    return found;
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
@@ -468,14 +464,23 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
+    WalkActive(false, [&](SceneObject* o) {
+        if (o->tag == tag) out.push_back(o);
+        return false;
+    });
+    return out;
+}
+
+// Visits active objects depth-first in hierarchy order (roots only when asked) until `visit` returns true.
+void World::WalkActive(bool rootsOnly, const std::function<bool(SceneObject*)>& visit) const {
     std::vector<const Transform*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
         SceneObject* o = t->gameObject();
         if (!o->activeInHierarchy()) continue;
-        if (o->tag == tag) out.push_back(o);
+        if (visit(o)) return;
+        if (rootsOnly) continue;
         for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
     }
-    return out;
 }

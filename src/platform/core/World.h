@@ -104,6 +104,7 @@ private:
     void CompactLists();
     void DoSceneLoad(int index);
     void RunHooks(Step s);
+    void WalkActive(bool rootsOnly, const std::function<bool(SceneObject*)>& visit) const;
     template <class T>
     static void Collect(const SceneObject* obj, std::vector<T*>& out, bool includeInactive, bool firstOnly);
 

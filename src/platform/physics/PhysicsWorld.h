@@ -10,10 +10,12 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/CellGrid.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactDispatch.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Shape.h"
 
 class Rigidbody;
+class SceneObject;
 class Transform;
 
 class PhysicsWorld {
@@ -37,10 +39,10 @@ public:
 
     const Aabb& BoundsOf(const Collider* c);
     Rigidbody* BodyOf(const Collider* c) const;
-    size_t colliderCount() const { return proxies_.size() - free_.size(); }
 
-    // Moves farther than this in one step are teleports: no sweep between the two poses.
-    static constexpr float kMaxSweep = 5.0f;
+    // Moves farther than this in one step are teleports: no sweep between the two poses. A frame
+    // is at most a tenth of a second in the window, so a body at 75 units per second moves 7.5.
+    static constexpr float kMaxSweep = 12.0f;
 
 private:
     PhysicsWorld();
@@ -48,6 +50,7 @@ private:
     struct Proxy {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
+        SceneObject* object = nullptr;
         Transform* transform = nullptr;
         Shape shape;
         Aabb aabb;
@@ -65,7 +68,7 @@ private:
         Pair pair;
         glm::vec3 point, normal;  // normal from b toward a
     };
-    enum class Phase { Enter, Stay, Exit };
+    using Phase = ContactDispatch::Phase;
     struct Event {
         int a, b;
         Ref<Collider> ca, cb;
@@ -107,7 +110,7 @@ private:
     // Scratch, kept to avoid allocating each step.
     std::vector<Pair> scratchPairs_, collisionNow_;
     std::vector<Event> events_;
-    std::vector<Ref<Component>> receivers_;
+    ContactDispatch dispatch_;
     std::vector<Found> found_;
     std::vector<int> scratchIds_;
 };

@@ -167,6 +167,17 @@ int Tween::Complete(const void* target) {
     if (!target) return 0;
     return ForMatching([target](const TweenCore* c) { return c->key == target && c->loops >= 0; }, true, false);
 }
+int Tween::Kill(const SceneObject* obj, bool complete) {
+    if (!obj) return 0;
+    const void* tr = &obj->transform;
+    return ForMatching([obj, tr](const TweenCore* c) { return c->key == obj || c->key == tr; }, complete, true);
+}
+int Tween::Complete(const SceneObject* obj) {
+    if (!obj) return 0;
+    const void* tr = &obj->transform;
+    return ForMatching([obj, tr](const TweenCore* c) { return (c->key == obj || c->key == tr) && c->loops >= 0; },
+                       true, false);
+}
 int Tween::KillById(std::string_view id, bool complete) {
     return ForMatching([id](const TweenCore* c) { return c->id == id; }, complete, true);
 }
@@ -180,3 +191,4 @@ bool Tween::IsTweening(const void* target) {
     return target && TweenRunner::Get().ForEachRunning([target](const TweenCore* c) { return c->key == target; }) > 0;
 }
 int Tween::runningCount() { return TweenRunner::Get().runningCount(); }
+void Tween::SetCapacity(int tweens, int sequences) { TweenRunner::Get().Reserve(static_cast<size_t>(std::max(0, tweens + sequences))); }

@@ -4,8 +4,9 @@
 //
 //   Tween::Move(transform(), target, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(fn);
 //
-// Start values are read when the tween starts (after its delay). The default ease is OutQuad. A
-// tween made on a transform or a widget ends silently once its object is destroyed.
+// Start values are read when the tween starts (after its delay). A tween made before the frame's
+// tween step first advances in that step. The default ease is OutQuad. A tween made on a transform
+// or a widget ends silently (no callbacks) once its object is destroyed.
 #include <functional>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/render/Color.h"
 #include "platform/tween/TweenHandle.h"
 
+class SceneObject;
 class Transform;
 class Graphic;
 class CanvasGroup;
@@ -62,12 +64,17 @@ public:
     static int Kill(const Transform& t, bool complete = false) { return Kill(static_cast<const void*>(&t), complete); }
     static int Complete(const void* target);
     static int Complete(const Transform& t) { return Complete(static_cast<const void*>(&t)); }
+    // An object's tweens: those on its transform and those given it as target.
+    static int Kill(const SceneObject* obj, bool complete = false);
+    static int Complete(const SceneObject* obj);
     static int KillById(std::string_view id, bool complete = false);
     static int CompleteById(std::string_view id);
     static int KillAll(bool complete = false);
     static bool IsTweening(const void* target);
     static bool IsTweening(const Transform& t) { return IsTweening(static_cast<const void*>(&t)); }
     static int runningCount();
+    // Room for this many tweens and sequences before the first frame; growing past it is allowed.
+    static void SetCapacity(int tweens, int sequences);
 
     using TweenHandle::Complete;
     using TweenHandle::Kill;

@@ -32,6 +32,7 @@ public:
         return n;
     }
     int runningCount() const;
+    void Reserve(size_t n) { active_.reserve(n); }
     void Clear();
     static void Install();
 

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "harness/AppRun.h"
+#include "platform/core/Euler.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -181,6 +183,25 @@ TEST_F(Tweens, KillAndCompleteByTargetAndId) {
     EXPECT_EQ(log, std::vector<std::string>{"x done"});
 }
 
+TEST_F(Tweens, ObjectTweensCompleteWithCallbacksAndSceneTweenStops) {
+    // A collected diamond: its running tweens complete at once, its scene tween stops.
+    SceneObject* diamond = world().CreateObject("Diamond");
+    auto* spin = diamond->AddComponent<TweenAnimation>();
+    spin->make = [](Transform& t) {
+        return Tween::LocalRotate(t, {0, 360, 0}, 1, RotateMode::FastBeyond360).SetRelative().SetLoops(-1, LoopType::Incremental);
+    };
+    int piles = 0;
+    Tween::Jump(diamond->transform, {0, 0, 3}, 3, 1, 0.7f).SetEase(Ease::Linear).OnComplete([&] { ++piles; });
+    RunFrames(2);  // the scene tween starts at the first frame
+    EXPECT_TRUE(spin->isPlaying());
+    EXPECT_EQ(Tween::Complete(diamond), 1);
+    EXPECT_EQ(piles, 1);
+    EXPECT_EQ(diamond->transform.position(), glm::vec3(0, 0, 3));
+    spin->Stop();
+    EXPECT_FALSE(spin->isPlaying());
+    EXPECT_EQ(Tween::runningCount(), 0);
+}
+
 TEST_F(Tweens, DestroyedTargetEndsSilently) {
     SceneObject* o = world().CreateObject("O");
     SceneObject* img = world().CreateObject("Img");
@@ -225,7 +246,7 @@ TEST_F(Tweens, PauseSpeedRelativeAndRealTime) {
     EXPECT_EQ(o->transform.position(), glm::vec3(1, 0, 10));
 }
 
-TEST_F(Tweens, JumpArcsAndShakesReturnHome) {
+TEST_F(Tweens, TransformAndWidgetTweensFollowTheirPaths) {
     SceneObject* o = world().CreateObject("O");
     Tween::Jump(o->transform, {4, 0, 0}, 3, 1, 1).SetEase(Ease::Linear);
     RunSeconds(0.5);
@@ -242,6 +263,31 @@ TEST_F(Tweens, JumpArcsAndShakesReturnHome) {
     RunSeconds(0.35);
     EXPECT_EQ(o->transform.localScale(), glm::vec3(1));
     EXPECT_EQ(o->transform.position(), glm::vec3(4, 0, 0));
+
+    // Rotations: the short way to an Euler target, and a turn added about the object's own X axis.
+    SceneObject* r = world().CreateObject("R");
+    r->transform.SetEulerAngles({0, 0, 90});
+    Tween::Rotate(r->transform, {0, 90, 90}, 1).SetEase(Ease::Linear);
+    SceneObject* roll = world().CreateObject("Roll");
+    roll->transform.SetEulerAngles({0, 90, 0});
+    Tween::LocalRotate(roll->transform, {360, 0, 0}, 1, RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_NEAR(r->transform.eulerAngles().y, 45, 0.01);
+    const glm::quat halfRoll = EulerToQuat({0, 90, 0}) * EulerToQuat({180, 0, 0});
+    EXPECT_NEAR(std::abs(glm::dot(roll->transform.rotation(), halfRoll)), 1, 1e-4);
+    RunSeconds(0.5);
+    EXPECT_NEAR(std::abs(glm::dot(roll->transform.rotation(), EulerToQuat({0, 90, 0}))), 1, 1e-4);
+
+    // Colour and alpha of a widget.
+    auto* img = world().CreateObject("Img")->AddComponent<Image>();
+    img->color = Color(1, 0, 0, 1);
+    Tween::Fade(img, 0, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_NEAR(img->color.a, 0.5f, 1e-3);
+    EXPECT_EQ(img->color.r, 1);
+    Tween::ColorTo(img, Color(0, 0, 1, 1), 0.5f).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_EQ(img->color, Color(0, 0, 1, 1));
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "content/TileTemplates.h"
+
+#include "runner/CamZone.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "runner/Arrow.h"
+#include "runner/CornerCube.h"
+#include "runner/CubeHole.h"
+#include "runner/CubeVoid.h"
+#include "runner/PatternFactory.h"
+#include "runner/Puck.h"
+#include "runner/Teleport.h"
+#include "runner/ThemeManager.h"
+
+namespace content {
+namespace {
+
+constexpr int kLayerDefault = 0, kLayerIgnoreRay = 2, kLayerPuck = 8, kLayerWall = 9;
+
+// A tile: its tag and layer, a box collider (centre offset from the pivot, size) and a cube drawn in
+// one of the level's shared materials.
+struct TileKind {
+    const char* tag;
+    int layer;
+    glm::vec3 center;
+    glm::vec3 size;
+    bool trigger;
+    const char* material;  // nullptr: not drawn
+};
+
+SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
+    SceneObject* o = World::Get().CreateObject(name, parent);
+    o->tag = t.tag;
+    o->layer = t.layer;
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetCenter(t.center);
+    box->SetSize(t.size);
+    box->isTrigger = t.trigger;
+    if (t.material) o->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(t.material));
+    return o;
+}
+
+// Heights: the floor's top is at the pivot (y 0), where the character stands. Unit tiles are centred
+// half a unit up so the sliding ray (0.1 above the floor) meets them. Holes and voids reach just
+// above that ray, except the final line's holes, which end at the floor's top so the ray passes
+// over them; the placers' downward rays find all of them.
+const glm::vec3 kUnit{1, 1, 1};
+const glm::vec3 kUp{0, 0.5f, 0};
+const glm::vec3 kFlat{1, 0.4f, 1};
+const glm::vec3 kFlatCenter{0, 0.1f, 0};
+const char* kGround = ThemeManager::kGroundMaterial;
+const char* kWalls = ThemeManager::kWallsMaterial;
+const char* kArrows = ThemeManager::kArrowMaterial;
+const char* kEndWalls = ThemeManager::kEndWallsMaterial;
+
+template <class C = void>
+void Reg(const char* name, TileKind kind) {
+    Resources::RegisterTemplate(name, [=](Transform* parent) {
+        SceneObject* o = Tile(parent, name + 5, kind);  // "Tile_Wall" makes an object "Wall"
+        if constexpr (!std::is_void_v<C>) o->AddComponent<C>();
+        return o;
+    });
+}
+
+}  // namespace
+
+void RegisterTileTemplates() {
+    Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround});
+    Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls});
+    // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
+    Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows});
+    Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls});
+    Reg<Teleport>(tiles::kTeleport, {"Teleport", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kAppear, {"Untagged", kLayerIgnoreRay, {0, -0.5f, 0}, kUnit, false, kWalls});
+    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, nullptr});
+    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, nullptr});
+    Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
+    Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kSlidingCrate, {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kWallBlock, {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+    Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});
+    Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls});
+    Reg(tiles::kBridgeEntry, {"BridgeSplineEntrance", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kBridgeExit, {"BridgeSplineExit", kLayerWall, kUp, kUnit, false, kArrows});
+
+    // Pucks and coins: a thin disc on the pucks' layer, a trigger the character's rays find.
+    for (const char* name : {"Puck", "Coin"})
+        Resources::RegisterTemplate(name, [name](Transform* parent) {
+            SceneObject* o = Tile(parent, name, {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
+                                                 ThemeManager::kPuckMaterial});
+            o->GetComponent<MeshRenderer>()->primitive = PrimitiveType::Cylinder;
+            o->AddComponent<Puck>();
+            return o;
+        });
+    Resources::RegisterTemplate("Key", [](Transform* parent) { return World::Get().CreateObject("Key", parent); });
+
+    // Borders: a "Border" root for the voids to find, with a wall the sliding ray stops at.
+    for (const char* name : {"BorderStraight", "BorderCorner"})
+        Resources::RegisterTemplate(name, [name](Transform* parent) {
+            SceneObject* o = World::Get().CreateObject(name, parent);
+            o->tag = "Border";
+            Tile(&o->transform, "Wall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
+            return o;
+        });
+    // The opening of a back wall: a border with no wall in it.
+    Resources::RegisterTemplate("BorderParoiCenter", [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("BorderParoiCenter", parent);
+        o->tag = "Border";
+        return o;
+    });
+    // Camera zone: a trigger scaled by the builder, on the ignore-ray layer so no default ray meets it.
+    Resources::RegisterTemplate("CamZone", [](Transform* parent) {
+        SceneObject* o = Tile(parent, "CamZone", {"Untagged", kLayerIgnoreRay, {0, 0.5f, 0.5f}, kUnit, true, nullptr});
+        o->AddComponent<CamZone>();
+        return o;
+    });
+    Resources::RegisterTemplate("EndRing", [](Transform* parent) { return World::Get().CreateObject("EndRing", parent); });
+    for (const char* name : {"Decor_Ground", "Decor_Trees", "Decor_Rocks", "Decor_Water"})
+        Resources::RegisterTemplate(name, [name](Transform* parent) { return World::Get().CreateObject(name, parent); });
+}
+
+}  // namespace content

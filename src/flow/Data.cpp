@@ -1,0 +1,106 @@
+#include "flow/Data.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/save/SaveFile.h"
+
+void Data::Awake() {
+    Log::SetEnabled(true);
+    // The front ends already run at 60 frames per second; there is no frame-rate target to set.
+    savedFileName = "/" + saveFile + ".dat";
+    oldSavedFileName = "/" + oldsaveFile + ".dat";
+    TestOldSaveFileWithLevelComparaison();
+    // Analytics start-up belongs to the services layer, which hooks in here when it is built.
+    if (!instance) {
+        World::Get().DontDestroyOnLoad(gameObject());
+        instance = this;
+    } else if (instance.get() != this) {
+        World::Get().Destroy(gameObject());
+    }
+    Load();
+}
+
+void Data::TestOldSaveFileWithLevelComparaison() {
+    const SaveFile<PlayerData> oldFile(oldSavedFileName.value);
+    const SaveFile<PlayerData> newFile(savedFileName.value);
+    if (!oldFile.Exists()) return;
+    if (!newFile.Exists()) {
+        savedFileName = oldSavedFileName.value;
+        return;
+    }
+    PlayerData dataOld, dataNew;
+    const bool oldOk = oldFile.TryRead(dataOld);
+    const bool newOk = newFile.TryRead(dataNew);
+    if (oldOk != newOk) {
+        // Only one of them can be read: that one holds the progress.
+        Log::Warning("Save file ", oldOk ? savedFileName.value : oldSavedFileName.value,
+                     " cannot be read: using ", oldOk ? oldSavedFileName.value : savedFileName.value);
+        if (oldOk) savedFileName = oldSavedFileName.value;
+        return;
+    }
+    Log::Info("dataNew.bestLevelEver = ", dataNew.bestLevelEver);
+    Log::Info("dataOld.bestLevelEver = ", dataOld.bestLevelEver);
+    if (newOk && dataNew.bestLevelEver > dataOld.bestLevelEver) {
+        Log::Info("I keep the new save puisque le best level est meilleur");
+    } else {
+        Log::Info("I keep the old save  puisque le old save best level est meilleur");
+        savedFileName = oldSavedFileName.value;
+    }
+}
+
+void Data::TestOldSaveFile() {
+    if (SaveFile<PlayerData>(oldSavedFileName.value).Exists()) {
+        savedFileName = oldSavedFileName.value;
+        Log::Info("fichier sauvegarde ancien existe, on utilise donc data1111 == ", savedFileName.value);
+    } else {
+        Log::Info("fichier sauvegarde ancien n'existe pas,  on utilise data1113 == ", savedFileName.value);
+    }
+}
+
+// Values that other components use as indexes are checked before they reach the shared variables.
+void Data::CheckLoaded(PlayerData& d) {
+    if (d.unlockedBoolSkins.size() != PlayerData::kSkinCount) {
+        Log::Warning("Player save holds ", d.unlockedBoolSkins.size(), " skin flags instead of ", PlayerData::kSkinCount,
+                     ": the list is resized");
+        d.unlockedBoolSkins.resize(PlayerData::kSkinCount, false);
+    }
+    if (d.selectionnedSkin < 0 || d.selectionnedSkin >= PlayerData::kSkinCount) {
+        Log::Warning("Player save selects skin ", d.selectionnedSkin, ", which does not exist: skin 0 is selected");
+        d.selectionnedSkin = 0;
+    }
+}
+
+void Data::Load() {
+    const std::string& name = savedFileName.value;
+    const SaveFile<PlayerData> file(name);
+    PlayerData d = file.Load({"CREATE SAVE FILE", "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement data1113 = " + name},
+                             "fichier sauvegarde existe, je le charge (soit le nouveu, soit l' ancien s'il existe = " + name,
+                             PlayerData::NewFile());
+    CheckLoaded(d);
+    highScoreVariable->value = d.highScore;
+    forceVariableLevel->value = d.forceLevel;
+    speedVariableLevel->value = d.speedLevel;
+    agilityVariableLevel->value = d.agilityLevel;
+    selectionnedSkin->value = d.selectionnedSkin;
+    variableLevel->value = d.bestLevelEver;
+    variableMoneyGeneral->value = d.money;
+    unlockedSkins->flags.clear();
+    for (bool f : d.unlockedBoolSkins) unlockedSkins->flags.push_back(f);
+}
+
+void Data::SaveData() {
+    Log::Info("savedFileName = ", savedFileName.value);
+    PlayerData d;
+    d.highScore = highScoreVariable->value;
+    d.bestLevelEver = variableLevel->value;
+    d.money = variableMoneyGeneral->value;
+    d.speedLevel = speedVariableLevel->value;
+    d.agilityLevel = agilityVariableLevel->value;
+    d.forceLevel = forceVariableLevel->value;
+    d.selectionnedSkin = selectionnedSkin->value;
+    d.unlockedBoolSkins.assign(unlockedSkins->flags.begin(), unlockedSkins->flags.end());
+    Log::Info("SAVING PLAYER DATA - Best level is = ", d.bestLevelEver);
+    SaveFile<PlayerData>(savedFileName.value).Save(d);
+    Load();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// MultipleShapePuck: each new instance in a session shows the next of its shapes.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class MultipleShapePuck : public Component {
+public:
+    std::vector<Ref<SceneObject>> allShapeToChooseFrom;
+
+    void Start() override;
+};

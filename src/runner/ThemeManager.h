@@ -1,0 +1,48 @@
+#pragma once
+// ThemeManager: colours a level once it is built, from the themes chosen by level number or from
+// the selected decoration's colour patterns; also holds the final line's colour gradient.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include <memory>
+
+#include "platform/render/Gradient.h"
+#include "platform/render/Material.h"
+#include "runner/Themes.h"
+
+class LevelBuilder;
+class TrailRenderer;
+
+class ThemeManager : public Component {
+public:
+    int themeNumber = 0;
+    Gradient gradientFinalPattern;
+    int lvNumForColor = 0;
+    Ref<LevelBuilder> levelBuilder;
+    std::vector<Themes> ListThemes{Themes{Color::clear(), Color::clear(), Color::clear(), Color::clear(), Color::clear()}};
+    // The five materials every tile of a kind shares, and the character's trail.
+    static constexpr const char* kGroundMaterial = "Level_Ground";
+    static constexpr const char* kWallsMaterial = "Level_Walls";
+    static constexpr const char* kArrowMaterial = "Level_Arrow";
+    static constexpr const char* kPuckMaterial = "Level_Puck";
+    static constexpr const char* kEndWallsMaterial = "Level_EndWalls";
+    std::shared_ptr<Material> groundMat = Material::Shared(kGroundMaterial);
+    std::shared_ptr<Material> wallsMat = Material::Shared(kWallsMaterial);
+    std::shared_ptr<Material> arrowMat = Material::Shared(kArrowMaterial);
+    std::shared_ptr<Material> puckMat = Material::Shared(kPuckMaterial);
+    std::shared_ptr<Material> endWallsMat = Material::Shared(kEndWallsMaterial);
+    Ref<TrailRenderer> characterTrail;
+
+    void SetLevelColors();
+    void AssignThemeToLevel(int num);
+    void ApplyColorToMaterial();
+    void ApplyColorToMaterialDecors(int num);
+    void ChangeThemeNumber(int n) {
+        themeNumber = n;
+        ApplyColorToMaterial();
+    }
+
+private:
+    void Apply(const Themes& t);
+};

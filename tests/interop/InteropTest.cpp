@@ -1,0 +1,92 @@
+// Both directions through the peer serializer, for every record in the table below: the peer writes
+// its sample and the game must read the same values; the game writes its sample and the peer must
+// read the same values. Adding a record is one entry here and one in Peer.cs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "flow/PlayerData.h"
+#include "harness/AppRun.h"
+#include "platform/nrbf/NrbfTestRecords.h"
+#include "platform/system/AtomicFile.h"
+
+namespace {
+
+PlayerData PlayerSample() {
+    PlayerData d;
+    d.bestLevelEver = 12;
+    d.highScore = 3456;
+    d.speedLevel = 2;
+    d.forceLevel = 3;
+    d.agilityLevel = 4;
+    d.money = 98765;
+    d.unlockedBoolSkins.assign(100, false);
+    for (int i = 0; i < 100; i += 3) d.unlockedBoolSkins[static_cast<size_t>(i)] = true;
+    d.selectionnedSkin = 7;
+    return d;
+}
+
+struct Entry {
+    std::string record;
+    std::function<bool(const std::vector<uint8_t>&, std::string&)> readsSample;
+    std::function<std::vector<uint8_t>()> writeSample;
+};
+
+template <class T>
+Entry Make(const std::string& record, T sample) {
+    return {record,
+            [sample](const std::vector<uint8_t>& bytes, std::string& error) {
+                T read;
+                if (!nrbf::Decode(bytes, read, error)) return false;
+                if (!(read == sample)) error = "values differ";
+                return read == sample;
+            },
+            [sample] {
+                std::vector<uint8_t> out;
+                std::string error;
+                EXPECT_TRUE(nrbf::Encode(sample, out, error)) << error;
+                return out;
+            }};
+}
+
+const std::vector<Entry>& Table() {
+    static const std::vector<Entry> t = {
+        Make("PlayerData", PlayerSample()),
+        Make("SampleRecord", SampleRecord::Filled()),
+    };
+    return t;
+}
+
+int Peer(const std::string& mode, const std::string& record, const std::string& file) {
+    const std::string cmd = std::string(SLIDESTACK_MONO) + " " + SLIDESTACK_PEER + " " + mode + " " + record + " '" + file + "'";
+    return std::system(cmd.c_str());
+}
+
+class Interop : public ::testing::TestWithParam<size_t> {
+protected:
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_P(Interop, PeerWritesGameReads) {
+    const Entry& e = Table()[GetParam()];
+    const std::string file = dir.path() + "/" + e.record + ".peer";
+    ASSERT_EQ(Peer("write", e.record, file), 0);
+    const auto bytes = atomic_file::Read(file);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    EXPECT_TRUE(e.readsSample(*bytes, error)) << error;
+}
+
+TEST_P(Interop, GameWritesPeerReads) {
+    const Entry& e = Table()[GetParam()];
+    const std::string file = dir.path() + "/" + e.record + ".game";
+    const auto bytes = e.writeSample();
+    ASSERT_TRUE(atomic_file::Write(file, bytes.data(), bytes.size()));
+    EXPECT_EQ(Peer("check", e.record, file), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, Interop, ::testing::Range<size_t>(0, Table().size()),
+                         [](const auto& info) { return Table()[info.param].record; });

@@ -1,0 +1,128 @@
+// The save-format peer: writes each save record with sample values, and checks a file written by the
+// game against the same sample values. Adding a record is one entry in Samples.
+//   mono peer.exe write <Record> <file>
+//   mono peer.exe check <Record> <file>
+using System;
+using System.Collections;
+using System.Collections.Generic;
+using System.IO;
+using System.Reflection;
+using System.Runtime.Serialization;
+using System.Runtime.Serialization.Formatters.Binary;
+
+[Serializable]
+public class PlayerData {
+    public int bestLevelEver;
+    public int highScore;
+    public int speedLevel;
+    public int forceLevel;
+    public int agilityLevel;
+    public int money;
+    public bool[] unlockedBoolSkins;
+    public int selectionnedSkin;
+}
+
+// A record that uses every member kind of the format binding: lists, enums, nested records.
+public enum SampleKind { First = 0, Second = 1, Far = 7 }
+
+[Serializable]
+public class SampleInner {
+    public int v;
+    public string s;
+}
+
+[Serializable]
+public class SampleRecord {
+    public List<int> ints;
+    public List<SampleInner> inners;
+    public List<string> names;
+    public List<SampleKind> kinds;
+    public SampleKind kind;
+    public SampleInner one;
+    public SampleInner[] innerArray;
+    public SampleKind[] kindArray;
+    public string[] texts;
+    public long[] longs;
+    public string title;
+    public float f;
+    public double d;
+    public long big;
+    public ushort small;
+    public bool flag;
+}
+
+// Maps whatever library name the file carries to this program's own assembly.
+sealed class AnyLibraryBinder : SerializationBinder {
+    public override Type BindToType(string assemblyName, string typeName) {
+        string own = Assembly.GetExecutingAssembly().FullName;
+        if (assemblyName.StartsWith("mscorlib")) {
+            string fixedName = System.Text.RegularExpressions.Regex.Replace(typeName, @"\[(\w+), [^\]]+\]", "[$1, " + own + "]");
+            return Type.GetType(fixedName + ", " + assemblyName);
+        }
+        return Assembly.GetExecutingAssembly().GetType(typeName);
+    }
+}
+
+static class Peer {
+    static readonly Dictionary<string, Func<object>> Samples = new Dictionary<string, Func<object>> {
+        { "PlayerData", () => {
+            var skins = new bool[100];
+            for (int i = 0; i < 100; i += 3) skins[i] = true;
+            return new PlayerData { bestLevelEver = 12, highScore = 3456, speedLevel = 2, forceLevel = 3,
+                                    agilityLevel = 4, money = 98765, unlockedBoolSkins = skins, selectionnedSkin = 7 };
+        } },
+        { "SampleRecord", () => new SampleRecord {
+            ints = new List<int> { 1, -2, 2147483647 },
+            inners = new List<SampleInner> { new SampleInner { v = 3, s = "q" }, new SampleInner { v = 4, s = "" } },
+            names = new List<string> { "x", "ünï", "" },
+            kinds = new List<SampleKind> { SampleKind.Second, SampleKind.Far },
+            kind = SampleKind.Far,
+            one = new SampleInner { v = 9, s = "nine" },
+            innerArray = new[] { new SampleInner { v = 1, s = "a" }, new SampleInner { v = 2, s = "b" } },
+            kindArray = new[] { SampleKind.First },
+            texts = new[] { "t1", "t2" },
+            longs = new[] { -1L, 1L << 40 },
+            title = "Stack 日本", f = 1.5f, d = -0.1, big = -(1L << 50), small = 65535, flag = true } },
+    };
+
+    static int Main(string[] args) {
+        if (args.Length != 3 || !Samples.ContainsKey(args[1])) {
+            Console.Error.WriteLine("usage: peer write|check <Record> <file>");
+            return 2;
+        }
+        object sample = Samples[args[1]]();
+        var formatter = new BinaryFormatter();
+        if (args[0] == "write") {
+            using (var s = File.Create(args[2])) formatter.Serialize(s, sample);
+            return 0;
+        }
+        formatter.Binder = new AnyLibraryBinder();
+        object read;
+        using (var s = File.OpenRead(args[2])) read = formatter.Deserialize(s);
+        string diff = Compare(sample, read, args[1]);
+        if (diff == null) return 0;
+        Console.Error.WriteLine("differs at " + diff);
+        return 1;
+    }
+
+    // The path of the first difference, or null.
+    static string Compare(object a, object b, string path) {
+        if (a == null || b == null) return a == b ? null : path;
+        if (a.GetType() != b.GetType()) return path + " (type " + b.GetType() + ")";
+        if (a is string || a.GetType().IsPrimitive || a.GetType().IsEnum) return a.Equals(b) ? null : path + " (" + b + ")";
+        if (a is IList) {
+            var la = (IList)a; var lb = (IList)b;
+            if (la.Count != lb.Count) return path + ".Count (" + lb.Count + ")";
+            for (int i = 0; i < la.Count; ++i) {
+                string d = Compare(la[i], lb[i], path + "[" + i + "]");
+                if (d != null) return d;
+            }
+            return null;
+        }
+        foreach (var f in a.GetType().GetFields(BindingFlags.Public | BindingFlags.Instance)) {
+            string d = Compare(f.GetValue(a), f.GetValue(b), path + "." + f.Name);
+            if (d != null) return d;
+        }
+        return null;
+    }
+}
