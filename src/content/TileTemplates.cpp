@@ -1,6 +1,11 @@
 #include "content/TileTemplates.h"
 
 #include "runner/CamZone.h"
+#include "runner/CubeAppear.h"
+#include "runner/CubeMultiplier.h"
+#include "runner/DestructibleWall.h"
+#include "runner/EaterSpecialTile.h"
+#include "runner/WallBlockTile.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,7 +22,7 @@
 namespace content {
 namespace {
 
-constexpr int kLayerDefault = 0, kLayerIgnoreRay = 2, kLayerPuck = 8, kLayerWall = 9;
+constexpr int kLayerDefault = 0, kLayerIgnoreRay = 2, kLayerPuck = 8, kLayerWall = 9, kLayerSpecial = 16;
 
 // A tile: its tag and layer, a box collider (centre offset from the pivot, size) and a cube drawn in
 // one of the level's shared materials.
@@ -74,14 +79,41 @@ void RegisterTileTemplates() {
     Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows});
     Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls});
     Reg<Teleport>(tiles::kTeleport, {"Teleport", kLayerWall, kUp, kUnit, false, kArrows});
-    Reg(tiles::kAppear, {"Untagged", kLayerIgnoreRay, {0, -0.5f, 0}, kUnit, false, kWalls});
+    // The appearing cube: a trigger the runner raises onto the walls' layer once the character has
+    // left it; its visible part rises with it.
+    Resources::RegisterTemplate(tiles::kAppear, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "CubeAppear", {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, nullptr});
+        SceneObject* part = World::Get().CreateObject("MovingPart", &o->transform);
+        part->transform.SetLocalPosition(kUp);
+        part->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(kWalls));
+        o->AddComponent<CubeAppear>()->movingPart = part;
+        return o;
+    });
     Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, nullptr});
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
-    Reg(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
-    Reg(tiles::kSlidingCrate, {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
-    Reg(tiles::kWallBlock, {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+    Reg<DestructibleWall>(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
+    Resources::RegisterTemplate(tiles::kSlidingCrate, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "DestructibleSlidingWall", {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
+        o->AddComponent<DestructibleWall>()->speedSlidingWall = 30;  // a pushed crate crosses a pattern in a fraction of a second
+        return o;
+    });
+    // Each step of a stair entrance costs 5 pucks, so 5 steps make the 25-puck entrance.
+    Resources::RegisterTemplate(tiles::kWallBlock, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "WallBlock", {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+        o->AddComponent<WallBlockTile>()->sizeInPuckNumber = 5;
+        return o;
+    });
+    Reg<CubeMultiplier>(tiles::kMultiplier, {"CubeMultiplier", kLayerWall, kUp, kUnit, false, kArrows});
+    // The eater sits under the floor on the special tiles' layer, where the stopped character's ray finds it.
+    Resources::RegisterTemplate(tiles::kEater, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "Eater", {"Untagged", kLayerSpecial, {0, -1.0f, 0}, kUnit, false, nullptr});
+        auto* eater = o->AddComponent<EaterSpecialTile>();
+        eater->timeBeforeEating = 0.5f;   // a moment to see it before the first bite
+        eater->timeBetweenEating = 0.25f;
+        return o;
+    });
     Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});
     Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls});
     Reg(tiles::kBridgeEntry, {"BridgeSplineEntrance", kLayerWall, kUp, kUnit, false, kArrows});

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CellKind, std::string_view>, 25> kCodes{{
+constexpr std::array<std::pair<CellKind, std::string_view>, 26> kCodes{{
     {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
     {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
     {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
@@ -14,7 +14,7 @@ constexpr std::array<std::pair<CellKind, std::string_view>, 25> kCodes{{
     {CellKind::Void, "V"},         {CellKind::Start, "@"},        {CellKind::BuyPuck, "B"},
     {CellKind::Crate, "X"},        {CellKind::SlidingCrate, "Z"}, {CellKind::WallBlock, "WB"},
     {CellKind::EndEntrance, "E"},  {CellKind::HoleVictory, "HV"}, {CellKind::BridgeEntry, "BE"},
-    {CellKind::BridgeExit, "BX"},
+    {CellKind::BridgeExit, "BX"},  {CellKind::Eater, "EA"},
 }};
 
 }  // namespace
@@ -34,6 +34,7 @@ std::string Code(const Cell& c) {
         code[1] = static_cast<char>('0' + c.pair % 10);
         return code;
     }
+    if (c.kind == CellKind::Multiplier) return std::string(1, c.op) + std::to_string(c.amount);
     for (const auto& [k, code] : kCodes)
         if (k == c.kind) return std::string(code);
     return "?";
@@ -42,6 +43,17 @@ std::string Code(const Cell& c) {
 bool Parse(std::string_view code, Cell& out) {
     if (code.size() == 2 && code[0] == 'T' && code[1] >= '1' && code[1] <= '9') {
         out = {CellKind::Teleport, code[1] - '0'};
+        return true;
+    }
+    // A gate: its sign, then 1 to 3 digits (a divisor or factor of 0 is refused).
+    if (code.size() >= 2 && code.size() <= 4 && std::string_view("x+-/").find(code[0]) != std::string_view::npos) {
+        int n = 0;
+        for (char ch : code.substr(1)) {
+            if (ch < '0' || ch > '9') return false;
+            n = n * 10 + (ch - '0');
+        }
+        if (n == 0 && (code[0] == 'x' || code[0] == '/')) return false;
+        out = Cell{CellKind::Multiplier, 0, code[0], n};
         return true;
     }
     for (const auto& [k, c] : kCodes)
@@ -57,6 +69,7 @@ const char* Legend() {
            "#        CNE CSE CSW CNW corner   T1..T9 teleport (two pads per label)   A appearing cube\n"
            "#        H hole   h final-line hole   V void   @ start   B buy pucks   X crate   Z sliding crate\n"
            "#        WB wall block   E end entrance   HV perfect-end hole   BE BX bridge entry/exit\n"
+           "#        x2 +5 -3 /2 multiplier gate   EA puck eater\n"
            "# the first grid line is the far row (highest Z), the last line the entry row\n";
 }
 

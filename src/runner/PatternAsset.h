@@ -34,11 +34,15 @@ enum class CellKind {
     HoleVictory,  // "HV" perfect-end hole
     BridgeEntry,  // "BE"
     BridgeExit,   // "BX"
+    Multiplier,   // "x2" "+5" "-3" "/2": a gate applying its sign and number to the stack
+    Eater,        // "EA" floor with a puck eater under it
 };
 
 struct Cell {
     CellKind kind = CellKind::Floor;
-    int pair = 0;  // teleport label 1..9
+    int pair = 0;   // teleport label 1..9
+    char op = 0;    // multiplier gate: 'x', '+', '-' or '/'
+    int amount = 0; // multiplier gate: its number
 };
 
 struct PatternAsset {

@@ -9,6 +9,8 @@
 #include "platform/resources/Resources.h"
 #include "runner/Arrow.h"
 #include "runner/FirstPiece.h"
+#include "runner/CubeMultiplier.h"
+#include "runner/CurvedBridge.h"
 #include "runner/LdPattern.h"
 #include "runner/PuckPlacer.h"
 #include "runner/Stairs.h"
@@ -45,7 +47,8 @@ bool StandsOnFloor(CellKind k) {
         case CellKind::Floor: case CellKind::Start: case CellKind::Stop: case CellKind::ArrowNorth:
         case CellKind::ArrowEast: case CellKind::ArrowSouth: case CellKind::ArrowWest: case CellKind::Teleport:
         case CellKind::Appear: case CellKind::BuyPuck: case CellKind::EndEntrance: case CellKind::BridgeEntry:
-        case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate:
+        case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate: case CellKind::Multiplier:
+        case CellKind::Eater:
             return true;
         default:
             return false;
@@ -144,8 +147,20 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                 case CellKind::HoleVictory: Place(tiles::kHoleVictory, gr, at); break;
                 case CellKind::BridgeEntry: Place(tiles::kBridgeEntry, gr, at); break;
                 case CellKind::BridgeExit: Place(tiles::kBridgeExit, gr, at); break;
+                case CellKind::Multiplier:
+                    if (SceneObject* o = Place(tiles::kMultiplier, gr, at))
+                        if (auto* gate = o->GetComponent<CubeMultiplier>()) {
+                            gate->multiplierType = cell.op == 'x'   ? MultiplierType::multiply
+                                                   : cell.op == '+' ? MultiplierType::add
+                                                   : cell.op == '-' ? MultiplierType::substract
+                                                                    : MultiplierType::divide;
+                            gate->number = cell.amount;
+                        }
+                    break;
+                case CellKind::Eater: Place(tiles::kEater, gr, at); break;
             }
         }
     }
+    curved_bridge::Assemble(root);
     return root;
 }

@@ -26,6 +26,8 @@ inline constexpr const char* kEndEntrance = "Tile_EndEntrance";
 inline constexpr const char* kHoleVictory = "Tile_HoleVictory";
 inline constexpr const char* kBridgeEntry = "Tile_BridgeEntry";
 inline constexpr const char* kBridgeExit = "Tile_BridgeExit";
+inline constexpr const char* kMultiplier = "Tile_Multiplier";
+inline constexpr const char* kEater = "Tile_Eater";
 }  // namespace tiles
 
 class PatternFactory {
