@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/image/PngWriter.h"
+#include "platform/input/Input.h"
 #include "platform/services/Services.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
@@ -46,13 +47,13 @@ void Boot(const AppOptions& o, bool answersByHand) {
     if (o.demoScene >= 0) demo::Build(static_cast<int>(o.demoScene));
 }
 
+#ifdef SLIDESTACK_HAS_WINDOW
+
 bool SaveScreenshot(const std::string& path, const std::vector<uint8_t>& px, int w, int h) {
     if (png::Write(path, px.data(), w, h)) return true;
     Log::Error("Screenshot could not be written to '", path, "'");
     return false;
 }
-
-#ifdef SLIDESTACK_HAS_WINDOW
 
 // What the front end keeps between frames. The render step of the frame draws (and syncs sound),
 // so it sees the objects before the frame's deferred destroys.
@@ -139,8 +140,6 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
 }
 
 #else
-
-#include "platform/input/Input.h"
 
 int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*) {
     std::optional<ScriptRunner> script;

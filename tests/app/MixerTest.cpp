@@ -1,4 +1,5 @@
 // The mixer: resampling by rate and pitch, looping, keyed voices, and mute through the master volume.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,3 +92,4 @@ TEST(SynthClips, EveryNameSounds) {
         EXPECT_LE(peak, 1.0f) << name;
     }
 }
+#endif

@@ -1,5 +1,6 @@
 // The service overlay: it follows what the simulated services show, holds an ad until its countdown
 // ends, grants a rewarded video's reward then, and answers purchases through the back ends.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
 #include "app/overlay/ServiceOverlay.h"
@@ -86,3 +87,4 @@ TEST_F(Overlay, PurchaseConfirmOrCancel) {
         EXPECT_FALSE(overlay.active());
     }
 }
+#endif

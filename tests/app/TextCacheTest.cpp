@@ -1,5 +1,6 @@
 // The text cache: one texture per text, size, wrap and alignment; colour is a tint, not a key; an
 // entry unused for a while is released, and everything is released with the cache.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
 #include <set>
@@ -51,3 +52,4 @@ TEST(StripRichText, KeepsTheShownText) {
         EXPECT_EQ(out, c.out) << c.in;
     }
 }
+#endif

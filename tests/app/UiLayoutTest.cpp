@@ -1,4 +1,5 @@
 // Where the canvas lands in a framebuffer, and a click at a pixel reaching the widget drawn there.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
 #include "app/overlay/ServiceOverlay.h"
@@ -68,3 +69,4 @@ TEST_F(PixelClicks, ReachTheWidgetUnderThePixel) {
     ClickPixel(1000, 960, {50, 940});  // in the bar, left of the canvas
     EXPECT_EQ(clicks, 2);
 }
+#endif
