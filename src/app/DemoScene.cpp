@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -110,6 +111,14 @@ void BuildWorld(int primitives) {
     Primitive("Ball", PrimitiveType::Sphere, {0, 1, 8}, glm::vec3(1.2f), glass, nullptr);
     Primitive("Hero", PrimitiveType::Capsule, {1.5f, 1, 6}, {0.8f, 0.8f, 0.8f},
               Material::Create("Hero", {0.9f, 0.3f, 0.5f}), nullptr);
+
+    SceneObject* label = w.CreateObject("Label");
+    label->transform.SetPosition({0, 2.2f, 8});
+    auto* tm = label->AddComponent<TextMesh>();
+    tm->text = "x5";
+    tm->fontSize = 40;
+    tm->characterSize = 0.2f;
+    tm->color = {1, 1, 0.3f, 1};
 
     SceneObject* sparks = w.CreateObject("Sparks");
     sparks->transform.SetPosition({-1.5f, 0.5f, 6});

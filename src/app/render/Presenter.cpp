@@ -1,6 +1,7 @@
 #include "app/render/Presenter.h"
 
 #include "app/overlay/ServiceOverlay.h"
+#include "platform/render/TextMesh.h"
 #include "platform/core/Log.h"
 
 Presenter::Presenter()
@@ -17,12 +18,32 @@ bool Presenter::Init(bool chinese, std::string& error) {
     return true;
 }
 
+// A world text shows at its object's place, as tall as its character size makes it at that distance.
+void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
+    const glm::mat4 viewProj = scene_.camera.projection * scene_.camera.view;
+    for (const SceneDrawer::WorldText& w : scene_.texts) {
+        const glm::vec4 clip = viewProj * glm::vec4(w.position, 1);
+        if (clip.w <= 1e-4f) continue;  // behind the camera
+        const glm::vec2 ndc(clip.x / clip.w, clip.y / clip.w);
+        const glm::vec2 px((ndc.x + 1) * 0.5f * vp.size.x, (1 - ndc.y) * 0.5f * vp.size.y);
+        const float lineHeight = w.text->characterSize * 0.1f * (w.text->fontSize > 0 ? w.text->fontSize : 13);
+        const float pixels = lineHeight * scene_.camera.projection[1][1] * height * 0.5f / clip.w;
+        if (pixels < 4 || vp.scale <= 0) continue;
+        const glm::vec2 at = vp.ToCanvas(px);
+        const float size = pixels / vp.scale;
+        const Rect r{at - glm::vec2(2000, size), at + glm::vec2(2000, size)};
+        ui_.AddText(r, w.text->text, size, w.text->color.vec(), Text::Alignment::MiddleCenter);
+    }
+}
+
 void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
     if (width <= 0 || height <= 0) return;
     scene_.Collect(static_cast<float>(width) / static_cast<float>(height));
     gl_.BeginFrame(width, height, scene_.camera);
     if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light);
-    ui_.Begin(CanvasViewport::Fit(width, height));
+    const CanvasViewport vp = CanvasViewport::Fit(width, height);
+    ui_.Begin(vp);
+    if (scene_.hasCamera) DrawWorldTexts(vp, static_cast<float>(height));
     ui_.CollectCanvases();
     if (overlay) overlay->Draw(ui_);
     gl_.DrawUi(ui_.vertices, ui_.draws);

@@ -23,6 +23,8 @@ public:
     const SceneDrawer& scene() const { return scene_; }
 
 private:
+    void DrawWorldTexts(const CanvasViewport& vp, float height);
+
     Fonts fonts_;
     GlRenderer gl_;
     SpriteTextures sprites_;

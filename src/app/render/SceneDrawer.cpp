@@ -11,6 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace {
@@ -53,6 +54,7 @@ void SceneDrawer::Collect(float aspect) {
     for (auto& b : transparent) b.clear();
     particles_.clear();
     trails_.clear();
+    texts.clear();
     main_ = anyCamera_ = nullptr;
     lightFound_ = false;
     light = LightSetup{};
@@ -97,6 +99,8 @@ void SceneDrawer::Visit(const SceneObject* obj) {
             batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
             if (ps->isEmitting()) particles_.push_back(ps);
+        } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
+            if (!tm->text.empty()) texts.push_back({tm, obj->transform.position()});
         } else if (auto* tr = dynamic_cast<TrailRenderer*>(c)) {
             trails_.push_back(tr);
         } else if (auto* cam = dynamic_cast<Camera*>(c)) {

@@ -10,6 +10,7 @@
 class Camera;
 class ParticleSystem;
 class SceneObject;
+class TextMesh;
 class TrailRenderer;
 
 class SceneDrawer {
@@ -21,6 +22,12 @@ public:
     CameraView camera;
     LightSetup light;
     MeshBatches opaque, transparent;
+    // World texts, drawn over the scene facing the screen.
+    struct WorldText {
+        const TextMesh* text;
+        glm::vec3 position;
+    };
+    std::vector<WorldText> texts;
 
     size_t instanceCount() const;
 
