@@ -1,0 +1,148 @@
+// What the drawers collect from the world: the camera's view (east on the right), batches by shape
+// and transparency, and the UI's triangles for fills, canvas groups, sort order and scroll clipping.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
+#include <gtest/gtest.h>
+
+#include "app/render/SceneDrawer.h"
+#include "app/render/TextCache.h"
+#include "app/render/UiDrawer.h"
+#include "harness/AppRun.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+class SceneLists : public AppRun {
+protected:
+    MeshRenderer* Add(const char* name, PrimitiveType type, glm::vec3 at, Color c) {
+        SceneObject* o = world().CreateObject(name);
+        o->transform.SetPosition(at);
+        auto* mr = o->AddComponent<MeshRenderer>();
+        mr->primitive = type;
+        mr->SetSharedMaterial(Material::Create(name, c));
+        return mr;
+    }
+    SceneDrawer drawer;
+};
+
+TEST_F(SceneLists, CameraSeesEastOnTheRightAndBatchesByShape) {
+    SceneObject* cam = world().CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->fieldOfView = 40;
+    Add("East", PrimitiveType::Cube, {2, 0, 10}, Color::red());
+    Add("Glass", PrimitiveType::Cube, {0, 0, 10}, {1, 1, 1, 0.5f});
+    Add("Ball", PrimitiveType::Sphere, {0, 1, 10}, Color::white());
+    Add("Hidden", PrimitiveType::Cube, {0, 0, 10}, Color::white())->gameObject()->SetActive(false);
+
+    drawer.Collect(0.5f);
+    ASSERT_TRUE(drawer.hasCamera);
+    const auto cube = static_cast<size_t>(PrimitiveShape::Cube), sphere = static_cast<size_t>(PrimitiveShape::Sphere);
+    ASSERT_EQ(drawer.opaque[cube].size(), 1u);
+    EXPECT_EQ(drawer.transparent[cube].size(), 1u);
+    EXPECT_EQ(drawer.opaque[sphere].size(), 1u);
+    EXPECT_EQ(drawer.instanceCount(), 3u);
+    EXPECT_EQ(drawer.opaque[cube][0].color, glm::vec4(1, 0, 0, 1));
+
+    const glm::vec4 clip = drawer.camera.projection * drawer.camera.view * glm::vec4(2, 0, 10, 1);
+    EXPECT_GT(clip.x / clip.w, 0.1f);  // right of the middle
+    EXPECT_GT(clip.w, 0);               // in front
+    // The field of view sets the vertical scale: 1 / tan(20 degrees).
+    EXPECT_NEAR(drawer.camera.projection[1][1], 1 / std::tan(glm::radians(20.0f)), 1e-4f);
+
+    drawer.Collect(0.5f);  // a second frame refills, it does not add
+    EXPECT_EQ(drawer.instanceCount(), 3u);
+}
+
+class UiLists : public AppRun {
+protected:
+    RectTransform* Box(const char* name, Transform* parent, glm::vec2 min, glm::vec2 max) {
+        SceneObject* o = world().CreateObject(name, parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchorMin = min;
+        rt->anchorMax = max;
+        rt->sizeDelta = glm::vec2(0);
+        return rt;
+    }
+    Transform* NewCanvas(const char* name, int order) {
+        SceneObject* c = world().CreateObject(name);
+        c->AddComponent<RectTransform>();
+        c->AddComponent<Canvas>()->sortingOrder = order;
+        return &c->transform;
+    }
+    Image* AddImage(RectTransform* rt, Color c) {
+        auto* img = rt->gameObject()->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+    // Drawn at 540 x 960: half a pixel per canvas unit.
+    void Draw() {
+        ui.Begin(CanvasViewport::Fit(540, 960));
+        ui.CollectCanvases();
+    }
+    glm::vec2 MinPos(int draw) const {
+        glm::vec2 m(1e9f);
+        const UiDraw& d = ui.draws[static_cast<size_t>(draw)];
+        for (int i = d.first; i < d.first + d.count; ++i) m = glm::min(m, ui.vertices[static_cast<size_t>(i)].pos);
+        return m;
+    }
+    glm::vec2 MaxPos(int draw) const {
+        glm::vec2 m(-1e9f);
+        const UiDraw& d = ui.draws[static_cast<size_t>(draw)];
+        for (int i = d.first; i < d.first + d.count; ++i) m = glm::max(m, ui.vertices[static_cast<size_t>(i)].pos);
+        return m;
+    }
+    TextCache texts{[](const TextKey&) { return TextTexture{}; }, [](unsigned) {}};
+    SpriteTextures sprites;  // flat images only: no texture is made
+    UiDrawer ui{texts, sprites};
+};
+
+TEST_F(UiLists, FillsCoverTheirShare) {
+    Transform* canvas = NewCanvas("Canvas", 0);
+    Image* h = AddImage(Box("H", canvas, {0, 0.5f}, {1, 1}), Color::red());
+    h->type = Image::Type::Filled;
+    h->fillMethod = Image::FillMethod::Horizontal;
+    h->SetFillAmount(0.25f);
+    Draw();
+    ASSERT_EQ(ui.vertices.size(), 6u);
+    EXPECT_EQ(MinPos(0), glm::vec2(0, 0));
+    EXPECT_EQ(MaxPos(0), glm::vec2(135, 480));  // a quarter of the width, the top half
+
+    h->fillMethod = Image::FillMethod::Vertical;
+    Draw();
+    EXPECT_EQ(MinPos(0), glm::vec2(0, 360));  // the bottom quarter of the top half
+    EXPECT_EQ(MaxPos(0), glm::vec2(540, 480));
+    float vMin = 1;
+    for (const UiVertex& v : ui.vertices) vMin = std::min(vMin, v.uv.y);
+    EXPECT_FLOAT_EQ(vMin, 0.75f);
+
+    h->SetFillAmount(0);
+    Draw();
+    EXPECT_TRUE(ui.vertices.empty());
+}
+
+TEST_F(UiLists, GroupsFadeOrdersStackAndScrollViewsClip) {
+    Transform* top = NewCanvas("Top", 5);
+    Transform* bottom = NewCanvas("Bottom", 0);
+    AddImage(Box("Over", top, {0, 0}, {1, 1}), Color::red());
+    RectTransform* faded = Box("Faded", bottom, {0, 0}, {0.5f, 0.5f});
+    faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    AddImage(faded, Color::white());
+    RectTransform* view = Box("View", bottom, {0.5f, 0.5f}, {1, 1});
+    RectTransform* content = Box("Content", &view->transform(), {0, 0}, {1, 1});
+    AddImage(content, Color::blue());
+    auto* sr = view->gameObject()->AddComponent<ScrollRect>();
+    sr->content.Reset(content);
+    sr->viewport.Reset(view);
+
+    Draw();
+    ASSERT_EQ(ui.draws.size(), 3u);
+    EXPECT_FLOAT_EQ(ui.vertices[static_cast<size_t>(ui.draws[0].first)].color.a, 0.5f);  // the faded image
+    EXPECT_TRUE(ui.draws[1].clip);  // the content, cut to the view
+    EXPECT_EQ(ui.draws[1].scissor, glm::ivec4(270, 0, 270, 480));
+    EXPECT_FALSE(ui.draws[2].clip);  // the higher sort order comes last, on top
+    EXPECT_EQ(ui.vertices[static_cast<size_t>(ui.draws[2].first)].color, glm::vec4(1, 0, 0, 1));
+}
+#endif
