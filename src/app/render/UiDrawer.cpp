@@ -23,7 +23,11 @@ void FindCanvases(const SceneObject* obj, std::vector<Canvas*>& out) {
     for (Transform* child : obj->transform.children()) FindCanvases(child->gameObject(), out);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::max(glm::max(a.min, b.min), glm::min(a.max, b.max))}; }
+// The overlap of two rectangles; empty (max = min) when they do not meet.
+Rect Intersect(const Rect& a, const Rect& b) {
+    const glm::vec2 lo = glm::max(a.min, b.min);
+    return {lo, glm::max(lo, glm::min(a.max, b.max))};
+}
 
 }  // namespace
 
