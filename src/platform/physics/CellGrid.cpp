@@ -14,7 +14,7 @@ CellGrid::Range CellGrid::RangeOf(const Aabb& box) const {
     return r;
 }
 
-int CellGrid::Find(uint64_t key) const {
+int CellGrid::FindIndex(uint64_t key) const {
     if (table_.empty()) return -1;
     const size_t mask = table_.size() - 1;
     for (size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
@@ -50,18 +50,28 @@ void CellGrid::Grow() {
     }
 }
 
-const std::vector<int>* CellGrid::Cell(int x, int z) const {
-    const int c = Find(Key(x, z));
-    return c < 0 || cells_[static_cast<size_t>(c)].empty() ? nullptr : &cells_[static_cast<size_t>(c)];
+const CellGrid::Cell* CellGrid::Find(int x, int z) const {
+    const int c = FindIndex(Key(x, z));
+    return c < 0 || cells_[static_cast<size_t>(c)].ids.empty() ? nullptr : &cells_[static_cast<size_t>(c)];
 }
 
-void CellGrid::Insert(int id, const Range& r) {
+void CellGrid::Insert(int id, const Range& r, float lo, float hi) {
     if (r.big) {
         big_.push_back(id);
         return;
     }
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int z = r.z0; z <= r.z1; ++z) cells_[static_cast<size_t>(FindOrAdd(Key(x, z)))].push_back(id);
+        for (int z = r.z0; z <= r.z1; ++z) {
+            Cell& c = cells_[static_cast<size_t>(FindOrAdd(Key(x, z)))];
+            if (c.ids.empty()) {
+                c.lo = lo;
+                c.hi = hi;
+            } else {
+                c.lo = std::min(c.lo, lo);
+                c.hi = std::max(c.hi, hi);
+            }
+            c.ids.push_back(id);
+        }
     if (!any_) {
         minX_ = r.x0, minZ_ = r.z0, maxX_ = r.x1, maxZ_ = r.z1;
         any_ = true;
@@ -69,6 +79,18 @@ void CellGrid::Insert(int id, const Range& r) {
         minX_ = std::min(minX_, r.x0), minZ_ = std::min(minZ_, r.z0);
         maxX_ = std::max(maxX_, r.x1), maxZ_ = std::max(maxZ_, r.z1);
     }
+}
+
+void CellGrid::Widen(const Range& r, float lo, float hi) {
+    if (r.big) return;
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const int i = FindIndex(Key(x, z));
+            if (i < 0) continue;
+            Cell& c = cells_[static_cast<size_t>(i)];
+            c.lo = std::min(c.lo, lo);
+            c.hi = std::max(c.hi, hi);
+        }
 }
 
 void CellGrid::Remove(int id, const Range& r) {
@@ -85,8 +107,8 @@ void CellGrid::Remove(int id, const Range& r) {
     }
     for (int x = r.x0; x <= r.x1; ++x)
         for (int z = r.z0; z <= r.z1; ++z) {
-            const int c = Find(Key(x, z));
-            if (c >= 0) drop(cells_[static_cast<size_t>(c)]);
+            const int c = FindIndex(Key(x, z));
+            if (c >= 0) drop(cells_[static_cast<size_t>(c)].ids);
         }
 }
 

@@ -22,19 +22,27 @@ public:
     };
 
     Range RangeOf(const Aabb& box) const;
-    void Insert(int id, const Range& r);
+    // `lo` and `hi` are the collider's vertical extent: each cell keeps the span of its contents
+    // (growing only, until it empties) so rays and boxes above or below it skip the cell.
+    void Insert(int id, const Range& r, float lo, float hi);
+    // A collider that moved within its cells: widen their vertical spans.
+    void Widen(const Range& r, float lo, float hi);
     void Remove(int id, const Range& r);
     void Clear();
 
-    const std::vector<int>* Cell(int x, int z) const;
+    struct Cell {
+        std::vector<int> ids;
+        float lo = 0, hi = -1;
+    };
+    const Cell* Find(int x, int z) const;
     const std::vector<int>& big() const { return big_; }
 
-    // Calls visit(ids) for every occupied cell of the range.
+    // Calls visit(ids) for every occupied cell of the range whose contents reach [lo, hi] in Y.
     template <class F>
-    void ForEachCell(const Range& r, F&& visit) const {
+    void ForEachCell(const Range& r, float lo, float hi, F&& visit) const {
         for (int x = r.x0; x <= r.x1; ++x)
             for (int z = r.z0; z <= r.z1; ++z)
-                if (const std::vector<int>* ids = Cell(x, z)) visit(*ids);
+                if (const Cell* c = Find(x, z); c && c->lo <= hi && c->hi >= lo) visit(c->ids);
     }
 
     // Walks the cells a ray crosses, nearest first, within the occupied area. visit(ids, tExit)
@@ -44,7 +52,7 @@ public:
 
 private:
     static uint64_t Key(int x, int z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
-    int Find(uint64_t key) const;
+    int FindIndex(uint64_t key) const;
     int FindOrAdd(uint64_t key);
     void Grow();
 
@@ -54,7 +62,7 @@ private:
     };
     std::vector<Slot> table_;
     size_t used_ = 0;
-    std::vector<std::vector<int>> cells_;
+    std::vector<Cell> cells_;
     std::vector<int> big_;
     bool any_ = false;
     int minX_ = 0, minZ_ = 0, maxX_ = -1, maxZ_ = -1;  // occupied area, in cells
@@ -88,10 +96,14 @@ void CellGrid::WalkRay(const glm::vec3& origin, const glm::vec3& dir, float maxD
     const float dz = d[1] != 0 ? kCellSize / std::fabs(d[1]) : inf;
     float nx = d[0] != 0 ? ((cx + (sx > 0 ? 1 : 0)) * kCellSize - o[0]) / d[0] : inf;
     float nz = d[1] != 0 ? ((cz + (sz > 0 ? 1 : 0)) * kCellSize - o[1]) / d[1] : inf;
+    float enter = t0;
     while (true) {
         const float exit = std::min({nx, nz, t1});
-        if (const std::vector<int>* ids = Cell(cx, cz))
-            if (!visit(*ids, exit)) return;
+        if (const Cell* c = Find(cx, cz)) {
+            const float y0 = origin.y + dir.y * enter, y1 = origin.y + dir.y * exit;
+            if (std::max(y0, y1) >= c->lo && std::min(y0, y1) <= c->hi && !visit(c->ids, exit)) return;
+        }
+        enter = exit;
         if (exit >= t1) return;
         if (nx < nz) {
             cx += sx;

@@ -73,6 +73,7 @@ void PhysicsWorld::Add(Collider* c) {
     Proxy& p = proxies_[static_cast<size_t>(id)];
     p = Proxy{};
     p.collider = c;
+    p.object = c->gameObject();
     p.transform = &c->transform();
     c->proxy_ = id;
     auto [it, inserted] = byTransform_.try_emplace(p.transform, -1);
@@ -141,8 +142,10 @@ void PhysicsWorld::Update(int id) {
     const CellGrid::Range r = grid_.RangeOf(p.aabb);
     if (!(r == p.range)) {
         grid_.Remove(id, p.range);
-        grid_.Insert(id, r);
+        grid_.Insert(id, r, p.aabb.min.y, p.aabb.max.y);
         p.range = r;
+    } else {
+        grid_.Widen(r, p.aabb.min.y, p.aabb.max.y);
     }
     // A move may be a re-parenting under (or away from) a body.
     Rigidbody* b = FindBody(p.transform);
@@ -217,7 +220,8 @@ void PhysicsWorld::RebuildAttached() {
 // ---- queries ------------------------------------------------------------------------------------------
 
 bool PhysicsWorld::Accepts(const Proxy& p, int mask) {
-    return p.collider && ((static_cast<uint32_t>(mask) >> p.collider->gameObject()->layer) & 1u);
+    const auto layer = static_cast<uint32_t>(p.object->layer);
+    return p.collider && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u);
 }
 
 template <class F>
@@ -234,7 +238,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& box, F&& fn) {
     };
     for (int id : grid_.big()) visit(id);
     CellGrid::Range r = grid_.RangeOf(box);
-    grid_.ForEachCell(r, [&](const std::vector<int>& ids) {
+    grid_.ForEachCell(r, box.min.y, box.max.y, [&](const std::vector<int>& ids) {
         for (int id : ids) visit(id);
     });
 }
@@ -255,7 +259,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float 
         Proxy& p = proxies_[static_cast<size_t>(id)];
         if (p.stamp == stamp_) return;
         p.stamp = stamp_;
-        if (!Accepts(p, mask)) return;
+        if (!p.aabb.Ray(origin, d, best) || !Accepts(p, mask)) return;
         float t;
         glm::vec3 n;
         if (!p.shape.Raycast(origin, d, best, t, n)) return;
@@ -296,7 +300,7 @@ void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& dir, flo
         Proxy& p = proxies_[static_cast<size_t>(id)];
         if (p.stamp == stamp_) return;
         p.stamp = stamp_;
-        if (!Accepts(p, mask)) return;
+        if (!p.aabb.Ray(origin, d, maxDistance) || !Accepts(p, mask)) return;
         Found f;
         f.id = id;
         if (!p.shape.Raycast(origin, d, maxDistance, f.hit.distance, f.hit.normal)) return;

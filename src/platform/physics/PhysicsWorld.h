@@ -14,6 +14,7 @@
 #include "platform/physics/Shape.h"
 
 class Rigidbody;
+class SceneObject;
 class Transform;
 
 class PhysicsWorld {
@@ -48,6 +49,7 @@ private:
     struct Proxy {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
+        SceneObject* object = nullptr;
         Transform* transform = nullptr;
         Shape shape;
         Aabb aabb;

@@ -2,6 +2,8 @@
 // A collider's world-space geometry and the tests the queries, the trigger pairs and the solver
 // need. Boxes are oriented (axes are the box's unit axes as columns); capsules are a segment a-b
 // with a radius.
+#include <utility>
+
 #include <glm/glm.hpp>
 
 struct Aabb {
@@ -9,6 +11,22 @@ struct Aabb {
     bool Overlaps(const Aabb& o) const {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
                min.z <= o.max.z && max.z >= o.min.z;
+    }
+    // Whether the ray segment [0, maxT] touches the box.
+    bool Ray(const glm::vec3& origin, const glm::vec3& dir, float maxT) const {
+        float t0 = 0, t1 = maxT;
+        for (int i = 0; i < 3; ++i) {
+            if (dir[i] == 0.0f) {
+                if (origin[i] < min[i] || origin[i] > max[i]) return false;
+                continue;
+            }
+            float a = (min[i] - origin[i]) / dir[i], b = (max[i] - origin[i]) / dir[i];
+            if (a > b) std::swap(a, b);
+            t0 = a > t0 ? a : t0;
+            t1 = b < t1 ? b : t1;
+            if (t0 > t1) return false;
+        }
+        return true;
     }
 };
 

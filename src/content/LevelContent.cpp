@@ -1,0 +1,141 @@
+#include "content/LevelContent.h"
+
+#include "content/TileTemplates.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "runner/FinalRoom.h"
+#include "runner/LdPattern.h"
+#include "runner/LevelBuilder.h"
+#include "runner/LevelLinks.h"
+#include "runner/LightUp_Ground.h"
+#include "runner/PatternFactory.h"
+#include "runner/PatternFile.h"
+#include "runner/PatternsLoader.h"
+#include "runner/PuckPlacer.h"
+#include "runner/SelectLvBuilder.h"
+#include "runner/ThemeFile.h"
+#include "runner/ThemeManager.h"
+
+namespace content {
+namespace {
+
+// A fixed template by its file name in "patterns/_Fixed"; nothing (reported) when it does not read.
+Template Fixed(const std::string& name) {
+    auto a = Resources::LoadText("patterns/_Fixed/" + name + ".pattern");
+    if (!a) return {};
+    PatternParse p = PatternFile::Parse(a->text, a->path, name);
+    if (!p.ok) {
+        for (const auto& e : p.errors) Log::Error(e);
+        return {};
+    }
+    return PatternFactory::MakeTemplate(std::move(p.asset));
+}
+
+// A room of the final line: its floor is on the walls' layer (the multiplier is read by a downward
+// ray with that mask), it gets no pucks and carries FinalRoom and LightUp_Ground.
+Template Room(const std::string& name, bool isFinalRoom) {
+    Template base = Fixed(name);
+    if (!base) return {};
+    return [base, isFinalRoom](Transform* parent) {
+        SceneObject* o = base(parent);
+        if (!o) return o;
+        if (auto* placer = o->GetComponent<PuckPlacer>()) placer->dontPlacePucks = true;
+        auto* room = o->AddComponent<FinalRoom>();
+        room->isFinalRoom = isFinalRoom;
+        o->AddComponent<LightUp_Ground>();
+        if (const LdPattern* ld = o->GetComponent<LdPattern>(); ld && ld->ground) {
+            room->groundBlock = ld->ground;
+            for (Transform* t : ld->ground->transform.children()) {
+                SceneObject* cell = t->gameObject();
+                if (cell->tag == "LevelUpWall") cell->layer = 9;
+                if (cell->tag == "CubeHole") room->holes.emplace_back(cell);
+            }
+        }
+        return o;
+    };
+}
+
+std::vector<Template> Folder(const std::string& folder) { return PatternsLoader::LoadFolder(folder); }
+
+Template First(const std::string& folder) {
+    auto list = Folder(folder);
+    return list.empty() ? Template{} : list.front();
+}
+
+}  // namespace
+
+void ConfigureLevelBuilder(LevelBuilder& b) {
+    b.firstPieces = Folder("_Start");
+    b.firstPieceChallenge = First("_StartChallenge");
+    b.piecesTimeAttack = Folder("_TimeAttack");
+    b.patternZooLevel = First("_Zoo");
+    b.useHardPatterns = true;
+    b.useStairsInEnd = true;
+
+    b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false);
+    b.lastBlock = Room("LastBlock", false);
+    b.chestRoom = Room("ChestRoom", true);
+    b.cageRoom = Room("CageRoom", true);
+    b.endExitBonus = Room("EndExitBonus", true);
+    b.endEntrance_LineStraight = Fixed("EndEntrance_LineStraight");
+    b.endEntrance_Stairs25 = Fixed("EndEntrance_Stairs25");
+    b.endEntrance_Stairs50 = Fixed("EndEntrance_Stairs50");
+    b.endEntrance_Stairs75 = Fixed("EndEntrance_Stairs75");
+    b.endEntrance_Stairs100 = Fixed("EndEntrance_Stairs100");
+    b.bridgeNoPuck = Fixed("BridgeNoPuck");
+    b.bridgeZoo = Fixed("BridgeZoo");
+    b.stairs30 = Fixed("Stairs30");
+    Template* splines[] = {&b.spline05, &b.spline10, &b.spline15, &b.spline20, &b.spline25, &b.spline30, &b.spline35,
+                           &b.spline40, &b.spline45, &b.spline50, &b.spline55, &b.spline60, &b.spline65, &b.spline70};
+    for (int k = 0; k < 14; ++k) {
+        const int n = 5 * (k + 1);
+        *splines[k] = Fixed(n < 10 ? "Spline05" : "Spline" + std::to_string(n));
+    }
+    b.spline80 = Fixed("Spline80");
+    b.endRing = Resources::Load("EndRing");
+    b.camZone = Resources::Load("CamZone");
+    b.borderStraight = Resources::Load("BorderStraight");
+    b.borderCorner = Resources::Load("BorderCorner");
+    b.borderParoiCenter = Resources::Load("BorderParoiCenter");
+}
+
+void ConfigureThemes(ThemeManager& themes) {
+    auto text = Resources::LoadText("themes/themes.txt");
+    if (!text) return;
+    ThemeFileData d = ThemeFile::Parse(text->text, text->path);
+    for (const auto& e : d.errors) Log::Error(e);
+    if (!d.themes.empty()) themes.ListThemes = d.themes;
+    themes.gradientFinalPattern = d.gradient;
+}
+
+void BuildLevelObjects() {
+    RegisterTileTemplates();
+    LevelLinks& links = LevelLinks::Get();
+    if (!links.puckTemplate) links.puckTemplate = [] { return Resources::Load("Puck"); };
+    if (!links.decorObjects)
+        links.decorObjects = [] {
+            return std::vector<Template>{Resources::Load("Decor_Ground"), Resources::Load("Decor_Trees"),
+                                         Resources::Load("Decor_Rocks"), Resources::Load("Decor_Water")};
+        };
+    World& w = World::Get();
+    w.CreateObject("PatternsLoader")->AddComponent<PatternsLoader>();
+    ThemeManager* themes = w.CreateObject("ThemeManager")->AddComponent<ThemeManager>();
+    ConfigureThemes(*themes);
+
+    SceneObject* select = w.CreateObject("SelectLvBuilder");
+    auto* selector = select->AddComponent<SelectLvBuilder>();
+    // Only the selected builder may wake: each one that wakes makes its own level roots.
+    const char* names[] = {"LvBuild_Default", "LvBuild_DeathEarly", "LvBuild_VarietyEarly"};
+    Ref<SceneObject>* slots[] = {&selector->LvBuild_Default, &selector->LvBuild_DeathEarly,
+                                 &selector->LvBuild_VarietyEarly};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = w.CreateObject(names[i], &select->transform);
+        if (i != 2) o->SetActive(false);
+        LevelBuilder* b = o->AddComponent<LevelBuilder>();
+        ConfigureLevelBuilder(*b);
+        *slots[i] = o;
+        if (i == 2) themes->levelBuilder = b;
+    }
+}
+
+}  // namespace content

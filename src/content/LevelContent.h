@@ -1,0 +1,13 @@
+#pragma once
+// The level objects of the game scene: the pattern lists, the themes and the level builders with
+// their templates, read from the assets folder.
+class LevelBuilder;
+class ThemeManager;
+
+namespace content {
+// Creates PatternsLoader, ThemeManager and the three builder objects (only the selected one active).
+void BuildLevelObjects();
+// Gives a builder the start pieces, time-attack and zoo lists and the assembly templates.
+void ConfigureLevelBuilder(LevelBuilder& builder);
+void ConfigureThemes(ThemeManager& themes);
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// FinalRoom: a room of the final line and the multiplier the character takes when it ends there.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class FinalRoom : public Component {
+public:
+    std::vector<Ref<SceneObject>> holes;
+    Ref<SceneObject> groundBlock;
+    bool hasMultiplierText = true;
+    std::string multiplierText;  // what the room's world text shows, e.g. "1.3x"
+    float multiplicateurFinalRoom = 0;
+    float multiplier = 0;
+    bool isFinalRoom = false;
+
+    void UpdateMultiplier(float multiplicator);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// On start pieces: the marker of the character's start cell, hidden at the first frame.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class FirstPiece : public Component {
+public:
+    Ref<SceneObject> playerStartPosition;
+    void Start() override {
+        if (playerStartPosition) playerStartPosition->SetActive(false);
+    }
+};

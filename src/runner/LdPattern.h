@@ -1,0 +1,37 @@
+#pragma once
+// LdPattern: on the root of every pattern template; its size, entry and exit and mirroring.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+
+class LdPattern : public Component {
+public:
+    static inline Event<> OnClear;
+
+    float patternLength = 0;
+    float patternWidth = 0;
+    float startXOffset = 0;
+    float endXOffset = 0;
+    Ref<SceneObject> tiles;
+    Ref<SceneObject> ground;
+    bool isMirror = false;
+    bool cantMirror = false;
+    bool dontAddBorders = false;
+    bool isStartPattern = false;
+    Ref<SceneObject> canvasPerfect;
+    int numberOfPuck = 0;
+
+    void SetMirror(bool on) { isMirror = on; }
+    bool GetMirrorBool() const { return isMirror; }
+    // Counts one puck off; true (and OnClear raised) when it was the last.
+    bool TestIsPatternOver() {
+        const bool last = numberOfPuck == 1;
+        --numberOfPuck;
+        if (last) OnClear.Raise();
+        return last;
+    }
+};

@@ -1,0 +1,59 @@
+#include "runner/PatternAsset.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<CellKind, std::string_view>, 25> kCodes{{
+    {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
+    {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
+    {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
+    {CellKind::CornerSE, "CSE"},   {CellKind::CornerSW, "CSW"},   {CellKind::CornerNW, "CNW"},
+    {CellKind::Appear, "A"},       {CellKind::Hole, "H"},         {CellKind::LowHole, "h"},
+    {CellKind::Void, "V"},         {CellKind::Start, "@"},        {CellKind::BuyPuck, "B"},
+    {CellKind::Crate, "X"},        {CellKind::SlidingCrate, "Z"}, {CellKind::WallBlock, "WB"},
+    {CellKind::EndEntrance, "E"},  {CellKind::HoleVictory, "HV"}, {CellKind::BridgeEntry, "BE"},
+    {CellKind::BridgeExit, "BX"},
+}};
+
+}  // namespace
+
+int PatternAsset::Count(CellKind k) const {
+    int n = 0;
+    for (const auto& row : rows)
+        for (const Cell& c : row) n += c.kind == k;
+    return n;
+}
+
+namespace cells {
+
+std::string Code(const Cell& c) {
+    if (c.kind == CellKind::Teleport) return "T" + std::to_string(c.pair);
+    for (const auto& [k, code] : kCodes)
+        if (k == c.kind) return std::string(code);
+    return "?";
+}
+
+bool Parse(std::string_view code, Cell& out) {
+    if (code.size() == 2 && code[0] == 'T' && code[1] >= '1' && code[1] <= '9') {
+        out = {CellKind::Teleport, code[1] - '0'};
+        return true;
+    }
+    for (const auto& [k, c] : kCodes)
+        if (c == code) {
+            out = {k, 0};
+            return true;
+        }
+    return false;
+}
+
+const char* Legend() {
+    return "# cells: . floor   - gap   W wall   S stop   AN AE AS AW arrow north/east/south/west\n"
+           "#        CNE CSE CSW CNW corner   T1..T9 teleport (two pads per label)   A appearing cube\n"
+           "#        H hole   h final-line hole   V void   @ start   B buy pucks   X crate   Z sliding crate\n"
+           "#        WB wall block   E end entrance   HV perfect-end hole   BE BX bridge entry/exit\n"
+           "# the first grid line is the far row (highest Z), the last line the entry row\n";
+}
+
+}  // namespace cells

@@ -1,0 +1,71 @@
+#pragma once
+// A pattern template as data: the fields of its LdPattern and a grid of cell codes.
+// rows[0] is the entry row (lowest Z); within a row, column 0 is the leftmost (lowest X).
+// Cell (r, c) lies at local (c - (width - 1) / 2, 0, r + 0.5) from the pattern's origin, so every
+// cell sits on whole world coordinates once the builder has placed the pattern.
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class CellKind {
+    Floor,        // "."  plain floor, takes a puck
+    Gap,          // "-"  nothing at all
+    Wall,         // "W"
+    Stop,         // "S"
+    ArrowNorth,   // "AN"
+    ArrowEast,    // "AE"
+    ArrowSouth,   // "AS"
+    ArrowWest,    // "AW"
+    CornerNE,     // "CNE"
+    CornerSE,     // "CSE"
+    CornerSW,     // "CSW"
+    CornerNW,     // "CNW"
+    Teleport,     // "T1".."T9": two pads of one label are linked
+    Appear,       // "A"  appearing cube
+    Hole,         // "H"  hole that stops a slide
+    LowHole,      // "h"  final-line hole, below the sliding ray
+    Void,         // "V"
+    Start,        // "@"  floor with the character's start marker
+    BuyPuck,      // "B"
+    Crate,        // "X"
+    SlidingCrate, // "Z"
+    WallBlock,    // "WB" one step of a stair entrance
+    EndEntrance,  // "E"
+    HoleVictory,  // "HV" perfect-end hole
+    BridgeEntry,  // "BE"
+    BridgeExit,   // "BX"
+};
+
+struct Cell {
+    CellKind kind = CellKind::Floor;
+    int pair = 0;  // teleport label 1..9
+};
+
+struct PatternAsset {
+    std::string name;
+    std::string source;  // file the pattern came from, for messages
+    int length = 0;
+    int width = 0;
+    float startXOffset = 0;
+    float endXOffset = 0;
+    bool cantMirror = false;
+    bool dontAddBorders = false;
+    bool isStartPattern = false;
+    bool dontPlacePucks = false;
+    bool hasStairs = false;
+    float stairsHeight = 0;
+    bool hasTimer = false;
+    float timer = 0;
+    std::vector<std::vector<Cell>> rows;
+
+    float CellX(int column) const { return static_cast<float>(column) - static_cast<float>(width - 1) * 0.5f; }
+    int Count(CellKind k) const;
+};
+
+namespace cells {
+// The code of a cell as written in a pattern file, and back; false for an unknown code.
+std::string Code(const Cell& c);
+bool Parse(std::string_view code, Cell& out);
+// One line per code, for the head of every pattern file.
+const char* Legend();
+}  // namespace cells

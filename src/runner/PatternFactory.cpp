@@ -1,0 +1,151 @@
+#include "runner/PatternFactory.h"
+
+#include <array>
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "runner/Arrow.h"
+#include "runner/FirstPiece.h"
+#include "runner/LdPattern.h"
+#include "runner/PuckPlacer.h"
+#include "runner/Stairs.h"
+#include "runner/Teleport.h"
+#include "runner/Timer_TimeAttack.h"
+
+namespace {
+
+glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+SceneObject* Place(const char* templateName, Transform* parent, glm::vec3 local, float yaw = 0) {
+    // Consecutive cells mostly use one template: keep the last one looked up.
+    static std::string lastName;
+    static Template lastTemplate;
+    static int lastVersion = -1;
+    if (lastVersion != Resources::templateVersion() || lastName != templateName) {
+        lastVersion = Resources::templateVersion();
+        lastName = templateName;
+        lastTemplate = Resources::HasTemplate(templateName) ? Resources::Load(templateName) : Template{};
+    }
+    if (!lastTemplate) {
+        Log::Error("PatternFactory: no tile template \"", templateName, "\"");
+        return nullptr;
+    }
+    SceneObject* o = lastTemplate(parent);
+    if (!o) return nullptr;
+    o->transform.SetLocalPosition(local);
+    if (yaw != 0) o->transform.SetLocalRotation(Yaw(yaw));
+    return o;
+}
+
+bool StandsOnFloor(CellKind k) {
+    switch (k) {
+        case CellKind::Floor: case CellKind::Start: case CellKind::Stop: case CellKind::ArrowNorth:
+        case CellKind::ArrowEast: case CellKind::ArrowSouth: case CellKind::ArrowWest: case CellKind::Teleport:
+        case CellKind::Appear: case CellKind::BuyPuck: case CellKind::EndEntrance: case CellKind::BridgeEntry:
+        case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Template PatternFactory::MakeTemplate(PatternAsset asset) {
+    auto data = std::make_shared<const PatternAsset>(std::move(asset));
+    return [data](Transform* parent) { return Build(*data, parent); };
+}
+
+SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
+    World& w = World::Get();
+    SceneObject* root = w.CreateObject(a.name, parent);
+    auto* ld = root->AddComponent<LdPattern>();
+    ld->patternLength = static_cast<float>(a.length);
+    ld->patternWidth = static_cast<float>(a.width);
+    ld->startXOffset = a.startXOffset;
+    ld->endXOffset = a.endXOffset;
+    ld->cantMirror = a.cantMirror;
+    ld->dontAddBorders = a.dontAddBorders;
+    ld->isStartPattern = a.isStartPattern;
+    root->AddComponent<PuckPlacer>()->dontPlacePucks = a.dontPlacePucks;
+    if (a.hasStairs) root->AddComponent<Stairs>()->stairsHeight = a.stairsHeight;
+    if (a.hasTimer) root->AddComponent<Timer_TimeAttack>()->timer = a.timer;
+
+    SceneObject* tilesObj = w.CreateObject("Tiles", &root->transform);
+    tilesObj->transform.SetLocalPosition({0, kTilesHeight, 0});
+    SceneObject* groundObj = w.CreateObject("Ground", &root->transform);
+    ld->tiles = tilesObj;
+    ld->ground = groundObj;
+    Transform* tl = &tilesObj->transform;
+    Transform* gr = &groundObj->transform;
+
+    std::array<Teleport*, 10> firstPad{};
+    std::vector<int> blocksInColumn(static_cast<size_t>(a.width), 0);
+    for (int r = 0; r < a.length; ++r) {
+        for (int c = 0; c < a.width; ++c) {
+            const Cell& cell = a.rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            const glm::vec3 at(a.CellX(c), 0, static_cast<float>(r) + 0.5f);
+            if (StandsOnFloor(cell.kind)) Place(tiles::kFloor, gr, at);
+            switch (cell.kind) {
+                case CellKind::Floor: case CellKind::Gap: break;
+                case CellKind::Wall: Place(tiles::kWall, gr, at); break;
+                case CellKind::Stop: Place(tiles::kStop, gr, at); break;
+                case CellKind::ArrowNorth: case CellKind::ArrowEast: case CellKind::ArrowSouth:
+                case CellKind::ArrowWest: {
+                    static constexpr float kYaw[] = {0, 90, 180, 270};
+                    static constexpr Direction kDir[] = {Direction::North, Direction::East, Direction::South,
+                                                         Direction::West};
+                    const int i = static_cast<int>(cell.kind) - static_cast<int>(CellKind::ArrowNorth);
+                    if (SceneObject* o = Place(tiles::kArrow, tl, {at.x, 0, at.z}, kYaw[i]))
+                        if (auto* arrow = o->GetComponent<Arrow>()) arrow->direction = kDir[i];
+                    break;
+                }
+                case CellKind::CornerNE: case CellKind::CornerSE: case CellKind::CornerSW: case CellKind::CornerNW: {
+                    const int i = static_cast<int>(cell.kind) - static_cast<int>(CellKind::CornerNE);
+                    Place(tiles::kCorner, tl, {at.x, 0, at.z}, 90.0f * static_cast<float>(i));
+                    break;
+                }
+                case CellKind::Teleport:
+                    if (SceneObject* o = Place(tiles::kTeleport, gr, at))
+                        if (auto* pad = o->GetComponent<Teleport>()) {
+                            Teleport*& first = firstPad[static_cast<size_t>(cell.pair)];
+                            if (!first) {
+                                first = pad;
+                            } else {
+                                first->linkedTeleport = pad;
+                                pad->linkedTeleport = first;
+                            }
+                        }
+                    break;
+                case CellKind::Appear: Place(tiles::kAppear, gr, at); break;
+                case CellKind::Hole: Place(tiles::kHole, gr, at); break;
+                case CellKind::LowHole: Place(tiles::kLowHole, gr, at); break;
+                case CellKind::Void: Place(tiles::kVoid, gr, at); break;
+                case CellKind::Start: {
+                    SceneObject* marker = w.CreateObject("PlayerStartPosition", gr);
+                    marker->transform.SetLocalPosition(at);
+                    root->AddComponent<FirstPiece>()->playerStartPosition = marker;
+                    break;
+                }
+                case CellKind::BuyPuck: Place(tiles::kBuyPuck, gr, at); break;
+                case CellKind::Crate: Place(tiles::kCrate, gr, at); break;
+                case CellKind::SlidingCrate: Place(tiles::kSlidingCrate, gr, at); break;
+                case CellKind::WallBlock: {
+                    // Each block of a column stands one unit above the one before it.
+                    int& k = blocksInColumn[static_cast<size_t>(c)];
+                    Place(tiles::kWallBlock, gr, {at.x, static_cast<float>(k), at.z});
+                    ++k;
+                    break;
+                }
+                case CellKind::EndEntrance: Place(tiles::kEndEntrance, gr, at); break;
+                case CellKind::HoleVictory: Place(tiles::kHoleVictory, gr, at); break;
+                case CellKind::BridgeEntry: Place(tiles::kBridgeEntry, gr, at); break;
+                case CellKind::BridgeExit: Place(tiles::kBridgeExit, gr, at); break;
+            }
+        }
+    }
+    return root;
+}

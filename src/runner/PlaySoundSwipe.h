@@ -1,0 +1,15 @@
+#pragma once
+// The swipe sound, played by the swipe detector at each swipe.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+struct AudioClip;
+class AudioSource;
+
+class PlaySoundSwipe : public Component {
+public:
+    Ref<AudioSource> audioSourceDefault;  // editor
+    AudioClip* soundSwipe = nullptr;      // editor
+
+    void PlaySoundOnDefaultAudioSource();
+};

@@ -1,0 +1,360 @@
+// Player: the puck stack, its layout and notifications, and everything that adds or spends pucks.
+#include <algorithm>
+
+#include "flow/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Services.h"
+#include "flow/Data.h"
+#include "flow/GameStateController.h"
+#include "platform/tween/Tween.h"
+#include "runner/CubeHole.h"
+#include "runner/LevelBuilder.h"
+#include "runner/Puck.h"
+#include "runner/PuckDiamond.h"
+#include "runner/CubeMultiplier.h"
+#include "runner/Player.h"
+#include "runner/WallBlockTile.h"
+
+namespace {
+SoundManager* Sound() { return SoundManager::instance.get(); }
+}  // namespace
+
+bool Player::isZooMap() const { return Data::instance && Data::instance->isZooMap; }
+bool Player::isAnimalLevel() const { return levelBuilder && levelBuilder->isAnimalLevel; }
+
+// The level score (LevelManager.AddPointToScore) comes with the run HUD.
+void Player::AddPointToScore() {}
+
+void Player::SwitchToDefeat() {
+    if (GameStateController* gsc = GameStateController::instance()) gsc->SwitchState("Defeat");
+}
+
+Transform* Player::levelRootSplinePuck() const { return levelBuilder ? levelBuilder->GetLevelRootSplinePuck() : nullptr; }
+Transform* Player::levelRootDesactivatedPucks() const {
+    return levelBuilder ? levelBuilder->GetLevelRootDesactivatedPucks() : nullptr;
+}
+
+// The key wallet (KeysData.AddKeys) comes with the currencies.
+void Player::AddOneKey() {}
+
+void Player::SetColliderEnabled(SceneObject* obj, bool on) {
+    if (auto* c = obj->GetComponent<Collider>()) c->SetEnabled(on);
+}
+
+void Player::UpdatePucksPositionOnStack() {
+    const glm::vec3 base = transform().position();
+    const glm::quat rot = transform().rotation();
+    for (size_t i = 0; i < stackedPucks.size(); ++i) {
+        SceneObject* p = stackedPucks[i].get();
+        if (!p) continue;
+        if (!onTheSplineBridge) p->transform.SetRotation(rot);
+        p->transform.SetPosition(base + glm::vec3(0, puckHeight * static_cast<float>(i), 0));
+    }
+}
+
+void Player::Notify() {
+    UpdatePucksPositionOnStack();
+    OnRefreshHeight.Raise(count());
+}
+
+void Player::NotifyFirst(int countBefore) {
+    OnRefreshHeight.Raise(countBefore);
+}
+
+void Player::TakeIntoStack(SceneObject* p) {
+    p->tag = "PuckInStack";
+    SetColliderEnabled(p, false);
+    if (puckStackParent) {
+        p->transform.SetParent(&puckStackParent->transform);
+        p->transform.SetPosition(puckStackParent->transform.position());
+    }
+    AnimHero("StackReaction");
+    if (Sound()) Sound()->OnTakingPuck(isBonusStage, count());
+    stackedPucks.insert(stackedPucks.begin(), Ref<SceneObject>(p));
+}
+
+void Player::PickUpPuck(SceneObject* p) {
+    Puck* pk = p->GetComponent<Puck>();
+    if (auto* diamonds = dynamic_cast<PuckDiamond*>(pk)) {
+        OnEatingPuckDiamond.Raise(p);
+        diamonds->DeleteAllPuck();
+        if (Sound()) Sound()->PlaySound_GetDiamond();
+        AnimHero("StackReaction");
+    } else {
+        TakeIntoStack(p);
+        AddPointToScore();
+        Notify();
+        OnPuckCollectedDuringGame.Raise(1);
+    }
+    Services::haptics().Pulse(HapticPulse::Selection);
+    if (pk && pk->has_key && pk->keyIfAny) {
+        Ref<SceneObject> key = pk->keyIfAny;
+        Ref<Player> self(this);
+        Tween::MoveY(key->transform, 3.0f, 0.02f).OnComplete([self, key] {
+            if (self) self->OnKeyTaken(key);
+        });
+        // The key counts at once; only its effect waits for the tween.
+        AddOneKey();
+        OnAddOneKeyDuringPlay.Raise();
+    }
+}
+
+void Player::RemoveOrAddPuck_Function(int number, bool removingPuck, bool instantly) {
+    Log::Info("REMOVE PUCKS");
+    StartRoutine(AddOrRemoveNumberOfPucks_Coroutine(number, removingPuck, instantly));
+}
+
+Routine Player::AddOrRemoveNumberOfPucks_Coroutine(int n, bool removingPuck, bool instantly) {
+    for (int i = 0; i < n; ++i) {
+        if (removingPuck) {
+            if (count() < 2) {
+                AllowSwipe("no puck left to remove");
+                co_return;
+            }
+            Log::Info("Remove puck == ", i);
+            DiscardOnePuck(stackedPucks.front(), true);
+            if (!instantly) co_await WaitForSeconds(0.03);
+        } else {
+            DontAllowSwipe("adding pucks");
+            if (!puck) {
+                Log::Error("Player: no puck template");
+                break;
+            }
+            SceneObject* p = Instantiate(puck, transform().position(), glm::quat(1, 0, 0, 0));
+            TakeIntoStack(p);
+            Notify();
+            Services::haptics().Pulse(HapticPulse::Selection);
+            if (!instantly) co_await WaitForSeconds(0.04);
+        }
+    }
+    AllowSwipe("AddOrRemoveNumberOfPucks");
+}
+
+void Player::DiscardOnePuck(Ref<SceneObject> discardedPuck, bool) {
+    if (count() < 2) return;
+    if (SceneObject* p = discardedPuck.get()) {
+        p->transform.SetParent(nullptr);
+        p->SetActive(false);
+    }
+    stackedPucks.erase(stackedPucks.begin());
+    Notify();
+    Services::haptics().Pulse(HapticPulse::Medium);
+    if (Sound()) Sound()->OnTakingPuck(isBonusStage, count());
+}
+
+void Player::DiscardOnePuckWithoutChangingPosition(Ref<SceneObject> discardedPuck, bool) {
+    if (SceneObject* p = discardedPuck.get()) p->transform.SetParent(nullptr);
+    Services::haptics().Pulse(HapticPulse::Heavy);
+    NotifyFirst(count());
+    Services::haptics().Pulse(HapticPulse::Medium);
+    if (Sound()) Sound()->OnTakingPuck(isBonusStage, count());
+}
+
+bool Player::RemovePuckFromStak(int n, WallBlockTile* block) {
+    const bool ok = count() - 1 >= n;
+    if (ok) {
+        for (int i = 0; i < n; ++i) {
+            SceneObject* bottom = stackedPucks.front().get();
+            if (block && bottom) block->AddOnePuckToTheLeftStack(bottom);
+            DiscardOnePuckWithoutChangingPosition(stackedPucks.front(), false);
+            stackedPucks.erase(stackedPucks.begin());
+        }
+    }
+    UpdatePucksPositionOnStack();
+    OnRefreshHeight.Raise(count());
+    return ok;
+}
+
+void Player::ReactToWallBlock(SceneObject* tile) {
+    StopAnimHere();
+    StopThePlayer();
+    WallBlockTile* block = tile ? tile->GetComponentInParent<WallBlockTile>() : nullptr;
+    if (!block) {
+        AllowSwipe("wallBlock");
+        return;
+    }
+    const bool ok = RemovePuckFromStak(block->sizeInPuckNumber, block);
+    AllowSwipe("wallBlock");
+    if (ok) {
+        transform().SetPosition(transform().position() + glm::vec3(0, static_cast<float>(block->sizeInPuckNumber) * 0.2f, 0));
+        block->PutLeftStackOnTop();
+        UpdatePucksPositionOnStack();
+        GoNorthAtTheEnd();
+    } else if (block->isInMiddle) {
+        isEndSequence = false;
+        StopThePlayer();
+        AllowSwipe("wallBlock");
+        UpdatePucksPositionOnStack();
+    } else {
+        DontAllowSwipe("wallBlock");
+        Victory(0.1f);
+    }
+}
+
+void Player::ReactToLeftStack(SceneObject* top) {
+    WallBlockTile* block = top ? top->GetComponentInParent<WallBlockTile>() : nullptr;
+    if (!block) {
+        AllowSwipe("leftStack");
+        return;
+    }
+    const int n = block->GetNumberOfPuckInLeftStack();
+    StartRoutine(AddOrRemoveNumberOfPucks_Coroutine(n, false, true));
+    if (n > 0 && block->pucksLeft.front()) transform().SetPosition(block->pucksLeft.front()->transform.position());
+    for (Ref<SceneObject>& p : block->pucksLeft)
+        if (p) p->SetActive(false);
+    block->pucksLeft.clear();
+    block->RemoveLeftStackOnTop();
+    AllowSwipe("leftStack");
+    NeoRaycastDirection(DirectionToVector3());
+}
+
+Routine Player::PerformOperation(Ref<CubeMultiplier> gate) {
+    const int k = gate->ReturnNumberOfTileToAddOrSubstract(count());
+    if (k > 0) {
+        RemoveOrAddPuck_Function(k, false, false);
+    } else {
+        Log::Info("XXX numberOfPuckToSubstract == ", k == INT32_MIN ? 2147483648LL : -static_cast<long long>(k));
+        RemoveOrAddPuck_Function(k == INT32_MIN ? INT32_MAX : -k, true, false);
+    }
+    co_await WaitForSeconds(0.1);
+    if (gate) gate->gameObject()->SetActive(false);
+    AllowSwipe("cubeMultiplier");
+}
+
+void Player::OnTriggerEnter(Collider* other) {
+    SceneObject* obj = other->gameObject();
+    if (obj->CompareTag("CubeHole")) {
+        HoleContact(obj);
+        return;
+    }
+}
+
+void Player::OnTriggerExit(Collider*) {}
+
+void Player::HoleContact(SceneObject* hole) {
+    auto* cubeHole = hole->GetComponent<CubeHole>();
+    if (cubeHole && cubeHole->isAlreadyTrigger) return;
+    if (count() >= 2) {
+        if (atTheEnd) {
+            AddPointToScore();
+            ++numberOfPucksInHolesLastLine;
+        }
+        Ref<SceneObject> p = stackedPucks.front();
+        if (p) p->transform.SetParent(levelRootDesactivatedPucks());
+        if (cubeHole) cubeHole->isAlreadyTrigger = true;
+        SetColliderEnabled(hole, false);
+        NotifyFirst(count());
+        Services::haptics().Pulse(HapticPulse::Medium);
+        stackedPucks.erase(stackedPucks.begin());
+        UpdatePucksPositionOnStack();
+        const glm::vec3 h = hole->transform.position();
+        if (p) {
+            SetColliderEnabled(p.get(), false);
+            p->transform.SetPosition(h + glm::vec3(0, 0.5f, 0));
+        }
+        lastPuckPutOnBridge = hole;
+        if (p) {
+            const glm::quat rot = atTheEnd ? glm::quat(1, 0, 0, 0) : hole->transform.rotation();
+            Ref<Player> self(this);
+            Tween::MoveY(p->transform, h.y - 0.25f, 0.1f).OnComplete([self, p, h, rot] {
+                if (self && p) self->DestroyPuck(p, {p->transform.position().x, h.y - 0.25f, p->transform.position().z}, rot);
+            });
+        }
+        return;
+    }
+    if (atTheEnd) {
+        Log::Info("I don't have puck and i am at the end, i stop the player");
+        StopAllRoutines();
+        movingToPosition_ = false;
+        OnRefreshHeight.Raise(count());
+        addExtraPuckEndAccepted = false;
+        addExtraPuckEndRefused = false;
+        StartRoutine(GoToPosition(hole->transform.position(), TypeTile::lastHole));
+        return;
+    }
+    if (onTheSplineBridge) {
+        Log::Info("I don't have puck and i am on a spline, i stop the player");
+        StopOnBridgeWithoutPuck();
+        return;
+    }
+    // The step back uses the direction of travel before the stop clears it.
+    const glm::vec3 back = hole->transform.position() - DirectionToVector3();
+    direction = Direction::Zero;
+    if (goToDestinationAfterRaycast) StopRoutine(goToDestinationAfterRaycast);
+    isMovingToTarget = false;
+    StartRoutine(GoToPosition(back, TypeTile::holeNoPuck));
+}
+
+void Player::DestroyPuck(Ref<SceneObject> pucktoDesactivate, glm::vec3 positionPuckOnBridge, glm::quat rot) {
+    if (pucktoDesactivate) pucktoDesactivate->SetActive(false);
+    if (Sound()) Sound()->OnRemovePuck(count());
+    if (puckBridge) Instantiate(puckBridge, positionPuckOnBridge, rot, levelRootSplinePuck());
+}
+
+void Player::OnEaterSpecialTile(float t0, float dt) {
+    onPuckEater = true;
+    eatPuckCoroutine = StartRoutine(EatPucks(t0, dt));
+}
+
+Routine Player::EatPucks(float t0, float dt) {
+    co_await WaitForSeconds(t0);
+    for (;;) {
+        bool over = false;
+        if (count() <= 1) {
+            over = true;
+        } else {
+            // One bite is instant, so no removal re-opens input after the defeat closed it.
+            DiscardOnePuck(stackedPucks.front(), true);
+            over = count() <= 1;
+        }
+        if (over) {
+            SwitchToDefeat();
+            DontAllowSwipe("puck eater");
+        }
+        if (particle_TileEaten) Instantiate(particle_TileEaten, transform().position(), glm::quat(1, 0, 0, 0));
+        if (Sound()) Sound()->PlaySound_TileEaten();
+        if (over) {
+            eatPuckCoroutine = {};
+            co_return;
+        }
+        co_await WaitForSeconds(dt);
+    }
+}
+
+void Player::BumpEnemy(int n) {
+    Log::Info("BumpEnemy == ", n);
+    Services::haptics().Pulse(HapticPulse::Heavy);
+    direction = Direction::Zero;
+    if (goToDestinationAfterRaycast) StopRoutine(goToDestinationAfterRaycast);
+    isMovingToTarget = false;
+    SnapPositionToGrid();
+    AllowSwipe("BumpEnemy");
+    UpdatePucksPositionOnStack();
+    StartRoutine(BumpRemoval(n));
+}
+
+Routine Player::BumpRemoval(int n) {
+    co_await WaitForSeconds(0.2);
+    RemoveOrAddPuck_Function(n, true, false);
+}
+
+void Player::OnKeyTaken(Ref<SceneObject> key) {
+    if (!key) return;
+    if (fireworks) Instantiate(fireworks, key->transform.position(), glm::quat(1, 0, 0, 0));
+    if (Sound()) Sound()->PlaySound_GetKey();
+    key->SetActive(false);
+}
+
+void Player::OnShoot() {
+    Log::Info("stacted Puck . count = ", count());
+    if (!CanIShoot()) return;
+    if (SceneObject* p = stackedPucks.front().get()) p->SetActive(false);
+    stackedPucks.erase(stackedPucks.begin());
+    UpdatePucksPositionOnStack();
+    if (Sound()) Sound()->OnRemovePuck(count());
+    Services::haptics().Pulse(HapticPulse::Medium);
+}

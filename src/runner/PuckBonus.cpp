@@ -1,0 +1,30 @@
+#include "runner/PuckBonus.h"
+
+#include "platform/resources/Resources.h"
+
+void PuckBonus::Start() {
+    numberOfSwipeLeft = numberOfSwipeMaximum;
+    remainingSwipeFill = 1;
+    if (Resources::HasTemplate("Puck")) puck = Resources::Load("Puck");
+}
+
+void PuckBonus::OnSwipe() {
+    if (!ctStart || numberOfSwipeLeft <= 0) return;
+    --numberOfSwipeLeft;
+    // A maximum of 0 would divide by zero; such a group is already spent.
+    remainingSwipeFill = numberOfSwipeMaximum > 0
+                             ? static_cast<float>(numberOfSwipeLeft) / static_cast<float>(numberOfSwipeMaximum)
+                             : 0.0f;
+    if (numberOfSwipeLeft > 0) return;
+    if (puck) Instantiate(puck, transform().position(), glm::quat(1, 0, 0, 0), transform().parent());
+    StartRoutine(DisappearAnim());
+}
+
+Routine PuckBonus::DisappearAnim() {
+    if (canvas) canvas->SetActive(false);
+    for (size_t i = pucksIncluded.size(); i-- > 1;) {
+        co_await WaitForSeconds(0.1);
+        if (SceneObject* p = pucksIncluded[i].get()) p->SetActive(false);
+    }
+    gameObject()->SetActive(false);
+}

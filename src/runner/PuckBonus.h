@@ -1,0 +1,28 @@
+#pragma once
+// PuckBonus: a group of pucks drawn in a pattern that releases one real puck after a number of
+// swipes, counted once its countdown has been started.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+class PuckBonus : public Component {
+public:
+    int numberOfSwipeMaximum = 0;
+    int numberOfSwipeLeft = 0;
+    bool ctStart = false;
+    Ref<SceneObject> canvas;
+    float remainingSwipeFill = 1;  // the fill of the countdown image
+    Template puck;
+    std::vector<Ref<SceneObject>> pucksIncluded;
+
+    void Start() override;
+    void StartCDSwipe() { ctStart = true; }
+    // Handler of the character's swipe event.
+    void OnSwipe();
+    void DecreaseSwipeLeft() { OnSwipe(); }
+    bool TestAlreadyAte() const { return false; }
+    Routine DisappearAnim();
+};

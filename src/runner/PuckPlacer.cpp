@@ -1,0 +1,121 @@
+#include "runner/PuckPlacer.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Resources.h"
+#include "runner/CellProbe.h"
+#include "runner/LdPattern.h"
+#include "runner/LevelLinks.h"
+#include "runner/Puck.h"
+#include "runner/ThemeManager.h"
+
+namespace {
+float Round2(float v) { return std::nearbyint(v * 100.0f) / 100.0f; }
+}  // namespace
+
+void PuckPlacer::Start() {
+    scatteredPucks = false;
+    if (Resources::HasTemplate("Coin")) coin = Resources::Load("Coin");
+    themeManager = FindObjectOfType<ThemeManager>();
+    const LevelLinks& links = LevelLinks::Get();
+    isBonusStage = links.isBonusLevel();
+    if (links.puckTemplate) puck = links.puckTemplate();
+    objToSpawn = isBonusStage ? coin : puck;
+    useGradient = false;
+    if (!inGameKey && Resources::HasTemplate("Key")) inGameKey = Resources::Load("Key");
+}
+
+int PuckPlacer::SpawnPucks() {
+    if (dontPlacePucks) return 0;
+    Log::Info(Time::time, " Spawn Pucks ");
+    pucksNumber = 0;
+    const LdPattern* ld = GetComponent<LdPattern>();
+    const float length = ld ? ld->patternLength : 0.0f, width = ld ? ld->patternWidth : 0.0f;
+    puckRows = static_cast<int>(std::nearbyint(length));
+    puckColumns = static_cast<int>(std::nearbyint(width)) - 2;
+
+    SceneObject* all = World::Get().CreateObject("AllPucks", &transform());
+    all->transform.SetLocalPosition(glm::vec3(0));
+    puckParent = all;
+    const glm::vec3 p = transform().position();
+    gridBottomLeftPoint = {p.x - (static_cast<float>(puckColumns) * 0.5f - 0.5f), p.y, p.z + 0.5f};
+
+    const CellProbe probe(gameObject());
+    Puck* lastFloorPuck = nullptr;
+    bool anyPlaced = false;
+    glm::vec3 lastPoint{0.0f};
+    float cz = gridBottomLeftPoint.z;
+    for (int r = 0; r < puckRows; ++r) {
+        float cx = gridBottomLeftPoint.x;
+        for (int c = 0; c < puckColumns; ++c) {
+            if (auto hit = probe.Down({cx, p.y + 5.0f, cz}, 6.0f)) {
+                const std::string& tag = hit->object->tag;
+                if (tag == "LevelUpWall") {
+                    lastFloorPuck = PlacePuck(hit->point);
+                    lastPoint = hit->point;
+                    anyPlaced = true;
+                    if (mustSpawnKey && pucksNumber > 20 && !isFirstKeyEver) {
+                        AttachKey(SpawnKey(hit->point), lastFloorPuck);
+                        mustSpawnKey = false;
+                    }
+                } else if (tag == "CubeCorner") {
+                    lastPoint = hit->point - glm::vec3(0, 1, 0);
+                    PlacePuck(lastPoint);
+                    anyPlaced = true;
+                } else if (tag == "CubeHole") {
+                    --pucksNumber;
+                    ++bridgeTiles;
+                }
+                // "Slope" cells take a puck turned by the slope's rotationUp once slopes exist.
+            }
+            cx = Round2(cx + puckSpacing);
+        }
+        cz = Round2(cz + puckSpacing);
+    }
+    // The first key ever goes on the last puck placed; a pattern with no puck gets no key.
+    if (isFirstKeyEver && anyPlaced) {
+        AttachKey(SpawnKey(lastPoint), lastFloorPuck);
+        mustSpawnKey = false;
+    }
+    Log::Info("PUCK PLACER on pattern ", gameObject()->name, " >> Finished Placing ", pucksNumber,
+              " PUCKS at position (", p.x, ", ", p.y, ", ", p.z, ")");
+    return pucksNumber;
+}
+
+Puck* PuckPlacer::PlacePuck(const glm::vec3& position) {
+    placed_ = nullptr;
+    PlacePuck(position, glm::quat(1, 0, 0, 0));
+    return placed_ ? placed_->GetComponent<Puck>() : nullptr;
+}
+
+void PuckPlacer::PlacePuck(const glm::vec3& position, const glm::quat& rotation) {
+    ++pucksNumber;
+    lastPuckPosInPattern = position + puckOffsetFromGround;
+    if (!objToSpawn) return;  // counted all the same: the surplus must not depend on the skin
+    Transform* parent = puckParent ? &puckParent->transform : &transform();
+    placed_ = Instantiate(objToSpawn, position + puckOffsetFromGround, rotation, parent);
+    if (placed_) lastPuckPosInPattern = placed_->transform.position();
+}
+
+SceneObject* PuckPlacer::SpawnKey(const glm::vec3& position) {
+    if (!inGameKey) {
+        Log::Warning("PUCK PLACER on pattern ", gameObject()->name, ": no key template");
+        return nullptr;
+    }
+    Transform* parent = puckParent ? &puckParent->transform : &transform();
+    return Instantiate(inGameKey, position + glm::vec3(0, 0.7f, 0), glm::quat(1, 0, 0, 0), parent);
+}
+
+void PuckPlacer::AttachKey(SceneObject* key, Puck* onPuck) {
+    if (!key || !onPuck) return;
+    onPuck->keyIfAny = key;
+    onPuck->has_key = true;  // false for a moving key (its Key_InGame says so)
+}
+
+void PuckPlacer::PlaceColliderCountdownSwipe() {
+    if (!startCountdownCollider) return;
+    Instantiate(startCountdownCollider, transform().position() + glm::vec3(0, 0, 1.5f), glm::quat(1, 0, 0, 0),
+                &transform());
+}

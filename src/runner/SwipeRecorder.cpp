@@ -1,0 +1,17 @@
+#include "runner/SwipeRecorder.h"
+
+#include "platform/core/Time.h"
+
+void SwipeRecorder::AddDirectionToRecordSwipe(Direction d) {
+    swipeRecorded = d;
+    elapsed = 0;
+}
+
+void SwipeRecorder::Update() {
+    if (swipeRecorded == Direction::Zero) return;
+    elapsed += Time::deltaTime;
+    if (elapsed >= maxTimeRecordSwipe) {
+        swipeRecorded = Direction::Zero;
+        elapsed = 0;
+    }
+}
