@@ -1,23 +1,12 @@
 #include "flow/Money.h"
 
-#include <cmath>
-#include <limits>
-
 #include "flow/Data.h"
+#include "flow/IntCast.h"
 #include "platform/core/World.h"
 #include "platform/math/Int32.h"
 
 namespace {
 constexpr int kDefaultCoinPack = 29;
-
-// A float product cut toward zero, kept inside the int range (the conversion of a value outside
-// it would be undefined).
-int32_t TruncatedToInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 }  // namespace
 
 void Money::Awake() {
@@ -64,7 +53,7 @@ void Money::MultiplyMoney(int multiplicator) {
 }
 
 void Money::MultiplyMoney(float multiplicator) {
-    variableMoneyLevel->value = TruncatedToInt(static_cast<double>(static_cast<float>(variableMoneyLevel->value) * multiplicator));
+    variableMoneyLevel->value = TruncToInt32(static_cast<double>(static_cast<float>(variableMoneyLevel->value) * multiplicator));
     OnAddingMoneyLevel.Raise();
     Save();
 }
