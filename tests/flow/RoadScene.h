@@ -56,12 +56,13 @@ protected:
         world().CreateObject("Money")->AddComponent<Money>();
         auto* states = world().CreateObject("States");
         auto* controller = states->AddComponent<GameStateController>();
-        for (const char* n : {StateNames::Menu, StateNames::Game, StateNames::Victory, StateNames::Defeat}) {
-            auto* s = world().CreateObject(n, &states->transform)->AddComponent<RecordingState>();
-            s->stateName = n;
-            controller->states.emplace_back(s);
-        }
+        std::vector<AState*> list;
+        for (const char* n : {StateNames::Menu, StateNames::Game, StateNames::Victory, StateNames::Defeat}) list.push_back(Recorder(n));
+        if (extra) extra(list);
+        for (AState* s : list) controller->states.emplace_back(s);
     }
+    // More objects of the scene; may replace or add states (Menu, Game, Victory, Defeat in order).
+    std::function<void(std::vector<AState*>& states)> extra;
     static PlayerData SavedPlayer() {
         PlayerData d = PlayerData::NewFile();
         SaveFile<PlayerData>(Data::savedFileName.value).TryRead(d);
@@ -78,6 +79,20 @@ protected:
     void SetLevel(int level) {
         Data::instance->variableLevel->value = level;
         Data::instance->SaveData();
+    }
+    // Replaces the controller's states and enters the first again.
+    void SetStates(const std::vector<AState*>& states) {
+        auto* c = GameStateController::instance();
+        c->states.clear();
+        for (AState* s : states) c->states.emplace_back(s);
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    }
+    AState* State(const std::string& name) { return GameStateController::instance()->FindState(name); }
+    RecordingState* Recorder(const char* name) {
+        auto* s = world().CreateObject(name)->AddComponent<RecordingState>();
+        s->stateName = name;
+        return s;
     }
     void RemoveAds() { services.sim().owned.Add(services.config().noAdsProduct); }
 };

@@ -45,9 +45,7 @@ protected:
         defeat->tryAgain_Fall_TA_Chinese = "try fall TA CN";
         defeat->reward_time_TA_English = "time TA EN";
         world().EndBuild();
-        c->states = {c->states[0], Ref<AState>(game), c->states[2], Ref<AState>(defeat)};
-        c->SetEnabled(false);
-        c->SetEnabled(true);
+        SetStates({c->states[0].get(), game, c->states[2].get(), defeat});
         RunFrames(1);
     }
     SharedInt& score() { return SharedInt::Get("scoreLevelVariable"); }
