@@ -102,15 +102,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     Boot(*options);
+    int status = -1;
 #ifdef SLIDESTACK_HAS_WINDOW
     if (!options->headless) {
         Window window;
         std::string why;
-        if (window.Open("Slidestack", why)) return RunWindowed(*options, window);
-        Log::Warning("No window (", why, "): running headless");
+        if (window.Open("Slidestack", why)) status = RunWindowed(*options, window);
+        else Log::Warning("No window (", why, "): running headless");
     }
 #else
     if (!options->headless) Log::Warning("This build has no window front end: running headless");
 #endif
-    return RunHeadless(*options);
+    if (status < 0) status = RunHeadless(*options);
+    World::Get().Reset();  // the scene's objects are freed before exit
+    return status;
 }

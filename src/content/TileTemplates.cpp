@@ -1,5 +1,7 @@
 #include "content/TileTemplates.h"
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "runner/Arrow.h"
 #include "runner/CornerCube.h"
@@ -8,35 +10,53 @@
 #include "runner/PatternFactory.h"
 #include "runner/Puck.h"
 #include "runner/Teleport.h"
-#include "runner/TileBox.h"
+#include "runner/ThemeManager.h"
 
 namespace content {
 namespace {
 
 constexpr int kLayerDefault = 0, kLayerIgnoreRay = 2, kLayerPuck = 8, kLayerWall = 9;
 
-// One tile: its tag, layer and the box its collider takes (centre offset from the pivot, size).
-// Colliders and mesh renderers are added here once physics and render data are available.
-SceneObject* Tile(Transform* parent, const char* name, const char* tag, int layer, glm::vec3 center, glm::vec3 size) {
+// A tile: its tag and layer, a box collider (centre offset from the pivot, size) and a cube drawn in
+// one of the level's shared materials.
+struct TileSpec {
+    const char* tag;
+    int layer;
+    glm::vec3 center;
+    glm::vec3 size;
+    bool trigger;
+    const char* material;  // nullptr: not drawn
+};
+
+SceneObject* Tile(Transform* parent, const char* name, const TileSpec& t) {
     SceneObject* o = World::Get().CreateObject(name, parent);
-    o->tag = tag;
-    o->layer = layer;
-    auto* box = o->AddComponent<TileBox>();
-    box->center = center;
-    box->size = size;
+    o->tag = t.tag;
+    o->layer = t.layer;
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetCenter(t.center);
+    box->SetSize(t.size);
+    box->isTrigger = t.trigger;
+    if (t.material) o->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(t.material));
     return o;
 }
 
 // Heights: the floor's top is at the pivot (y 0), where the character stands. Unit tiles are centred
-// half a unit up so the sliding ray (0.1 above the floor) meets them; final-line holes end at the
-// floor's top so that ray passes over them, while the placers' downward rays still find them.
+// half a unit up so the sliding ray (0.1 above the floor) meets them. Holes and voids reach just
+// above that ray, except the final line's holes, which end at the floor's top so the ray passes
+// over them; the placers' downward rays find all of them.
 const glm::vec3 kUnit{1, 1, 1};
 const glm::vec3 kUp{0, 0.5f, 0};
+const glm::vec3 kFlat{1, 0.4f, 1};
+const glm::vec3 kFlatCenter{0, 0.1f, 0};
+const char* kGround = ThemeManager::kGroundMaterial;
+const char* kWalls = ThemeManager::kWallsMaterial;
+const char* kArrows = ThemeManager::kArrowMaterial;
+const char* kEndWalls = ThemeManager::kEndWallsMaterial;
 
 template <class C = void>
-void Reg(const char* name, const char* tag, int layer, glm::vec3 center, glm::vec3 size) {
+void Reg(const char* name, TileSpec spec) {
     Resources::RegisterTemplate(name, [=](Transform* parent) {
-        SceneObject* o = Tile(parent, name + 5, tag, layer, center, size);
+        SceneObject* o = Tile(parent, name + 5, spec);  // "Tile_Wall" makes an object "Wall"
         if constexpr (!std::is_void_v<C>) o->AddComponent<C>();
         return o;
     });
@@ -45,30 +65,32 @@ void Reg(const char* name, const char* tag, int layer, glm::vec3 center, glm::ve
 }  // namespace
 
 void RegisterTileTemplates() {
-    Reg(tiles::kFloor, "LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit);
-    Reg(tiles::kWall, "Wall", kLayerWall, kUp, kUnit);
-    Reg(tiles::kStop, "CubeStop", kLayerWall, kUp, kUnit);
+    Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround});
+    Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls});
     // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
-    Reg<Arrow>(tiles::kArrow, "CubeArrow", kLayerWall, {0, 0, 0}, kUnit);
-    Reg<CornerCube>(tiles::kCorner, "CubeCorner", kLayerWall, {0, 0, 0}, kUnit);
-    Reg<Teleport>(tiles::kTeleport, "Teleport", kLayerWall, kUp, kUnit);
-    Reg(tiles::kAppear, "Untagged", kLayerIgnoreRay, {0, -0.5f, 0}, kUnit);
-    Reg<CubeHole>(tiles::kHole, "CubeHole", kLayerWall, {0, 0.1f, 0}, {1, 0.4f, 1});
-    Reg<CubeHole>(tiles::kLowHole, "CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1});
-    Reg<CubeVoid>(tiles::kVoid, "Void", kLayerWall, {0, 0.1f, 0}, {1, 0.4f, 1});
-    Reg(tiles::kBuyPuck, "CubeBuyPuck", kLayerWall, kUp, kUnit);
-    Reg(tiles::kCrate, "DestructibleWall", kLayerWall, kUp, kUnit);
-    Reg(tiles::kSlidingCrate, "DestructibleSlidingWall", kLayerWall, kUp, kUnit);
-    Reg(tiles::kWallBlock, "WallBlock", kLayerWall, kUp, kUnit);
-    Reg(tiles::kEndEntrance, "EndEntranceBlock", kLayerWall, kUp, kUnit);
-    Reg(tiles::kHoleVictory, "CubeHoleVictory", kLayerWall, kUp, kUnit);
-    Reg(tiles::kBridgeEntry, "BridgeSplineEntrance", kLayerWall, kUp, kUnit);
-    Reg(tiles::kBridgeExit, "BridgeSplineExit", kLayerWall, kUp, kUnit);
+    Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows});
+    Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls});
+    Reg<Teleport>(tiles::kTeleport, {"Teleport", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kAppear, {"Untagged", kLayerIgnoreRay, {0, -0.5f, 0}, kUnit, false, kWalls});
+    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, nullptr});
+    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, nullptr});
+    Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
+    Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kSlidingCrate, {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kWallBlock, {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+    Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});
+    Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls});
+    Reg(tiles::kBridgeEntry, {"BridgeSplineEntrance", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kBridgeExit, {"BridgeSplineExit", kLayerWall, kUp, kUnit, false, kArrows});
 
-    // Pucks and coins: a thin disc on the pucks' layer.
+    // Pucks and coins: a thin disc on the pucks' layer, a trigger the character's rays find.
     for (const char* name : {"Puck", "Coin"})
         Resources::RegisterTemplate(name, [name](Transform* parent) {
-            SceneObject* o = Tile(parent, name, "Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f});
+            SceneObject* o = Tile(parent, name, {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
+                                                 ThemeManager::kPuckMaterial});
+            o->GetComponent<MeshRenderer>()->primitive = PrimitiveType::Cylinder;
             o->AddComponent<Puck>();
             return o;
         });
@@ -79,7 +101,7 @@ void RegisterTileTemplates() {
         Resources::RegisterTemplate(name, [name](Transform* parent) {
             SceneObject* o = World::Get().CreateObject(name, parent);
             o->tag = "Border";
-            Tile(&o->transform, "Wall", "Wall", kLayerWall, kUp, kUnit);
+            Tile(&o->transform, "Wall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
             return o;
         });
     // The opening of a back wall: a border with no wall in it.
@@ -88,11 +110,9 @@ void RegisterTileTemplates() {
         o->tag = "Border";
         return o;
     });
-    // Camera zone: a trigger volume scaled by the builder, on the ignore-ray layer so no ray meets it.
+    // Camera zone: a trigger scaled by the builder, on the ignore-ray layer so no default ray meets it.
     Resources::RegisterTemplate("CamZone", [](Transform* parent) {
-        SceneObject* o = World::Get().CreateObject("CamZone", parent);
-        o->layer = kLayerIgnoreRay;
-        return o;
+        return Tile(parent, "CamZone", {"Untagged", kLayerIgnoreRay, {0, 0.5f, 0.5f}, kUnit, true, nullptr});
     });
     Resources::RegisterTemplate("EndRing", [](Transform* parent) { return World::Get().CreateObject("EndRing", parent); });
     for (const char* name : {"Decor_Ground", "Decor_Trees", "Decor_Rocks", "Decor_Water"})

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
@@ -49,6 +50,10 @@ void LevelBuilder::Awake() {
     pucksSetInactive = w.CreateObject("PucksSetInactive", &levelRoot->transform);
     puckHeight = LevelLinks::Get().puckHeight();
 }
+
+void LevelBuilder::OnEnable() { AdsManager::corvidaAdsReady.Add([this] { OnCorvidaEventReady(); }, this); }
+
+void LevelBuilder::OnDisable() { AdsManager::corvidaAdsReady.RemoveOwner(this); }
 
 int LevelBuilder::CheckLevelNumber() const {
     if (levelToLoadInPlayable > 0) return levelToLoadInPlayable;
@@ -239,7 +244,7 @@ Routine LevelBuilder::BuildLevel() {
         if (mirrored) MirrorPiece(piece);
         if (ld) {
             const float shift = mirrored ? ld->startXOffset : -ld->startXOffset;
-            piece->transform.SetPosition(piece->transform.position() + glm::vec3(shift, 0, 0));
+            if (shift != 0) piece->transform.SetPosition(piece->transform.position() + glm::vec3(shift, 0, 0));
         }
         if (!(i == 0 && lvType == LevelType::Zoo)) SpawnCamZone(piece, i == 0);
         if (i == 0) playerStartPosition = RefreshPlayerStartPosition(piece);
@@ -495,10 +500,10 @@ void LevelBuilder::SpawnFinalLine() {
     ThemeManager* themes = FindObjectOfType<ThemeManager>();
     const int n = e >= 0 ? e / 5 : (e - 4) / 5;  // floor
     float m = 1;
-    glm::vec4 color{0, 0, 0, 1};
+    Color color = Color::black();
     for (int k = 0; k < n; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(n);
-        color = themes ? themes->gradientFinalPattern.Evaluate(t) : glm::vec4(1);
+        color = themes ? themes->gradientFinalPattern.Evaluate(t) : Color::white();
         SceneObject* room = Place(finalRoom_StraightLine, nextPosition, kNoTurn, parent, "finalRoom_StraightLine");
         if (!room) break;
         pieceInstance = room;

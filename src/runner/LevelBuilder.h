@@ -68,6 +68,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Routine BuildLevel();
     void BuildLevelStarter() { StartRoutine(BuildLevel()); }

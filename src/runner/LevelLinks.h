@@ -1,8 +1,9 @@
 #pragma once
-// LevelLinks: what the level build reads from the rest of the game (session data, the publisher
-// SDK's A/B values, the selected puck skin and decoration, the character). The scene content points
-// these at the real sources; the defaults build a normal level 1 with the SDK ready, which is what
-// the runner's own tests start from. A fresh app run puts the defaults back.
+// LevelLinks: what the level build reads from the rest of the game. By default the session data
+// and the SDK's values come from `Data.instance` and `AdsManager.instance`; without them (the
+// runner's own tests) a normal level 1 is built with the SDK ready. The selected puck skin and
+// decoration and the character are set by the scene content. Tests replace any of them; a fresh
+// app run puts the defaults back.
 #include <functional>
 #include <vector>
 
@@ -13,16 +14,18 @@
 struct Themes;
 
 struct LevelLinks {
-    std::function<int()> currentLevel = [] { return 1; };           // Data.GetCurrentLevel
-    std::function<bool()> isBonusLevel = [] { return false; };      // Data.isBonusLevel
-    std::function<bool()> isZooMap = [] { return false; };          // Data.isZooMap
-    std::function<bool()> isTimeAttackMode = [] { return false; };  // Data.isTimeAttackMode
-    std::function<int()> timeAttackLevel = [] { return 1; };        // TimeAttackData.GetCurrentLevel
-    std::function<bool()> sdkReady = [] { return true; };           // AdsManager.instance.corvidaReady
-    std::function<int()> showAnimalsFromLevel = [] { return 3; };   // AdsManager.instance.showAnimalsFromLevel
+    std::function<int()> currentLevel;          // Data.GetCurrentLevel
+    std::function<bool()> isBonusLevel;         // Data.isBonusLevel
+    std::function<bool()> isZooMap;             // Data.isZooMap
+    std::function<bool()> isTimeAttackMode;     // Data.isTimeAttackMode
+    std::function<int()> timeAttackLevel = [] { return 1; };  // TimeAttackData.GetCurrentLevel
+    std::function<bool()> sdkReady;             // AdsManager.instance.corvidaReady
+    std::function<int()> showAnimalsFromLevel;  // AdsManager.instance.showAnimalsFromLevel
     std::function<float()> puckHeight = [] { return 0.2f; };        // Player.puckHeight
     // The selected puck skin's template (PuckManager.GOPucks[selectionnedPuckSaved]).
     std::function<Template()> puckTemplate;
+    // The puck model at an index of the shop's list (PuckManager.GOPucks).
+    std::function<Template(int)> puckModel;
     // The decoration's objects: element 0 the ground, the others scenery (DecorsManager.WhatDecorToLoad).
     std::function<std::vector<Template>()> decorObjects;
     // The selected decoration (0: default) and its colour patterns (ground, walls, arrow, puck, endWalls).
@@ -34,5 +37,6 @@ struct LevelLinks {
     std::function<void(glm::vec3)> movePlayerToStart;
     std::function<void(int)> addDiamonds;  // DiamondsData.AddDiamonds
 
+    LevelLinks();
     static LevelLinks& Get();
 };

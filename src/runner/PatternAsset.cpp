@@ -29,7 +29,11 @@ int PatternAsset::Count(CellKind k) const {
 namespace cells {
 
 std::string Code(const Cell& c) {
-    if (c.kind == CellKind::Teleport) return "T" + std::to_string(c.pair);
+    if (c.kind == CellKind::Teleport) {
+        std::string code(2, 'T');
+        code[1] = static_cast<char>('0' + c.pair % 10);
+        return code;
+    }
     for (const auto& [k, code] : kCodes)
         if (k == c.kind) return std::string(code);
     return "?";

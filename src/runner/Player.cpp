@@ -17,6 +17,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Services.h"
 #include "runner/DestructibleWall.h"
+#include "runner/PathFollower.h"
+#include "screens/PanelProtectionLag.h"
 #include "runner/FollowStackMiddle.h"
 #include "runner/LastPositionRecorder.h"
 #include "runner/SwipeRecorder.h"
@@ -49,8 +51,17 @@ Player::Speeds Player::SpeedsForIndex(int i) {
     }
 }
 
-void Player::OnEnable() {}
-void Player::OnDisable() {}
+void Player::OnEnable() {
+    PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { OnProgressBarreOk(); }, this);
+    PathFollower::OnArrivedExitDoor.Add([this] { OnArrivedExitDoor(); }, this);
+    PathFollower::OnArrivedEntranceDoor.Add([this] { OnArrivedEntranceDoor(); }, this);
+}
+
+void Player::OnDisable() {
+    PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
+    PathFollower::OnArrivedExitDoor.RemoveOwner(this);
+    PathFollower::OnArrivedEntranceDoor.RemoveOwner(this);
+}
 
 void Player::Start() {
     madeAPerfect = false;
@@ -311,6 +322,8 @@ void Player::SnapPositionToGrid() {
 void Player::MovePlayerToStartPosition(const glm::vec3& pos) {
     Log::Info("PLAYER found Player Start Position : ", "(", pos.x, ", ", pos.y, ", ", pos.z, ")");
     transform().SetPosition(pos);
+    // The start is the first recorded stop, so a revive always has a place to return to.
+    if (lastPositionRecorder) lastPositionRecorder->AddPositionToListPosition(pos);
 }
 
 void Player::OnProgressBarreOk() {

@@ -22,7 +22,10 @@ class CubeMultiplier;
 class LevelBuilder;
 class FollowStackMiddle;
 class LastPositionRecorder;
+class MapExtensions;
 class PathFollower;
+class PathShape;
+class SplineBridge;
 class Rigidbody;
 class SwipeRecorder;
 class WallBlockTile;
@@ -90,8 +93,8 @@ public:
     static inline Event<> OnFinishfillHoles;
     static inline Event<> OnAtTheEndButMissSomePuckToPerfect;
     static inline Event<int> OnOpenBuyMapExtensionPopUp;
-    static inline Event<int> OnOpenBuyHabitatPopUp;
-    static inline Event<SceneObject*> OnOpenRewardedUnlockPopUp;
+    static inline Event<int> OnOpenBuyHabitatPopUp;  // the habitat's extension type, as its value
+    static inline Event<MapExtensions*> OnOpenRewardedUnlockPopUp;
     static inline Event<> OnCloseBuyMapExtensionPopUp, OnCloseBuyHabitatPopUp, OnCloseRewardedUnlockPopUp;
     static inline Event<> OnOpenFreeAnimalIsland, OnCloseFreeAnimalIsland;
     static inline Event<> OnPuckInHole, OnSwipe, StuckOnBridge;
@@ -176,11 +179,11 @@ public:
     void LetHimFall();
 
     // Bridges.
-    void PutTheBallOnTheSplineForward(bool forward, float positionOnSpline, Ref<SceneObject> path);
+    void PutTheBallOnTheSplineForward(bool forward, float positionOnSpline, PathShape* path);
     void OnArrivedExitDoor();
     void OnArrivedEntranceDoor();
     Routine PutTheDoor(glm::vec3 position);
-    Routine SwipeAfterSpline(Direction d, Ref<SceneObject> bridge);
+    Routine SwipeAfterSpline(Direction d, Ref<SplineBridge> bridge);
     void SimulateSwipeAfterSpline(Direction d) { GoInDirection(d); }
     void SwipeIfInMiddleOfABridge();
 
@@ -219,7 +222,7 @@ private:
     void AnimStack(std::string_view state);
     void AnimHero(std::string_view state);
     bool movingToPosition_ = false;  // GoToPosition is running
-    Ref<SceneObject> bridgeEntranceTile_, bridgeExitTile_;  // the end tiles of the bridge ridden
+    Ref<SplineBridge> currentBridge_;  // the bridge ridden or last ridden
     void StopAnimHere() { StartRoutine(PlayerStopAnims(direction, transform().position())); }
     void ReactToWall();
     void ReactToCrate(SceneObject* crate, bool sliding);

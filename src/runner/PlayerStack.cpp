@@ -231,9 +231,17 @@ void Player::OnTriggerEnter(Collider* other) {
         HoleContact(obj);
         return;
     }
+    // The three popups that name a map extension open with the zoo map's extensions.
+    if (obj->CompareTag("FreeAnimalCentralIsland")) OnOpenFreeAnimalIsland.Raise();
 }
 
-void Player::OnTriggerExit(Collider*) {}
+void Player::OnTriggerExit(Collider* other) {
+    SceneObject* obj = other->gameObject();
+    if (obj->CompareTag("ZooBridge")) OnCloseBuyMapExtensionPopUp.Raise();
+    else if (obj->CompareTag("HabitatEvolution")) OnCloseBuyHabitatPopUp.Raise();
+    else if (obj->CompareTag("FreeAnimalCentralIsland")) OnCloseFreeAnimalIsland.Raise();
+    else if (obj->CompareTag("RewardedUnlock")) OnCloseRewardedUnlockPopUp.Raise();
+}
 
 void Player::HoleContact(SceneObject* hole) {
     auto* cubeHole = hole->GetComponent<CubeHole>();

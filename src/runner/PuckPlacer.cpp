@@ -5,7 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
-#include "runner/CellProbe.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "runner/LdPattern.h"
 #include "runner/LevelLinks.h"
 #include "runner/Puck.h"
@@ -42,7 +43,6 @@ int PuckPlacer::SpawnPucks() {
     const glm::vec3 p = transform().position();
     gridBottomLeftPoint = {p.x - (static_cast<float>(puckColumns) * 0.5f - 0.5f), p.y, p.z + 0.5f};
 
-    const CellProbe probe(gameObject());
     Puck* lastFloorPuck = nullptr;
     bool anyPlaced = false;
     glm::vec3 lastPoint{0.0f};
@@ -50,18 +50,19 @@ int PuckPlacer::SpawnPucks() {
     for (int r = 0; r < puckRows; ++r) {
         float cx = gridBottomLeftPoint.x;
         for (int c = 0; c < puckColumns; ++c) {
-            if (auto hit = probe.Down({cx, p.y + 5.0f, cz}, 6.0f)) {
-                const std::string& tag = hit->object->tag;
+            RaycastHit hit;
+            if (Physics::Raycast({cx, p.y + 5.0f, cz}, {0, -1, 0}, hit, 6.0f)) {
+                const std::string& tag = hit.transform->gameObject()->tag;
                 if (tag == "LevelUpWall") {
-                    lastFloorPuck = PlacePuck(hit->point);
-                    lastPoint = hit->point;
+                    lastFloorPuck = PlacePuck(hit.point);
+                    lastPoint = hit.point;
                     anyPlaced = true;
                     if (mustSpawnKey && pucksNumber > 20 && !isFirstKeyEver) {
-                        AttachKey(SpawnKey(hit->point), lastFloorPuck);
+                        AttachKey(SpawnKey(hit.point), lastFloorPuck);
                         mustSpawnKey = false;
                     }
                 } else if (tag == "CubeCorner") {
-                    lastPoint = hit->point - glm::vec3(0, 1, 0);
+                    lastPoint = hit.point - glm::vec3(0, 1, 0);
                     PlacePuck(lastPoint);
                     anyPlaced = true;
                 } else if (tag == "CubeHole") {

@@ -23,7 +23,7 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 }  // namespace
 
-bool ThemeFile::ParseColor(std::string_view s, glm::vec4& out) {
+bool ThemeFile::ParseColor(std::string_view s, Color& out) {
     if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return false;
     float v[4] = {0, 0, 0, 1};
     for (size_t k = 0; k * 2 + 1 < s.size(); ++k) {
@@ -50,13 +50,13 @@ ThemeFileData ThemeFile::Parse(std::string_view text, const std::string& source)
             for (size_t w = 1; w < words.size(); ++w) {
                 const size_t eq = words[w].find('=');
                 const std::string_view key = words[w].substr(0, eq);
-                glm::vec4 c;
+                Color c;
                 if (eq == std::string_view::npos || !ParseColor(words[w].substr(eq + 1), c)) {
                     err("bad colour \"", words[w], "\"");
                     bad = true;
                     continue;
                 }
-                glm::vec4* slot = key == "ground" ? &t.ground : key == "walls" ? &t.walls : key == "arrow" ? &t.arrow
+                Color* slot = key == "ground" ? &t.ground : key == "walls" ? &t.walls : key == "arrow" ? &t.arrow
                                  : key == "puck" ? &t.puck : key == "endWalls" ? &t.endWalls : nullptr;
                 if (!slot) {
                     err("unknown colour \"", key, "\"");
@@ -69,12 +69,12 @@ ThemeFileData ThemeFile::Parse(std::string_view text, const std::string& source)
             if (!bad && seen != 5) err("a theme needs its five colours");
             else if (!bad) d.themes.push_back(t);
         } else if (words[0] == "gradient:") {
-            ColorGradient g;
+            Gradient g;
             bool bad = false;
             for (size_t w = 1; w < words.size(); ++w) {
                 const size_t eq = words[w].find('=');
                 float time = 0;
-                glm::vec4 c;
+                Color c;
                 const std::string_view ts = words[w].substr(0, eq);
                 auto r = std::from_chars(ts.data(), ts.data() + ts.size(), time);
                 if (eq == std::string_view::npos || r.ec != std::errc() || r.ptr != ts.data() + ts.size() ||

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "runner/ColorGradient.h"
+#include "platform/render/Gradient.h"
 #include "runner/Themes.h"
 
 struct ThemeFileData {
     std::vector<Themes> themes;
-    ColorGradient gradient;
+    Gradient gradient;
     std::vector<std::string> errors;  // "file:line: message"; the line is skipped
 };
 
@@ -21,5 +21,5 @@ class ThemeFile {
 public:
     static ThemeFileData Parse(std::string_view text, const std::string& source);
     // "#rrggbb" or "#rrggbbaa".
-    static bool ParseColor(std::string_view s, glm::vec4& out);
+    static bool ParseColor(std::string_view s, Color& out);
 };

@@ -1,6 +1,7 @@
 #include "runner/ThemeManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/TrailRenderer.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 
@@ -57,6 +58,10 @@ void ThemeManager::ApplyColorToMaterialDecors(int num) {
 }
 
 void ThemeManager::Apply(const Themes& t) {
-    appliedColors = t;
-    characterTrailColor = t.walls;
+    groundMat->color = t.ground;
+    wallsMat->color = t.walls;
+    arrowMat->color = t.arrow;
+    endWallsMat->color = t.endWalls;
+    puckMat->color = t.puck;
+    if (TrailRenderer* trail = characterTrail.get()) trail->startColor = t.walls;
 }

@@ -5,22 +5,34 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "runner/ColorGradient.h"
+#include <memory>
+
+#include "platform/render/Gradient.h"
+#include "platform/render/Material.h"
 #include "runner/Themes.h"
 
 class LevelBuilder;
+class TrailRenderer;
 
 class ThemeManager : public Component {
 public:
     int themeNumber = 0;
-    ColorGradient gradientFinalPattern;
+    Gradient gradientFinalPattern;
     int lvNumForColor = 0;
     Ref<LevelBuilder> levelBuilder;
-    std::vector<Themes> ListThemes{Themes{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
-    // The colours given to the five shared materials (ground, walls, arrow, puck, end walls) and to
-    // the character's trail; the materials take them once render data is attached to the scene.
-    Themes appliedColors;
-    glm::vec4 characterTrailColor{0, 0, 0, 1};
+    std::vector<Themes> ListThemes{Themes{Color::clear(), Color::clear(), Color::clear(), Color::clear(), Color::clear()}};
+    // The five materials every tile of a kind shares, and the character's trail.
+    static constexpr const char* kGroundMaterial = "Level_Ground";
+    static constexpr const char* kWallsMaterial = "Level_Walls";
+    static constexpr const char* kArrowMaterial = "Level_Arrow";
+    static constexpr const char* kPuckMaterial = "Level_Puck";
+    static constexpr const char* kEndWallsMaterial = "Level_EndWalls";
+    std::shared_ptr<Material> groundMat = Material::Shared(kGroundMaterial);
+    std::shared_ptr<Material> wallsMat = Material::Shared(kWallsMaterial);
+    std::shared_ptr<Material> arrowMat = Material::Shared(kArrowMaterial);
+    std::shared_ptr<Material> puckMat = Material::Shared(kPuckMaterial);
+    std::shared_ptr<Material> endWallsMat = Material::Shared(kEndWallsMaterial);
+    Ref<TrailRenderer> characterTrail;
 
     void SetLevelColors();
     void AssignThemeToLevel(int num);

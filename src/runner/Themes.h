@@ -1,11 +1,11 @@
 #pragma once
-// One colour theme of a level: the five shared colours (red, green, blue, alpha).
-#include <glm/glm.hpp>
+// One colour theme of a level: the colours of the five shared materials.
+#include "platform/render/Color.h"
 
 struct Themes {
-    glm::vec4 ground{0, 0, 0, 1};
-    glm::vec4 walls{0, 0, 0, 1};
-    glm::vec4 arrow{0, 0, 0, 1};
-    glm::vec4 puck{0, 0, 0, 1};
-    glm::vec4 endWalls{0, 0, 0, 1};
+    Color ground = Color::black();
+    Color walls = Color::black();
+    Color arrow = Color::black();
+    Color puck = Color::black();
+    Color endWalls = Color::black();
 };

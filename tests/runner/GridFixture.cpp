@@ -46,6 +46,8 @@ SceneObject* MakePuck(Transform* parent) {
 
 void GridFixture::SetUp() {
     AppRun::SetUp();
+    cells_.clear();
+    collected = 0;
     SceneObject* s = world().CreateObject("SoundManager");
     sound = s->AddComponent<SoundManager>();
     defaultSource = s->AddComponent<AudioSource>();

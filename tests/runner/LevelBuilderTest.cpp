@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "ads/AdsManager.h"
 #include "content/Content.h"
 #include "harness/AppRun.h"
 #include "platform/system/Random.h"
@@ -13,8 +14,9 @@
 #include "runner/LightUp_Ground.h"
 #include "runner/PatternsLoader.h"
 #include "runner/Puck.h"
+#include "runner/PuckBonus.h"
 #include "runner/PuckPlacer.h"
-#include "runner/TileBox.h"
+#include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include <filesystem>
 #include <fstream>
@@ -172,6 +174,55 @@ TEST_F(LevelBuilderTest, EntryAndExitOffsetsShiftThePath) {
     EXPECT_FLOAT_EQ(pieces[2]->transform.position().x, 4);
 }
 
+TEST_F(LevelBuilderTest, MirroredPiecesTurnTheirCellsAboutTheirOwnAxis) {
+    // Level 5 and level 17 take the same main patterns 0-2; level 17 mirrors them.
+    auto cells = [this](size_t piece) {
+        std::vector<glm::vec3> out;
+        SceneObject* p = Pieces()[piece];
+        const glm::vec3 o = p->transform.position();
+        const LdPattern* ld = p->GetComponent<LdPattern>();
+        for (Transform* c : ld->ground->transform.children()) out.push_back(c->position() - o);
+        for (Transform* c : ld->tiles->transform.children()) out.push_back(c->position() - o);
+        return out;
+    };
+    BuildLevel(5);
+    const auto plain = cells(2);  // the zig-zag, not symmetric
+    TearDown();
+    SetUp();
+    BuildLevel(17);
+    const auto mirrored = cells(2);
+    ASSERT_EQ(plain.size(), mirrored.size());
+    bool asymmetric = false;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_NEAR(mirrored[i].x, -plain[i].x, 1e-5f) << i;
+        EXPECT_NEAR(mirrored[i].y, plain[i].y, 1e-5f) << i;
+        EXPECT_NEAR(mirrored[i].z, plain[i].z, 1e-5f) << i;
+        asymmetric |= plain[i].x != 0;
+    }
+    EXPECT_TRUE(asymmetric);
+}
+
+TEST_F(LevelBuilderTest, BonusPuckGroupsMirrorOnceAboutTheirOwnPiece) {
+    Load();
+    LevelBuilder* b = builder();
+    auto makePiece = [this](float x) {
+        SceneObject* piece = world().CreateObject("Piece", &world().Find("LEVEL_PATTERNS")->transform);
+        piece->transform.SetPosition({x, 0, 0});
+        piece->AddComponent<LdPattern>();
+        SceneObject* group = world().CreateObject("Group", &piece->transform);
+        group->transform.SetLocalPosition({1, 0, 2});
+        group->AddComponent<PuckBonus>();
+        return piece;
+    };
+    SceneObject* first = makePiece(3);
+    b->MirrorPiece(first);
+    SceneObject* second = makePiece(-4);
+    b->MirrorPiece(second);
+    // Each group sits mirrored in its own piece, whatever was mirrored after it.
+    EXPECT_EQ(first->transform.Find("Group")->localPosition(), glm::vec3(-1, 0, 2));
+    EXPECT_EQ(second->transform.Find("Group")->localPosition(), glm::vec3(-1, 0, 2));
+}
+
 TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
     struct Case {
         int surplus;
@@ -221,7 +272,7 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
             EXPECT_EQ(block->name, "LastBlock");
             EXPECT_NEAR(block->GetComponent<FinalRoom>()->multiplicateurFinalRoom, c.blockMultiplier, 1e-5f);
             if (c.rooms == 0) {
-                EXPECT_EQ(block->GetComponent<LightUp_Ground>()->colorToAssign, glm::vec4(0, 0, 0, 1));
+                EXPECT_EQ(block->GetComponent<LightUp_Ground>()->colorToAssign, Color::black());
             }
             holes += static_cast<int>(block->GetComponentsInChildren<CubeHole>().size());
         }
@@ -233,16 +284,18 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
     }
 }
 
-TEST_F(LevelBuilderTest, FinalLineHolesLieBelowTheSlidingRay) {
+TEST_F(LevelBuilderTest, TheSlidingRayPassesOverTheFinalLineAndMeetsItsLastRoom) {
     Load();
-    builder()->extraPucksTotal = 12;
+    builder()->extraPucksTotal = 12;  // 2 rooms and 2 blocks
     builder()->SpawnFinalLine();
-    for (CubeHole* h : world().FindObjectsOfType<CubeHole>()) {
-        const auto* box = h->GetComponent<TileBox>();
-        ASSERT_NE(box, nullptr);
-        const float top = h->transform().position().y + box->center.y + box->size.y / 2;
-        EXPECT_LT(top, h->transform().position().y + 0.1f);
-    }
+    // From the entrance, a ray 0.1 above the floor along the line (walls' mask) meets no hole and
+    // stops at the perfect-end hole of the chest room.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0.1f, 0.0f}, {0, 0, 1}, hit, 500, 1 << 9));
+    EXPECT_EQ(hit.transform->gameObject()->tag, "CubeHoleVictory");
+    // The downward ray that reads the room's multiplier finds the room's floor.
+    ASSERT_TRUE(Physics::Raycast({0, 0.1f, 2.0f}, {0, -1, 0}, hit, 5, 1 << 9));
+    EXPECT_NE(hit.transform->gameObject()->GetComponentInParent<FinalRoom>(), nullptr);
 }
 
 TEST_F(LevelBuilderTest, TimeAttackLevelTakesItsListMirrorsOddLevelsAndSetsTheTimer) {
@@ -314,6 +367,20 @@ TEST_F(LevelBuilderTest, AnimalLevelKeysAndCage) {
     EXPECT_TRUE(second[20]->has_key);
     EXPECT_EQ(keyedPucks(Pieces()[2]), 1);
     EXPECT_EQ(keyedPucks(Pieces()[3]), 1);
+}
+
+TEST_F(LevelBuilderTest, TheSdkReadyEventRecomputesTheAnimalLevel) {
+    int from = 10;
+    links().showAnimalsFromLevel = [&from] { return from; };
+    links().sdkReady = [] { return false; };
+    links().currentLevel = [] { return 6; };
+    Load();
+    RunFrames(1);
+    EXPECT_FALSE(builder()->isAnimalLevel);
+    from = 6;
+    AdsManager::corvidaAdsReady.Raise();
+    EXPECT_TRUE(builder()->isAnimalLevel);
+    EXPECT_EQ(builder()->showAnimalsFromLevel, 6);
 }
 
 TEST_F(LevelBuilderTest, ZooLevelIsOnePieceWithNoCameraZoneAndNoEnd) {

@@ -2,6 +2,7 @@
 
 #include "harness/AppRun.h"
 #include "platform/system/Settings.h"
+#include "flow/Data.h"
 #include "runner/LevelLinks.h"
 #include "runner/MultipleShapePuck.h"
 #include "runner/MyExtensions.h"
@@ -52,6 +53,7 @@ TEST_F(PuckObjects, DiamondSlotStacksAndPaysOutEveryDiamond) {
 }
 
 TEST_F(PuckObjects, MultipleShapePuckShowsTheNextShapeEachTime) {
+    world().CreateObject("Data")->AddComponent<Data>();
     std::vector<int> shown;
     for (int n = 0; n < 4; ++n) {
         SceneObject* o = world().CreateObject("Multi");

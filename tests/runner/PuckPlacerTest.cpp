@@ -9,6 +9,7 @@
 #include "runner/PatternFile.h"
 #include "runner/Puck.h"
 #include "runner/PuckPlacer.h"
+#include "runner/PuckPlacerMini.h"
 
 namespace {
 
@@ -100,6 +101,33 @@ TEST_F(PuckPlacerTest, PatternWithoutPucksReturnsZeroAtOnce) {
     placer->dontPlacePucks = true;
     EXPECT_EQ(placer->SpawnPucks(), 0);
     EXPECT_EQ(placer->gameObject()->transform.Find("AllPucks"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class PuckPlacerMiniTest : public AppRun {};
+
+TEST_F(PuckPlacerMiniTest, DropsAPuckOnEveryFloorCellOfItsPatch) {
+    content::RegisterTileTemplates();
+    int asked = -1;
+    LevelLinks::Get().puckModel = [&asked](int i) {
+        asked = i;
+        return Resources::Load("Puck");
+    };
+    PatternParse p = PatternFile::Parse("width: 7\ngrid:\n" + std::string(
+        ". . . . . . .\n. . . . . . .\n. . H . . . .\n. . . . . - .\n. . . . . . .\n. . . . . . .\n"),
+        "t", "Arena");
+    ASSERT_TRUE(p.ok);
+    SceneObject* arena = Instantiate(PatternFactory::MakeTemplate(p.asset), glm::vec3(0, 0, -0.5f), glm::quat(1, 0, 0, 0));
+    SceneObject* bomb = World::Get().CreateObject("Bomb", &arena->transform);
+    bomb->transform.SetPosition({0, 0, 3});
+    auto* mini = bomb->AddComponent<PuckPlacerMini>();
+    RunFrames(1);
+    EXPECT_EQ(asked, PuckPlacerMini::kPuckModel);
+    // A 5 x 5 patch around (0, 3) with one hole and one gap in it.
+    EXPECT_EQ(mini->SpawnPucksBoss(), 23);
 }
 
 }  // namespace

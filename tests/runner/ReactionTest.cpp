@@ -182,8 +182,7 @@ TEST_F(ReactionTest, EaterBitesUntilTheStackIsEmptyThenDefeat) {
           2);
     player->speedPlayer = 60;
     player->GoNorth();
-    EXPECT_TRUE(RunUntilStill());
-    EXPECT_TRUE(player->onPuckEater);
+    EXPECT_TRUE(RunUntil([&] { return player->onPuckEater; }));
     const double t = Time::time;
     EXPECT_TRUE(RunUntil([&] { return player->count() == 2; }));
     EXPECT_NEAR(Time::time - t, 0.5, 0.02);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/AppRun.h"
+#include "platform/render/TrailRenderer.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/ThemeFile.h"
@@ -21,7 +22,7 @@ protected:
         themes->ListThemes.clear();
         for (int i = 0; i < 5; ++i) {
             Themes t;
-            t.ground = glm::vec4(static_cast<float>(i), 0, 0, 1);
+            t.ground = Color(static_cast<float>(i) / 10, 0, 0, 1);
             themes->ListThemes.push_back(t);
         }
     }
@@ -32,7 +33,8 @@ TEST_F(ThemeManagerTest, ThemeByLevelNumberTimeAttackNumberAndZoo) {
     links.currentLevel = [] { return 7; };
     themes->SetLevelColors();
     EXPECT_EQ(themes->themeNumber, 2);
-    EXPECT_FLOAT_EQ(themes->appliedColors.ground.x, 2);
+    EXPECT_FLOAT_EQ(themes->groundMat->color.r, 0.2f);
+    EXPECT_EQ(Material::Shared(ThemeManager::kGroundMaterial)->color, themes->groundMat->color);
     links.isTimeAttackMode = [] { return true; };
     links.timeAttackLevel = [] { return 3; };
     themes->SetLevelColors();
@@ -46,13 +48,16 @@ TEST_F(ThemeManagerTest, DecorationColourPatternsAlternateAndAnEmptyListChangesN
     LevelLinks& links = LevelLinks::Get();
     links.selectedDecor = [] { return 3; };
     Themes a, b;
-    a.walls = {1, 0, 0, 1};
-    b.walls = {0, 1, 0, 1};
+    a.walls = Color::red();
+    b.walls = Color::green();
+    auto* trail = world().CreateObject("Trail")->AddComponent<TrailRenderer>();
+    themes->characterTrail = trail;
     links.decorColorPatterns = [a, b](int) { return std::vector<Themes>{a, b}; };
     for (int level : {4, 7}) {
         links.currentLevel = [level] { return level; };
         themes->SetLevelColors();
-        EXPECT_EQ(themes->characterTrailColor, level % 2 ? b.walls : a.walls) << level;
+        EXPECT_EQ(trail->startColor, level % 2 ? b.walls : a.walls) << level;
+        EXPECT_EQ(themes->wallsMat->color, trail->startColor);
     }
     links.decorColorPatterns = [](int) { return std::vector<Themes>{}; };
     themes->SetLevelColors();
@@ -70,9 +75,9 @@ TEST(ThemeFileTest, ReadsThemesAndGradientAndReportsBadLines) {
         "gradient: 0=#000000 1=#ffffff\n",
         "themes.txt");
     ASSERT_EQ(d.themes.size(), 1u);
-    EXPECT_EQ(d.themes[0].walls, glm::vec4(0, 1, 0, 1));
-    EXPECT_NEAR(d.themes[0].endWalls.w, 128.0f / 255.0f, 1e-6f);
-    EXPECT_EQ(d.gradient.Evaluate(0.5f), glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(d.themes[0].walls, Color::green());
+    EXPECT_NEAR(d.themes[0].endWalls.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(d.gradient.Evaluate(0.5f), Color(0.5f, 0.5f, 0.5f, 1));
     ASSERT_EQ(d.errors.size(), 2u);
     EXPECT_NE(d.errors[0].find("themes.txt:3: a theme needs its five colours"), std::string::npos);
     EXPECT_NE(d.errors[1].find("themes.txt:4: bad colour"), std::string::npos);

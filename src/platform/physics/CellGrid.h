@@ -40,8 +40,12 @@ public:
     // Calls visit(ids) for every occupied cell of the range whose contents reach [lo, hi] in Y.
     template <class F>
     void ForEachCell(const Range& r, float lo, float hi, F&& visit) const {
-        for (int x = r.x0; x <= r.x1; ++x)
-            for (int z = r.z0; z <= r.z1; ++z)
+        if (!any_) return;
+        // Only the occupied area can hold anything, however large the range.
+        const int x0 = std::max(r.x0, minX_), x1 = std::min(r.x1, maxX_);
+        const int z0 = std::max(r.z0, minZ_), z1 = std::min(r.z1, maxZ_);
+        for (int x = x0; x <= x1; ++x)
+            for (int z = z0; z <= z1; ++z)
                 if (const Cell* c = Find(x, z); c && c->lo <= hi && c->hi >= lo) visit(c->ids);
     }
 

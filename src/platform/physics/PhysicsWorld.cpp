@@ -7,7 +7,6 @@
 #include "platform/core/Statics.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -188,6 +187,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
     b->index_ = static_cast<int>(bodies_.size());
     bodies_.push_back(b);
     b->lastStepPosition_ = b->transform().position();
+    b->steppedKinematic_ = false;
     Reattach(b);
 }
 
@@ -246,7 +246,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& box, F&& fn) {
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance, int mask, RaycastHit& hit) {
     Sync();
     const float len = glm::length(dir);
-    if (!(len > 1e-12f) || !(maxDistance >= 0)) return false;
+    if (!(len > 1e-12f) || !(maxDistance >= 0) || !std::isfinite(origin.x + origin.y + origin.z)) return false;
     const glm::vec3 d = dir / len;
     if (++stamp_ == 0) {
         for (Proxy& p : proxies_) p.stamp = 0;
@@ -289,7 +289,7 @@ void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& dir, flo
     out.clear();
     Sync();
     const float len = glm::length(dir);
-    if (!(len > 1e-12f) || !(maxDistance >= 0)) return;
+    if (!(len > 1e-12f) || !(maxDistance >= 0) || !std::isfinite(origin.x + origin.y + origin.z)) return;
     const glm::vec3 d = dir / len;
     if (++stamp_ == 0) {
         for (Proxy& p : proxies_) p.stamp = 0;
@@ -343,7 +343,10 @@ void PhysicsWorld::Step(float dt) {
     Solve();
     Sync();
     FindTriggerPairs(scratchPairs_);
-    for (Rigidbody* b : bodies_) b->lastStepPosition_ = b->transform().position();
+    for (Rigidbody* b : bodies_) {
+        b->lastStepPosition_ = b->transform().position();
+        b->steppedKinematic_ = b->isKinematic;
+    }
 
     collisionNow_.clear();
     for (const Contact& c : contacts_) collisionNow_.push_back(c.pair);
@@ -431,6 +434,7 @@ void PhysicsWorld::Solve() {
 
 // Pairs with a trigger on one side and a body on at least one. A kinematic body that moved less
 // than kMaxSweep since the last step is tested along its path, so it cannot skip a thin trigger.
+// A body new to the world, or just made kinematic, is placed rather than moved: no sweep.
 void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
     out.clear();
     for (size_t i = 0; i < attached_.size(); ++i) {
@@ -441,7 +445,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<Pair>& out) {
         glm::vec3 delta(0.0f);
         int samples = 0;
         Aabb box = p.aabb;
-        if (body->isKinematic) {
+        if (body->isKinematic && body->steppedKinematic_) {
             delta = body->transform().position() - body->lastStepPosition_;
             const float len = glm::length(delta);
             if (len > 1e-6f && len <= kMaxSweep) {
@@ -524,48 +528,25 @@ void PhysicsWorld::DropPairs(int id) {
     std::erase_if(collisionPairs_, has);
 }
 
-// Calls the callback on every component of the collider's object, and of its body's object when
-// that is another one.
 void PhysicsWorld::Send(int self, int other, Phase phase, bool trigger, const Contact* contact, float sign) {
     const Proxy& me = proxies_[static_cast<size_t>(self)];
-    Collider* mine = me.collider;
-    Ref<Collider> them(proxies_[static_cast<size_t>(other)].collider);
+    const Proxy& them = proxies_[static_cast<size_t>(other)];
+    const Ref<Collider> mine(me.collider), theirs(them.collider);
     Rigidbody* myBody = me.body;
-    Rigidbody* theirBody = proxies_[static_cast<size_t>(other)].body;
-    receivers_.clear();
-    SceneObject* own = mine->gameObject();
-    for (const auto& c : own->components()) receivers_.emplace_back(c.get());
-    if (myBody && myBody->gameObject() != own)
-        for (const auto& c : myBody->gameObject()->components()) receivers_.emplace_back(c.get());
     Collision col;
     if (!trigger) {
-        Collider* o = them.get();
-        col.collider = o;
-        col.rigidbody = theirBody;
-        col.transform = &o->transform();
-        col.gameObject = o->gameObject();
+        col.collider = them.collider;
+        col.rigidbody = them.body;
+        col.transform = them.transform;
+        col.gameObject = them.object;
         if (contact) {
             col.point = contact->point;
             col.normal = contact->normal * sign;
         }
         const glm::vec3 mv = myBody ? myBody->velocity : glm::vec3(0.0f);
-        const glm::vec3 tv = theirBody ? theirBody->velocity : glm::vec3(0.0f);
+        const glm::vec3 tv = them.body ? them.body->velocity : glm::vec3(0.0f);
         col.relativeVelocity = mv - tv;
     }
-    const Ref<Collider> meRef(mine);
-    for (size_t i = 0; i < receivers_.size(); ++i) {
-        if (!Live(self, meRef) || !Live(other, them)) return;
-        Component* c = receivers_[i].get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (trigger) {
-            Collider* o = them.get();
-            if (phase == Phase::Enter) c->OnTriggerEnter(o);
-            else if (phase == Phase::Stay) c->OnTriggerStay(o);
-            else c->OnTriggerExit(o);
-        } else {
-            if (phase == Phase::Enter) c->OnCollisionEnter(col);
-            else if (phase == Phase::Stay) c->OnCollisionStay(col);
-            else c->OnCollisionExit(col);
-        }
-    }
+    dispatch_.Send(mine.get(), myBody, theirs.get(), phase, trigger ? nullptr : &col,
+                   [&] { return Live(self, mine) && Live(other, theirs); });
 }

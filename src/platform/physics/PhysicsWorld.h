@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/CellGrid.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactDispatch.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Shape.h"
 
@@ -38,7 +39,6 @@ public:
 
     const Aabb& BoundsOf(const Collider* c);
     Rigidbody* BodyOf(const Collider* c) const;
-    size_t colliderCount() const { return proxies_.size() - free_.size(); }
 
     // Moves farther than this in one step are teleports: no sweep between the two poses.
     static constexpr float kMaxSweep = 5.0f;
@@ -67,7 +67,7 @@ private:
         Pair pair;
         glm::vec3 point, normal;  // normal from b toward a
     };
-    enum class Phase { Enter, Stay, Exit };
+    using Phase = ContactDispatch::Phase;
     struct Event {
         int a, b;
         Ref<Collider> ca, cb;
@@ -109,7 +109,7 @@ private:
     // Scratch, kept to avoid allocating each step.
     std::vector<Pair> scratchPairs_, collisionNow_;
     std::vector<Event> events_;
-    std::vector<Ref<Component>> receivers_;
+    ContactDispatch dispatch_;
     std::vector<Found> found_;
     std::vector<int> scratchIds_;
 };

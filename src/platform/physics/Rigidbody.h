@@ -35,5 +35,8 @@ public:
 private:
     friend class PhysicsWorld;
     int index_ = -1;
-    glm::vec3 lastStepPosition_{0.0f};  // where the last physics step left it, for sweeping
+    // Where the last physics step left it, and whether it was kinematic then: only a body moved
+    // kinematically since a step it already took part in is swept.
+    glm::vec3 lastStepPosition_{0.0f};
+    bool steppedKinematic_ = false;
 };

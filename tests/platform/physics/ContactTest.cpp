@@ -69,6 +69,25 @@ TEST_F(AppRun, TriggerLifecycleEnterStayExit) {
     EXPECT_EQ(r.log->Count("Enter:Zone"), 1);
 }
 
+TEST_F(AppRun, PlacementsAreNotSwept) {
+    // A trigger between where a body is made and where it is put before its first step, and one
+    // between where a fallen body lies and where it is put back as it turns kinematic.
+    MakeTrigger("OnTheWayIn", {0, 0, 2});
+    MakeTrigger("OnTheWayBack", {0, 0, -2});
+    Runner r = MakeRunner({0, 0, 0});
+    r.obj->transform.SetPosition({0, 0, 4});
+    RunFrames(3);
+    auto* rb = r.obj->GetComponent<Rigidbody>();
+    rb->isKinematic = false;
+    rb->useGravity = false;
+    r.obj->transform.SetPosition({0, 0, -4});  // as a fall would move it
+    RunFrames(3);
+    rb->isKinematic = true;
+    r.obj->transform.SetPosition({0, 0, 0});
+    RunFrames(3);
+    EXPECT_TRUE(r.log->events.empty()) << r.log->events.front();
+}
+
 TEST_F(AppRun, ExitsComeBeforeEntersInOneStep) {
     Runner r = MakeRunner({0, 0, 0}, 0.25f);
     MakeTrigger("First", {0, 0, 0}, {2, 1, 2});

@@ -1,4 +1,4 @@
-#include <optional>
+#include <cmath>
 
 #include "harness/AppRun.h"
 #include "platform/physics/Physics.h"
@@ -111,6 +111,9 @@ TEST_F(RayScene, ChangesCountForTheNextQuery) {
     EXPECT_EQ(first(), "A");
     a->transform.SetPosition({0, 5, 5});
     EXPECT_EQ(first(), "B");
+    RaycastHit high;  // same grid cells, new height
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, high, 100));
+    EXPECT_EQ(high.collider->gameObject()->name, "A");
     // Moving a parent moves its child's collider.
     SceneObject* holder = world().CreateObject("Holder");
     a->transform.SetParent(&holder->transform);
@@ -163,7 +166,11 @@ TEST_F(AppRun, RaysCrossLargeAndFarColliders) {
     EXPECT_NEAR(hit.distance, 899.5f, 1e-3f);
     ASSERT_TRUE(Physics::Raycast({0, 2, 2000}, {0, 0, -1}, hit));  // from outside every cell
     EXPECT_NEAR(hit.distance, 1099.5f, 1e-3f);
+    // Degenerate queries answer nothing rather than misbehave.
     EXPECT_FALSE(Physics::Raycast({0, 2, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({NAN, 2, 0}, {0, 0, 1}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 2, 0}, {0, 0, 1}, hit, -1));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1e9f).size(), 2u);  // clipped to the occupied area
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The settings screen "Settings": shows its canvas and hides the swipe area while it is current.
+#include "flow/AState.h"
+#include "platform/core/Ref.h"
+
+class SettingsState : public AState {
+public:
+    Ref<SceneObject> settingsCanvas;
+    Ref<SceneObject> directionsSwipe;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "Settings"; }
+};

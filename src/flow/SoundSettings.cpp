@@ -1,0 +1,29 @@
+#include "flow/SoundSettings.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/services/Services.h"
+#include "platform/system/Settings.h"
+
+namespace {
+std::optional<bool> Read(const char* key, const char* on, const char* off, bool byDefault) {
+    if (!Settings::HasKey(key)) {
+        Settings::SetString(key, byDefault ? on : off);
+        return byDefault;
+    }
+    const std::string v = Settings::GetString(key);
+    if (v == on) return true;
+    if (v == off) return false;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<bool> SoundSettings::ReadSound() { return Read("sound", "soundOn", "soundOff", true); }
+std::optional<bool> SoundSettings::ReadVibration() {
+    return Read("vibrations", "vibrationsOn", "vibrationsOff", false);
+}
+void SoundSettings::StoreSound(bool on) { Settings::SetString("sound", on ? "soundOn" : "soundOff"); }
+void SoundSettings::StoreVibration(bool on) {
+    Settings::SetString("vibrations", on ? "vibrationsOn" : "vibrationsOff");
+}
+void SoundSettings::ApplyVolume(bool on) { AudioListener::volume = on ? 1.0f : 0.0f; }
+void SoundSettings::ApplyVibration(bool on) { Services::haptics().SetEnabled(on); }

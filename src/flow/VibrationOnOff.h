@@ -1,0 +1,16 @@
+#pragma once
+// A vibration toggle that keeps its own state, starting from the scene value.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Image;
+class Text;
+
+class VibrationOnOff : public Component {
+public:
+    bool vibrationOnBool = false;
+    Ref<Text> vibrationOnOffText;
+    Ref<Image> spriteButton;
+
+    void TurnVibration();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// An end tile of a curved bridge: boards the character, and says where it goes on leaving here.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "runner/Direction.h"
+
+class CubeHole;
+
+class SplineEntrance : public Component {
+public:
+    bool isExit = false;  // editor
+    bool isOpen = false;  // the character rides from this end
+    Direction directionOut = Direction::North;  // editor
+    Ref<CubeHole> firstcubeHole, lastCubeHole;
+
+    void Start() override;
+};

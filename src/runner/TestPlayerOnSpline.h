@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/core/Component.h"
+
+class TestPlayerOnSpline : public Component {};

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/resources/Resources.h"
+#include "runner/PatternFile.h"
+#include "runner/ThemeFile.h"
+
+namespace {
+
+std::vector<PatternAsset> ReadFolder(const std::string& folder) {
+    std::vector<PatternAsset> out;
+    for (const TextAsset& a : Resources::LoadFolder("patterns/" + folder, ".pattern")) {
+        PatternParse p = PatternFile::Parse(a.text, a.path, a.name);
+        EXPECT_TRUE(p.ok) << (p.errors.empty() ? "" : p.errors[0]);
+        EXPECT_EQ(p.asset.name, a.name) << a.path;
+        out.push_back(p.asset);
+    }
+    return out;
+}
+
+PatternAsset Fixed(const std::string& name) {
+    for (PatternAsset& a : ReadFolder("_Fixed"))
+        if (a.name == name) return a;
+    ADD_FAILURE() << "no fixed template " << name;
+    return {};
+}
+
+TEST(StarterLibrary, EveryListHoldsEnoughReadablePatterns) {
+    const std::map<std::string, size_t> atLeast = {
+        {"_Levels_01_Tutorial", 12}, {"_Levels_02_Main", 15}, {"_Levels_03_New", 3}, {"_Levels_04_LoseTiles", 3},
+        {"_Levels_05_Hard", 3},      {"_TimeAttack", 4},      {"_Start", 1},         {"_StartChallenge", 1},
+        {"_Zoo", 1},
+    };
+    for (const auto& [folder, n] : atLeast) {
+        const auto list = ReadFolder(folder);
+        EXPECT_GE(list.size(), n) << folder;
+        for (const PatternAsset& a : list) {
+            const bool start = folder == "_Start" || folder == "_StartChallenge" || folder == "_Zoo";
+            EXPECT_EQ(a.Count(CellKind::Start), start ? 1 : 0) << a.name;
+            if (folder == "_TimeAttack") {
+                EXPECT_TRUE(a.hasTimer && a.timer > 0) << a.name;
+            }
+        }
+    }
+    EXPECT_TRUE(ReadFolder("_Zoo")[0].cantMirror);
+}
+
+TEST(StarterLibrary, FixedTemplatesTakeThePucksTheirNamesSay) {
+    EXPECT_EQ(Fixed("FinalRoom_StraightLine").Count(CellKind::LowHole), 5);
+    EXPECT_EQ(Fixed("LastBlock").Count(CellKind::LowHole), 1);
+    EXPECT_EQ(Fixed("LastBlock").length, 1);
+    for (int n : {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80}) {
+        const PatternAsset b = Fixed(n < 10 ? "Spline05" : "Spline" + std::to_string(n));
+        EXPECT_EQ(b.Count(CellKind::LowHole), n);
+        EXPECT_EQ(b.Count(CellKind::BridgeEntry), 1);
+        EXPECT_EQ(b.Count(CellKind::BridgeExit), 1);
+    }
+    // Stair entrances: one wall block of 5 pucks per step, climbing one unit per step.
+    for (int n : {25, 50, 75, 100}) {
+        const PatternAsset e = Fixed("EndEntrance_Stairs" + std::to_string(n));
+        EXPECT_EQ(e.Count(CellKind::WallBlock) * 5, n);
+        EXPECT_FLOAT_EQ(e.stairsHeight, static_cast<float>(n) / 5);
+        EXPECT_EQ(e.Count(CellKind::EndEntrance), 1);
+    }
+    EXPECT_EQ(Fixed("Stairs30").Count(CellKind::WallBlock) * 5, 30);
+    EXPECT_EQ(Fixed("EndEntrance_LineStraight").Count(CellKind::EndEntrance), 1);
+    for (const char* room : {"ChestRoom", "CageRoom", "EndExitBonus"}) EXPECT_EQ(Fixed(room).Count(CellKind::HoleVictory), 1);
+    for (const char* n : {"BridgeNoPuck", "BridgeZoo"}) EXPECT_EQ(Fixed(n).Count(CellKind::LowHole), 0);
+}
+
+TEST(StarterLibrary, ThemesFileHoldsFiveThemesOrMore) {
+    auto text = Resources::LoadText("themes/themes.txt");
+    ASSERT_TRUE(text);
+    ThemeFileData d = ThemeFile::Parse(text->text, text->path);
+    EXPECT_TRUE(d.errors.empty());
+    EXPECT_GE(d.themes.size(), 5u);
+    EXPECT_GE(d.gradient.keys.size(), 2u);
+}
+
+}  // namespace
