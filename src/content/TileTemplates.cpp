@@ -1,5 +1,7 @@
 #include "content/TileTemplates.h"
 
+#include "runner/CamZone.h"
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
@@ -19,7 +21,7 @@ constexpr int kLayerDefault = 0, kLayerIgnoreRay = 2, kLayerPuck = 8, kLayerWall
 
 // A tile: its tag and layer, a box collider (centre offset from the pivot, size) and a cube drawn in
 // one of the level's shared materials.
-struct TileSpec {
+struct TileKind {
     const char* tag;
     int layer;
     glm::vec3 center;
@@ -28,7 +30,7 @@ struct TileSpec {
     const char* material;  // nullptr: not drawn
 };
 
-SceneObject* Tile(Transform* parent, const char* name, const TileSpec& t) {
+SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
     SceneObject* o = World::Get().CreateObject(name, parent);
     o->tag = t.tag;
     o->layer = t.layer;
@@ -54,9 +56,9 @@ const char* kArrows = ThemeManager::kArrowMaterial;
 const char* kEndWalls = ThemeManager::kEndWallsMaterial;
 
 template <class C = void>
-void Reg(const char* name, TileSpec spec) {
+void Reg(const char* name, TileKind kind) {
     Resources::RegisterTemplate(name, [=](Transform* parent) {
-        SceneObject* o = Tile(parent, name + 5, spec);  // "Tile_Wall" makes an object "Wall"
+        SceneObject* o = Tile(parent, name + 5, kind);  // "Tile_Wall" makes an object "Wall"
         if constexpr (!std::is_void_v<C>) o->AddComponent<C>();
         return o;
     });
@@ -112,7 +114,9 @@ void RegisterTileTemplates() {
     });
     // Camera zone: a trigger scaled by the builder, on the ignore-ray layer so no default ray meets it.
     Resources::RegisterTemplate("CamZone", [](Transform* parent) {
-        return Tile(parent, "CamZone", {"Untagged", kLayerIgnoreRay, {0, 0.5f, 0.5f}, kUnit, true, nullptr});
+        SceneObject* o = Tile(parent, "CamZone", {"Untagged", kLayerIgnoreRay, {0, 0.5f, 0.5f}, kUnit, true, nullptr});
+        o->AddComponent<CamZone>();
+        return o;
     });
     Resources::RegisterTemplate("EndRing", [](Transform* parent) { return World::Get().CreateObject("EndRing", parent); });
     for (const char* name : {"Decor_Ground", "Decor_Trees", "Decor_Rocks", "Decor_Water"})

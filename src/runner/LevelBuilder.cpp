@@ -1,5 +1,7 @@
 #include "runner/LevelBuilder.h"
 
+#include "runner/CamZone.h"
+
 #include <cmath>
 
 #include "ads/AdsManager.h"
@@ -412,7 +414,9 @@ void LevelBuilder::SpawnCamZone(SceneObject* piece, bool) {
     if (!zone) return;
     const LdPattern* ld = piece->GetComponent<LdPattern>();
     zone->transform.SetLocalScale({20, 10, ld ? ld->patternLength : 1});
-    // The zone's CamZone takes SetCamOffset(patternWidth of pieceInstance) once the camera rig exists.
+    // The offset follows the last spawned piece, as the zone is made right after it.
+    const LdPattern* last = pieceInstance ? pieceInstance->GetComponent<LdPattern>() : nullptr;
+    if (CamZone* cz = zone->GetComponentInChildren<CamZone>(true)) cz->SetCamOffset(last ? last->patternWidth : 0);
 }
 
 void LevelBuilder::PlaceBorders(SceneObject* piece) {

@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Services.h"
+#include "runner/CamMover.h"
 #include "runner/DestructibleWall.h"
 #include "runner/PathFollower.h"
 #include "screens/PanelProtectionLag.h"
@@ -322,6 +323,7 @@ void Player::SnapPositionToGrid() {
 void Player::MovePlayerToStartPosition(const glm::vec3& pos) {
     Log::Info("PLAYER found Player Start Position : ", "(", pos.x, ", ", pos.y, ", ", pos.z, ")");
     transform().SetPosition(pos);
+    if (camMover) camMover->transform().SetPosition({0, pos.y, pos.z});
     // The start is the first recorded stop, so a revive always has a place to return to.
     if (lastPositionRecorder) lastPositionRecorder->AddPositionToListPosition(pos);
 }

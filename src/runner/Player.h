@@ -18,6 +18,8 @@
 #include "runner/TypeTile.h"
 
 class Animator;
+class CamLocalZMover;
+class CamMover;
 class CubeMultiplier;
 class LevelBuilder;
 class FollowStackMiddle;
@@ -43,6 +45,8 @@ public:
     Ref<SceneObject> puckStopDoorInstanciated;
     Ref<SceneObject> modelPlayerForConfettis;
     Ref<SceneObject> firstPuck, firstCoin;
+    Ref<CamMover> camMover;
+    Ref<CamLocalZMover> camLocalZMover;
     Ref<FollowStackMiddle> followStackMiddle_Script;
     Ref<LastPositionRecorder> lastPositionRecorder;
     Ref<SwipeRecorder> swipeRecorder;  // own, at the first frame
@@ -157,6 +161,7 @@ public:
     void RemoveOrAddPuck_Function(int number, bool removingPuck, bool instantly);
     void AddExtraPuck(int numberToAdd) { RemoveOrAddPuck_Function(numberToAdd, false, false); }
     void AddPucksAtStartListener() { RemoveOrAddPuck_Function(numberOfPucksToAddAtStartRV, false, false); }
+    void AddNumberOfPucksDiamond(int numberToAdd) { StartRoutine(AddDiamondPucks(numberToAdd)); }
     void DiscardOnePuck(Ref<SceneObject> discardedPuck, bool removeThePuck);
     void DiscardOnePuckWithoutChangingPosition(Ref<SceneObject> discardedPuck, bool removeThePuck);
     bool RemovePuckFromStak(int numberToRemove, WallBlockTile* wallBlockTile);
@@ -203,9 +208,12 @@ private:
     void SteerOnBridge(Direction d);
     void Notify();
     void NotifyFirst(int countBefore);
+    void SetPuckNum(int n);
     void InsertPuck(SceneObject* p);
     void HoleContact(SceneObject* hole);
     Routine EatPucks(float t0, float dt);
+    Routine AddDiamondPucks(int n);
+    void AddOneFromTemplate(const Template& t);
     Routine BumpRemoval(int n);
     void SwitchToDefeat();
     Transform* levelRootSplinePuck() const;

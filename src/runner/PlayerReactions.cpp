@@ -14,6 +14,8 @@
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "runner/Arrow.h"
+#include "runner/CamLocalZMover.h"
+#include "runner/CamMover.h"
 #include "runner/CornerCube.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/CubeStopDoor.h"
@@ -211,6 +213,8 @@ void Player::ReactToVoid() {
         rb->constraints = direction == Direction::North || direction == Direction::South
                               ? RigidbodyConstraints::FreezeRotationZ
                               : RigidbodyConstraints::FreezeRotationX;
+    if (camMover) camMover->following = false;
+    if (camLocalZMover) camLocalZMover->SetSpecialOffsetZ(-8);
     if (tip) {
         Ref<Player> self(this);
         Tween::Rotate(transform(), euler, 0.3f).SetEase(Ease::Linear).OnComplete([self] {
@@ -261,6 +265,11 @@ void Player::ReactToEndEntrance() {
     OnFinalSequenceBool = true;
     AnimHero("Surfing");
     speedPlayer = speedPlayerFinalZone;
+    if (camLocalZMover) {
+        camLocalZMover->SetPuckNum(count());
+        camLocalZMover->SetPatternOffsetZ(2);
+    }
+    if (camMover) camMover->RotateCamToSeeHorizon();
     AllowSwipe("endEntrance");
     GoNorth();
     isEndSequence = true;

@@ -11,6 +11,7 @@
 #include "flow/Data.h"
 #include "flow/GameStateController.h"
 #include "platform/tween/Tween.h"
+#include "runner/CamLocalZMover.h"
 #include "runner/CubeHole.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Puck.h"
@@ -56,12 +57,18 @@ void Player::UpdatePucksPositionOnStack() {
     }
 }
 
+void Player::SetPuckNum(int n) {
+    if (camLocalZMover) camLocalZMover->SetPuckNum(n);
+}
+
 void Player::Notify() {
     UpdatePucksPositionOnStack();
+    SetPuckNum(count());
     OnRefreshHeight.Raise(count());
 }
 
 void Player::NotifyFirst(int countBefore) {
+    SetPuckNum(countBefore);
     OnRefreshHeight.Raise(countBefore);
 }
 
@@ -124,14 +131,28 @@ Routine Player::AddOrRemoveNumberOfPucks_Coroutine(int n, bool removingPuck, boo
                 Log::Error("Player: no puck template");
                 break;
             }
-            SceneObject* p = Instantiate(puck, transform().position(), glm::quat(1, 0, 0, 0));
-            TakeIntoStack(p);
-            Notify();
-            Services::haptics().Pulse(HapticPulse::Selection);
+            AddOneFromTemplate(puck);
             if (!instantly) co_await WaitForSeconds(0.04);
         }
     }
     AllowSwipe("AddOrRemoveNumberOfPucks");
+}
+
+void Player::AddOneFromTemplate(const Template& t) {
+    SceneObject* p = Instantiate(t, transform().position(), glm::quat(1, 0, 0, 0));
+    if (!p) return;
+    TakeIntoStack(p);
+    Notify();
+    Services::haptics().Pulse(HapticPulse::Selection);
+}
+
+Routine Player::AddDiamondPucks(int n) {
+    DontAllowSwipe("adding diamond pucks");
+    for (int i = 0; i < n && puckDiamond; ++i) {
+        AddOneFromTemplate(puckDiamond);
+        co_await WaitForSeconds(0.1);
+    }
+    AllowSwipe("AddNumberOfPucksDiamond");
 }
 
 void Player::DiscardOnePuck(Ref<SceneObject> discardedPuck, bool) {
@@ -165,6 +186,7 @@ bool Player::RemovePuckFromStak(int n, WallBlockTile* block) {
         }
     }
     UpdatePucksPositionOnStack();
+    SetPuckNum(count());
     OnRefreshHeight.Raise(count());
     return ok;
 }
@@ -278,6 +300,7 @@ void Player::HoleContact(SceneObject* hole) {
         Log::Info("I don't have puck and i am at the end, i stop the player");
         StopAllRoutines();
         movingToPosition_ = false;
+        SetPuckNum(count());
         OnRefreshHeight.Raise(count());
         addExtraPuckEndAccepted = false;
         addExtraPuckEndRefused = false;

@@ -5,6 +5,8 @@
 #include "ads/AdsManager.h"
 #include "content/Content.h"
 #include "harness/AppRun.h"
+#include "platform/physics/BoxCollider.h"
+#include "runner/CamZone.h"
 #include "platform/system/Random.h"
 #include "runner/CubeHole.h"
 #include "runner/FinalRoom.h"
@@ -160,6 +162,17 @@ TEST_F(LevelBuilderTest, PiecesChainAlongZWithBridgesChosenByTheirSurplus) {
         }
     // The character starts on the start piece's marker.
     EXPECT_EQ(builder()->playerStartPosition, glm::vec3(0, 0, 0));
+}
+
+TEST_F(LevelBuilderTest, EachPieceGetsACameraZoneOffsetByItsWidth) {
+    BuildLevel(1);
+    const auto zones = world().FindObjectsOfType<CamZone>();
+    ASSERT_EQ(zones.size(), Pieces().size());
+    for (CamZone* z : zones) {
+        EXPECT_TRUE(z->GetComponent<BoxCollider>()->isTrigger);
+        EXPECT_EQ(z->gameObject()->layer, 2);
+        EXPECT_FLOAT_EQ(z->camOffset, 0);  // the starter pieces are at most 10 wide
+    }
 }
 
 TEST_F(LevelBuilderTest, EntryAndExitOffsetsShiftThePath) {

@@ -74,6 +74,31 @@ TEST_F(SlideTest, WallInFrontReactsOneFrameLaterAndNothingAheadReopensInput) {
     EXPECT_EQ(pos(), At(0, 0));
 }
 
+TEST_F(SlideTest, StopAnimationBlendShrinksWithTheStackAndStopsAtEighty) {
+    struct Case {
+        int pucks;
+        Direction d;
+        float x, y;
+        bool played;
+    } cases[] = {
+        {3, Direction::North, 0, 0.92f, true},
+        {0, Direction::West, -0.98f, 0, true},
+        {59, Direction::East, 0, 0, true},  // the blend bottoms out at a count of 50
+        {79, Direction::South, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Build({"###", "#P#", "###"}, c.pucks);
+        player->GoInDirection(c.d);
+        RunFrames(2);
+        EXPECT_EQ(stackAnim->IsInState("StopAnims"), c.played) << c.pucks;
+        EXPECT_NEAR(stackAnim->GetFloat("blendX"), c.x, 1e-6) << c.pucks;
+        EXPECT_NEAR(stackAnim->GetFloat("blendY"), c.y, 1e-6) << c.pucks;
+        EXPECT_FLOAT_EQ(stackAnim->speed, 1.5f);
+        TearDown();
+    }
+}
+
 TEST_F(SlideTest, SpeedsByTheExperimentIndex) {
     struct Case {
         int i;

@@ -40,8 +40,9 @@ public:
     const Aabb& BoundsOf(const Collider* c);
     Rigidbody* BodyOf(const Collider* c) const;
 
-    // Moves farther than this in one step are teleports: no sweep between the two poses.
-    static constexpr float kMaxSweep = 5.0f;
+    // Moves farther than this in one step are teleports: no sweep between the two poses. A frame
+    // is at most a tenth of a second in the window, so a body at 75 units per second moves 7.5.
+    static constexpr float kMaxSweep = 12.0f;
 
 private:
     PhysicsWorld();
