@@ -34,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "runner/EndOfRun.h"
 #include "runner/LastPositionRecorder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
@@ -216,7 +217,7 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
     Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100});
     MakeButton("NoThanks", offer, "NO THANKS", {540, 700})->onClick.AddListener([] {
-        if (Player* p = FindObjectOfType<Player>()) p->addExtraPuckEndRefused = true;
+        if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RefuseExtraPuckEnd();
     });
     offer->SetActive(false);
     game->addExtraPuckEndPanelOffer = offer;
@@ -276,6 +277,9 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
     d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
         if (d) d->PlayAdsReviveDependingOfMode();
     });
+    d->raiseMeUp = [] {
+        if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RaiseMeUp();
+    };
     d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN->SetActive(false);
@@ -368,6 +372,7 @@ void BuildPlayer() {
     player->lastPositionRecorder = positions;
     player->puckHeight = 0.2f;
     player->puck = MakePlayerPuck;
+    po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();
     links.puckHeight = [] {
