@@ -355,6 +355,8 @@ SceneObject* MakePlayerPuck(Transform* parent) {
 void BuildPlayer() {
     SceneObject* po = W().CreateObject("Player");
     po->tag = "Player";
+    // Out of the grid's way while the pucks are placed: the builder moves it to the start after.
+    po->transform.SetPosition({0, -50, 0});
     auto* rb = po->AddComponent<Rigidbody>();
     rb->isKinematic = true;
     rb->useGravity = false;
