@@ -209,7 +209,6 @@ private:
     void Notify();
     void NotifyFirst(int countBefore);
     void SetPuckNum(int n);
-    void InsertPuck(SceneObject* p);
     void HoleContact(SceneObject* hole);
     Routine EatPucks(float t0, float dt);
     Routine AddDiamondPucks(int n);

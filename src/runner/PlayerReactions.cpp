@@ -121,7 +121,7 @@ void Player::TestSpecialTiles() {
         return;
     auto* special = hit.collider->gameObject()->GetComponent<SpecialTile>();
     if (!special) return;
-    Log::Info("Touching Special Tile == ", static_cast<int>(special->specialTileType));
+    Log::Info("Touching Special Tile == ", special->specialTileType == SpecialTileType::eater ? "eater" : "unknown");
     special->WhatToDoOnTheTile(this);
 }
 

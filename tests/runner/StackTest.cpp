@@ -29,7 +29,10 @@ TEST_F(StackTest, GateChangesTheCountAndHidesItself) {
         gate->number = c.number;
         player->speedPlayer = 60;
         player->GoNorth();
-        EXPECT_TRUE(RunUntil([&] { return !Cell('M')->activeSelf(); })) << c.number;
+        // Arrival on frame 1, the reaction on frame 3, the gate hidden 0.1 s (6 frames) later.
+        int frames = 0;
+        EXPECT_TRUE(RunUntil([&] { return !Cell('M')->activeSelf() || ++frames > 100; })) << c.number;
+        EXPECT_EQ(frames, 9) << c.number;
         RunSeconds(0.5);
         EXPECT_EQ(player->count(), c.count) << static_cast<int>(c.type) << " " << c.number;
         EXPECT_TRUE(player->swipeAllow);
@@ -180,6 +183,28 @@ TEST_F(StackTest, KeyCountsAtPickupAndDiamondsPayOutWithoutStacking) {
     EXPECT_EQ(diamonds, 1);
     EXPECT_EQ(player->count(), 2);
     EXPECT_EQ(collected, 1);
+}
+
+TEST_F(StackTest, ZooTriggersRaiseTheirEventsAsTheCharacterPasses) {
+    Build({"#", ".", ".", ".", ".", ".", "P"});
+    auto zone = [&](const char* tag, int z) {
+        SceneObject* o = world().CreateObject(tag);
+        o->tag = tag;
+        o->transform.SetPosition(At(0, z));
+        o->AddComponent<BoxCollider>()->isTrigger = true;
+    };
+    zone("ZooBridge", 2);
+    zone("FreeAnimalCentralIsland", 4);
+    int closedBridge = 0, openedIsland = 0, closedIsland = 0;
+    Player::OnCloseBuyMapExtensionPopUp.Add([&] { ++closedBridge; });
+    Player::OnOpenFreeAnimalIsland.Add([&] { ++openedIsland; });
+    Player::OnCloseFreeAnimalIsland.Add([&] { ++closedIsland; });
+    player->speedPlayer = 30;
+    player->GoNorth();
+    EXPECT_TRUE(RunUntilStill());
+    EXPECT_EQ(closedBridge, 1);
+    EXPECT_EQ(openedIsland, 1);
+    EXPECT_EQ(closedIsland, 1);
 }
 
 TEST_F(StackTest, EveryChangeNotifiesTheCount) {
