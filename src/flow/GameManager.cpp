@@ -91,6 +91,7 @@ Routine GameManager::LevelTimeAttackUp() {
 }
 
 Routine GameManager::LevelUpAndStartNewLevel() {
+    if (!FirstNextLevelAsk()) co_return;
     co_await WaitForEndOfFrame();
     Log::Info("Level ++");
     SendLevelMilestoneEvent(variableLevel->value);
@@ -111,8 +112,6 @@ void GameManager::SendLevelMilestoneEvent(int level) {
     }
 }
 
-// The next level is asked for once per scene: a second tap on a closing button would otherwise
-// raise the level twice and skip one.
 bool GameManager::FirstNextLevelAsk() {
     if (nextLevelAsked_) {
         Log::Info("Next level already on its way: the second ask is ignored");

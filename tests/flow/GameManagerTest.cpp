@@ -195,6 +195,7 @@ TEST_F(Road, BonusShortcutRaisesTheLevelThenReloads) {
     SetLevel(9);
     const int loads = world().sceneLoadCount();
     gm().StartRoutine(gm().LevelUpAndStartNewLevel());
+    gm().StartRoutine(gm().LevelUpAndStartNewLevel());
     RunFrames(1);
     EXPECT_EQ(world().sceneLoadCount(), loads + 1);
     EXPECT_EQ(levelInFileAtBuild.back(), 10);

@@ -85,6 +85,7 @@ TEST_F(RunScreens, TheBonusShortcutRaisesTheLevelBeforeTheBonusSceneStarts) {
     SetLevel(10);
     levelInFileAtBuild.clear();
     level->GoToBonusLevel();
+    level->GoToBonusLevel();  // a double tap on the offer
     RunFrames(1);
     ASSERT_EQ(levelInFileAtBuild.size(), 1u);
     EXPECT_EQ(levelInFileAtBuild[0], 11);
