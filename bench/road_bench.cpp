@@ -3,14 +3,14 @@
 // ready, as it is after the first level of an app run.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/services/Services.h"
 #include "platform/services/ServiceSim.h"
+#include "platform/services/Services.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"

@@ -25,7 +25,9 @@
 #include "runner/Player.h"
 
 namespace {
-SoundManager* Sound() { return SoundManager::instance.get(); }
+SoundManager* Sound() {
+    return SoundManager::instance.get();
+}
 void Anim(Player& p, const char* state) {
     if (p.animatorHero) p.animatorHero->Play(state);
 }
@@ -36,11 +38,19 @@ void SetCollider(SceneObject* o, bool on) {
 const glm::quat kNoRotation(1, 0, 0, 0);
 }  // namespace
 
-void EndOfRun::Awake() { player = GetComponent<Player>(); }
+void EndOfRun::Awake() {
+    player = GetComponent<Player>();
+}
 
-bool EndOfRun::IsAnimalLevel() const { return player && player->levelBuilder && player->levelBuilder->isAnimalLevel; }
-bool EndOfRun::IsBonusLevel() const { return Data::instance && Data::instance->isBonusLevel; }
-float EndOfRun::VictoryDelay() const { return IsAnimalLevel() ? kVictoryDelayAnimal : kVictoryDelay; }
+bool EndOfRun::IsAnimalLevel() const {
+    return player && player->levelBuilder && player->levelBuilder->isAnimalLevel;
+}
+bool EndOfRun::IsBonusLevel() const {
+    return Data::instance && Data::instance->isBonusLevel;
+}
+float EndOfRun::VictoryDelay() const {
+    return IsAnimalLevel() ? kVictoryDelayAnimal : kVictoryDelay;
+}
 
 // The stack has changed: the camera's dolly and the listeners get the count.
 void EndOfRun::RefreshStack(int count) {
@@ -103,7 +113,9 @@ void EndOfRun::AddMoneyOrPointDependingTypeLevel() {
     }
 }
 
-void EndOfRun::Victory(float time) { StartRoutine(VictoryRoutine(time)); }
+void EndOfRun::Victory(float time) {
+    StartRoutine(VictoryRoutine(time));
+}
 
 void EndOfRun::Confetti() {
     if (player->confettis && player->modelPlayerForConfettis)
@@ -124,7 +136,9 @@ Routine EndOfRun::VictoryRoutine(float time) {
     if (GameManager::instance) GameManager::instance->Victory();
 }
 
-void EndOfRun::ShowPopUpExtraPuckEndCoroutine() { StartRoutine(ShowPopUpExtraPuckEnd()); }
+void EndOfRun::ShowPopUpExtraPuckEndCoroutine() {
+    StartRoutine(ShowPopUpExtraPuckEnd());
+}
 
 Routine EndOfRun::ShowPopUpExtraPuckEnd() {
     co_await WaitForSeconds(1.0);
@@ -144,9 +158,15 @@ Routine EndOfRun::ShowPopUpExtraPuckEnd() {
     }
 }
 
-void EndOfRun::AddExtraPuckAtTheEndListener() { player->addExtraPuckEndAccepted = true; }
-void EndOfRun::AcceptExtraPuckEnd() { player->addExtraPuckEndAccepted = true; }
-void EndOfRun::RefuseExtraPuckEnd() { player->addExtraPuckEndRefused = true; }
+void EndOfRun::AddExtraPuckAtTheEndListener() {
+    player->addExtraPuckEndAccepted = true;
+}
+void EndOfRun::AcceptExtraPuckEnd() {
+    player->addExtraPuckEndAccepted = true;
+}
+void EndOfRun::RefuseExtraPuckEnd() {
+    player->addExtraPuckEndRefused = true;
+}
 
 void EndOfRun::AddExtraPucksEndPuckAndRestart() {
     const int total = player->levelBuilder ? player->levelBuilder->extraPucksTotal : 0;
@@ -192,7 +212,8 @@ void EndOfRun::PutAPuckAtPlayerPosition() {
     if (p.count() < 2 || !p.stackedPucks[0]) return;
     Ref<SceneObject> puck = p.stackedPucks[0];
     if (p.levelBuilder)
-        if (Transform* root = p.levelBuilder->GetLevelRootDesactivatedPucks()) puck->transform.SetParent(root);
+        if (Transform* root = p.levelBuilder->GetLevelRootDesactivatedPucks())
+            puck->transform.SetParent(root);
     RefreshStack(p.count());
     Services::haptics().Pulse(HapticPulse::Medium);
     p.stackedPucks.erase(p.stackedPucks.begin());
@@ -227,7 +248,9 @@ void EndOfRun::SimulateSwipeForEndSequence(bool last) {
     player->DontAllowSwipe("27");
 }
 
-void EndOfRun::GameOver(float time) { StartRoutine(GameOverRoutine(time)); }
+void EndOfRun::GameOver(float time) {
+    StartRoutine(GameOverRoutine(time));
+}
 
 Routine EndOfRun::GameOverRoutine(float time) {
     co_await WaitForSeconds(time);
@@ -251,7 +274,8 @@ void EndOfRun::RaiseMeUp() {
     for (const auto& s : p.stackedPucks)
         if (s) s->transform.SetRotation(kNoRotation);
     transform().SetRotation(kNoRotation);
-    if (p.lastPositionRecorder) transform().SetPosition(p.lastPositionRecorder->ReturnLastPosition(transform().position()));
+    if (p.lastPositionRecorder)
+        transform().SetPosition(p.lastPositionRecorder->ReturnLastPosition(transform().position()));
     p.SnapPositionToGrid();
     p.UpdatePucksPositionOnStack();
     if (p.camMover) {

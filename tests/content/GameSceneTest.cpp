@@ -2,19 +2,19 @@
 
 #include "content/Content.h"
 #include "flow/Data.h"
-#include "flow/PlayerData.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
+#include "flow/PlayerData.h"
 #include "harness/AppRun.h"
 #include "harness/InputDriver.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
+#include "platform/core/Text.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/Text.h"
 #include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
-#include "platform/core/Text.h"
-#include "platform/ui/Text.h"
 #include "screens/PanelProtectionLag.h"
 
 namespace {
@@ -68,7 +68,6 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
     EXPECT_EQ(top(), "Game");
 }
 
-
 // A person's road through the first levels, on a fresh data directory. The final line cannot be
 // played to its end by swipes yet (see the end-of-run handover in the runner), so its perfect tile
 // and the fall are handed to the end of run directly, as the tile reactions will.
@@ -92,7 +91,8 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
     const int score = static_cast<int>(static_cast<float>(runScore) * player->multiplicatorVictory);
     EXPECT_EQ(SharedInt::Get("scoreLevelVariable").value, score);
-    EXPECT_EQ(TextAt("CanvasVictory/PanelGeneral/Multiplicator"), text::FloatText(player->multiplicatorVictory) + "x");
+    EXPECT_EQ(TextAt("CanvasVictory/PanelGeneral/Multiplicator"),
+              text::FloatText(player->multiplicatorVictory) + "x");
     const int levelCoins = SharedInt::Get("variableMoneyLevel").value;
     EXPECT_EQ(levelCoins, pucks + score / 10);
 

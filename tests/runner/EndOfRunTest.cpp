@@ -49,7 +49,8 @@ protected:
     }
     void Stack(int pucks) {
         for (int i = 0; i < pucks; ++i)
-            player->stackedPucks.insert(player->stackedPucks.begin(), Ref<SceneObject>(world().CreateObject("Puck")));
+            player->stackedPucks.insert(player->stackedPucks.begin(),
+                                        Ref<SceneObject>(world().CreateObject("Puck")));
     }
     // Seconds until the SDK hears of the level's completion (or failure), -1 when it never does.
     double SecondsUntil(LevelKind kind, double limit = 5) {
@@ -106,8 +107,9 @@ TEST_F(EndOfRunTest, TheMultiplierIsTheRoomUnderTheCharacter) {
         bool inRoom, floorThere;
         float expected;
     };
-    for (const Case& c : {Case{"chest room", 5, true, true, 5}, Case{"third room", 1.2f, true, true, 1.2f},
-                          Case{"not a room", 3, false, true, 0}, Case{"nothing below", 3, true, false, 0.7f}}) {
+    for (const Case& c :
+         {Case{"chest room", 5, true, true, 5}, Case{"third room", 1.2f, true, true, 1.2f},
+          Case{"not a room", 3, false, true, 0}, Case{"nothing below", 3, true, false, 0.7f}}) {
         SCOPED_TRACE(c.name);
         finalRoom->multiplicateurFinalRoom = c.room;
         floor->transform.SetParent(c.inRoom ? &finalRoom->transform() : nullptr);
