@@ -2,8 +2,10 @@
 
 #include "content/Content.h"
 #include "flow/Data.h"
+#include "flow/DiamondsDataInFile.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
+#include "flow/KeysDataInFile.h"
 #include "flow/PlayerData.h"
 #include "harness/AppRun.h"
 #include "harness/InputDriver.h"
@@ -125,4 +127,22 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == 3 && !CoverUp(); }, 600));
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
     EXPECT_EQ(top(), "Menu");
+}
+
+// The home screen is entered as the controller wakes: the saves and the wallets must be loaded by then.
+TEST_F(GameScene, TheHomeScreenShowsTheSavedTotalsFromItsFirstFrame) {
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 3;
+    d.money = 123;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    ASSERT_TRUE(SaveFile<DiamondsDataInFile>("/diamondsdata.dat").Save({7}));
+    ASSERT_TRUE(SaveFile<KeysDataInFile>("/keysdata.dat").Save({4}));
+    world().Reset();
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    EXPECT_EQ(top(), "Menu");
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Coins"), "123");
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Diamonds"), "7");
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Keys"), "4");
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 3);
 }
