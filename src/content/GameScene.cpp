@@ -291,6 +291,10 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
     d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
         if (d) d->PlayAdsReviveDependingOfMode();
     });
+    // The rewarded videos answer through the game manager's entry point until their manager exists.
+    d->showRV = [](const std::string& placement) {
+        if (GameManager::instance) GameManager::instance->ShowRV(placement);
+    };
     d->raiseMeUp = [] {
         if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RaiseMeUp();
     };

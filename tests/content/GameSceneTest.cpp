@@ -122,7 +122,8 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     EXPECT_EQ(top(), "Game");
     FindObjectOfType<EndOfRun>()->GameOver(0.4f);
     ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 120));
-    EXPECT_TRUE(Shown("CanvasDefeat/Panel/SaveMeButton"));
+    ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/SaveMeButton"));
+    EXPECT_TRUE(log.Contains("Show RV = + Revive_RV"));
     ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/ReplayButton"));
     ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == 3 && !CoverUp(); }, 600));
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
