@@ -21,6 +21,7 @@
 #include "runner/CubeStopDoor.h"
 #include "runner/DestructibleWall.h"
 #include "runner/FollowStackMiddle.h"
+#include "runner/EndOfRun.h"
 #include "runner/Player.h"
 #include "runner/Slope.h"
 #include "runner/SpecialTile.h"
@@ -299,9 +300,23 @@ void Player::ReactToLastHole() {
     }
 }
 
-// End of the run: built with the end-of-run operations; until then the handover is logged.
-void Player::WhatToDoIfPerfectAndInterstitialOk() { Log::Info("END OF RUN - perfect"); }
-void Player::GetMultiplicator() {}
-void Player::Victory(float time) { Log::Info("END OF RUN - victory in ", time); }
-void Player::ShowPopUpExtraPuckEndCoroutine() { Log::Info("END OF RUN - extra puck offer"); }
-void Player::GameOver(float time) { Log::Info("END OF RUN - game over in ", time); }
+// End of the run: the character's EndOfRun holds these operations; without one the handover is logged.
+void Player::WhatToDoIfPerfectAndInterstitialOk() {
+    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->WhatToDoIfPerfectAndInterstitialOk();
+    Log::Info("END OF RUN - perfect");
+}
+void Player::GetMultiplicator() {
+    if (EndOfRun* e = GetComponent<EndOfRun>()) e->GetMultiplicator();
+}
+void Player::Victory(float time) {
+    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->Victory(time);
+    Log::Info("END OF RUN - victory in ", time);
+}
+void Player::ShowPopUpExtraPuckEndCoroutine() {
+    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->ShowPopUpExtraPuckEndCoroutine();
+    Log::Info("END OF RUN - extra puck offer");
+}
+void Player::GameOver(float time) {
+    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->GameOver(time);
+    Log::Info("END OF RUN - game over in ", time);
+}
