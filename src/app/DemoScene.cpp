@@ -140,7 +140,7 @@ void BuildUi() {
     World& w = World::Get();
     SceneObject* canvasObj = w.CreateObject("DemoCanvas");
     canvasObj->AddComponent<RectTransform>();
-    canvasObj->AddComponent<Canvas>();
+    canvasObj->AddComponent<Canvas>()->sortingOrder = 100;  // over the game's own canvases
     canvasObj->AddComponent<GraphicRaycaster>();
     Transform* root = &canvasObj->transform;
 
