@@ -29,6 +29,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -37,6 +38,12 @@
 #include "runner/EndOfRun.h"
 #include "runner/LastPositionRecorder.h"
 #include "runner/LevelLinks.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/CamLocalZMover.h"
+#include "runner/CamMover.h"
+#include "runner/FollowStackMiddle.h"
 #include "runner/Player.h"
 #include "runner/SwipeRecorder.h"
 #include "screens/MenuState.h"
@@ -65,6 +72,7 @@ SceneObject* CanvasRoot(const std::string& name, int order) {
     SceneObject* o = W().CreateObject(name);
     o->AddComponent<RectTransform>()->StretchFull();
     o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<GraphicRaycaster>();  // taps reach the canvas's buttons
     return o;
 }
 
@@ -386,6 +394,13 @@ void BuildPlayer() {
     SceneObject* holder = W().CreateObject("CharParent");
     SceneObject* stackParent = W().CreateObject("PuckStackParent", &po->transform);
     SceneObject* model = W().CreateObject("Model", &po->transform);
+    // The character's body: an orange capsule standing on the floor, its feet at the pivot.
+    SceneObject* body = W().CreateObject("Body", &model->transform);
+    body->transform.SetLocalPosition({0, 0.5f, 0});
+    body->transform.SetLocalScale({0.7f, 0.5f, 0.7f});
+    auto* bodyRenderer = body->AddComponent<MeshRenderer>();
+    bodyRenderer->primitive = PrimitiveType::Capsule;
+    bodyRenderer->SetSharedMaterial(Material::Create("Character", Color(1.0f, 0.55f, 0.1f)));
     auto* player = po->AddComponent<Player>();
     player->charParent = holder;
     player->puckStackParent = stackParent;
@@ -409,6 +424,42 @@ void BuildPlayer() {
     };
 }
 
+// The camera rig over the run: rig (follows the stack middle) -> turn pivot -> tilt pivot -> main
+// camera on its dolly, and the sun. The tilt and distance frame a pattern of 7 to 9 cells across a
+// portrait screen with the character in the lower third.
+void BuildCamera() {
+    SceneObject* po = W().Find("Player");
+    SceneObject* middle = W().CreateObject("StackMiddle");
+    auto* follow = middle->AddComponent<FollowStackMiddle>();
+    follow->playerBase = po;
+    follow->heightValue = 0.5f;
+    if (po) {
+        if (Player* p = po->GetComponent<Player>()) p->followStackMiddle_Script = follow;
+    }
+
+    SceneObject* rig = W().CreateObject("CamRig");
+    SceneObject* yAxis = W().CreateObject("YAxis", &rig->transform);
+    SceneObject* xAxis = W().CreateObject("XAxis", &yAxis->transform);
+    xAxis->transform.SetLocalEulerAngles({55, 0, 0});
+    SceneObject* camObj = W().CreateObject("Main Camera", &xAxis->transform);
+    camObj->tag = "MainCamera";
+    camObj->transform.SetLocalPosition({0, 0, -14});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->fieldOfView = 60;
+    camObj->AddComponent<CamLocalZMover>();
+    auto* mover = rig->AddComponent<CamMover>();
+    mover->stackMiddleToFollow = middle;
+    mover->xAxisObject = xAxis;
+    mover->yAxisObject = yAxis;
+    mover->xMargin = 0.5f;
+    mover->zMargin = 0.5f;
+    mover->following = true;
+
+    SceneObject* sun = W().CreateObject("Directional Light");
+    sun->transform.SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>();
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -418,6 +469,7 @@ void BuildGameScene() {
     BuildCover();
     BuildLevelObjects();
     BuildPlayer();
+    BuildCamera();
 }
 
 }  // namespace content
