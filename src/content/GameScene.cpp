@@ -394,13 +394,13 @@ void BuildPlayer() {
     SceneObject* holder = W().CreateObject("CharParent");
     SceneObject* stackParent = W().CreateObject("PuckStackParent", &po->transform);
     SceneObject* model = W().CreateObject("Model", &po->transform);
-    // The character's body: an orange capsule standing on the floor, its feet at the pivot.
+    // The character's body: a magenta capsule standing on the floor, its feet at the pivot.
     SceneObject* body = W().CreateObject("Body", &model->transform);
     body->transform.SetLocalPosition({0, 0.5f, 0});
     body->transform.SetLocalScale({0.7f, 0.5f, 0.7f});
     auto* bodyRenderer = body->AddComponent<MeshRenderer>();
     bodyRenderer->primitive = PrimitiveType::Capsule;
-    bodyRenderer->SetSharedMaterial(Material::Create("Character", Color(1.0f, 0.55f, 0.1f)));
+    bodyRenderer->SetSharedMaterial(Material::Create("Character", Color(0.85f, 0.2f, 0.6f)));
     auto* player = po->AddComponent<Player>();
     player->charParent = holder;
     player->puckStackParent = stackParent;

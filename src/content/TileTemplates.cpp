@@ -43,7 +43,13 @@ SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
     box->SetCenter(t.center);
     box->SetSize(t.size);
     box->isTrigger = t.trigger;
-    if (t.material) o->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(t.material));
+    if (t.material) {
+        // The drawn box matches the collider: a child placed at its centre with its size.
+        SceneObject* mesh = World::Get().CreateObject("Mesh", &o->transform);
+        mesh->transform.SetLocalPosition(t.center);
+        mesh->transform.SetLocalScale(t.size);
+        mesh->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(t.material));
+    }
     return o;
 }
 
@@ -59,6 +65,7 @@ const char* kGround = ThemeManager::kGroundMaterial;
 const char* kWalls = ThemeManager::kWallsMaterial;
 const char* kArrows = ThemeManager::kArrowMaterial;
 const char* kEndWalls = ThemeManager::kEndWallsMaterial;
+const char* kHoles = "Holes";
 
 template <class C = void>
 void Reg(const char* name, TileKind kind) {
@@ -72,6 +79,7 @@ void Reg(const char* name, TileKind kind) {
 }  // namespace
 
 void RegisterTileTemplates() {
+    Material::Shared(kHoles)->color = Color(0.12f, 0.12f, 0.16f);  // dark pits, whatever the theme
     Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround});
     Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
     Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls});
@@ -89,8 +97,8 @@ void RegisterTileTemplates() {
         o->AddComponent<CubeAppear>()->movingPart = part;
         return o;
     });
-    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, nullptr});
-    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, nullptr});
+    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, kHoles});
+    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles});
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
     Reg<DestructibleWall>(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
@@ -124,7 +132,11 @@ void RegisterTileTemplates() {
         Resources::RegisterTemplate(name, [name](Transform* parent) {
             SceneObject* o = Tile(parent, name, {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
                                                  ThemeManager::kPuckMaterial});
-            o->GetComponent<MeshRenderer>()->primitive = PrimitiveType::Cylinder;
+            // A cylinder is two units tall at scale 1: halve the height to keep the disc's thickness.
+            SceneObject* mesh = o->transform.Find("Mesh")->gameObject();
+            mesh->GetComponent<MeshRenderer>()->primitive = PrimitiveType::Cylinder;
+            glm::vec3 s = mesh->transform.localScale();
+            mesh->transform.SetLocalScale({s.x, s.y * 0.5f, s.z});
             o->AddComponent<Puck>();
             return o;
         });

@@ -1,6 +1,7 @@
 #include "PngCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -140,4 +141,32 @@ PngStats MeasurePng(const PngImage& img, int x, int y, int w, int h) {
     s.colours = static_cast<int>(counts.size());
     s.dominant = total ? static_cast<double>(top) / static_cast<double>(total) : 1.0;
     return s;
+}
+
+int CountShadedLike(const PngImage& img, uint8_t r, uint8_t g, uint8_t b, double tolerance, int x, int y, int w,
+                    int h) {
+    if (w <= 0 || h <= 0) {
+        x = y = 0;
+        w = img.width;
+        h = img.height;
+    }
+    auto scaled = [](double cr, double cg, double cb, double out[3]) {
+        const double m = std::max({cr, cg, cb, 1.0});
+        out[0] = cr / m;
+        out[1] = cg / m;
+        out[2] = cb / m;
+    };
+    double ref[3];
+    scaled(r, g, b, ref);
+    int n = 0;
+    for (int yy = std::max(0, y); yy < std::min(img.height, y + h); ++yy)
+        for (int xx = std::max(0, x); xx < std::min(img.width, x + w); ++xx) {
+            const uint32_t c = img.At(xx, yy);
+            double v[3];
+            scaled((c >> 24) & 0xFF, (c >> 16) & 0xFF, (c >> 8) & 0xFF, v);
+            if (std::abs(v[0] - ref[0]) <= tolerance && std::abs(v[1] - ref[1]) <= tolerance &&
+                std::abs(v[2] - ref[2]) <= tolerance)
+                ++n;
+        }
+    return n;
 }

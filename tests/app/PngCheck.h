@@ -22,3 +22,8 @@ struct PngStats {
 };
 // Over the rectangle x, y, w, h (clipped to the image); w or h <= 0 means the whole image.
 PngStats MeasurePng(const PngImage& img, int x = 0, int y = 0, int w = 0, int h = 0);
+
+// Pixels in the rectangle whose colour, scaled so its brightest channel is 1, lies within `tolerance`
+// of the reference scaled the same way: the same hue and saturation at any shading.
+int CountShadedLike(const PngImage& img, uint8_t r, uint8_t g, uint8_t b, double tolerance, int x = 0, int y = 0,
+                    int w = 0, int h = 0);

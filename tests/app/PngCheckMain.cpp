@@ -1,5 +1,6 @@
 // png_check: tells a drawn screenshot from a blank one. Exit 0 when every check holds.
-//   png_check FILE [--region X Y W H] [--min-colours N] [--max-share F] ...
+//   png_check FILE [--region X Y W H] [--min-colours N] [--max-share F] [--has R G B MINPX] ...
+// --has asks for at least MINPX pixels shaded like the colour R G B (same hue at any brightness).
 // Checks apply to the region given before them (the whole image at first); the defaults, used when
 // no check is named, ask for at least 16 colours and no colour covering more than 90 %.
 #include <cstdio>
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
             const double f = std::atof(argv[++i]);
             const double share = MeasurePng(*img, rx, ry, rw, rh).dominant;
             check("share of the main colour", share <= f, share);
+        } else if (a == "--has" && i + 4 < argc) {
+            const int r = std::atoi(argv[++i]), g = std::atoi(argv[++i]), b = std::atoi(argv[++i]);
+            const int minPx = std::atoi(argv[++i]);
+            const int n = CountShadedLike(*img, static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                          static_cast<uint8_t>(b), 0.08, rx, ry, rw, rh);
+            check("pixels shaded like the colour", n >= minPx, n);
         } else {
             std::fprintf(stderr, "png_check: bad argument '%s'\n", a.c_str());
             return 2;
