@@ -42,6 +42,7 @@ void Boot(const AppOptions& o, bool answersByHand) {
     services.insert(services.end(), o.services.begin(), o.services.end());
     Services::SetOptions(services);
     Random::InitState(o.seeded ? o.seed : static_cast<uint64_t>(std::time(nullptr)));
+    content::SetChineseEdition(o.chinese);
     content::RegisterScenes();
     World::Get().LoadSceneNow(content::kGameScene);
     if (o.demoScene >= 0) demo::Build(static_cast<int>(o.demoScene));

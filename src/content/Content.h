@@ -6,4 +6,8 @@ constexpr int kGameScene = 0;
 
 void RegisterScenes();
 
+// The Chinese edition of the screen texts (the one switch the scene's VersionConstants carries).
+void SetChineseEdition(bool on);
+bool chineseEdition();
+
 }  // namespace content

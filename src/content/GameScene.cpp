@@ -1,5 +1,7 @@
 #include "content/GameScene.h"
 
+#include "content/Content.h"
+
 #include <string>
 
 #include "ads/AdsManager.h"
@@ -103,7 +105,7 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 // ---- the scene ------------------------------------------------------------------------------
 
 void BuildSavesAndData() {
-    W().CreateObject("VersionConstants")->AddComponent<VersionConstants>();
+    W().CreateObject("VersionConstants")->AddComponent<VersionConstants>()->chineseVersion = chineseEdition();
     W().CreateObject("Data")->AddComponent<Data>();
 }
 

@@ -59,3 +59,19 @@ TextTexture Fonts::Render(const TextKey& key) {
     SDL_FreeSurface(rgba);
     return t;
 }
+
+int Fonts::MissingGlyphs(const std::string& utf8) const {
+    if (!font_) return static_cast<int>(utf8.size());
+    int missing = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        Uint32 cp = len == 1 ? c : c & (0xFF >> (len + 1));
+        for (int k = 1; k < len && i + static_cast<size_t>(k) < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
+        i += static_cast<size_t>(len);
+        if (cp == ' ' || cp == '\n') continue;
+        if (!TTF_GlyphIsProvided32(font_, cp)) ++missing;
+    }
+    return missing;
+}

@@ -15,6 +15,8 @@ public:
     ~Fonts();
     bool Open(bool chinese, std::string& error);
     TextTexture Render(const TextKey& key);
+    // Characters of a UTF-8 text (spaces and line breaks aside) the open font has no glyph for.
+    int MissingGlyphs(const std::string& utf8) const;
 
 private:
     _TTF_Font* font_ = nullptr;

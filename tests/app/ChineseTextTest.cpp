@@ -1,0 +1,38 @@
+// The Chinese edition: every text the game scene can show has a glyph in the CJK font.
+#include <string>
+#include <vector>
+
+#include "app/render/Fonts.h"
+#include "content/Content.h"
+#include "flow/DefeatState.h"
+#include "flow/VersionConstants.h"
+#include "harness/AppRun.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using ChineseTextTest = AppRun;
+
+TEST_F(ChineseTextTest, EverySceneTextHasAGlyphInTheChineseFont) {
+    content::SetChineseEdition(true);
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(VersionConstants::instance && VersionConstants::instance->chineseVersion);
+
+    std::vector<std::string> texts;
+    for (Text* t : world().FindObjectsOfType<Text>(true)) texts.push_back(t->text);
+    DefeatState* d = world().FindObjectOfType<DefeatState>(true);
+    ASSERT_NE(d, nullptr);
+    for (const std::string* s : {&d->reward_fall_Chinese, &d->tryAgain_Chinese, &d->reward_fall_TA_Chinese,
+                                 &d->tryAgain_Fall_TA_Chinese, &d->reward_time_TA_Chinese, &d->tryAgain_Time_TA_Chinese})
+        texts.push_back(*s);
+
+    Fonts chinese, latin;
+    std::string error;
+    ASSERT_TRUE(chinese.Open(true, error)) << error;
+    ASSERT_TRUE(latin.Open(false, error)) << error;
+    for (const std::string& t : texts) EXPECT_EQ(chinese.MissingGlyphs(t), 0) << t;
+    EXPECT_GT(latin.MissingGlyphs(d->tryAgain_Chinese), 0);  // the check can fail
+}
+
+}  // namespace
