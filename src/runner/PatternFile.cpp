@@ -26,25 +26,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> Words(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        if (j > i) out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
 bool ToFloat(std::string_view s, float& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
@@ -89,12 +70,12 @@ PatternParse PatternFile::Parse(std::string_view text, const std::string& source
     size_t gridLine = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const size_t ln = i + 1;
-        std::string_view line = Trim(lines[i]);
+        std::string_view line = text::Trim(lines[i]);
         if (line.empty() || line.front() == '#') continue;
         if (inGrid) {
             std::vector<Cell> row;
             bool bad = false;
-            for (std::string_view w : Words(line)) {
+            for (std::string_view w : text::Words(line)) {
                 Cell c;
                 if (!cells::Parse(w, c)) {
                     err(ln, "unknown cell code \"", w, "\"");
@@ -115,8 +96,8 @@ PatternParse PatternFile::Parse(std::string_view text, const std::string& source
             err(ln, "expected \"key: value\" or \"grid:\"");
             continue;
         }
-        const std::string_view key = Trim(line.substr(0, colon));
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view key = text::Trim(line.substr(0, colon));
+        const std::string_view value = text::Trim(line.substr(colon + 1));
         if (key == "grid") {
             inGrid = true;
             gridLine = ln;
@@ -137,7 +118,7 @@ PatternParse PatternFile::Parse(std::string_view text, const std::string& source
             else if (key == "stairs") a.hasStairs = true, a.stairsHeight = v;
             else a.hasTimer = true, a.timer = v;
         } else if (key == "flags") {
-            for (std::string_view f : Words(value)) {
+            for (std::string_view f : text::Words(value)) {
                 if (f == "cantMirror") a.cantMirror = true;
                 else if (f == "dontAddBorders") a.dontAddBorders = true;
                 else if (f == "isStartPattern") a.isStartPattern = true;

@@ -6,23 +6,6 @@
 #include "platform/core/Text.h"
 #include "runner/PatternFile.h"
 
-namespace {
-
-std::vector<std::string_view> Words(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        if (j > i) out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-}  // namespace
-
 bool ThemeFile::ParseColor(std::string_view s, Color& out) {
     if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return false;
     float v[4] = {0, 0, 0, 1};
@@ -40,7 +23,7 @@ ThemeFileData ThemeFile::Parse(std::string_view text, const std::string& source)
     ThemeFileData d;
     const auto lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const auto words = Words(lines[i]);
+        const auto words = text::Words(lines[i]);
         if (words.empty() || words[0].front() == '#') continue;
         auto err = [&](const auto&... parts) { d.errors.push_back(text::Concat(source, ":", i + 1, ": ", parts...)); };
         if (words[0] == "theme:") {

@@ -5,10 +5,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace text {
 
 std::string FloatText(double v);
+// Blanks (spaces and tabs) trimmed from both ends.
+std::string_view Trim(std::string_view s);
+// The words of a line, split on blanks.
+std::vector<std::string_view> Words(std::string_view s);
 std::string FixedText(double v, int decimals);  // rounds halves away from zero
 
 template <class T>
