@@ -1,5 +1,7 @@
 #include "content/TileTemplates.h"
 
+#include <utility>
+
 #include "runner/CamZone.h"
 #include "runner/CubeAppear.h"
 #include "runner/CubeMultiplier.h"
@@ -124,8 +126,17 @@ void RegisterTileTemplates() {
     });
     Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});
     Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls});
-    Reg(tiles::kBridgeEntry, {"BridgeSplineEntrance", kLayerWall, kUp, kUnit, false, kArrows});
-    Reg(tiles::kBridgeExit, {"BridgeSplineExit", kLayerWall, kUp, kUnit, false, kArrows});
+    // The bridge's end tiles: the sliding ray meets their box, the character stands on them, so they
+    // are drawn as a plate on the floor.
+    for (auto [name, tag] : {std::pair{tiles::kBridgeEntry, "BridgeSplineEntrance"}, std::pair{tiles::kBridgeExit, "BridgeSplineExit"}})
+        Resources::RegisterTemplate(name, [tag](Transform* parent) {
+            SceneObject* o = Tile(parent, tag, {tag, kLayerWall, kUp, kUnit, false, nullptr});
+            SceneObject* plate = World::Get().CreateObject("Mesh", &o->transform);
+            plate->transform.SetLocalPosition({0, 0.02f, 0});
+            plate->transform.SetLocalScale({0.9f, 0.04f, 0.9f});
+            plate->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(kArrows));
+            return o;
+        });
 
     // Pucks and coins: a thin disc on the pucks' layer, a trigger the character's rays find.
     for (const char* name : {"Puck", "Coin"})

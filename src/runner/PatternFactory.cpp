@@ -10,7 +10,6 @@
 #include "runner/Arrow.h"
 #include "runner/FirstPiece.h"
 #include "runner/CubeMultiplier.h"
-#include "runner/CurvedBridge.h"
 #include "runner/LdPattern.h"
 #include "runner/PuckPlacer.h"
 #include "runner/Stairs.h"
@@ -161,6 +160,5 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
             }
         }
     }
-    curved_bridge::Assemble(root);
     return root;
 }

@@ -1,6 +1,5 @@
 // The character on a level the level builder made from the game's own patterns.
 #include "content/Content.h"
-#include "runner/CubeHole.h"
 #include "runner/GridFixture.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
@@ -9,9 +8,7 @@ namespace {
 
 class LevelRunTest : public GridFixture {};
 
-// A north swipe from the start takes the pucks of one column, boards the first curved bridge and
-// pays them into its holes until the stack is empty; the ride then stops on the bridge.
-TEST_F(LevelRunTest, NorthSwipeRidesTheFirstBridgeAndPaysItsHolesUntilTheStackRunsOut) {
+TEST_F(LevelRunTest, NorthSwipesCarryTheCharacterToTheFinalZoneOfTheFirstLevel) {
     bool complete = false;
     content::RegisterScenes();
     LevelBuilder::OnLevelBuilderComplete.Add([&] { complete = true; });
@@ -23,16 +20,21 @@ TEST_F(LevelRunTest, NorthSwipeRidesTheFirstBridgeAndPaysItsHolesUntilTheStackRu
     player->levelBuilder = builder;
     RunFrames(24);
     player->OnProgressBarreOk();
-    player->GoNorth();
-    ASSERT_TRUE(RunUntil([&] { return player->onTheSplineBridge; }, 600));
-    EXPECT_GT(collected, 0);
-    ASSERT_TRUE(RunUntil([&] { return player->count() == 1 && player->swipeAllow; }, 600));
-    int filled = 0;
-    for (CubeHole* h : world().FindObjectsOfType<CubeHole>())
-        if (h->gameObject()->transform.parent()->gameObject()->name == "ObjectHolder") filled += h->isAlreadyTrigger;
-    EXPECT_EQ(filled, collected);
-    EXPECT_TRUE(player->onTheSplineBridge);
-    EXPECT_FALSE(player->atTheEnd);
+    const float startZ = pos().z;
+    std::vector<std::string> stops;
+    for (int i = 0; i < 12 && !player->isEndSequence; ++i) {
+        player->GoNorth();
+        RunUntilStill(600);
+        stops.push_back(text::Concat(TypeTileName(player->nextTileType), "@", pos().x, ",", pos().y, ",", pos().z,
+                                     " c", player->count()));
+    }
+    std::string trace;
+    for (const std::string& s : stops) trace += s + "\n";
+    // Pucks taken, holes and bridges passed, and the final zone reached by swiping north alone.
+    EXPECT_TRUE(player->atTheEnd) << trace;
+    EXPECT_GT(pos().z, startZ + 20) << trace;
+    EXPECT_GT(collected, 0) << trace;
+    EXPECT_FALSE(log.Contains("already moving")) << trace;
 }
 
 }  // namespace

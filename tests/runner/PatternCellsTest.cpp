@@ -1,17 +1,11 @@
-// The cell codes that carry behaviour: gates with their sign and number, the eater, and the bridge
-// patterns that become curved bridges.
+// The cell codes that carry behaviour: gates with their sign and number, the eater, the crates.
 #include "content/TileTemplates.h"
 #include "harness/AppRun.h"
-#include "platform/path/PathShape.h"
-#include "platform/physics/Collider.h"
-#include "runner/CubeHole.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/DestructibleWall.h"
 #include "runner/EaterSpecialTile.h"
 #include "runner/PatternFactory.h"
 #include "runner/PatternFile.h"
-#include "runner/SplineBridge.h"
-#include "runner/SplineEntrance.h"
 
 namespace {
 
@@ -60,32 +54,6 @@ TEST_F(PatternBuildTest, GatesEaterAndCratesCarryTheirBehaviour) {
     ASSERT_EQ(crates.size(), 2u);
     EXPECT_GT(crates[0]->speedSlidingWall, 0);  // Z: the sliding crate
     EXPECT_EQ(crates[1]->speedSlidingWall, 0);
-}
-
-TEST_F(PatternBuildTest, BridgePatternBecomesACurvedBridgeWithItsHolesAlongThePath) {
-    SceneObject* root = BuildText("name: B\nwidth: 3\nflags: dontAddBorders dontPlacePucks cantMirror\ngrid:\n"
-                                  "- BX -\nh h h\nh h h\n- BE -\n");
-    auto* bridge = root->GetComponent<SplineBridge>();
-    auto* shape = root->GetComponent<PathShape>();
-    ASSERT_TRUE(bridge && shape);
-    ASSERT_TRUE(bridge->colliderenter && bridge->colliderExit);
-    // The end tiles hang right under the root, where the character looks for the path.
-    EXPECT_EQ(bridge->colliderenter->transform().parent(), &root->transform);
-    EXPECT_TRUE(bridge->colliderExit->GetComponent<SplineEntrance>()->isExit);
-    Transform* holder = root->transform.Find("ObjectHolder");
-    ASSERT_NE(holder, nullptr);
-    ASSERT_EQ(holder->childCount(), 6);
-    // Holes lie on the path, in order from the entry, between its two ends.
-    const VertexPath& path = shape->path();
-    float last = 0;
-    for (Transform* h : holder->children()) {
-        ASSERT_NE(h->gameObject()->GetComponent<CubeHole>(), nullptr);
-        const float d = path.ClosestDistance(h->position());
-        EXPECT_NEAR(glm::length(path.PointAt(d) - h->position()), 0, 0.05f);
-        EXPECT_GT(d, last);
-        last = d;
-    }
-    EXPECT_LT(last, path.length());
 }
 
 }  // namespace
