@@ -70,9 +70,8 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
     EXPECT_EQ(top(), "Game");
 }
 
-// A person's road through the first levels, on a fresh data directory. The final line cannot be
-// played to its end by swipes yet (see the end-of-run handover in the runner), so its perfect tile
-// and the fall are handed to the end of run directly, as the tile reactions will.
+// A person's road through the first levels, on a fresh data directory: swipes take level 1 to its
+// victory. The level-2 fall is handed to the end of run directly, as a void's reaction does.
 TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFall) {
     StartLevel();
     EXPECT_EQ(top(), "Menu");
@@ -85,9 +84,8 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
 
     Player* player = FindObjectOfType<Player>();
     const int pucks = player->count() - 1;
-    player->madeAPerfect = true;
-    FindObjectOfType<EndOfRun>()->WhatToDoIfPerfectAndInterstitialOk();
-    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 600));
+    // The final line plays itself out from its entrance: the character climbs and pays the rooms.
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200)) << player->count();
     const int runScore = SharedInt::Get("scoreLevelVariable").value;
     EXPECT_GE(runScore, pucks);
     ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
