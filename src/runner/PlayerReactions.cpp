@@ -300,23 +300,24 @@ void Player::ReactToLastHole() {
     }
 }
 
-// End of the run: the character's EndOfRun holds these operations; without one the handover is logged.
+// End of the run: each step is logged (the level checker reads these lines), then handed to the
+// character's EndOfRun, which holds the operations.
 void Player::WhatToDoIfPerfectAndInterstitialOk() {
-    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->WhatToDoIfPerfectAndInterstitialOk();
     Log::Info("END OF RUN - perfect");
+    if (EndOfRun* e = GetComponent<EndOfRun>()) e->WhatToDoIfPerfectAndInterstitialOk();
 }
 void Player::GetMultiplicator() {
     if (EndOfRun* e = GetComponent<EndOfRun>()) e->GetMultiplicator();
 }
 void Player::Victory(float time) {
-    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->Victory(time);
     Log::Info("END OF RUN - victory in ", time);
+    if (EndOfRun* e = GetComponent<EndOfRun>()) e->Victory(time);
 }
 void Player::ShowPopUpExtraPuckEndCoroutine() {
-    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->ShowPopUpExtraPuckEndCoroutine();
     Log::Info("END OF RUN - extra puck offer");
+    if (EndOfRun* e = GetComponent<EndOfRun>()) e->ShowPopUpExtraPuckEndCoroutine();
 }
 void Player::GameOver(float time) {
-    if (EndOfRun* e = GetComponent<EndOfRun>()) return e->GameOver(time);
     Log::Info("END OF RUN - game over in ", time);
+    if (EndOfRun* e = GetComponent<EndOfRun>()) e->GameOver(time);
 }
