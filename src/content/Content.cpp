@@ -1,12 +1,12 @@
 #include "content/Content.h"
 
-#include "content/LevelContent.h"
+#include "content/GameScene.h"
 #include "platform/core/World.h"
 
 namespace content {
 
 void RegisterScenes() {
-    World::Get().RegisterScene(kGameScene, "Game", [] { BuildLevelObjects(); });
+    World::Get().RegisterScene(kGameScene, "Game", [] { BuildGameScene(); });
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
+#include "runner/LevelBuilder.h"
 
 namespace {
 // L mod n, never negative (a damaged level number must not index outside the arrays).
@@ -27,6 +28,12 @@ void PanelProtectionLag::Awake() {
     levelBuilderComplete = false;
     gameObject()->SetActive(true);
 }
+
+void PanelProtectionLag::OnEnable() {
+    LevelBuilder::OnLevelBuilderComplete.Add([this] { OnLevelBuilderComplete(); }, this);
+}
+
+void PanelProtectionLag::OnDisable() { LevelBuilder::OnLevelBuilderComplete.RemoveOwner(this); }
 
 void PanelProtectionLag::Start() {
     const int level = currentLevel ? currentLevel() : 0;

@@ -29,14 +29,16 @@ public:
     float timer = 0;
     bool levelBuilderComplete = false;
 
-    // Bound by the scene until the level builder, the save data and the version constants exist:
-    // whether the level is built (LevelBuilder), the current level (Data.GetCurrentLevel) and the
-    // region (VersionConstants.chineseVersion).
+    // Bound by the scene: the current level (Data.GetCurrentLevel) and the region
+    // (VersionConstants.chineseVersion). The level builder's completion event is heard while the
+    // cover is enabled; `levelBuilt`, when bound, is polled as well.
     std::function<bool()> levelBuilt;
     std::function<int()> currentLevel;
     std::function<bool()> chineseVersion;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -1,0 +1,396 @@
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "content/LevelContent.h"
+#include "flow/Data.h"
+#include "flow/DefeatState.h"
+#include "flow/DiamondText.h"
+#include "flow/DiamondsData.h"
+#include "flow/GameManager.h"
+#include "flow/GameState.h"
+#include "flow/GameStateController.h"
+#include "flow/KeyTextUpdater.h"
+#include "flow/KeysData.h"
+#include "flow/KeysUiDuringGame.h"
+#include "flow/LevelManager.h"
+#include "flow/Money.h"
+#include "flow/MoneyLevelText.h"
+#include "flow/MoneyText.h"
+#include "flow/SettingsState.h"
+#include "flow/SoundManager.h"
+#include "flow/VersionConstants.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/input/SwipeDetector.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "runner/LastPositionRecorder.h"
+#include "runner/LevelLinks.h"
+#include "runner/Player.h"
+#include "runner/SwipeRecorder.h"
+#include "screens/MenuState.h"
+#include "screens/PanelProtectionLag.h"
+#include "screens/VictoryState.h"
+
+namespace content {
+namespace {
+
+World& W() { return World::Get(); }
+
+// ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+SceneObject* CanvasRoot(const std::string& name, int order) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    return o;
+}
+
+SceneObject* Panel(const std::string& name, SceneObject* parent, Color c = Color(0, 0, 0, 0)) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    o->AddComponent<RectTransform>()->StretchFull();
+    if (c.a > 0) o->AddComponent<Image>()->color = c;
+    return o;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize = 60,
+            glm::vec2 size = {900, 120}) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
+                   glm::vec2 size = {420, 150}, Color c = Color(0.2f, 0.6f, 1.0f)) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, size * 0.5f, 54, size);
+    return b;
+}
+
+// ---- the scene ------------------------------------------------------------------------------
+
+void BuildSavesAndData() {
+    W().CreateObject("VersionConstants")->AddComponent<VersionConstants>();
+    W().CreateObject("Data")->AddComponent<Data>();
+}
+
+void BuildManagers() {
+    W().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    W().CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* money = W().CreateObject("Money")->AddComponent<Money>();
+    money->priceLevelRange = {{0, 10, 50}, {11, 30, 100}, {31, 60, 150}, {61, 100000, 200}};
+    W().CreateObject("DiamondsData")->AddComponent<DiamondsData>();
+    W().CreateObject("KeysData")->AddComponent<KeysData>();
+
+    SceneObject* s = W().CreateObject("SoundManager");
+    auto* sound = s->AddComponent<SoundManager>();
+    sound->audioSourceDefault = s->AddComponent<AudioSource>();
+    sound->audioSourceBumps = W().CreateObject("SoundBumps", &s->transform)->AddComponent<AudioSource>();
+    sound->sound_GetPuck = AudioClip::Get("GetPuck", 0.15f);
+    sound->sound_SingleCoin = AudioClip::Get("SingleCoin", 0.15f);
+    sound->sound_RemovePuck = AudioClip::Get("RemovePuck", 0.15f);
+    sound->sound_ConfettiBurst = AudioClip::Get("ConfettiBurst", 0.6f);
+    sound->sound_Fall = AudioClip::Get("Fall", 0.5f);
+    sound->sound_Bumper = AudioClip::Get("Bumper", 0.2f);
+    sound->sound_OpenChest = AudioClip::Get("OpenChest", 0.5f);
+    sound->sound_UiClick = AudioClip::Get("UiClick", 0.1f);
+    sound->sound_PlayButton = AudioClip::Get("PlayButton", 0.2f);
+
+    W().CreateObject("LevelManager")->AddComponent<LevelManager>();
+}
+
+// The swipe input area: the first swipe starts the run, each swipe moves the character.
+SceneObject* BuildSwipeInput() {
+    SceneObject* o = W().CreateObject("DirectionSwipe");
+    auto* swipe = o->AddComponent<SwipeDetector>();
+    const auto go = [](void (Player::*move)()) {
+        return [move] {
+            if (GameManager::instance) GameManager::instance->StartGameWithSwipe();
+            if (Player* p = FindObjectOfType<Player>()) (p->*move)();
+        };
+    };
+    swipe->onSwipeUp.AddListener(go(&Player::GoNorth));
+    swipe->onSwipeDown.AddListener(go(&Player::GoSouth));
+    swipe->onSwipeLeft.AddListener(go(&Player::GoWest));
+    swipe->onSwipeRight.AddListener(go(&Player::GoEast));
+    return o;
+}
+
+MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
+    auto* menu = stateObj->AddComponent<MenuState>();
+    SceneObject* canvas = CanvasRoot("CanvasMenu", 10);
+    menu->gameCanvas = canvas;
+    menu->directionSwipe = directionSwipe;
+    SceneObject* wallet = Ui("ResourceWallet", canvas, {540, 1820}, {1080, 120});
+    menu->resourceWallet = wallet;
+    auto* coins = Label("Coins", wallet, "0", {180, 60}, 54, {300, 100});
+    coins->gameObject()->AddComponent<MoneyText>();
+    menu->moneyGeneralText = coins;
+    auto* diamonds = Label("Diamonds", wallet, "0", {540, 60}, 54, {300, 100});
+    diamonds->gameObject()->AddComponent<DiamondText>();
+    menu->diamondsText = diamonds;
+    auto* keys = Label("Keys", wallet, "0", {900, 60}, 54, {300, 100});
+    keys->gameObject()->AddComponent<KeyTextUpdater>();
+    menu->keyText = keys;
+
+    SceneObject* map = Ui("SagaMap", canvas, {540, 1200}, {900, 700});
+    map->AddComponent<Image>()->color = Color(0.95f, 0.9f, 0.7f);
+    menu->sagaMap = map;
+    menu->levelText = Label("LevelText", canvas, "LEVEL", {540, 1600})->gameObject();
+    menu->bonusLevelText = Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1480})->gameObject();
+    menu->highScoreText = Label("HighScoreText", canvas, "BEST", {540, 1380}, 48)->gameObject();
+    menu->timeAttackText = Label("TimeAttackText", canvas, "TIME ATTACK", {540, 1600})->gameObject();
+    menu->timerTimeAttackText = Label("TimerTimeAttackText", canvas, "LEVEL", {540, 1500}, 48)->gameObject();
+    menu->timerTimeAttackNumbers = Label("TimerTimeAttackNumbers", canvas, "1/1", {540, 1420}, 48);
+    menu->tutorialSwipe = Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500})->gameObject();
+    menu->tutotialSwipeHand = Ui("TutorialSwipeHand", canvas, {540, 380}, {120, 120});
+    menu->playButton = MakeButton("PlayButton", canvas, "PLAY", {540, 560});
+    menu->settingsButton = MakeButton("SettingsButton", canvas, "SETTINGS", {140, 1680}, {200, 100})->gameObject();
+    menu->noAdsBundleButton = MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
+    menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
+    menu->timeAttackButton = MakeButton("TimeAttackButton", canvas, "TIME ATTACK", {940, 300}, {260, 120})->gameObject();
+    menu->timeAttackLevelButton = menu->timeAttackButton;
+    menu->returnButtonNormalMode = MakeButton("ReturnNormalMode", canvas, "BACK", {940, 300}, {260, 120})->gameObject();
+    menu->returnButtonNormalMode->SetActive(false);
+    menu->puckShopButton = MakeButton("PuckShopButton", canvas, "PUCKS", {140, 460}, {200, 120})->gameObject();
+    menu->buttonDailyMission = MakeButton("DailyMissionButton", canvas, "MISSIONS", {140, 620}, {200, 120})->gameObject();
+    menu->buttonDailyReward = MakeButton("DailyRewardButton", canvas, "GIFTS", {940, 620}, {200, 120})->gameObject();
+    menu->buttonAddExtraPuck = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {940, 460}, {200, 120})->gameObject();
+    menu->buttonWheel = MakeButton("WheelButton", canvas, "WHEEL", {940, 780}, {200, 120})->gameObject();
+    // No shop, mission or wheel screens yet: their buttons stay hidden.
+    for (const auto* hidden : {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
+                               &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton, &menu->noAdsBundleButton})
+        (*hidden)->SetActive(false);
+    menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
+        if (auto* c = GameStateController::instance()) c->SwitchState("Settings");
+    });
+    return menu;
+}
+
+GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
+    auto* game = stateObj->AddComponent<GameState>();
+    SceneObject* canvas = CanvasRoot("CanvasGame", 10);
+    game->gameCanvas = canvas;
+    game->directionSwipe = directionSwipe;
+    game->levelText = Label("LevelText", canvas, "LEVEL", {540, 1800})->gameObject();
+    game->scoreText = Label("ScoreText", canvas, "0", {540, 1700}, 72)->gameObject();
+    game->bonusLevelText = Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800})->gameObject();
+    game->moneyLevel = Label("MoneyLevel", canvas, "", {540, 1700}, 72)->gameObject();
+    game->moneyLevel->AddComponent<MoneyLevelText>();
+    game->timerTimeAttackText = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72)->gameObject();
+    game->progressionprogressionPanel = Ui("ProgressionPanel", canvas, {540, 1620}, {800, 40});
+    SceneObject* keyUI = Ui("KeyUI", canvas, {900, 1600}, {240, 100});
+    auto* keyText = Label("KeyCount", keyUI, "0", {120, 50}, 54, {240, 100});
+    auto* keysUi = keyUI->AddComponent<KeysUiDuringGame>();
+    keysUi->textKeyUiDuringGame = keyText;
+    keyUI->SetActive(false);
+    game->keyUI = keyUI;
+    SceneObject* offline = Panel("PopUpInternet", canvas, Color(0, 0, 0, 0.8f));
+    Label("Text", offline, "NO INTERNET CONNECTION", {540, 960});
+    offline->SetActive(false);
+    game->popUpInternet = offline;
+    game->buttonAddExtraPuck = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120})->gameObject();
+    game->buttonAddExtraPuck->SetActive(false);
+    SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
+    Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100});
+    MakeButton("NoThanks", offer, "NO THANKS", {540, 700})->onClick.AddListener([] {
+        if (Player* p = FindObjectOfType<Player>()) p->addExtraPuckEndRefused = true;
+    });
+    offer->SetActive(false);
+    game->addExtraPuckEndPanelOffer = offer;
+    canvas->SetActive(false);
+    return game;
+}
+
+VictoryState* BuildVictory(SceneObject* stateObj) {
+    auto* v = stateObj->AddComponent<VictoryState>();
+    SceneObject* canvas = CanvasRoot("CanvasVictory", 20);
+    v->victoryCanvas = canvas;
+    SceneObject* bg = Panel("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
+    v->panelGeneral = bg->GetComponent<Image>();
+    v->colorPanelGeneralNormal = Color(0.1f, 0.1f, 0.2f, 0.85f);
+    v->levelCompletedText = Label("LevelCompleted", bg, "LEVEL COMPLETED!", {540, 1600}, 80)->gameObject();
+    SceneObject* score = Ui("Score", bg, {540, 1400}, {900, 160});
+    Label("Title", score, "SCORE", {450, 120}, 48);
+    Label("Value", score, "0", {450, 40}, 80);
+    v->score = score;
+    v->multiplicatorText = Label("Multiplicator", bg, "1x", {540, 1260}, 64);
+    v->moneyLevelText = Label("MoneyLevel", bg, "0", {540, 1150}, 64)->gameObject();
+    v->moneyLevelText->AddComponent<MoneyLevelText>();
+    v->moneyForBossLevel = Label("MoneyForBossLevel", bg, "COINS COLLECTED", {540, 1060}, 48)->gameObject();
+    SceneObject* mini = Ui("PanelMiniGame", bg, {540, 800}, {900, 300});
+    v->doubleButton = Label("DoubleButton", mini, "X2", {450, 150}, 64);
+    v->panelMiniGame = mini;
+    v->buttonChest = MakeButton("ButtonChest", bg, "CHEST", {540, 600})->gameObject();
+    v->panelKeysUI = Ui("PanelKeys", bg, {900, 1800}, {240, 100});
+    Label("Keys", v->panelKeysUI.get(), "0", {120, 50}, 54, {240, 100})->gameObject()->AddComponent<KeyTextUpdater>();
+    Button* tap = MakeButton("TapToContinue", bg, "TAP TO CONTINUE", {540, 400}, {700, 160});
+    tap->onClick.AddListener([v = Ref<VictoryState>(v)] {
+        if (v) v->AddMoneyAndGoToPopUpPage();
+    });
+    v->tapToContinue_Default = tap->gameObject();
+    for (auto* hidden : {&v->levelCompletedText, &v->score, &v->moneyLevelText, &v->moneyForBossLevel, &v->panelMiniGame,
+                         &v->tapToContinue_Default})
+        (*hidden)->SetActive(false);
+    v->multiplicatorText->gameObject()->SetActive(false);
+    canvas->SetActive(false);
+    return v;
+}
+
+DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
+    auto* d = stateObj->AddComponent<DefeatState>();
+    SceneObject* canvas = CanvasRoot("CanvasDefeat", 20);
+    d->defeatCanvas = canvas;
+    d->directionSwipe = directionSwipe;
+    SceneObject* bg = Panel("Panel", canvas, Color(0.25f, 0.05f, 0.05f, 0.85f));
+    d->levelText = Label("LevelText", bg, "LEVEL", {540, 1700})->gameObject();
+    d->scoreText = Label("ScoreText", bg, "0", {540, 1600})->gameObject();
+    d->timerText = Label("TimerText", bg, "", {540, 1500}, 72)->gameObject();
+    d->rewardGO = Ui("Reward", bg, {540, 1200}, {900, 300});
+    d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", {450, 150});
+    d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", {450, 150});
+    d->rewardTextCN->gameObject()->SetActive(false);
+    d->saveMeButton = MakeButton("SaveMeButton", bg, "REVIVE", {540, 900})->gameObject();
+    d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
+        if (d) d->PlayAdsReviveDependingOfMode();
+    });
+    d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", {540, 700})->gameObject();
+    d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", {540, 700})->gameObject();
+    d->tryAgainTextCN->SetActive(false);
+    MakeButton("ReplayButton", bg, "TRY AGAIN", {540, 450})->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->InterstitialAndReplay();
+    });
+    d->reward_fall_English = "<b>Oops, you fell!</b>\nWatch a video to go on from where you were";
+    d->reward_fall_Chinese = "哎呀，你掉下去了！\n观看视频从原处继续";
+    d->tryAgain_English = "Try again";
+    d->tryAgain_Chinese = "再试一次";
+    d->reward_fall_TA_English = "<b>Oops, you fell!</b>\nWatch a video to go on with extra seconds";
+    d->reward_fall_TA_Chinese = "哎呀，你掉下去了！\n观看视频获得额外时间";
+    d->tryAgain_Fall_TA_English = "Try again";
+    d->tryAgain_Fall_TA_Chinese = "再试一次";
+    d->reward_time_TA_English = "<b>Time is up!</b>\nWatch a video for more time";
+    d->reward_time_TA_Chinese = "时间到了！\n观看视频获得更多时间";
+    d->tryAgain_Time_TA_English = "Out of time";
+    d->tryAgain_Time_TA_Chinese = "时间用完了";
+    canvas->SetActive(false);
+    return d;
+}
+
+SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe) {
+    auto* s = stateObj->AddComponent<SettingsState>();
+    SceneObject* canvas = CanvasRoot("CanvasSettings", 30);
+    Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
+    Label("Title", canvas, "SETTINGS", {540, 1500}, 80);
+    MakeButton("CloseButton", canvas, "CLOSE", {540, 500})->onClick.AddListener([] {
+        if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
+    });
+    canvas->SetActive(false);
+    s->settingsCanvas = canvas;
+    s->directionsSwipe = directionSwipe;
+    return s;
+}
+
+void BuildStates() {
+    SceneObject* directionSwipe = BuildSwipeInput();
+    SceneObject* root = W().CreateObject("GameStateController");
+    auto* controller = root->AddComponent<GameStateController>();
+    const auto state = [root](const char* name) { return W().CreateObject(name, &root->transform); };
+    controller->states = {Ref<AState>(BuildMenu(state("MenuState"), directionSwipe)),
+                          Ref<AState>(BuildHud(state("GameState"), directionSwipe)),
+                          Ref<AState>(BuildVictory(state("VictoryState"))),
+                          Ref<AState>(BuildDefeat(state("DefeatState"), directionSwipe)),
+                          Ref<AState>(BuildSettings(state("SettingsState"), directionSwipe))};
+}
+
+void BuildCover() {
+    SceneObject* canvas = CanvasRoot("CanvasCover", 100);
+    SceneObject* o = Panel("PanelProtectionLag", canvas);
+    auto* cover = o->AddComponent<PanelProtectionLag>();
+    cover->BG = o->AddComponent<Image>();
+    cover->colorsBG = {Color(0.36f, 0.75f, 0.95f), Color(0.98f, 0.62f, 0.36f), Color(0.55f, 0.85f, 0.45f)};
+    cover->colorsLogo = {Color(1, 1, 1)};
+    cover->logo_WW_In = Label("LogoWW", o, "SLIDESTACK", {540, 1100}, 110)->gameObject();
+    cover->logo_WW_Out = cover->logo_WW_In;
+    cover->logo_CN_In = Label("LogoCN", o, "SLIDESTACK", {540, 1100}, 110)->gameObject();
+    cover->logo_CN_Out = cover->logo_CN_In;
+    SceneObject* bar = Ui("ProgressBar", o, {540, 400}, {800, 40});
+    bar->AddComponent<Image>()->color = Color(1, 1, 1, 0.9f);
+    cover->BG_Images = {Ref<SceneObject>(bar)};
+    cover->BG_ImgFill = {Ref<Image>(bar->GetComponent<Image>())};
+    cover->currentLevel = [] { return Data::instance ? Data::instance->GetCurrentLevel() : 1; };
+    cover->chineseVersion = [] { return VersionConstants::instance && VersionConstants::instance->chineseVersion; };
+}
+
+SceneObject* MakePlayerPuck(Transform* parent) {
+    if (Template t = Resources::Load("Puck")) return t(parent);
+    return W().CreateObject("Puck", parent);
+}
+
+void BuildPlayer() {
+    SceneObject* po = W().CreateObject("Player");
+    po->tag = "Player";
+    auto* rb = po->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    po->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.8f));
+    po->AddComponent<SwipeRecorder>()->maxTimeRecordSwipe = 0.3f;
+    auto* positions = po->AddComponent<LastPositionRecorder>();
+    SceneObject* holder = W().CreateObject("CharParent");
+    SceneObject* stackParent = W().CreateObject("PuckStackParent", &po->transform);
+    SceneObject* model = W().CreateObject("Model", &po->transform);
+    auto* player = po->AddComponent<Player>();
+    player->charParent = holder;
+    player->puckStackParent = stackParent;
+    player->objectToRotateModel = model;
+    player->modelPlayerForConfettis = model;
+    player->lastPositionRecorder = positions;
+    player->puckHeight = 0.2f;
+    player->puck = MakePlayerPuck;
+
+    LevelLinks& links = LevelLinks::Get();
+    links.puckHeight = [] {
+        Player* p = FindObjectOfType<Player>();
+        return p ? p->puckHeight : 0.2f;
+    };
+    links.movePlayerToStart = [](glm::vec3 pos) {
+        if (Player* p = FindObjectOfType<Player>()) p->MovePlayerToStartPosition(pos);
+    };
+    links.addDiamonds = [](int n) {
+        if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(n);
+    };
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    BuildSavesAndData();
+    BuildManagers();
+    BuildStates();
+    BuildCover();
+    BuildLevelObjects();
+    BuildPlayer();
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// The playing screen "Game": lays the run HUD out by mode, reports the kind of run, and while the
+// network check is required polls the network every 2 seconds, covering the swipe input with the
+// no-connection popup while it is down.
+#include <string>
+
+#include "flow/AState.h"
+#include "platform/core/Ref.h"
+
+class SceneObject;
+
+class GameState : public AState {
+public:
+    Ref<SceneObject> gameCanvas, progressionprogressionPanel, bonusLevelText, scoreText, moneyLevel, levelText;
+    Ref<SceneObject> directionSwipe, popUpInternet, timerTimeAttackText, keyUI;
+    Ref<SceneObject> addExtraPuckEndPanelOffer, buttonAddExtraPuck;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "Game"; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnOneMoreKey();
+    void ShowAddExtraPuckEndPanelOffer();
+    void HideExtraPuckOffer();
+    // Handlers of the extra-puck rewards (bound where the rewarded videos are granted).
+    void AddPucksAtEndListener();
+    void AddTilesAtStartListener();
+    Routine InternetConnexionTest();
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The home screen "Menu", the first state of every scene load: lays the screen out for the mode
+// (normal level, bonus level, time attack), shows the level map or the swipe input with its
+// tutorial, the currency counters and the buttons of the meta features, and opens the zoo map once
+// the loading cover completes in a scene loaded for it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "flow/AState.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+class Button;
+class Image;
+class Player;
+class SceneObject;
+class Text;
+
+class MenuState : public AState {
+public:
+    static inline Event<> OnEnterMenuState;
+
+    Ref<SceneObject> gameCanvas, panelLoading, connectingPanel;
+    Ref<SceneObject> levelText, bonusLevelText, highScoreText, moneyText, timeAttackText, timerTimeAttackText;
+    Ref<Text> timerTimeAttackNumbers;
+    Ref<SceneObject> sagaMap, directionSwipe, tutorialSwipe, tutotialSwipeHand;
+    Ref<Button> playButton;
+    Ref<SceneObject> settingsButton, timeAttackButton, timeAttackLevelButton, returnButtonNormalMode, zooMapButton;
+    Ref<SceneObject> puckShopButton, buttonDailyMission, pastilleDailyMission, buttonDailyReward, buttonAddExtraPuck;
+    Ref<SceneObject> buttonWheel, noAdsBundleButton;
+    Ref<Image> img_buttonNoAdsImage;
+    std::string sprite_noAdsNormal;
+    Ref<SceneObject> dailyRewardsPanel, resourceWallet, crossPromo;
+    Ref<SceneObject> treasureChestButton;
+    Ref<Text> diamondsText, moneyGeneralText, keyText;
+    Ref<Player> player;
+    int64_t endBundleTime;  // 2021-12-31 23:59:59 local, in ticks
+
+    // Call sites of the timers, the missions, the time-attack levels and the offer shop, bound by
+    // the scene to their components.
+    std::function<void()> enableLastTouchTimer, resetAndRestartLastTouchTimer, resetCountdownWhenRestartGame;
+    std::function<void()> refreshMissionBadge, showOfferShop;
+    std::function<bool()> treasureTimerRunningOrFinished;
+    std::function<int()> timeAttackLevel, numberOfTimeAttackLevel;
+
+    MenuState();
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "Menu"; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void UpdateUi();
+    void ActivateCrossPromo();
+    void TapPlayButton();
+    void StartTimerLastTouch();
+    void UpdateNoAdsButton();
+    void AddTilesAtStartListener();
+    void OnActivateOrDesactivateMissionPastille(bool on);
+    void OnActivateOrDesactivateButtonMission(bool on);
+    void OfferShopScreenOnHide();
+    void TriggerShop();
+    void ShowDailyRewardPanel();
+    void ResetLastTouch();
+    void OpennPanelConnectingToStore();
+    void OfferBundlePopUp();
+    // True when the last bundle popup is more than one day old, or never happened.
+    bool IsLessThanOneDay() const;
+
+private:
+    Routine HideConnectingPanel();
+    Routine OpenBundlePopUp();
+    int playListener_ = 0;
+};
