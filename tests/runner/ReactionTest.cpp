@@ -1,4 +1,5 @@
 // What each kind of tile does when a slide ends on it.
+#include "flow/Data.h"
 #include "flow/GameStateController.h"
 #include "platform/core/Euler.h"
 #include "platform/core/Time.h"
@@ -147,6 +148,19 @@ TEST_F(ReactionTest, CratesExplodeStayOrSlide) {
         EXPECT_EQ(pos(), c.end) << c.name;
         EXPECT_EQ(!crate->activeSelf(), c.crateHidden) << c.name;
         EXPECT_EQ(crate->transform.position(), c.crateAt) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(ReactionTest, StopTileSoundsOutsideTheZooMapOnly) {
+    for (bool zoo : {false, true}) {
+        SetUp();
+        world().CreateObject("Data")->AddComponent<Data>()->isZooMap = zoo;
+        Build({"S", ".", "P"});
+        player->speedPlayer = 60;
+        player->GoNorth();
+        EXPECT_TRUE(RunUntilStill());
+        EXPECT_EQ(bumpsSource->lastClip() == "Stop", !zoo) << zoo;
         TearDown();
     }
 }

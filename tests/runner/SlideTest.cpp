@@ -1,4 +1,5 @@
 // Swipes, the planner and the slide on small grids: frame counts, pickups, the swipe buffer.
+#include "ads/AdsManager.h"
 #include "platform/core/Time.h"
 #include "runner/GridFixture.h"
 #include "runner/LastPositionRecorder.h"
@@ -58,6 +59,18 @@ TEST_F(SlideTest, PucksArePickedUpWhenTheRoundedTravelReachesTheirDistance) {
     EXPECT_EQ(countAtFrame, (std::vector<int>{1, 1, 2, 2, 2, 2}));
 }
 
+TEST_F(SlideTest, PickupFollowsFloatRounding) {
+    // 90 units/s in float steps of 1.5000001: the third step's travel is just above 4.5 and rounds
+    // to 5, so a puck 5 tiles away is taken then, not a step later.
+    Build({"#", ".", ".", ".", ".", "o", ".", ".", ".", ".", "P"});
+    player->speedPlayer = 90;
+    player->GoNorth();
+    RunFrames(1);
+    EXPECT_EQ(player->count(), 1);
+    RunFrames(1);
+    EXPECT_EQ(player->count(), 2);
+}
+
 TEST_F(SlideTest, WallInFrontReactsOneFrameLaterAndNothingAheadReopensInput) {
     Build({"#",
            "P"});
@@ -112,6 +125,27 @@ TEST_F(SlideTest, SpeedsByTheExperimentIndex) {
     Build({"P"});
     EXPECT_EQ(player->speedOnBridge, 25);
     EXPECT_EQ(player->speedPlayer, 30);
+}
+
+TEST_F(SlideTest, ExperimentFlagsSetTheSpeedsAndTheIdleTimerSignal) {
+    Build({"#", ".", "P", ".", "#"});
+    world().CreateObject("Ads")->AddComponent<AdsManager>();
+    RunFrames(30);
+    AdsManager::instance->ABtestSpeedPlayer = 2;
+    AdsManager::instance->ABTestAdsIfNoTouch = 1;
+    int signals = 0;
+    Player::OnSwipeForTimer.Add([&] { ++signals; });
+    player->OnProgressBarreOk();
+    EXPECT_EQ(player->speedPlayer, 60);
+    EXPECT_EQ(player->speedPlayerFinalZone, 30);
+    player->GoNorth();
+    EXPECT_TRUE(RunUntilStill());
+    EXPECT_EQ(signals, 1);
+    AdsManager::instance->ABTestAdsIfNoTouch = 0;
+    player->GoSouth();
+    EXPECT_TRUE(RunUntilStill());
+    EXPECT_EQ(pos(), At(0, 1));
+    EXPECT_EQ(signals, 1);
 }
 
 // A swipe while a slide runs is held; the wall reaction replays it if it is still fresh.
@@ -215,6 +249,22 @@ TEST_F(SlideTest, ReplayedSwipeThatFindsNothingLeavesInputOpen) {
     player->GoEast();
     EXPECT_TRUE(RunUntilStill());
     EXPECT_EQ(pos(), At(1, 1));  // the character answers swipes again
+}
+
+TEST_F(SlideTest, AllowSwipeForTheNextLevelPutsAWallBehind) {
+    Build({"P"});
+    player->wallToLevelDown = [](Transform* parent) { return World::Get().CreateObject("LevelDownWall", parent); };
+    player->isMovingToTarget = true;
+    player->DontAllowSwipe("test");
+    player->AllowSwipe("a reason");  // a text is never taken for the bool form
+    EXPECT_EQ(world().Find("LevelDownWall"), nullptr);
+    EXPECT_TRUE(player->isMovingToTarget);
+    player->AllowSwipe(true);
+    SceneObject* wall = world().Find("LevelDownWall");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->transform.position(), At(0, -2));
+    EXPECT_FALSE(player->isMovingToTarget);
+    EXPECT_TRUE(player->swipeAllow);
 }
 
 TEST_F(SlideTest, UnknownTagStaysOnTheOwnCell) {

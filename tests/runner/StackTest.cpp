@@ -182,6 +182,28 @@ TEST_F(StackTest, KeyCountsAtPickupAndDiamondsPayOutWithoutStacking) {
     EXPECT_EQ(collected, 1);
 }
 
+TEST_F(StackTest, ZooTriggersRaiseTheirEventsAsTheCharacterPasses) {
+    Build({"#", ".", ".", ".", ".", ".", "P"});
+    auto zone = [&](const char* tag, int z) {
+        SceneObject* o = world().CreateObject(tag);
+        o->tag = tag;
+        o->transform.SetPosition(At(0, z));
+        o->AddComponent<BoxCollider>()->isTrigger = true;
+    };
+    zone("ZooBridge", 2);
+    zone("FreeAnimalCentralIsland", 4);
+    int closedBridge = 0, openedIsland = 0, closedIsland = 0;
+    Player::OnCloseBuyMapExtensionPopUp.Add([&] { ++closedBridge; });
+    Player::OnOpenFreeAnimalIsland.Add([&] { ++openedIsland; });
+    Player::OnCloseFreeAnimalIsland.Add([&] { ++closedIsland; });
+    player->speedPlayer = 30;
+    player->GoNorth();
+    EXPECT_TRUE(RunUntilStill());
+    EXPECT_EQ(closedBridge, 1);
+    EXPECT_EQ(openedIsland, 1);
+    EXPECT_EQ(closedIsland, 1);
+}
+
 TEST_F(StackTest, EveryChangeNotifiesTheCount) {
     std::vector<int> heights;
     Player::OnRefreshHeight.Add([&](int n) { heights.push_back(n); });
