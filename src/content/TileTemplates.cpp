@@ -1,5 +1,7 @@
 #include "content/TileTemplates.h"
 
+#include "content/RunnerTuning.h"
+
 #include "runner/CamZone.h"
 
 #include "platform/physics/BoxCollider.h"
@@ -9,9 +11,11 @@
 #include "runner/CornerCube.h"
 #include "runner/CubeHole.h"
 #include "runner/CubeVoid.h"
+#include "runner/DestructibleWall.h"
 #include "runner/PatternFactory.h"
 #include "runner/Puck.h"
 #include "runner/Teleport.h"
+#include "runner/WallBlockTile.h"
 #include "runner/ThemeManager.h"
 
 namespace content {
@@ -79,9 +83,26 @@ void RegisterTileTemplates() {
     Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, nullptr});
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
-    Reg(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
-    Reg(tiles::kSlidingCrate, {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
-    Reg(tiles::kWallBlock, {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+    // Crates: the same component; the tag tells the character whether it explodes or is pushed.
+    Reg<DestructibleWall>(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg<DestructibleWall>(tiles::kSlidingCrate, {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
+    for (const char* name : {tiles::kCrate, tiles::kSlidingCrate}) {
+        Template base = Resources::Load(name);
+        Resources::RegisterTemplate(name, [base](Transform* parent) {
+            SceneObject* o = base(parent);
+            if (auto* crate = o->GetComponent<DestructibleWall>()) crate->speedSlidingWall = runner::kSlidingCrateSpeed;
+            return o;
+        });
+    }
+    Reg<WallBlockTile>(tiles::kWallBlock, {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+    {
+        Template base = Resources::Load(tiles::kWallBlock);
+        Resources::RegisterTemplate(tiles::kWallBlock, [base](Transform* parent) {
+            SceneObject* o = base(parent);
+            if (auto* block = o->GetComponent<WallBlockTile>()) block->sizeInPuckNumber = runner::kWallBlockPrice;
+            return o;
+        });
+    }
     Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});
     Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls});
     Reg(tiles::kBridgeEntry, {"BridgeSplineEntrance", kLayerWall, kUp, kUnit, false, kArrows});
