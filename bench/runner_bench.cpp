@@ -4,6 +4,7 @@
 
 #include "flow/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -106,6 +107,7 @@ Player* BuildLevel() {
 }
 
 void BM_SlidingFrame(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
     World::Get().Reset();
     Settings::InitInMemory();
     Player* player = BuildLevel();
@@ -130,5 +132,25 @@ void BM_SlidingFrame(benchmark::State& state) {
     World::Get().Reset();
 }
 BENCHMARK(BM_SlidingFrame)->Unit(benchmark::kMicrosecond);
+
+// The swipe itself: the planning ray, the ray collecting every puck on the way over the whole level,
+// and the slide's first step.
+void BM_PlanSlide(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    World::Get().Reset();
+    Settings::InitInMemory();
+    Player* player = BuildLevel();
+    World::Get().Frame(1.0f / 60);
+    player->OnProgressBarreOk();
+    for (auto _ : state) {
+        player->transform().SetPosition({0, 0, 0});
+        player->GoNorth();
+        player->StopThePlayerMovement();
+        player->isMovingToTarget = false;
+        player->swipeAllow = true;
+    }
+    World::Get().Reset();
+}
+BENCHMARK(BM_PlanSlide)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -129,6 +129,16 @@ void GridFixture::Build(const std::vector<std::string>& rows, int pucks) {
         }
     }
 
+    MakePlayer(start);
+
+    // The first frame starts the stack with the holder and closes input; the swipe buffer's
+    // initial North expires before play starts, as it does behind the loading cover.
+    RunFrames(24);
+    if (pucks > 0) player->StartRoutine(player->AddOrRemoveNumberOfPucks_Coroutine(pucks, false, true));
+    player->OnProgressBarreOk();
+}
+
+void GridFixture::MakePlayer(const glm::vec3& start) {
     SceneObject* po = world().CreateObject("Player");
     po->tag = "Player";
     po->transform.SetPosition(start);
@@ -157,11 +167,6 @@ void GridFixture::Build(const std::vector<std::string>& rows, int pucks) {
         return o;
     };
 
-    // The first frame starts the stack with the holder and closes input; the swipe buffer's
-    // initial North expires before play starts, as it does behind the loading cover.
-    RunFrames(24);
-    if (pucks > 0) player->StartRoutine(player->AddOrRemoveNumberOfPucks_Coroutine(pucks, false, true));
-    player->OnProgressBarreOk();
 }
 
 SceneObject* GridFixture::Cell(char c, int nth) const {

@@ -29,6 +29,8 @@ protected:
 
     // Builds the grid; the character starts at 'P' with `pucks` pucks stacked.
     void Build(const std::vector<std::string>& rows, int pucks = 0);
+    // The character and its parts, standing at `start`.
+    void MakePlayer(const glm::vec3& start);
     // The object made for the first cell holding `c` (in reading order), or nullptr.
     SceneObject* Cell(char c, int nth = 0) const;
     glm::vec3 At(int x, int z) const { return {static_cast<float>(x), 0.0f, static_cast<float>(z)}; }

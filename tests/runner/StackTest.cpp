@@ -29,7 +29,10 @@ TEST_F(StackTest, GateChangesTheCountAndHidesItself) {
         gate->number = c.number;
         player->speedPlayer = 60;
         player->GoNorth();
-        EXPECT_TRUE(RunUntil([&] { return !Cell('M')->activeSelf(); })) << c.number;
+        // Arrival on frame 1, the reaction on frame 3, the gate hidden 0.1 s (6 frames) later.
+        int frames = 0;
+        EXPECT_TRUE(RunUntil([&] { return !Cell('M')->activeSelf() || ++frames > 100; })) << c.number;
+        EXPECT_EQ(frames, 9) << c.number;
         RunSeconds(0.5);
         EXPECT_EQ(player->count(), c.count) << static_cast<int>(c.type) << " " << c.number;
         EXPECT_TRUE(player->swipeAllow);
