@@ -36,6 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "runner/EndOfRun.h"
 #include "runner/LastPositionRecorder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
@@ -47,7 +48,9 @@
 namespace content {
 namespace {
 
-World& W() { return World::Get(); }
+World& W() {
+    return World::Get();
+}
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
 
@@ -74,8 +77,8 @@ SceneObject* Panel(const std::string& name, SceneObject* parent, Color c = Color
     return o;
 }
 
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize = 60,
-            glm::vec2 size = {900, 120}) {
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
+            float fontSize = 60, glm::vec2 size = {900, 120}) {
     auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
     t->text = s;
     t->fontSize = fontSize;
@@ -170,21 +173,30 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
     menu->tutorialSwipe = Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500})->gameObject();
     menu->tutotialSwipeHand = Ui("TutorialSwipeHand", canvas, {540, 380}, {120, 120});
     menu->playButton = MakeButton("PlayButton", canvas, "PLAY", {540, 560});
-    menu->settingsButton = MakeButton("SettingsButton", canvas, "SETTINGS", {140, 1680}, {200, 100})->gameObject();
-    menu->noAdsBundleButton = MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
+    menu->settingsButton =
+        MakeButton("SettingsButton", canvas, "SETTINGS", {140, 1680}, {200, 100})->gameObject();
+    menu->noAdsBundleButton =
+        MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
     menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
-    menu->timeAttackButton = MakeButton("TimeAttackButton", canvas, "TIME ATTACK", {940, 300}, {260, 120})->gameObject();
+    menu->timeAttackButton =
+        MakeButton("TimeAttackButton", canvas, "TIME ATTACK", {940, 300}, {260, 120})->gameObject();
     menu->timeAttackLevelButton = menu->timeAttackButton;
-    menu->returnButtonNormalMode = MakeButton("ReturnNormalMode", canvas, "BACK", {940, 300}, {260, 120})->gameObject();
+    menu->returnButtonNormalMode =
+        MakeButton("ReturnNormalMode", canvas, "BACK", {940, 300}, {260, 120})->gameObject();
     menu->returnButtonNormalMode->SetActive(false);
-    menu->puckShopButton = MakeButton("PuckShopButton", canvas, "PUCKS", {140, 460}, {200, 120})->gameObject();
-    menu->buttonDailyMission = MakeButton("DailyMissionButton", canvas, "MISSIONS", {140, 620}, {200, 120})->gameObject();
-    menu->buttonDailyReward = MakeButton("DailyRewardButton", canvas, "GIFTS", {940, 620}, {200, 120})->gameObject();
-    menu->buttonAddExtraPuck = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {940, 460}, {200, 120})->gameObject();
+    menu->puckShopButton =
+        MakeButton("PuckShopButton", canvas, "PUCKS", {140, 460}, {200, 120})->gameObject();
+    menu->buttonDailyMission =
+        MakeButton("DailyMissionButton", canvas, "MISSIONS", {140, 620}, {200, 120})->gameObject();
+    menu->buttonDailyReward =
+        MakeButton("DailyRewardButton", canvas, "GIFTS", {940, 620}, {200, 120})->gameObject();
+    menu->buttonAddExtraPuck =
+        MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {940, 460}, {200, 120})->gameObject();
     menu->buttonWheel = MakeButton("WheelButton", canvas, "WHEEL", {940, 780}, {200, 120})->gameObject();
     // No shop, mission or wheel screens yet: their buttons stay hidden.
-    for (const auto* hidden : {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
-                               &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton, &menu->noAdsBundleButton})
+    for (const auto* hidden :
+         {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
+          &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton, &menu->noAdsBundleButton})
         (*hidden)->SetActive(false);
     menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Settings");
@@ -214,12 +226,13 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     Label("Text", offline, "NO INTERNET CONNECTION", {540, 960});
     offline->SetActive(false);
     game->popUpInternet = offline;
-    game->buttonAddExtraPuck = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120})->gameObject();
+    game->buttonAddExtraPuck =
+        MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120})->gameObject();
     game->buttonAddExtraPuck->SetActive(false);
     SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
     Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100});
     MakeButton("NoThanks", offer, "NO THANKS", {540, 700})->onClick.AddListener([] {
-        if (Player* p = FindObjectOfType<Player>()) p->addExtraPuckEndRefused = true;
+        if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RefuseExtraPuckEnd();
     });
     offer->SetActive(false);
     game->addExtraPuckEndPanelOffer = offer;
@@ -248,14 +261,16 @@ VictoryState* BuildVictory(SceneObject* stateObj) {
     v->panelMiniGame = mini;
     v->buttonChest = MakeButton("ButtonChest", bg, "CHEST", {540, 600})->gameObject();
     v->panelKeysUI = Ui("PanelKeys", bg, {900, 1800}, {240, 100});
-    Label("Keys", v->panelKeysUI.get(), "0", {120, 50}, 54, {240, 100})->gameObject()->AddComponent<KeyTextUpdater>();
+    Label("Keys", v->panelKeysUI.get(), "0", {120, 50}, 54, {240, 100})
+        ->gameObject()
+        ->AddComponent<KeyTextUpdater>();
     Button* tap = MakeButton("TapToContinue", bg, "TAP TO CONTINUE", {540, 400}, {700, 160});
     tap->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (v) v->AddMoneyAndGoToPopUpPage();
     });
     v->tapToContinue_Default = tap->gameObject();
-    for (auto* hidden : {&v->levelCompletedText, &v->score, &v->moneyLevelText, &v->moneyForBossLevel, &v->panelMiniGame,
-                         &v->tapToContinue_Default})
+    for (auto* hidden : {&v->levelCompletedText, &v->score, &v->moneyLevelText, &v->moneyForBossLevel,
+                         &v->panelMiniGame, &v->tapToContinue_Default})
         (*hidden)->SetActive(false);
     v->multiplicatorText->gameObject()->SetActive(false);
     canvas->SetActive(false);
@@ -279,6 +294,13 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
     d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
         if (d) d->PlayAdsReviveDependingOfMode();
     });
+    // The rewarded videos answer through the game manager's entry point until their manager exists.
+    d->showRV = [](const std::string& placement) {
+        if (GameManager::instance) GameManager::instance->ShowRV(placement);
+    };
+    d->raiseMeUp = [] {
+        if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RaiseMeUp();
+    };
     d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN->SetActive(false);
@@ -343,7 +365,9 @@ void BuildCover() {
     cover->BG_Images = {Ref<SceneObject>(bar)};
     cover->BG_ImgFill = {Ref<Image>(bar->GetComponent<Image>())};
     cover->currentLevel = [] { return Data::instance ? Data::instance->GetCurrentLevel() : 1; };
-    cover->chineseVersion = [] { return VersionConstants::instance && VersionConstants::instance->chineseVersion; };
+    cover->chineseVersion = [] {
+        return VersionConstants::instance && VersionConstants::instance->chineseVersion;
+    };
 }
 
 SceneObject* MakePlayerPuck(Transform* parent) {
@@ -356,6 +380,8 @@ SceneObject* MakePlayerPuck(Transform* parent) {
 void BuildPlayer() {
     SceneObject* po = W().CreateObject("Player");
     po->tag = "Player";
+    // Out of the grid's way while the pucks are placed: the builder moves it to the start after.
+    po->transform.SetPosition({0, -50, 0});
     auto* rb = po->AddComponent<Rigidbody>();
     rb->isKinematic = true;
     rb->useGravity = false;
@@ -375,6 +401,7 @@ void BuildPlayer() {
     player->numberOfPucksToAddAtStartRV = runner::kPucksToAddAtStartRV;
     player->dieOnSpline = runner::kDieOnSpline;
     player->puck = MakePlayerPuck;
+    po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();
     links.puckHeight = [] {

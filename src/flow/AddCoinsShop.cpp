@@ -6,5 +6,6 @@
 #include "platform/ui/Text.h"
 
 void AddCoinsShop::Start() {
-    if (addCoinsText && moneyManager) addCoinsText->text = std::to_string(moneyManager->ReturnPriceForBonusCoin());
+    if (addCoinsText && moneyManager)
+        addCoinsText->text = std::to_string(moneyManager->ReturnPriceForBonusCoin());
 }

@@ -49,7 +49,9 @@ void DefeatState::Enter(AState*) {
     Show(directionSwipe, false);
 }
 
-void DefeatState::Exit(AState*) { Show(defeatCanvas, false); }
+void DefeatState::Exit(AState*) {
+    Show(defeatCanvas, false);
+}
 
 void DefeatState::ToggleTextContentWWCN() {
     const std::string *reward = &reward_fall_English, *tryAgain = &tryAgain_English;

@@ -20,8 +20,10 @@ public:
     bool isTimeAttackLevel = false;
 
     std::string reward_fall_English, reward_fall_Chinese, tryAgain_English, tryAgain_Chinese;
-    std::string reward_fall_TA_English, reward_fall_TA_Chinese, tryAgain_Fall_TA_English, tryAgain_Fall_TA_Chinese;
-    std::string reward_time_TA_English, reward_time_TA_Chinese, tryAgain_Time_TA_English, tryAgain_Time_TA_Chinese;
+    std::string reward_fall_TA_English, reward_fall_TA_Chinese, tryAgain_Fall_TA_English,
+        tryAgain_Fall_TA_Chinese;
+    std::string reward_time_TA_English, reward_time_TA_Chinese, tryAgain_Time_TA_English,
+        tryAgain_Time_TA_Chinese;
 
     // Call sites of the idle and interstitial timers, the time-attack countdown, the rewarded
     // videos, the revive of the character and the no-thanks button, bound by the scene.

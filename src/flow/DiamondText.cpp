@@ -10,7 +10,9 @@ void DiamondText::OnEnable() {
     DiamondsData::OnAddingDiamonds.Add([this](int) { Refresh(); }, this);
 }
 
-void DiamondText::OnDisable() { DiamondsData::OnAddingDiamonds.RemoveOwner(this); }
+void DiamondText::OnDisable() {
+    DiamondsData::OnAddingDiamonds.RemoveOwner(this);
+}
 
 void DiamondText::Refresh() {
     auto* t = GetComponent<Text>();

@@ -12,9 +12,10 @@ void DiamondsData::Awake() {
 
 void DiamondsData::Load() {
     const SaveFile<DiamondsDataInFile> file(savedFileName);
-    numberOfDiamonds = file.Load({"CREATE DIAMONDS DATA SAVE FILE"},
-                                 "fichier DIAMONDS DATA existe, je le charge = " + savedFileName, DiamondsDataInFile{})
-                           .numberOfDiamonds;
+    numberOfDiamonds =
+        file.Load({"CREATE DIAMONDS DATA SAVE FILE"},
+                  "fichier DIAMONDS DATA existe, je le charge = " + savedFileName, DiamondsDataInFile{})
+            .numberOfDiamonds;
 }
 
 void DiamondsData::SaveData() {
@@ -34,4 +35,6 @@ void DiamondsData::BuySomethingWithDiamond(int numberOfDiamondsBuy) {
     SaveData();
 }
 
-void DiamondsData::Deletedata() { SaveFile<DiamondsDataInFile>(savedFileName).Delete(); }
+void DiamondsData::Deletedata() {
+    SaveFile<DiamondsDataInFile>(savedFileName).Delete();
+}

@@ -15,7 +15,9 @@
 namespace {
 constexpr const char* kReloadAd = "beforeToReloadScene";
 
-bool Flag(bool Data::*f) { return Data::instance && (*Data::instance).*f; }
+bool Flag(bool Data::*f) {
+    return Data::instance && (*Data::instance).*f;
+}
 void SetFlag(bool Data::*f, bool on) {
     if (Data::instance) (*Data::instance).*f = on;
 }
@@ -40,9 +42,13 @@ void GameManager::Start() {
     if (resetMidLevelInterstitials) resetMidLevelInterstitials();
 }
 
-bool GameManager::AdsRemoved() { return Services::sdk().IsNoAds(); }
+bool GameManager::AdsRemoved() {
+    return Services::sdk().IsNoAds();
+}
 
-void GameManager::ReloadScene() { World::Get().LoadScene(World::Get().activeSceneIndex()); }
+void GameManager::ReloadScene() {
+    World::Get().LoadScene(World::Get().activeSceneIndex());
+}
 
 void GameManager::StartGameWithSwipe() {
     if (gameState == GameStateEnum::playing) return;
@@ -91,6 +97,7 @@ Routine GameManager::LevelTimeAttackUp() {
 }
 
 Routine GameManager::LevelUpAndStartNewLevel() {
+    if (!FirstNextLevelAsk()) co_return;
     co_await WaitForEndOfFrame();
     Log::Info("Level ++");
     SendLevelMilestoneEvent(variableLevel->value);
@@ -103,7 +110,13 @@ Routine GameManager::LevelUpAndStartNewLevel() {
 
 void GameManager::SendLevelMilestoneEvent(int level) {
     switch (level) {
-        case 5: case 10: case 15: case 20: case 30: case 40: case 50:
+        case 5:
+        case 10:
+        case 15:
+        case 20:
+        case 30:
+        case 40:
+        case 50:
             Services::analytics().AttributionEvent("level_achieved_" + std::to_string(level), {});
             break;
         default:
@@ -111,8 +124,6 @@ void GameManager::SendLevelMilestoneEvent(int level) {
     }
 }
 
-// The next level is asked for once per scene: a second tap on a closing button would otherwise
-// raise the level twice and skip one.
 bool GameManager::FirstNextLevelAsk() {
     if (nextLevelAsked_) {
         Log::Info("Next level already on its way: the second ask is ignored");
@@ -150,7 +161,8 @@ Routine GameManager::NextLevel(bool timeAttack) {
     if (AdsRemoved()) {
         Log::Info("IAP Purchase bought, No ads");
         ReloadScene();
-    } else if (ads && !ads->ABTestInterstitialBefore && variableLevel->value >= ads->AbTestInterstitialLevel) {
+    } else if (ads && !ads->ABTestInterstitialBefore &&
+               variableLevel->value >= ads->AbTestInterstitialLevel) {
         AskInterstitialBeforeReload("Next level: interstitial before the reload");
     } else {
         Log::Info("Next level: reload without interstitial");
@@ -183,7 +195,8 @@ void GameManager::InterstitialAndReplay() {
     if (AdsRemoved()) {
         Log::Info("IAP Purchase bought, No ads");
         ReloadScene();
-    } else if (ads && variableLevel->value >= ads->AbTestInterstitialLevel && ads->ABTestRestartButtonNoAds == 0) {
+    } else if (ads && variableLevel->value >= ads->AbTestInterstitialLevel &&
+               ads->ABTestRestartButtonNoAds == 0) {
         AskInterstitialBeforeReload("Replay: interstitial before the reload");
     } else {
         Log::Info("Replay: reload without interstitial");
@@ -260,4 +273,6 @@ void GameManager::ResetLevel() {
     OnChangingLevel.Raise();
 }
 
-void GameManager::PopUpClosedMethod() { Log::Info("ClosePop"); }
+void GameManager::PopUpClosedMethod() {
+    Log::Info("ClosePop");
+}

@@ -67,12 +67,14 @@ public:
 
     // The scene load that every path ends in: the active scene again.
     static void ReloadScene();
+    // True the first time in a scene that a path to another level is taken; a second tap on a
+    // button that starts the next level must not raise the level twice.
+    bool FirstNextLevelAsk();
 
 private:
     Routine NextLevel(bool timeAttack);
     Routine ReloadWithoutIncrement();
     void AskInterstitialBeforeReload(const char* branch);
     static bool AdsRemoved();
-    bool FirstNextLevelAsk();
     bool nextLevelAsked_ = false;
 };

@@ -79,7 +79,15 @@ void GameState::OnOneMoreKey() {
         if (auto* k = keyUI->GetComponent<KeysUiDuringGame>()) k->SetEnabled(true);
 }
 
-void GameState::ShowAddExtraPuckEndPanelOffer() { Show(addExtraPuckEndPanelOffer, true); }
-void GameState::HideExtraPuckOffer() { Show(buttonAddExtraPuck, false); }
-void GameState::AddPucksAtEndListener() { Show(addExtraPuckEndPanelOffer, false); }
-void GameState::AddTilesAtStartListener() { Show(buttonAddExtraPuck, false); }
+void GameState::ShowAddExtraPuckEndPanelOffer() {
+    Show(addExtraPuckEndPanelOffer, true);
+}
+void GameState::HideExtraPuckOffer() {
+    Show(buttonAddExtraPuck, false);
+}
+void GameState::AddPucksAtEndListener() {
+    Show(addExtraPuckEndPanelOffer, false);
+}
+void GameState::AddTilesAtStartListener() {
+    Show(buttonAddExtraPuck, false);
+}

@@ -11,7 +11,8 @@ class SceneObject;
 
 class GameState : public AState {
 public:
-    Ref<SceneObject> gameCanvas, progressionprogressionPanel, bonusLevelText, scoreText, moneyLevel, levelText;
+    Ref<SceneObject> gameCanvas, progressionprogressionPanel, bonusLevelText, scoreText, moneyLevel,
+        levelText;
     Ref<SceneObject> directionSwipe, popUpInternet, timerTimeAttackText, keyUI;
     Ref<SceneObject> addExtraPuckEndPanelOffer, buttonAddExtraPuck;
 

@@ -14,7 +14,9 @@ void KeyTextUpdater::Start() {
     if (KeysData::instance) Show(KeysData::instance->numberOfKeys);
 }
 
-void KeyTextUpdater::OnDisable() { KeysData::OnAddingKey.RemoveOwner(this); }
+void KeyTextUpdater::OnDisable() {
+    KeysData::OnAddingKey.RemoveOwner(this);
+}
 
 void KeyTextUpdater::Show(int keys) {
     if (auto* t = GetComponent<Text>()) t->text = std::to_string(keys);

@@ -14,9 +14,9 @@ void KeysData::Awake() {
 
 void KeysData::Load() {
     const SaveFile<KeysDataInFile> file(savedFileName);
-    numberOfKeys =
-        file.Load({"CREATE KEYDATA SAVE FILE"}, "fichier KEYDATA existe, je le charge = " + savedFileName, KeysDataInFile{})
-            .numberOfKeys;
+    numberOfKeys = file.Load({"CREATE KEYDATA SAVE FILE"},
+                             "fichier KEYDATA existe, je le charge = " + savedFileName, KeysDataInFile{})
+                       .numberOfKeys;
 }
 
 void KeysData::SaveData() {
@@ -37,4 +37,6 @@ void KeysData::AddOneKeyData() {
     SaveData();
 }
 
-void KeysData::Deletedata() { SaveFile<KeysDataInFile>(savedFileName).Delete(); }
+void KeysData::Deletedata() {
+    SaveFile<KeysDataInFile>(savedFileName).Delete();
+}

@@ -8,8 +8,8 @@ struct KeysDataInFile {
     int32_t numberOfKeys = 0;
 
     static const nrbf::Record<KeysDataInFile>& Schema() {
-        static const auto s =
-            nrbf::Record<KeysDataInFile>("KeysDataInFile").Field("numberOfKeys", &KeysDataInFile::numberOfKeys);
+        static const auto s = nrbf::Record<KeysDataInFile>("KeysDataInFile")
+                                  .Field("numberOfKeys", &KeysDataInFile::numberOfKeys);
         return s;
     }
 };

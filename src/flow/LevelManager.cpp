@@ -49,17 +49,17 @@ void LevelManager::DoubleScore() {
 }
 
 void LevelManager::GoToBonusLevel() {
-    if (Data::instance) Data::instance->isBonusLevel = true;
     GameManager* gm = gameManager ? gameManager.get() : GameManager::instance.get();
-    if (!gm) return;
+    if (!gm || !gm->FirstNextLevelAsk()) return;
+    if (Data::instance) Data::instance->isBonusLevel = true;
     StartRoutine(gm->LevelUp());
     gm->RestartGameWithoutShowingInterstitial();
 }
 
 void LevelManager::GoToNextLevelWithNewDecor() {
-    if (setUpTestDecor) setUpTestDecor();
     GameManager* gm = gameManager ? gameManager.get() : GameManager::instance.get();
-    if (!gm) return;
+    if (!gm || !gm->FirstNextLevelAsk()) return;
+    if (setUpTestDecor) setUpTestDecor();
     StartRoutine(gm->LevelUp());
     gm->RestartGameWithoutShowingInterstitial();
 }

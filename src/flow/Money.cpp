@@ -17,7 +17,9 @@ void Money::Awake() {
     instance = this;
 }
 
-void Money::Start() { variableMoneyLevel->value = 0; }
+void Money::Start() {
+    variableMoneyLevel->value = 0;
+}
 
 void Money::Save() {
     if (Data::instance) Data::instance->SaveData();
@@ -53,7 +55,8 @@ void Money::MultiplyMoney(int multiplicator) {
 }
 
 void Money::MultiplyMoney(float multiplicator) {
-    variableMoneyLevel->value = TruncToInt32(static_cast<double>(static_cast<float>(variableMoneyLevel->value) * multiplicator));
+    variableMoneyLevel->value =
+        TruncToInt32(static_cast<double>(static_cast<float>(variableMoneyLevel->value) * multiplicator));
     OnAddingMoneyLevel.Raise();
     Save();
 }

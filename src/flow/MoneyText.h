@@ -7,7 +7,7 @@
 class MoneyText : public Component {
 public:
     SharedInt* variableMoney = &SharedInt::Get("variableMoneyGeneral");
-    Ref<SceneObject> coin;          // optional coin icon, shown at the first refresh
+    Ref<SceneObject> coin;           // optional coin icon, shown at the first refresh
     bool shoulUpdateAtFirst = true;  // refresh when enabled and at the first frame
 
     void OnEnable() override;

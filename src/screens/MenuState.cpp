@@ -29,8 +29,12 @@ void Show(const Ref<SceneObject>& obj, bool on) {
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
-bool AdsRemoved() { return Services::sdk().IsNoAds(); }
-int Level() { return Data::instance ? Data::instance->GetCurrentLevel() : 1; }
+bool AdsRemoved() {
+    return Services::sdk().IsNoAds();
+}
+int Level() {
+    return Data::instance ? Data::instance->GetCurrentLevel() : 1;
+}
 }  // namespace
 
 MenuState::MenuState() : endBundleTime(Clock::ToTicks(2021, 12, 31, 23, 59, 59)) {}
@@ -88,8 +92,10 @@ void MenuState::Enter(AState* from) {
     }
     OnEnterMenuState.Raise();
     if (treasureTimerRunningOrFinished && treasureTimerRunningOrFinished()) Show(treasureChestButton, true);
-    if (diamondsText && DiamondsData::instance) diamondsText->text = std::to_string(DiamondsData::instance->numberOfDiamonds);
-    if (moneyGeneralText && Data::instance) moneyGeneralText->text = std::to_string(Data::instance->variableMoneyGeneral->value);
+    if (diamondsText && DiamondsData::instance)
+        diamondsText->text = std::to_string(DiamondsData::instance->numberOfDiamonds);
+    if (moneyGeneralText && Data::instance)
+        moneyGeneralText->text = std::to_string(Data::instance->variableMoneyGeneral->value);
     if (keyText && KeysData::instance) keyText->text = std::to_string(KeysData::instance->numberOfKeys);
 }
 
@@ -145,8 +151,9 @@ void MenuState::UpdateUi() {
         Show(crossPromo, false);
         Log::Info("i am right here baby");
         if (timerTimeAttackNumbers)
-            timerTimeAttackNumbers->text = std::to_string(timeAttackLevel ? timeAttackLevel() : 1) + "/" +
-                                           std::to_string(numberOfTimeAttackLevel ? numberOfTimeAttackLevel() : 0);
+            timerTimeAttackNumbers->text =
+                std::to_string(timeAttackLevel ? timeAttackLevel() : 1) + "/" +
+                std::to_string(numberOfTimeAttackLevel ? numberOfTimeAttackLevel() : 0);
         Show(sagaMap, false);
         swipeInput(true);
     }
@@ -162,8 +169,9 @@ void MenuState::ActivateCrossPromo() {
 
 void MenuState::TapPlayButton() {
     Show(sagaMap, false);
-    for (auto* b : {&settingsButton, &timeAttackButton, &buttonAddExtraPuck, &buttonWheel, &noAdsBundleButton, &zooMapButton,
-                    &puckShopButton, &buttonDailyMission, &buttonDailyReward, &resourceWallet, &crossPromo})
+    for (auto* b : {&settingsButton, &timeAttackButton, &buttonAddExtraPuck, &buttonWheel, &noAdsBundleButton,
+                    &zooMapButton, &puckShopButton, &buttonDailyMission, &buttonDailyReward, &resourceWallet,
+                    &crossPromo})
         Show(*b, false);
     if (player) player->AllowSwipe("35");
     Show(directionSwipe, true);
@@ -171,15 +179,23 @@ void MenuState::TapPlayButton() {
     Show(tutotialSwipeHand, true);
 }
 
-void MenuState::StartTimerLastTouch() { Call(resetAndRestartLastTouchTimer); }
+void MenuState::StartTimerLastTouch() {
+    Call(resetAndRestartLastTouchTimer);
+}
 
 void MenuState::UpdateNoAdsButton() {
     if (AdsRemoved()) Show(noAdsBundleButton, false);
 }
 
-void MenuState::AddTilesAtStartListener() { Show(buttonAddExtraPuck, false); }
-void MenuState::OnActivateOrDesactivateMissionPastille(bool on) { Show(pastilleDailyMission, on); }
-void MenuState::OnActivateOrDesactivateButtonMission(bool on) { Show(buttonDailyMission, on); }
+void MenuState::AddTilesAtStartListener() {
+    Show(buttonAddExtraPuck, false);
+}
+void MenuState::OnActivateOrDesactivateMissionPastille(bool on) {
+    Show(pastilleDailyMission, on);
+}
+void MenuState::OnActivateOrDesactivateButtonMission(bool on) {
+    Show(buttonDailyMission, on);
+}
 
 void MenuState::OfferShopScreenOnHide() {
     if (!AdsRemoved()) ActivateCrossPromo();
@@ -190,10 +206,16 @@ void MenuState::TriggerShop() {
     Show(crossPromo, false);
 }
 
-void MenuState::ShowDailyRewardPanel() { Show(dailyRewardsPanel, true); }
-void MenuState::ResetLastTouch() { Call(resetAndRestartLastTouchTimer); }
+void MenuState::ShowDailyRewardPanel() {
+    Show(dailyRewardsPanel, true);
+}
+void MenuState::ResetLastTouch() {
+    Call(resetAndRestartLastTouchTimer);
+}
 
-void MenuState::OpennPanelConnectingToStore() { StartRoutine(HideConnectingPanel()); }
+void MenuState::OpennPanelConnectingToStore() {
+    StartRoutine(HideConnectingPanel());
+}
 
 Routine MenuState::HideConnectingPanel() {
     Show(connectingPanel, true);

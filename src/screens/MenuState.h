@@ -26,8 +26,10 @@ public:
     Ref<Text> timerTimeAttackNumbers;
     Ref<SceneObject> sagaMap, directionSwipe, tutorialSwipe, tutotialSwipeHand;
     Ref<Button> playButton;
-    Ref<SceneObject> settingsButton, timeAttackButton, timeAttackLevelButton, returnButtonNormalMode, zooMapButton;
-    Ref<SceneObject> puckShopButton, buttonDailyMission, pastilleDailyMission, buttonDailyReward, buttonAddExtraPuck;
+    Ref<SceneObject> settingsButton, timeAttackButton, timeAttackLevelButton, returnButtonNormalMode,
+        zooMapButton;
+    Ref<SceneObject> puckShopButton, buttonDailyMission, pastilleDailyMission, buttonDailyReward,
+        buttonAddExtraPuck;
     Ref<SceneObject> buttonWheel, noAdsBundleButton;
     Ref<Image> img_buttonNoAdsImage;
     std::string sprite_noAdsNormal;

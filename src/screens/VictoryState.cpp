@@ -24,7 +24,9 @@ void Show(const Ref<SceneObject>& obj, bool on) {
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
-GameManager* Gm() { return GameManager::instance.get(); }
+GameManager* Gm() {
+    return GameManager::instance.get();
+}
 }  // namespace
 
 void VictoryState::Enter(AState*) {
@@ -54,7 +56,8 @@ void VictoryState::Enter(AState*) {
         if (perfect && animalRescueSequence) {
             animalRescueSequence();
         } else {
-            if (perfect) Log::Info("No animal rescue sequence in the scene: the normal victory sequence runs");
+            if (perfect)
+                Log::Info("No animal rescue sequence in the scene: the normal victory sequence runs");
             StartRoutine(VictoryUi());
         }
     } else {
@@ -68,7 +71,9 @@ void VictoryState::Enter(AState*) {
     }
 }
 
-void VictoryState::Exit(AState*) { Show(victoryCanvas, false); }
+void VictoryState::Exit(AState*) {
+    Show(victoryCanvas, false);
+}
 
 Routine VictoryState::VictoryUi() {
     const float multiplier = player ? player->multiplicatorVictory : 1.0f;

@@ -33,7 +33,8 @@ public:
     Ref<LevelBuilder> levelBuilder;
     Ref<SceneObject> score, levelCompletedText;
     Ref<Text> multiplicatorText, doubleButton;
-    Ref<SceneObject> panelMiniGame, tapToContinue_Default, moneyLevelText, moneyForBossLevel, buttonChest, panelKeysUI;
+    Ref<SceneObject> panelMiniGame, tapToContinue_Default, moneyLevelText, moneyForBossLevel, buttonChest,
+        panelKeysUI;
     Ref<Image> panelGeneral;
     Color colorPanelGeneralNormal = Color::white();
     bool isBonusLevel = false;

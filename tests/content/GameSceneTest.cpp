@@ -2,13 +2,19 @@
 
 #include "content/Content.h"
 #include "flow/Data.h"
+#include "flow/DiamondsDataInFile.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
+#include "flow/KeysDataInFile.h"
+#include "flow/PlayerData.h"
 #include "harness/AppRun.h"
 #include "harness/InputDriver.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
+#include "platform/core/Text.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/Text.h"
+#include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "screens/PanelProtectionLag.h"
@@ -27,6 +33,26 @@ protected:
         return s ? s->GetName() : "";
     }
     bool CoverUp() { return world().Find("CanvasCover/PanelProtectionLag") != nullptr; }
+    bool Shown(const char* path) { return world().Find(path) != nullptr; }
+    std::string TextAt(const char* path) {
+        SceneObject* o = world().Find(path);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text : "";
+    }
+    int BuiltLevels() { return log.Count("LEVELBUILDER -------OnLevelBuilderComplete-------"); }
+    // Waits for the level to be built and the cover to lift, then presses play.
+    void StartLevel() {
+        ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+        ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    }
+    // Swipes north until the character reaches the final line's entrance.
+    bool SwipeToTheFinalLine() {
+        for (int i = 0; i < 30 && !log.Contains("TypeTile endEntrance"); ++i) {
+            InputDriver::Swipe(SwipeDirection::Up);
+            RunSeconds(1.2);
+        }
+        return log.Contains("TypeTile endEntrance");
+    }
     ServiceDriver services;
 };
 
@@ -42,4 +68,82 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
     InputDriver::Swipe(SwipeDirection::Up);
     RunFrames(2);
     EXPECT_EQ(top(), "Game");
+}
+
+// A person's road through the first levels, on a fresh data directory. The final line cannot be
+// played to its end by swipes yet (see the end-of-run handover in the runner), so its perfect tile
+// and the fall are handed to the end of run directly, as the tile reactions will.
+TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFall) {
+    StartLevel();
+    EXPECT_EQ(top(), "Menu");
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(2);
+    EXPECT_EQ(top(), "Game");
+    ASSERT_EQ(services.sdk().levelCalls.size(), 1u);
+    EXPECT_EQ(services.sdk().levelCalls[0].level, 1);
+    ASSERT_TRUE(SwipeToTheFinalLine());
+
+    Player* player = FindObjectOfType<Player>();
+    const int pucks = player->count() - 1;
+    player->madeAPerfect = true;
+    FindObjectOfType<EndOfRun>()->WhatToDoIfPerfectAndInterstitialOk();
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 600));
+    const int runScore = SharedInt::Get("scoreLevelVariable").value;
+    EXPECT_GE(runScore, pucks);
+    ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
+    const int score = static_cast<int>(static_cast<float>(runScore) * player->multiplicatorVictory);
+    EXPECT_EQ(SharedInt::Get("scoreLevelVariable").value, score);
+    EXPECT_EQ(TextAt("CanvasVictory/PanelGeneral/Multiplicator"),
+              text::FloatText(player->multiplicatorVictory) + "x");
+    const int levelCoins = SharedInt::Get("variableMoneyLevel").value;
+    EXPECT_EQ(levelCoins, pucks + score / 10);
+
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));  // a double tap pays once
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    EXPECT_EQ(world().sceneLoadCount(), loads + 1);
+    ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == 2 && !CoverUp(); }, 600));
+    EXPECT_EQ(top(), "Menu");
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
+
+    // The wallet: the pucks' coins during the run, then the level's coins at the tap.
+    const int wallet = pucks + levelCoins;
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Coins"), std::to_string(wallet));
+    PlayerData saved;
+    ASSERT_TRUE(SaveFile<PlayerData>(Data::savedFileName.value).TryRead(saved));
+    EXPECT_EQ(saved.bestLevelEver, 2);
+    EXPECT_EQ(saved.money, wallet);
+
+    // Level 2: a fall ends on the defeat screen; the replay builds the same level again.
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunSeconds(1.2);
+    EXPECT_EQ(top(), "Game");
+    FindObjectOfType<EndOfRun>()->GameOver(0.4f);
+    ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 120));
+    ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/SaveMeButton"));
+    EXPECT_TRUE(log.Contains("Show RV = + Revive_RV"));
+    ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/ReplayButton"));
+    ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == 3 && !CoverUp(); }, 600));
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
+    EXPECT_EQ(top(), "Menu");
+}
+
+// The home screen is entered as the controller wakes: the saves and the wallets must be loaded by then.
+TEST_F(GameScene, TheHomeScreenShowsTheSavedTotalsFromItsFirstFrame) {
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 3;
+    d.money = 123;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    ASSERT_TRUE(SaveFile<DiamondsDataInFile>("/diamondsdata.dat").Save({7}));
+    ASSERT_TRUE(SaveFile<KeysDataInFile>("/keysdata.dat").Save({4}));
+    world().Reset();
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    EXPECT_EQ(top(), "Menu");
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Coins"), "123");
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Diamonds"), "7");
+    EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Keys"), "4");
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 3);
 }

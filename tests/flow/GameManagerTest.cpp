@@ -48,8 +48,9 @@ TEST_F(Road, EndScreensOpenInsideTheSdkCallbackAfterTheirEvent) {
         const char* screen;
         LevelKind kind;
     };
-    for (const Case& c : {Case{&GameManager::Victory, &GameManager::OnVictory, StateNames::Victory, LevelKind::Completed},
-                          Case{&GameManager::Defeat, &GameManager::OnDefeat, StateNames::Defeat, LevelKind::Failed}}) {
+    for (const Case& c :
+         {Case{&GameManager::Victory, &GameManager::OnVictory, StateNames::Victory, LevelKind::Completed},
+          Case{&GameManager::Defeat, &GameManager::OnDefeat, StateNames::Defeat, LevelKind::Failed}}) {
         SCOPED_TRACE(c.screen);
         world().LoadSceneNow(0);
         RunFrames(1);
@@ -73,9 +74,10 @@ TEST_F(Road, NextLevelRaisesAndSavesTheLevelBeforeTheNewSceneStarts) {
         int next;
         int milestones;
     };
-    for (const Case& c : {Case{5, false, false, 6, 1}, Case{6, false, false, 7, 0}, Case{5, true, false, 5, 1},
-                          Case{5, false, true, 5, 0}}) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " dontPass " << c.dontPass << " bonus " << c.bonus);
+    for (const Case& c : {Case{5, false, false, 6, 1}, Case{6, false, false, 7, 0},
+                          Case{5, true, false, 5, 1}, Case{5, false, true, 5, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " dontPass " << c.dontPass << " bonus " << c.bonus);
         bind = [&](GameManager& g) { g.dontPassLevels = c.dontPass; };
         world().LoadSceneNow(0);
         WaitReady();
@@ -122,14 +124,17 @@ TEST_F(Road, EachReloadPathAsksForTheInterstitialOnlyThroughItsGate) {
     const Case cases[] = {
         {"next", &GameManager::InterstitialAndGoNextLevel, false, false, 1, true},
         {"next, flag before", &GameManager::InterstitialAndGoNextLevel, false, true, 1, false},
-        {"same level", &GameManager::InterstitialAndGoNextLevelWithoutIncrementingLevel, false, true, 1, true},
-        {"same level, flag off", &GameManager::InterstitialAndGoNextLevelWithoutIncrementingLevel, false, false, 1, false},
+        {"same level", &GameManager::InterstitialAndGoNextLevelWithoutIncrementingLevel, false, true, 1,
+         true},
+        {"same level, flag off", &GameManager::InterstitialAndGoNextLevelWithoutIncrementingLevel, false,
+         false, 1, false},
         {"replay", &GameManager::InterstitialAndReplay, false, false, 1, false},
         {"replay, restart ads on", &GameManager::InterstitialAndReplay, false, false, 0, true},
         {"show interstitial", &GameManager::ShowInterstitial, false, false, 1, true},
         // Ads removed stays removed for the rest of the run: these come last.
         {"next, no ads", &GameManager::InterstitialAndGoNextLevel, true, false, 1, false},
-        {"same level, no ads", &GameManager::InterstitialAndGoNextLevelWithoutIncrementingLevel, true, true, 1, false},
+        {"same level, no ads", &GameManager::InterstitialAndGoNextLevelWithoutIncrementingLevel, true, true,
+         1, false},
         {"replay, no ads", &GameManager::InterstitialAndReplay, true, false, 0, false},
     };
     for (const Case& c : cases) {
@@ -157,7 +162,9 @@ TEST_F(Road, EachReloadPathAsksForTheInterstitialOnlyThroughItsGate) {
 
 TEST_F(Road, TheIdleInterstitialOnlyLogsWhenAdsWereRemoved) {
     std::vector<std::string> asked;
-    bind = [&](GameManager& g) { g.showInterstitialDuringGame = [&](const std::string& l) { asked.push_back(l); }; };
+    bind = [&](GameManager& g) {
+        g.showInterstitialDuringGame = [&](const std::string& l) { asked.push_back(l); };
+    };
     world().LoadSceneNow(0);
     gm().ShowOneInterstitialOnly();
     RemoveAds();
@@ -194,6 +201,7 @@ TEST_F(Road, LeavingTimeAttackReloadsWithoutTheRestartEvent) {
 TEST_F(Road, BonusShortcutRaisesTheLevelThenReloads) {
     SetLevel(9);
     const int loads = world().sceneLoadCount();
+    gm().StartRoutine(gm().LevelUpAndStartNewLevel());
     gm().StartRoutine(gm().LevelUpAndStartNewLevel());
     RunFrames(1);
     EXPECT_EQ(world().sceneLoadCount(), loads + 1);

@@ -57,7 +57,8 @@ protected:
         auto* states = world().CreateObject("States");
         auto* controller = states->AddComponent<GameStateController>();
         std::vector<AState*> list;
-        for (const char* n : {StateNames::Menu, StateNames::Game, StateNames::Victory, StateNames::Defeat}) list.push_back(Recorder(n));
+        for (const char* n : {StateNames::Menu, StateNames::Game, StateNames::Victory, StateNames::Defeat})
+            list.push_back(Recorder(n));
         if (extra) extra(list);
         for (AState* s : list) controller->states.emplace_back(s);
     }

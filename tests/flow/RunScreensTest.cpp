@@ -25,9 +25,10 @@ protected:
         auto* c = GameStateController::instance();
         world().BeginBuild();
         game = world().CreateObject("GameState")->AddComponent<GameState>();
-        for (auto* f : {&game->gameCanvas, &game->progressionprogressionPanel, &game->bonusLevelText, &game->scoreText,
-                        &game->levelText, &game->directionSwipe, &game->popUpInternet, &game->timerTimeAttackText,
-                        &game->keyUI, &game->addExtraPuckEndPanelOffer, &game->buttonAddExtraPuck})
+        for (auto* f :
+             {&game->gameCanvas, &game->progressionprogressionPanel, &game->bonusLevelText, &game->scoreText,
+              &game->levelText, &game->directionSwipe, &game->popUpInternet, &game->timerTimeAttackText,
+              &game->keyUI, &game->addExtraPuckEndPanelOffer, &game->buttonAddExtraPuck})
             *f = Obj("hud");
         game->moneyLevel = Obj("moneyLevel", true);
         game->popUpInternet->SetActive(false);
@@ -85,6 +86,7 @@ TEST_F(RunScreens, TheBonusShortcutRaisesTheLevelBeforeTheBonusSceneStarts) {
     SetLevel(10);
     levelInFileAtBuild.clear();
     level->GoToBonusLevel();
+    level->GoToBonusLevel();  // a double tap on the offer
     RunFrames(1);
     ASSERT_EQ(levelInFileAtBuild.size(), 1u);
     EXPECT_EQ(levelInFileAtBuild[0], 11);

@@ -56,13 +56,20 @@ TEST_F(Wallets, CoinOperationsMoveTheRightAmountsRaiseTheirEventAndSaveWhenTheyS
         int fileAtEvent;  // the wallet in the file when the event is heard
     };
     const std::vector<Case> cases = {
-        {"during game", [](Money& m) { m.AddMoneyDuringGame(3); }, 40, 103, 43, &Money::OnAddingMoneyGeneral, false, 100},
-        {"to level", [](Money& m) { m.AddMoneyToLevelMoney(5); }, 40, 100, 45, &Money::OnAddingMoneyLevel, false, 100},
-        {"level to general", [](Money& m) { m.AddMoneyLevelToGeneral(); }, 40, 140, 40, &Money::OnAddingMoneyGeneral, true, 100},
-        {"to general", [](Money& m) { m.AddMoneyToGeneral(500); }, 40, 600, 40, &Money::OnAddingMoneyGeneral, true, 600},
-        {"multiply", [](Money& m) { m.MultiplyMoney(3); }, 40, 100, 120, &Money::OnAddingMoneyLevel, true, 100},
-        {"multiply float", [](Money& m) { m.MultiplyMoney(1.5f); }, 41, 100, 61, &Money::OnAddingMoneyLevel, true, 100},
-        {"multiply float out of range", [](Money& m) { m.MultiplyMoney(1e30f); }, 41, 100, 2147483647, &Money::OnAddingMoneyLevel, true, 100},
+        {"during game", [](Money& m) { m.AddMoneyDuringGame(3); }, 40, 103, 43, &Money::OnAddingMoneyGeneral,
+         false, 100},
+        {"to level", [](Money& m) { m.AddMoneyToLevelMoney(5); }, 40, 100, 45, &Money::OnAddingMoneyLevel,
+         false, 100},
+        {"level to general", [](Money& m) { m.AddMoneyLevelToGeneral(); }, 40, 140, 40,
+         &Money::OnAddingMoneyGeneral, true, 100},
+        {"to general", [](Money& m) { m.AddMoneyToGeneral(500); }, 40, 600, 40, &Money::OnAddingMoneyGeneral,
+         true, 600},
+        {"multiply", [](Money& m) { m.MultiplyMoney(3); }, 40, 100, 120, &Money::OnAddingMoneyLevel, true,
+         100},
+        {"multiply float", [](Money& m) { m.MultiplyMoney(1.5f); }, 41, 100, 61, &Money::OnAddingMoneyLevel,
+         true, 100},
+        {"multiply float out of range", [](Money& m) { m.MultiplyMoney(1e30f); }, 41, 100, 2147483647,
+         &Money::OnAddingMoneyLevel, true, 100},
         {"buy", [](Money& m) { m.BuyStuff(130); }, 40, -30, 40, &Money::OnBuyingStuff, true, 100},
         {"reset", [](Money& m) { m.ResetMoney(); }, 40, 0, 40, &Money::OnAddingMoneyGeneral, true, 0},
     };
@@ -90,7 +97,8 @@ TEST_F(Wallets, CoinOperationsMoveTheRightAmountsRaiseTheirEventAndSaveWhenTheyS
 TEST_F(Wallets, CoinPackSizeIsTheFirstRowReachingTheLevelElse29) {
     money->priceLevelRange = {{0, 10, 50}, {11, 30, 100}, {31, 60, 150}};
     auto& level = SharedInt::Get("variableLevel", 1);
-    for (auto [lv, price] : std::vector<std::pair<int, int>>{{1, 50}, {10, 50}, {11, 100}, {60, 150}, {61, 29}}) {
+    for (auto [lv, price] :
+         std::vector<std::pair<int, int>>{{1, 50}, {10, 50}, {11, 100}, {60, 150}, {61, 29}}) {
         level.value = lv;
         EXPECT_EQ(money->ReturnPriceForBonusCoin(), price) << "level " << lv;
     }
@@ -161,7 +169,9 @@ TEST_F(Wallets, DiamondsAreSavedAtEachChangeAndReloadWithTheNextScene) {
 TEST_F(Wallets, SpentKeysAreAnnouncedBeforeTheTotalMoves) {
     keys->AddKeys(5);
     std::vector<std::string> seen;
-    KeysData::OnAddOneOrFewKeys.Add([&](int n) { seen.push_back("few " + std::to_string(n) + " at " + std::to_string(keys->numberOfKeys)); });
+    KeysData::OnAddOneOrFewKeys.Add([&](int n) {
+        seen.push_back("few " + std::to_string(n) + " at " + std::to_string(keys->numberOfKeys));
+    });
     KeysData::OnAddingKey.Add([&](int t) { seen.push_back("total " + std::to_string(t)); });
     keys->AddKeys(-2);
     keys->AddOneKeyData();

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "flow/RoadScene.h"
+#include "harness/UiDriver.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
 #include "screens/MenuState.h"
-#include "harness/UiDriver.h"
 #include "screens/PanelProtectionLag.h"
 
 namespace {
@@ -18,11 +18,12 @@ protected:
         RoadScene::SetUp();
         extra = [this](std::vector<AState*>& states) {
             menu = world().CreateObject("Menu")->AddComponent<MenuState>();
-            for (auto* f : {&menu->gameCanvas, &menu->panelLoading, &menu->levelText, &menu->bonusLevelText, &menu->highScoreText,
-                            &menu->timeAttackText, &menu->timerTimeAttackText, &menu->sagaMap, &menu->directionSwipe,
-                            &menu->tutorialSwipe, &menu->tutotialSwipeHand, &menu->settingsButton, &menu->zooMapButton,
-                            &menu->buttonDailyReward, &menu->timeAttackLevelButton, &menu->buttonWheel, &menu->resourceWallet,
-                            &menu->crossPromo, &menu->noAdsBundleButton})
+            for (auto* f : {&menu->gameCanvas, &menu->panelLoading, &menu->levelText, &menu->bonusLevelText,
+                            &menu->highScoreText, &menu->timeAttackText, &menu->timerTimeAttackText,
+                            &menu->sagaMap, &menu->directionSwipe, &menu->tutorialSwipe,
+                            &menu->tutotialSwipeHand, &menu->settingsButton, &menu->zooMapButton,
+                            &menu->buttonDailyReward, &menu->timeAttackLevelButton, &menu->buttonWheel,
+                            &menu->resourceWallet, &menu->crossPromo, &menu->noAdsBundleButton})
                 *f = world().CreateObject("menu item");
             menu->timerTimeAttackNumbers = world().CreateObject("numbers")->AddComponent<Text>();
             menu->moneyGeneralText = world().CreateObject("coins")->AddComponent<Text>();
@@ -72,8 +73,9 @@ TEST_F(Home, ButtonsOfTheMetaFeaturesAppearFromTheirLevels) {
     };
     WaitReady();
     Data::instance->isFirstplayOfSession = false;
-    for (const Case& c : {Case{6, 1, false, true, false}, Case{7, 1, true, true, false}, Case{7, 0, false, true, false},
-                          Case{4, 1, false, false, false}, Case{5, 1, false, true, false}, Case{10, 1, true, true, true}}) {
+    for (const Case& c :
+         {Case{6, 1, false, true, false}, Case{7, 1, true, true, false}, Case{7, 0, false, true, false},
+          Case{4, 1, false, false, false}, Case{5, 1, false, true, false}, Case{10, 1, true, true, true}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " missions " << c.dailyMissions);
         SetLevel(c.level);
         AdsManager::instance->ABTestDailyMissions = c.dailyMissions;
@@ -107,7 +109,8 @@ TEST_F(Home, ThePlayButtonClearsTheScreenAndOpensTheSwipes) {
     Reload();
     player->DontAllowSwipe("test");
     ASSERT_TRUE(ClickByPath("Canvas/Play"));
-    EXPECT_FALSE(On(menu->sagaMap) || On(menu->settingsButton) || On(menu->resourceWallet) || On(menu->crossPromo));
+    EXPECT_FALSE(On(menu->sagaMap) || On(menu->settingsButton) || On(menu->resourceWallet) ||
+                 On(menu->crossPromo));
     EXPECT_TRUE(On(menu->directionSwipe) && On(menu->tutorialSwipe) && On(menu->tutotialSwipeHand));
     EXPECT_TRUE(player->swipeAllow);
     EXPECT_TRUE(log.Contains("--------Allow Swipe--------35"));
@@ -132,8 +135,9 @@ TEST_F(Home, TheBundlePopupWaitsADaySinceTheLastOneAndReadsAnUnreadableDateAsNon
         std::string stored;
         bool old;
     };
-    for (const Case& c : {Case{std::to_string(now - 23 * hour), false}, Case{std::to_string(now - 25 * hour), true},
-                          Case{"0", true}, Case{"", true}, Case{"12abc", true}, Case{"99999999999999999999999", true}}) {
+    for (const Case& c :
+         {Case{std::to_string(now - 23 * hour), false}, Case{std::to_string(now - 25 * hour), true},
+          Case{"0", true}, Case{"", true}, Case{"12abc", true}, Case{"99999999999999999999999", true}}) {
         SCOPED_TRACE(c.stored);
         Settings::SetString("LastBundlePopUp", c.stored);
         EXPECT_EQ(menu->IsLessThanOneDay(), c.old);

@@ -63,13 +63,14 @@ TEST_F(Victory, TheScoreCountsUpToTheMultipliedScoreAndATenthGoesToTheLevelCoins
         int final, highest, coins;
         const char* shown;
     };
-    for (const Case& c : {Case{95, 3, 285, 285, 28, "3x"}, Case{110, 3, 330, 330, 33, "3x"},
-                          Case{101, 3, 303, 321, 30, "3x"}, Case{100, 1, 100, 100, 10, "1x"},
-                          Case{100, 1.2f, 120, 120, 12, "1.2x"}}) {
+    for (const Case& c :
+         {Case{95, 3, 285, 285, 28, "3x"}, Case{110, 3, 330, 330, 33, "3x"}, Case{101, 3, 303, 321, 30, "3x"},
+          Case{100, 1, 100, 100, 10, "1x"}, Case{100, 1.2f, 120, 120, 12, "1.2x"}}) {
         SCOPED_TRACE(testing::Message() << c.score << " x " << c.multiplier);
         SharedInt::Get("variableMoneyLevel").value = 0;
         int highest = 0;
-        const int id = LevelManager::OnAddingPoint.Add([&](int) { highest = std::max(highest, SharedInt::Get("scoreLevelVariable").value); });
+        const int id = LevelManager::OnAddingPoint.Add(
+            [&](int) { highest = std::max(highest, SharedInt::Get("scoreLevelVariable").value); });
         Win(c.score, c.multiplier);
         EXPECT_EQ(victory->multiplicatorText->text, c.shown);
         EXPECT_EQ(victory->doubleButton->text, "X2");
@@ -123,8 +124,9 @@ TEST_F(Victory, EachKindOfWinRaisesItsEvents) {
         EXPECT_EQ(seen, c.events);
         world().LoadSceneNow(0);
         RunFrames(1);
-        for (auto* e : {&VictoryState::OnLevelCompleted, &VictoryState::OnBonusLevelCompleted,
-                        &VictoryState::OnGettingTreasureChestCompleted, &VictoryState::OnTimeAttackLevelCompleted})
+        for (auto* e :
+             {&VictoryState::OnLevelCompleted, &VictoryState::OnBonusLevelCompleted,
+              &VictoryState::OnGettingTreasureChestCompleted, &VictoryState::OnTimeAttackLevelCompleted})
             e->Clear();
     }
 }
@@ -134,9 +136,10 @@ TEST_F(Victory, WhatFollowsIsChosenByTheCompletedLevelNumber) {
         int level;
         const char* popup;  // nullptr: straight on to the next level
     };
-    for (const Case& c : {Case{10, "NewLevelBonusOffer"}, Case{15, "NewLevelBonusOffer"}, Case{11, "NewSkinOffer"},
-                          Case{13, "NewSkinOffer"}, Case{12, "DailyMissions"}, Case{7, "DailyMissions"},
-                          Case{18, "NewPuckPopup"}, Case{16, nullptr}, Case{2, nullptr}, Case{4, nullptr}}) {
+    for (const Case& c :
+         {Case{10, "NewLevelBonusOffer"}, Case{15, "NewLevelBonusOffer"}, Case{11, "NewSkinOffer"},
+          Case{13, "NewSkinOffer"}, Case{12, "DailyMissions"}, Case{7, "DailyMissions"},
+          Case{18, "NewPuckPopup"}, Case{16, nullptr}, Case{2, nullptr}, Case{4, nullptr}}) {
         SCOPED_TRACE(c.level);
         world().LoadSceneNow(0);
         RunFrames(1);
@@ -151,7 +154,8 @@ TEST_F(Victory, WhatFollowsIsChosenByTheCompletedLevelNumber) {
         } else {
             EXPECT_EQ(NextLevelAfterTap(), c.level + 1);
         }
-        EXPECT_TRUE(log.Contains("Deciding ADEQUATE END POPUP == current level ends with " + std::to_string(c.level % 10)));
+        EXPECT_TRUE(log.Contains("Deciding ADEQUATE END POPUP == current level ends with " +
+                                 std::to_string(c.level % 10)));
     }
 }
 

@@ -1,0 +1,57 @@
+// The reload between two levels: the game scene destroyed and built again, its objects woken, and
+// the next level built, up to the frame on which the level builder completes. The SDK is already
+// ready, as it is after the first level of an app run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/services/ServiceSim.h"
+#include "platform/services/Services.h"
+#include "platform/system/DataDir.h"
+#include "platform/system/Random.h"
+#include "platform/system/Settings.h"
+#include "runner/LevelBuilder.h"
+
+namespace {
+
+void BM_ReloadBetweenLevels(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    World::Get().Reset();
+    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-road-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    DataDir::Init(dir);
+    Settings::InitInMemory();
+    Random::InitState(7);
+    content::RegisterScenes();
+    bool complete = false;
+    LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+    World& w = World::Get();
+    w.LoadSceneNow(content::kGameScene);
+    for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
+    if (!complete) state.SkipWithError("the first level did not complete");
+    for (auto _ : state) {
+        complete = false;
+        w.LoadSceneNow(content::kGameScene);
+        int frames = 0;
+        while (!complete && frames < 600) {
+            w.Frame(1.0f / 60);
+            ++frames;
+        }
+        if (!complete) state.SkipWithError("the next level did not complete");
+    }
+    state.counters["objects"] = static_cast<double>(w.objectCount());
+    w.Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReloadBetweenLevels)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,49 @@
+#pragma once
+// The endings of a run, on the character's object: the perfect end that turns the remaining pucks
+// into coins, the end on an empty stack with the extra-puck offer and the restart along the final
+// line, the delayed victory and defeat that hand over to the game manager, the immediate defeat of
+// the bomb, and the revive on the last stop. The state it reads and writes is the Player's.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Player;
+
+class EndOfRun : public Component {
+public:
+    static constexpr float kVictoryDelay = 0.6f;
+    static constexpr float kVictoryDelayAnimal = 0.1f;
+
+    Ref<Player> player;  // the Player on the same object, found when it wakes
+
+    void Awake() override;
+
+    // The victory delay of this level: shorter on an animal level.
+    float VictoryDelay() const;
+    void GetMultiplicator();
+    void WhatToDoIfPerfectAndInterstitialOk();
+    Routine AnimationPuckFinish();
+    void AddMoneyOrPointDependingTypeLevel();
+    void Victory(float time);
+    Routine VictoryRoutine(float time);
+    void ShowPopUpExtraPuckEndCoroutine();
+    Routine ShowPopUpExtraPuckEnd();
+    void AddExtraPuckAtTheEndListener();
+    void AcceptExtraPuckEnd();
+    void RefuseExtraPuckEnd();
+    void AddExtraPucksEndPuckAndRestart();
+    Routine AddExtraPucksEndPuckAndRestartCoroutine(int n);
+    void PutAPuckAtPlayerPosition();
+    Routine FinishVictoryAfterInterstitial();
+    Routine VictoryAfterSkip();
+    void SimulateSwipeForEndSequence(bool last);
+    void GameOver(float time);
+    Routine GameOverRoutine(float time);
+    void Explose();
+    void RaiseMeUp();
+
+private:
+    bool IsAnimalLevel() const;
+    bool IsBonusLevel() const;
+    void Confetti();
+    void RefreshStack(int count);
+};
