@@ -1,6 +1,9 @@
 #include "content/LevelSim.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "content/GameScene.h"
 #include "content/LevelContent.h"
@@ -9,6 +12,8 @@
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
+#include "runner/PatternFactory.h"
+#include "runner/PatternFile.h"
 #include "runner/Puck.h"
 
 namespace {
@@ -25,6 +30,17 @@ constexpr uint64_t kSeed = 12345;
 // Animal levels: the animals show from level 2 on, so every even level of the range is one.
 constexpr int kAnimalsFrom = 2;
 constexpr int kNoAnimals = 1 << 30;
+
+// A pattern read from a file; nothing when it does not read.
+Template ReadPattern(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    PatternParse p = PatternFile::Parse(text.str(), path, std::filesystem::path(path).stem().string());
+    if (!p.ok) return {};
+    return PatternFactory::MakeTemplate(std::move(p.asset));
+}
 
 }  // namespace
 
@@ -82,6 +98,11 @@ bool LevelSim::Build(const LevelSpec& spec) {
     bool complete = false;
     w.RegisterScene(0, "Level", [&] {
         content::BuildLevelObjects();
+        if (!spec.pattern.empty())
+            if (LevelBuilder* b = FindObjectOfType<LevelBuilder>()) {
+                b->testMode = true;
+                b->piecesTestLevel = {ReadPattern(spec.pattern)};
+            }
         content::BuildPlayer();
     });
     w.LoadSceneNow(0);

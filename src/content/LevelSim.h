@@ -18,6 +18,7 @@ enum class LevelKind { Normal, Hard, Bonus, Animal, TimeAttack };
 struct LevelSpec {
     LevelKind kind = LevelKind::Normal;
     int number = 1;  // level number, or time-attack level
+    std::string pattern;  // a pattern file: a test level of the start piece and this one pattern
 };
 
 class LevelSim {

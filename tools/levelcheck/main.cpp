@@ -4,7 +4,7 @@
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
 //              [--search progress|bfs] [--play SEQ]
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
-// faster and stops at the first win. --play plays one sequence (letters N S W E) and prints each stop. [--search progress|bfs] [--play SEQ]
+// faster and stops at the first win. --pattern checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E) and prints each stop. [--search progress|bfs] [--play SEQ]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +32,7 @@ bool Range(const char* s, int& a, int& b) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
-                 "[--states N] [--search progress|bfs] [--play SEQ]\n");
+                 "[--states N] [--search progress|bfs] [--play SEQ] [--pattern FILE]...\n");
     return 2;
 }
 
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     int la = 0, lb = -1, ta = 0, tb = -1;
     LevelSearch search;
     std::vector<Direction> play;
+    std::vector<std::string> patterns;
     bool replay = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
         } else if (a == "--play") {
             if (!LevelSearch::Parse(v, play)) return Usage();
             replay = true;
+        } else if (a == "--pattern") {
+            patterns.push_back(v);
         } else if (a == "--search") {
             const std::string t = v;
             if (t == "bfs") search.order = LevelSearch::Order::BreadthFirst;
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (lb < 0 && tb < 0) {
+    if (lb < 0 && tb < 0 && patterns.empty()) {
         la = 1;
         lb = 100;
     }
@@ -124,9 +127,10 @@ int main(int argc, char** argv) {
         // Hard levels are the numbers the builder makes hard: 10, 15, 20...
         if (kind == LevelKind::Hard && !(n >= 6 && n % 5 == 0)) continue;
         if (kind == LevelKind::Animal && n % 2 != 0) continue;
-        specs.push_back({kind, n});
+        specs.push_back({kind, n, {}});
     }
-    for (int n = ta; n <= tb && tb > 0; ++n) specs.push_back({LevelKind::TimeAttack, n});
+    for (int n = ta; n <= tb && tb > 0; ++n) specs.push_back({LevelKind::TimeAttack, n, {}});
+    for (const std::string& p : patterns) specs.push_back({LevelKind::Normal, 1, p});
 
     if (replay) return Replay(specs, play);
 
