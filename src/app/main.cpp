@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/image/PngWriter.h"
@@ -91,6 +92,7 @@ int RunWindowed(const AppOptions& o, Window& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = autoplay::Main(argc, argv, Boot)) return *status;
     std::string error;
     auto options = ParseAppOptions(argc, argv, error);
     if (!options) {
