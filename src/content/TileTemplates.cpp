@@ -88,9 +88,15 @@ void RegisterTileTemplates() {
     Reg<DestructibleWall>(tiles::kSlidingCrate, {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
     for (const char* name : {tiles::kCrate, tiles::kSlidingCrate}) {
         Template base = Resources::Load(name);
-        Resources::RegisterTemplate(name, [base](Transform* parent) {
+        const bool plain = name == tiles::kCrate;
+        Resources::RegisterTemplate(name, [base, plain](Transform* parent) {
             SceneObject* o = base(parent);
-            if (auto* crate = o->GetComponent<DestructibleWall>()) crate->speedSlidingWall = runner::kSlidingCrateSpeed;
+            if (auto* crate = o->GetComponent<DestructibleWall>()) {
+                crate->speedSlidingWall = runner::kSlidingCrateSpeed;
+                // A plain crate breaks whenever it is hit with a run-up; a sliding crate only
+                // when a wall stands behind it, which the character looks at as it plans.
+                crate->readyToDestruct = plain;
+            }
             return o;
         });
     }
