@@ -263,6 +263,7 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
         Load();
         LevelBuilder* b = builder();
         b->isAnimalLevel = c.animal;
+        b->useStairsInEnd = true;  // the stair rule itself, whatever the content chooses
         b->extraPucksTotal = c.surplus;
         random.ints = {1, c.drawn};  // the entrance's scenery, then the animal draw
         b->SpawnFinalLine();
