@@ -4,6 +4,7 @@
 
 #include "content/LevelSearch.h"
 #include "harness/AppRun.h"
+#include "platform/resources/Resources.h"
 
 class LevelCheckTest : public AppRun {};
 
@@ -30,14 +31,17 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
     }
 }
 
-TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequence) {
+TEST_F(LevelCheckTest, BreadthFirstSearchesEveryStateAndFindsTheShortestSequence) {
+    // The start piece, then a piece with two corners and a wall in the middle lane.
+    const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_02_Main/Pattern_Main_37.pattern"};
     LevelSearch search;
     search.order = LevelSearch::Order::BreadthFirst;
-    search.maxStates = 60;
-    const LevelCheck r = search.Check({LevelKind::Normal, 1, {}});
+    const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.finishable);
-    // Level 1 goes straight north: one swipe per stop of the middle lane.
-    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNNNNNN");
+    EXPECT_TRUE(r.exhausted);
+    EXPECT_FALSE(r.perfect);
+    // North to the bridge, over it, to the wall; east round it; north under the top; west to the exit.
+    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNENW");
 }
 
 TEST(LevelSearchText, SequencesReadBackAndBadLettersAreRefused) {
