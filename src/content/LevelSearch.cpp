@@ -12,6 +12,7 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
     r.built = sim_.Build(spec);
     r.level = sim_.Describe();
     if (!r.built) return r;
+    r.timer = sim_.timer();
     std::unordered_set<std::string> seen{sim_.Key()};
     // Progress order: furthest along +Z first, then the shorter sequence, then the older one.
     struct Node {
@@ -41,8 +42,11 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
             std::vector<Direction> next = path;
             next.push_back(d);
             const LevelSim::Outcome o = sim_.Swipe(d);
+            // A time-attack run that takes longer than its timer is lost.
+            if (o == LevelSim::Outcome::Won && r.timer > 0 && sim_.playSeconds() > r.timer) continue;
             if (o == LevelSim::Outcome::Won) {
                 if (!r.finishable) {
+                    r.seconds = sim_.playSeconds();
                     r.finishable = true;
                     r.shortest = next;
                 }

@@ -13,13 +13,15 @@
 
 struct LevelCheck {
     bool built = false;
-    bool finishable = false;
+    bool finishable = false;  // won, and within the timer on a time-attack level
     bool perfect = false;
     bool exhausted = false;  // every reachable state was seen (false: the node limit stopped it)
     std::vector<Direction> shortest;      // the shortest sequence that wins
     std::vector<Direction> perfectPath;   // the shortest that wins with a perfect end
     std::vector<Direction> furthest;      // the sequence that took the character furthest along
     float furthestZ = 0;
+    float seconds = 0;  // game time the shortest sequence takes
+    float timer = 0;    // the time-attack timer (0: none)
     int states = 0;
     int plays = 0;
     std::string level;  // what was built

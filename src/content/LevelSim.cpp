@@ -123,7 +123,9 @@ bool LevelSim::Build(const LevelSpec& spec) {
             patterns_.push_back(t->gameObject()->name);
             for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) pucks_.emplace_back(p->gameObject());
         }
+    timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
     player_->OnProgressBarreOk();
+    readyFrame_ = frames_;
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     float progress() const;
     bool perfect() const { return perfect_; }
     int frames() const { return frames_; }
+    // Game seconds since the level was ready, and the time-attack timer it set (0: none).
+    float playSeconds() const { return static_cast<float>(frames_ - readyFrame_) / 60.0f; }
+    float timer() const { return timer_; }
     // The level type the builder chose and the pattern names it laid out.
     std::string Describe() const;
 
@@ -64,4 +67,6 @@ private:
     std::string type_;
     bool perfect_ = false;
     int frames_ = 0;
+    int readyFrame_ = 0;
+    float timer_ = 0;
 };

@@ -6,6 +6,7 @@
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win. --pattern checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E) and prints each stop. [--search progress|bfs] [--play SEQ]
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -141,9 +142,10 @@ int main(int argc, char** argv) {
         const LevelCheck r = search.Check(s);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!r.finishable) ++failed;
-        std::printf("%-10s %3d  %-10s perfect:%-3s states:%-4d plays:%-5d %6.0f ms  %s%s%s  [%s]\n",
+        const std::string time = r.timer > 0 ? text::Concat(" time:", std::lround(r.seconds * 10) / 10.0f, "/", r.timer, "s") : "";
+        std::printf("%-10s %3d  %-10s perfect:%-3s states:%-4d plays:%-5d %6.0f ms%s  %s%s%s  [%s]\n",
                     LevelSim::KindName(s.kind), s.number, r.finishable ? "finishable" : "UNFINISHED",
-                    r.perfect ? "yes" : (r.exhausted ? "no" : "?"), r.states, r.plays, ms,
+                    r.perfect ? "yes" : (r.exhausted ? "no" : "?"), r.states, r.plays, ms, time.c_str(),
                     r.finishable ? LevelSearch::Text(r.shortest).c_str()
                                  : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest)).c_str(),
                     r.perfect && r.perfectPath != r.shortest ? " perfect " : "",
