@@ -32,8 +32,8 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
 }
 
 TEST_F(LevelCheckTest, BreadthFirstSearchesEveryStateAndFindsTheShortestSequence) {
-    // The start piece, then a piece with two corners and a wall in the middle lane.
-    const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_02_Main/Pattern_Main_37.pattern"};
+    // The start piece, then the lesson of the appearing cube: a wall in the middle lane.
+    const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
     LevelSearch search;
     search.order = LevelSearch::Order::BreadthFirst;
     const LevelCheck r = search.Check(spec);
