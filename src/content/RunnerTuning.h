@@ -13,12 +13,6 @@ inline constexpr int kPucksToAddAtStartRV = 10;
 // An empty stack on a bridge stops the character rather than dropping it: a fall there would end
 // a run the player cannot read as a mistake.
 inline constexpr bool kDieOnSpline = false;
-// Camera target height above the stack's middle.
-inline constexpr float kStackCameraHeight = 0.5f;
-// Puck eater: first bite after a second on the tile, then one every half second, so a player who
-// swipes away at once loses nothing.
-inline constexpr float kEaterTimeBeforeEating = 1.0f;
-inline constexpr float kEaterTimeBetweenEating = 0.5f;
 // A pushed crate travels at 20 units per second: slower than the character (30 and up), so the
 // push reads as a push.
 inline constexpr float kSlidingCrateSpeed = 20.0f;
