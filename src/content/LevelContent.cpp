@@ -1,5 +1,8 @@
 #include "content/LevelContent.h"
 
+#include <functional>
+#include <map>
+
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
 #include "platform/core/Log.h"
@@ -21,8 +24,25 @@
 namespace content {
 namespace {
 
+// Pattern files are read once per asset folder: every scene load configures three builders, and a
+// template holds only its parsed asset, so it outlives the scene.
+template <class T>
+T& Cached(std::map<std::string, T>& cache, const std::string& key, const std::function<T()>& make) {
+    const std::string k = Resources::root() + "|" + key;
+    auto it = cache.find(k);
+    if (it == cache.end()) it = cache.emplace(k, make()).first;
+    return it->second;
+}
+
+Template ReadFixed(const std::string& name);
+
 // A fixed template by its file name in "patterns/_Fixed"; nothing (reported) when it does not read.
 Template Fixed(const std::string& name) {
+    static std::map<std::string, Template> cache;
+    return Cached<Template>(cache, name, [&name] { return ReadFixed(name); });
+}
+
+Template ReadFixed(const std::string& name) {
     auto a = Resources::LoadText("patterns/_Fixed/" + name + ".pattern");
     if (!a) return {};
     PatternParse p = PatternFile::Parse(a->text, a->path, name);
@@ -75,7 +95,10 @@ Template Stairs(const std::string& name) {
     };
 }
 
-std::vector<Template> Folder(const std::string& folder) { return PatternsLoader::LoadFolder(folder); }
+std::vector<Template> Folder(const std::string& folder) {
+    static std::map<std::string, std::vector<Template>> cache;
+    return Cached<std::vector<Template>>(cache, folder, [&folder] { return PatternsLoader::LoadFolder(folder); });
+}
 
 Template First(const std::string& folder) {
     auto list = Folder(folder);
