@@ -50,7 +50,7 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
                     r.finishable = true;
                     r.shortest = next;
                 }
-                if (sim_.perfect() || order == Order::Progress) {
+                if (sim_.perfect() || (order == Order::Progress && !seekPerfect)) {
                     r.perfect = sim_.perfect();
                     if (r.perfect) r.perfectPath = next;
                     r.states = static_cast<int>(seen.size());

@@ -32,6 +32,8 @@ public:
     enum class Order { BreadthFirst, Progress };
     Order order = Order::Progress;
     int maxStates = 400;
+    // Progress order: go on after the first win, for a perfect end, up to the state limit.
+    bool seekPerfect = false;
 
     LevelCheck Check(const LevelSpec& spec);
     // "NNEW..." for a sequence.

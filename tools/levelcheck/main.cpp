@@ -2,9 +2,11 @@
 // that finish them. Prints one line per level: whether it can be finished, whether a perfect end is
 // reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
-//              [--search progress|bfs] [--play SEQ]
+//              [--search progress|bfs] [--perfect yes|no] [--play SEQ] [--pattern FILE]...
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
-// faster and stops at the first win. --pattern checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E) and prints each stop. [--search progress|bfs] [--play SEQ]
+// faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
+// checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
+// and prints each stop. "perfect: ?" means the state limit stopped the search first.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,7 +35,7 @@ bool Range(const char* s, int& a, int& b) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
-                 "[--states N] [--search progress|bfs] [--play SEQ] [--pattern FILE]...\n");
+                 "[--states N] [--search progress|bfs] [--perfect yes|no] [--play SEQ] [--pattern FILE]...\n");
     return 2;
 }
 
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
             if (t == "bfs") search.order = LevelSearch::Order::BreadthFirst;
             else if (t == "progress") search.order = LevelSearch::Order::Progress;
             else return Usage();
+        } else if (a == "--perfect") {
+            search.seekPerfect = std::string(v) == "yes";
         } else if (a == "--states") {
             search.maxStates = std::atoi(v);
         } else {
