@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/script/Script.h"
 #include "content/Content.h"
@@ -171,6 +172,7 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = autoplay::Main(argc, argv, [](const AppOptions& o) { Boot(o, false); })) return *status;
     std::string error;
     auto options = ParseAppOptions(argc, argv, error);
     if (!options) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "content/FlowTuning.h"
 #include "content/LevelContent.h"
+#include "content/RunnerTuning.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
 #include "flow/DiamondText.h"
@@ -113,7 +115,8 @@ void BuildManagers() {
     W().CreateObject("AdsManager")->AddComponent<AdsManager>();
     W().CreateObject("GameManager")->AddComponent<GameManager>();
     auto* money = W().CreateObject("Money")->AddComponent<Money>();
-    money->priceLevelRange = {{0, 10, 50}, {11, 30, 100}, {31, 60, 150}, {61, 100000, 200}};
+    money->priceLevelRange.clear();
+    for (const auto& r : flow::kPriceLevelRange) money->priceLevelRange.push_back({r.from, r.to, r.price});
     W().CreateObject("DiamondsData")->AddComponent<DiamondsData>();
     W().CreateObject("KeysData")->AddComponent<KeysData>();
 
@@ -382,6 +385,8 @@ SceneObject* MakePlayerPuck(Transform* parent) {
     return W().CreateObject("Puck", parent);
 }
 
+}  // namespace
+
 void BuildPlayer() {
     SceneObject* po = W().CreateObject("Player");
     po->tag = "Player";
@@ -390,8 +395,8 @@ void BuildPlayer() {
     auto* rb = po->AddComponent<Rigidbody>();
     rb->isKinematic = true;
     rb->useGravity = false;
-    po->AddComponent<BoxCollider>()->SetSize(glm::vec3(0.8f));
-    po->AddComponent<SwipeRecorder>()->maxTimeRecordSwipe = 0.3f;
+    po->AddComponent<BoxCollider>()->SetSize(glm::vec3(runner::kCharacterSize));
+    po->AddComponent<SwipeRecorder>()->maxTimeRecordSwipe = runner::kMaxTimeRecordSwipe;
     auto* positions = po->AddComponent<LastPositionRecorder>();
     SceneObject* holder = W().CreateObject("CharParent");
     SceneObject* stackParent = W().CreateObject("PuckStackParent", &po->transform);
@@ -409,14 +414,16 @@ void BuildPlayer() {
     player->objectToRotateModel = model;
     player->modelPlayerForConfettis = model;
     player->lastPositionRecorder = positions;
-    player->puckHeight = 0.2f;
+    player->puckHeight = runner::kPuckHeight;
+    player->numberOfPucksToAddAtStartRV = runner::kPucksToAddAtStartRV;
+    player->dieOnSpline = runner::kDieOnSpline;
     player->puck = MakePlayerPuck;
     po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();
     links.puckHeight = [] {
         Player* p = FindObjectOfType<Player>();
-        return p ? p->puckHeight : 0.2f;
+        return p ? p->puckHeight : runner::kPuckHeight;
     };
     links.movePlayerToStart = [](glm::vec3 pos) {
         if (Player* p = FindObjectOfType<Player>()) p->MovePlayerToStartPosition(pos);
@@ -425,6 +432,8 @@ void BuildPlayer() {
         if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(n);
     };
 }
+
+namespace {
 
 // The camera rig over the run: rig (follows the stack middle) -> turn pivot -> tilt pivot -> main
 // camera on its dolly, and the sun. The tilt and distance frame a pattern of 7 to 9 cells across a

@@ -6,5 +6,7 @@ namespace content {
 // state controller with its states and the canvases of the screens, the loading cover, the level
 // objects and the character.
 void BuildGameScene();
+// The character with its recorders and the level links it answers (part of the game scene).
+void BuildPlayer();
 
 }  // namespace content

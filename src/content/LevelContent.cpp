@@ -1,5 +1,9 @@
 #include "content/LevelContent.h"
 
+#include <functional>
+#include <map>
+
+#include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -15,12 +19,30 @@
 #include "runner/SelectLvBuilder.h"
 #include "runner/ThemeFile.h"
 #include "runner/ThemeManager.h"
+#include "runner/WallBlockTile.h"
 
 namespace content {
 namespace {
 
+// Pattern files are read once per asset folder: every scene load configures three builders, and a
+// template holds only its parsed asset, so it outlives the scene.
+template <class T>
+T& Cached(std::map<std::string, T>& cache, const std::string& key, const std::function<T()>& make) {
+    const std::string k = Resources::root() + "|" + key;
+    auto it = cache.find(k);
+    if (it == cache.end()) it = cache.emplace(k, make()).first;
+    return it->second;
+}
+
+Template ReadFixed(const std::string& name);
+
 // A fixed template by its file name in "patterns/_Fixed"; nothing (reported) when it does not read.
 Template Fixed(const std::string& name) {
+    static std::map<std::string, Template> cache;
+    return Cached<Template>(cache, name, [&name] { return ReadFixed(name); });
+}
+
+Template ReadFixed(const std::string& name) {
     auto a = Resources::LoadText("patterns/_Fixed/" + name + ".pattern");
     if (!a) return {};
     PatternParse p = PatternFile::Parse(a->text, a->path, name);
@@ -55,7 +77,28 @@ Template Room(const std::string& name, bool isFinalRoom) {
     };
 }
 
-std::vector<Template> Folder(const std::string& folder) { return PatternsLoader::LoadFolder(folder); }
+// A stair entrance of the final line: every block but the top one is in the middle of the climb, so
+// running out of pucks there stops the character instead of ending the run.
+Template Stairs(const std::string& name) {
+    Template base = Fixed(name);
+    if (!base) return {};
+    return [base](Transform* parent) {
+        SceneObject* o = base(parent);
+        if (!o) return o;
+        WallBlockTile* top = nullptr;
+        for (WallBlockTile* b : o->GetComponentsInChildren<WallBlockTile>(true)) {
+            b->isInMiddle = true;
+            if (!top || b->transform().localPosition().y > top->transform().localPosition().y) top = b;
+        }
+        if (top) top->isInMiddle = false;
+        return o;
+    };
+}
+
+std::vector<Template> Folder(const std::string& folder) {
+    static std::map<std::string, std::vector<Template>> cache;
+    return Cached<std::vector<Template>>(cache, folder, [&folder] { return PatternsLoader::LoadFolder(folder); });
+}
 
 Template First(const std::string& folder) {
     auto list = Folder(folder);
@@ -69,8 +112,8 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.firstPieceChallenge = First("_StartChallenge");
     b.piecesTimeAttack = Folder("_TimeAttack");
     b.patternZooLevel = First("_Zoo");
-    b.useHardPatterns = true;
-    b.useStairsInEnd = true;
+    b.useHardPatterns = level::kUseHardPatterns;
+    b.useStairsInEnd = level::kUseStairsInEnd;
 
     b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false);
     b.lastBlock = Room("LastBlock", false);
@@ -78,10 +121,10 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.cageRoom = Room("CageRoom", true);
     b.endExitBonus = Room("EndExitBonus", true);
     b.endEntrance_LineStraight = Fixed("EndEntrance_LineStraight");
-    b.endEntrance_Stairs25 = Fixed("EndEntrance_Stairs25");
-    b.endEntrance_Stairs50 = Fixed("EndEntrance_Stairs50");
-    b.endEntrance_Stairs75 = Fixed("EndEntrance_Stairs75");
-    b.endEntrance_Stairs100 = Fixed("EndEntrance_Stairs100");
+    b.endEntrance_Stairs25 = Stairs("EndEntrance_Stairs25");
+    b.endEntrance_Stairs50 = Stairs("EndEntrance_Stairs50");
+    b.endEntrance_Stairs75 = Stairs("EndEntrance_Stairs75");
+    b.endEntrance_Stairs100 = Stairs("EndEntrance_Stairs100");
     b.bridgeNoPuck = Fixed("BridgeNoPuck");
     b.bridgeZoo = Fixed("BridgeZoo");
     b.stairs30 = Fixed("Stairs30");

@@ -2,24 +2,25 @@
 
 #include <utility>
 
-#include "runner/CamZone.h"
-#include "runner/CubeAppear.h"
-#include "runner/CubeMultiplier.h"
-#include "runner/DestructibleWall.h"
-#include "runner/EaterSpecialTile.h"
-#include "runner/WallBlockTile.h"
+#include "content/RunnerTuning.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "runner/Arrow.h"
+#include "runner/CamZone.h"
 #include "runner/CornerCube.h"
+#include "runner/CubeAppear.h"
 #include "runner/CubeHole.h"
+#include "runner/CubeMultiplier.h"
 #include "runner/CubeVoid.h"
+#include "runner/DestructibleWall.h"
+#include "runner/EaterSpecialTile.h"
 #include "runner/PatternFactory.h"
 #include "runner/Puck.h"
 #include "runner/Teleport.h"
 #include "runner/ThemeManager.h"
+#include "runner/WallBlockTile.h"
 
 namespace content {
 namespace {
@@ -103,16 +104,22 @@ void RegisterTileTemplates() {
     Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles});
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
-    Reg<DestructibleWall>(tiles::kCrate, {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
-    Resources::RegisterTemplate(tiles::kSlidingCrate, [](Transform* parent) {
-        SceneObject* o = Tile(parent, "DestructibleSlidingWall", {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
-        o->AddComponent<DestructibleWall>()->speedSlidingWall = 30;  // a pushed crate crosses a pattern in a fraction of a second
+    // Crates: the same component; the tag tells the character whether it explodes or is pushed. A
+    // plain crate breaks whenever it is hit with a run-up; a sliding crate only when a wall stands
+    // behind it, which the character looks at as it plans.
+    Resources::RegisterTemplate(tiles::kCrate, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "DestructibleWall", {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
+        o->AddComponent<DestructibleWall>()->readyToDestruct = true;
         return o;
     });
-    // Each step of a stair entrance costs 5 pucks, so 5 steps make the 25-puck entrance.
+    Resources::RegisterTemplate(tiles::kSlidingCrate, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "DestructibleSlidingWall", {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
+        o->AddComponent<DestructibleWall>()->speedSlidingWall = runner::kSlidingCrateSpeed;
+        return o;
+    });
     Resources::RegisterTemplate(tiles::kWallBlock, [](Transform* parent) {
         SceneObject* o = Tile(parent, "WallBlock", {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
-        o->AddComponent<WallBlockTile>()->sizeInPuckNumber = 5;
+        o->AddComponent<WallBlockTile>()->sizeInPuckNumber = runner::kWallBlockPrice;
         return o;
     });
     Reg<CubeMultiplier>(tiles::kMultiplier, {"CubeMultiplier", kLayerWall, kUp, kUnit, false, kArrows});
@@ -120,8 +127,8 @@ void RegisterTileTemplates() {
     Resources::RegisterTemplate(tiles::kEater, [](Transform* parent) {
         SceneObject* o = Tile(parent, "Eater", {"Untagged", kLayerSpecial, {0, -1.0f, 0}, kUnit, false, nullptr});
         auto* eater = o->AddComponent<EaterSpecialTile>();
-        eater->timeBeforeEating = 0.5f;   // a moment to see it before the first bite
-        eater->timeBetweenEating = 0.25f;
+        eater->timeBeforeEating = runner::kEaterTimeBeforeEating;
+        eater->timeBetweenEating = runner::kEaterTimeBetweenEating;
         return o;
     });
     Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});

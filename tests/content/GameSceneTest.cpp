@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/LevelSearch.h"
 #include "flow/Data.h"
 #include "flow/DiamondsDataInFile.h"
 #include "flow/GameManager.h"
@@ -45,13 +46,32 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
         ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
     }
-    // Swipes north until the character reaches the final line's entrance.
-    bool SwipeToTheFinalLine() {
-        for (int i = 0; i < 30 && !log.Contains("TypeTile endEntrance"); ++i) {
-            InputDriver::Swipe(SwipeDirection::Up);
-            RunSeconds(1.2);
+    // The swipes the level checker finds for a level. The search plays in app runs of its own, so
+    // the test's app run starts again afterwards.
+    std::vector<Direction> Solve(int level) {
+        LevelCheck check;
+        {
+            LevelSearch search;
+            check = search.Check({LevelKind::Normal, level, {}});
         }
-        return log.Contains("TypeTile endEntrance");
+        EXPECT_TRUE(check.finishable) << check.level;
+        TearDown();
+        SetUp();
+        log.Clear();  // the search's own builds
+        return check.shortest;
+    }
+    // Each swipe as the touch screen gives it, then frames until the character stands still.
+    void Play(const std::vector<Direction>& swipes) {
+        Player* player = FindObjectOfType<Player>();
+        for (Direction d : swipes) {
+            RunUntil([&] { return player->swipeAllow; }, 600);
+            InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
+                               : d == Direction::South ? SwipeDirection::Down
+                               : d == Direction::West  ? SwipeDirection::Left
+                                                       : SwipeDirection::Right);
+            int still = 0;
+            RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; }, 600);
+        }
     }
     ServiceDriver services;
 };
@@ -73,19 +93,25 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
 // A person's road through the first levels, on a fresh data directory: swipes take level 1 to its
 // victory. The level-2 fall is handed to the end of run directly, as a void's reaction does.
 TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFall) {
+    const std::vector<Direction> swipes = Solve(1);
+    ASSERT_FALSE(swipes.empty());
     StartLevel();
     EXPECT_EQ(top(), "Menu");
-    InputDriver::Swipe(SwipeDirection::Up);
-    RunFrames(2);
+    Play({swipes.front()});  // the first swipe starts the run
     EXPECT_EQ(top(), "Game");
     ASSERT_EQ(services.sdk().levelCalls.size(), 1u);
     EXPECT_EQ(services.sdk().levelCalls[0].level, 1);
-    ASSERT_TRUE(SwipeToTheFinalLine());
+    Play(std::vector<Direction>(swipes.begin() + 1, swipes.end()));
 
     Player* player = FindObjectOfType<Player>();
     const int pucks = player->count() - 1;
-    // The final line plays itself out from its entrance: the character climbs and pays the rooms.
-    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200)) << player->count();
+    // Short of pucks at the end the game offers more for a video: a person says no thanks.
+    const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || Shown(noThanks); }, 1200)) << player->count();
+    if (top() != "Victory") {
+        ASSERT_TRUE(ClickByPath(noThanks));
+    }
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
     const int runScore = SharedInt::Get("scoreLevelVariable").value;
     EXPECT_GE(runScore, pucks);
     ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));

@@ -28,8 +28,8 @@ PatternAsset Fixed(const std::string& name) {
 
 TEST(StarterLibrary, EveryListHoldsEnoughReadablePatterns) {
     const std::map<std::string, size_t> atLeast = {
-        {"_Levels_01_Tutorial", 12}, {"_Levels_02_Main", 15}, {"_Levels_03_New", 3}, {"_Levels_04_LoseTiles", 3},
-        {"_Levels_05_Hard", 3},      {"_TimeAttack", 4},      {"_Start", 1},         {"_StartChallenge", 1},
+        {"_Levels_01_Tutorial", 12}, {"_Levels_02_Main", 40}, {"_Levels_03_New", 3}, {"_Levels_04_LoseTiles", 3},
+        {"_Levels_05_Hard", 10},     {"_TimeAttack", 120},    {"_Start", 1},         {"_StartChallenge", 1},
         {"_Zoo", 1},
     };
     for (const auto& [folder, n] : atLeast) {
@@ -67,6 +67,18 @@ TEST(StarterLibrary, FixedTemplatesTakeThePucksTheirNamesSay) {
     EXPECT_EQ(Fixed("EndEntrance_LineStraight").Count(CellKind::EndEntrance), 1);
     for (const char* room : {"ChestRoom", "CageRoom", "EndExitBonus"}) EXPECT_EQ(Fixed(room).Count(CellKind::HoleVictory), 1);
     for (const char* n : {"BridgeNoPuck", "BridgeZoo"}) EXPECT_EQ(Fixed(n).Count(CellKind::LowHole), 0);
+}
+
+TEST(StarterLibrary, EveryTileKindIsUsedBySeveralPiecesOfTheLevelLists) {
+    std::map<CellKind, int> pieces;
+    for (const char* folder : {"_Levels_01_Tutorial", "_Levels_02_Main", "_Levels_05_Hard", "_TimeAttack"})
+        for (const PatternAsset& a : ReadFolder(folder))
+            for (CellKind k : {CellKind::Wall, CellKind::Stop, CellKind::ArrowNorth, CellKind::ArrowEast, CellKind::ArrowWest,
+                               CellKind::CornerSE, CellKind::CornerSW, CellKind::Teleport, CellKind::Appear, CellKind::Hole,
+                               CellKind::Void, CellKind::BuyPuck, CellKind::Crate, CellKind::SlidingCrate})
+                if (a.Count(k) > 0) ++pieces[k];
+    for (const auto& [kind, n] : pieces) EXPECT_GE(n, 3) << static_cast<int>(kind);
+    EXPECT_EQ(pieces.size(), 14u);
 }
 
 TEST(StarterLibrary, ThemesFileHoldsFiveThemesOrMore) {

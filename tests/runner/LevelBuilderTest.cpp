@@ -114,10 +114,10 @@ TEST_F(LevelBuilderTest, PatternsByLevelNumberAndMirroring) {
         {10, LevelBuilder::LevelType::Hard, {"StartPiece_1", "Pattern_Hard_0", "Pattern_Hard_1", "Pattern_Hard_2"}, false},
         {11, LevelBuilder::LevelType::Normal, {"StartPiece_0", "Pattern_Main_15", "Pattern_Main_16", "Pattern_Main_17"}, false},
         {15, LevelBuilder::LevelType::Hard, {"StartPiece_0", "Pattern_Hard_3", "Pattern_Hard_4", "Pattern_Hard_5"}, false},
-        // m = 30 passes the 30 main patterns: the list wraps and the level is mirrored ...
-        {17, LevelBuilder::LevelType::Normal, {"StartPiece_0", "Pattern_Main_0", "Pattern_Main_1", "Pattern_Main_2"}, true},
-        // ... and on the third pass (m = 60) it is not.
-        {29, LevelBuilder::LevelType::Normal, {"StartPiece_0", "Pattern_Main_0", "Pattern_Main_1", "Pattern_Main_2"}, false},
+        // m = 42 passes the 42 main patterns: the list wraps and the level is mirrored ...
+        {22, LevelBuilder::LevelType::Normal, {"StartPiece_1", "Pattern_Main_0", "Pattern_Main_1", "Pattern_Main_2"}, true},
+        // ... and on the third pass (m = 84) it is not.
+        {39, LevelBuilder::LevelType::Normal, {"StartPiece_0", "Pattern_Main_0", "Pattern_Main_1", "Pattern_Main_2"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -188,7 +188,7 @@ TEST_F(LevelBuilderTest, EntryAndExitOffsetsShiftThePath) {
 }
 
 TEST_F(LevelBuilderTest, MirroredPiecesTurnTheirCellsAboutTheirOwnAxis) {
-    // Level 5 and level 17 take the same main patterns 0-2; level 17 mirrors them.
+    // Level 5 and level 22 take the same main patterns 0-2; level 22 mirrors them.
     auto cells = [this](size_t piece) {
         std::vector<glm::vec3> out;
         SceneObject* p = Pieces()[piece];
@@ -202,7 +202,7 @@ TEST_F(LevelBuilderTest, MirroredPiecesTurnTheirCellsAboutTheirOwnAxis) {
     const auto plain = cells(2);  // the zig-zag, not symmetric
     TearDown();
     SetUp();
-    BuildLevel(17);
+    BuildLevel(22);
     const auto mirrored = cells(2);
     ASSERT_EQ(plain.size(), mirrored.size());
     bool asymmetric = false;
@@ -263,6 +263,7 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
         Load();
         LevelBuilder* b = builder();
         b->isAnimalLevel = c.animal;
+        b->useStairsInEnd = true;  // the stair rule itself, whatever the content chooses
         b->extraPucksTotal = c.surplus;
         random.ints = {1, c.drawn};  // the entrance's scenery, then the animal draw
         b->SpawnFinalLine();

@@ -1,0 +1,97 @@
+#include "content/LevelSearch.h"
+
+#include <queue>
+#include <unordered_set>
+
+namespace {
+constexpr Direction kSwipes[] = {Direction::North, Direction::East, Direction::West, Direction::South};
+}
+
+LevelCheck LevelSearch::Check(const LevelSpec& spec) {
+    LevelCheck r;
+    r.built = sim_.Build(spec);
+    r.level = sim_.Describe();
+    if (!r.built) return r;
+    r.timer = sim_.timer();
+    std::unordered_set<std::string> seen{sim_.Key()};
+    // Progress order: furthest along +Z first, then the shorter sequence, then the older one.
+    struct Node {
+        float z;
+        size_t order;
+        std::vector<Direction> path;
+    };
+    const auto later = [this](const Node& a, const Node& b) {
+        if (order == Order::Progress && a.z != b.z) return a.z < b.z;
+        if (a.path.size() != b.path.size()) return a.path.size() > b.path.size();
+        return a.order > b.order;
+    };
+    std::priority_queue<Node, std::vector<Node>, decltype(later)> open(later);
+    size_t made = 0;
+    open.push({sim_.progress(), made++, {}});
+    bool fresh = true;  // the sim holds the state of the top node untouched
+    while (!open.empty()) {
+        const std::vector<Direction> path = open.top().path;
+        open.pop();
+        for (Direction d : kSwipes) {
+            if (!fresh) {
+                sim_.Build(spec);
+                if (sim_.Play(path) != LevelSim::Outcome::Still) continue;
+            }
+            fresh = false;
+            ++r.plays;
+            std::vector<Direction> next = path;
+            next.push_back(d);
+            const LevelSim::Outcome o = sim_.Swipe(d);
+            // A time-attack run that takes longer than its timer is lost.
+            if (o == LevelSim::Outcome::Won && r.timer > 0 && sim_.playSeconds() > r.timer) continue;
+            if (o == LevelSim::Outcome::Won) {
+                if (!r.finishable) {
+                    r.seconds = sim_.playSeconds();
+                    r.finishable = true;
+                    r.shortest = next;
+                }
+                if (sim_.perfect() || (order == Order::Progress && !seekPerfect)) {
+                    r.perfect = sim_.perfect();
+                    if (r.perfect) r.perfectPath = next;
+                    r.states = static_cast<int>(seen.size());
+                    return r;
+                }
+                continue;
+            }
+            if (o == LevelSim::Outcome::Lost) continue;
+            if (!seen.insert(sim_.Key()).second) continue;
+            if (sim_.progress() > r.furthestZ) {
+                r.furthestZ = sim_.progress();
+                r.furthest = next;
+            }
+            if (static_cast<int>(seen.size()) > maxStates) {
+                r.states = static_cast<int>(seen.size());
+                return r;
+            }
+            open.push({sim_.progress(), made++, std::move(next)});
+        }
+    }
+    r.exhausted = true;
+    r.states = static_cast<int>(seen.size());
+    return r;
+}
+
+std::string LevelSearch::Text(const std::vector<Direction>& swipes) {
+    std::string s;
+    for (Direction d : swipes) s.push_back("NSWE-"[static_cast<int>(d)]);
+    return s;
+}
+
+bool LevelSearch::Parse(const std::string& text, std::vector<Direction>& out) {
+    out.clear();
+    for (char c : text) {
+        switch (c) {
+            case 'N': out.push_back(Direction::North); break;
+            case 'S': out.push_back(Direction::South); break;
+            case 'W': out.push_back(Direction::West); break;
+            case 'E': out.push_back(Direction::East); break;
+            default: return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// LevelSearch: searches swipe sequences with the runner's own simulation. Each sequence is played
+// from a freshly built level; sequences that end in a state already seen (the character's cell,
+// the stack and the collected pucks) are dropped.
+//  - breadth-first: sequences by length, so the first win is a shortest one; it goes on for a
+//    perfect end until one is found, no new state is left, or the state limit is reached;
+//  - progress: the sequences that took the character furthest along the level first; it stops at
+//    the first win. Much faster on long levels, and its sequences are short but not always shortest.
+#include <string>
+#include <vector>
+
+#include "content/LevelSim.h"
+
+struct LevelCheck {
+    bool built = false;
+    bool finishable = false;  // won, and within the timer on a time-attack level
+    bool perfect = false;
+    bool exhausted = false;  // every reachable state was seen (false: the node limit stopped it)
+    std::vector<Direction> shortest;      // the shortest sequence that wins
+    std::vector<Direction> perfectPath;   // the shortest that wins with a perfect end
+    std::vector<Direction> furthest;      // the sequence that took the character furthest along
+    float furthestZ = 0;
+    float seconds = 0;  // game time the shortest sequence takes
+    float timer = 0;    // the time-attack timer (0: none)
+    int states = 0;
+    int plays = 0;
+    std::string level;  // what was built
+};
+
+class LevelSearch {
+public:
+    enum class Order { BreadthFirst, Progress };
+    Order order = Order::Progress;
+    int maxStates = 400;
+    // Progress order: go on after the first win, for a perfect end, up to the state limit.
+    bool seekPerfect = false;
+
+    LevelCheck Check(const LevelSpec& spec);
+    // "NNEW..." for a sequence.
+    static std::string Text(const std::vector<Direction>& swipes);
+    static bool Parse(const std::string& text, std::vector<Direction>& out);
+
+private:
+    LevelSim sim_;
+};

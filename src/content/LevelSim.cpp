@@ -1,0 +1,201 @@
+#include "content/LevelSim.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/GameScene.h"
+#include "content/LevelContent.h"
+#include "platform/core/World.h"
+#include "platform/system/Random.h"
+#include "runner/LevelBuilder.h"
+#include "runner/LevelLinks.h"
+#include "runner/Player.h"
+#include "runner/PatternFactory.h"
+#include "runner/PatternFile.h"
+#include "runner/Puck.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kBuildFrames = 600;
+// A slide, a teleport or a ride over the longest bridge ends well within this.
+constexpr int kSwipeFrames = 1200;
+// The character counts as still after this many frames with input open and no slide: a corner
+// opens input before it sends the character on.
+constexpr int kStillFrames = 3;
+// Fixed, so a level number always gives the same level.
+constexpr uint64_t kSeed = 12345;
+// Animal levels: the animals show from level 2 on, so every even level of the range is one.
+constexpr int kAnimalsFrom = 2;
+constexpr int kNoAnimals = 1 << 30;
+
+// A pattern read from a file; nothing when it does not read.
+Template ReadPattern(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    PatternParse p = PatternFile::Parse(text.str(), path, std::filesystem::path(path).stem().string());
+    if (!p.ok) return {};
+    return PatternFactory::MakeTemplate(std::move(p.asset));
+}
+
+}  // namespace
+
+const char* LevelSim::KindName(LevelKind k) {
+    switch (k) {
+        case LevelKind::Normal: return "normal";
+        case LevelKind::Hard: return "hard";
+        case LevelKind::Bonus: return "bonus";
+        case LevelKind::Animal: return "animal";
+        case LevelKind::TimeAttack: return "timeattack";
+    }
+    return "?";
+}
+
+void LevelSim::Watch::Write(LogLevel, std::string_view line) {
+    if (line.starts_with("END OF RUN - victory")) won = true;
+    else if (line.starts_with("END OF RUN - perfect")) perfect = won = true;
+    else if (line.starts_with("END OF RUN - game over")) lost = true;
+}
+
+LevelSim::LevelSim() { Log::AddSink(&watch_); }
+
+LevelSim::~LevelSim() {
+    Log::RemoveSink(&watch_);
+    World::Get().Reset();
+}
+
+void LevelSim::Frame() {
+    World::Get().Frame(kFrame);
+    ++frames_;
+}
+
+bool LevelSim::Build(const LevelSpec& spec) {
+    World& w = World::Get();
+    w.Reset();
+    Random::SetSource(nullptr);
+    Random::InitState(kSeed);
+    watch_ = {};
+    perfect_ = false;
+    pucks_.clear();
+    patterns_.clear();
+
+    // The level's inputs, as Data and the SDK would give them.
+    LevelLinks& links = LevelLinks::Get();
+    const bool ta = spec.kind == LevelKind::TimeAttack;
+    const int level = ta ? 1 : spec.number;
+    links.currentLevel = [level] { return level; };
+    links.isBonusLevel = [b = spec.kind == LevelKind::Bonus] { return b; };
+    links.isZooMap = [] { return false; };
+    links.isTimeAttackMode = [ta] { return ta; };
+    links.timeAttackLevel = [n = ta ? spec.number : 1] { return n; };
+    links.sdkReady = [] { return true; };
+    links.showAnimalsFromLevel = [a = spec.kind == LevelKind::Animal] { return a ? kAnimalsFrom : kNoAnimals; };
+
+    bool complete = false;
+    w.RegisterScene(0, "Level", [&] {
+        content::BuildLevelObjects();
+        if (!spec.pattern.empty())
+            if (LevelBuilder* b = FindObjectOfType<LevelBuilder>()) {
+                b->testMode = true;
+                b->piecesTestLevel = {ReadPattern(spec.pattern)};
+            }
+        content::BuildPlayer();
+    });
+    w.LoadSceneNow(0);
+    const int listener = LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+    for (int i = 0; i < kBuildFrames && !complete; ++i) Frame();
+    LevelBuilder::OnLevelBuilderComplete.Remove(listener);
+    player_ = FindObjectOfType<Player>();
+    LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
+    if (!complete || !player_ || !builder) return false;
+
+    type_ = builder->lvType == LevelBuilder::LevelType::Hard    ? "hard"
+            : builder->lvType == LevelBuilder::LevelType::Bonus ? "bonus"
+            : builder->lvType == LevelBuilder::LevelType::TA    ? "timeattack"
+                                                                : "normal";
+    if (builder->isAnimalLevel) type_ += "+animal";
+    if (builder->levelRootPatterns)
+        for (Transform* t : builder->levelRootPatterns->transform.children()) {
+            patterns_.push_back(t->gameObject()->name);
+            for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) pucks_.emplace_back(p->gameObject());
+        }
+    timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
+    player_->OnProgressBarreOk();
+    readyFrame_ = frames_;
+    return true;
+}
+
+LevelSim::Outcome LevelSim::Swipe(Direction d) {
+    if (!player_) return Outcome::Lost;
+    switch (d) {
+        case Direction::North: player_->GoNorth(); break;
+        case Direction::South: player_->GoSouth(); break;
+        case Direction::West: player_->GoWest(); break;
+        case Direction::East: player_->GoEast(); break;
+        case Direction::Zero: break;
+    }
+    int still = 0;
+    for (int i = 0; i < kSwipeFrames; ++i) {
+        Frame();
+        if (watch_.won) {
+            perfect_ = watch_.perfect || (player_ && player_->madeAPerfect);
+            return Outcome::Won;
+        }
+        if (watch_.lost || !player_) return Outcome::Lost;
+        still = player_->swipeAllow && !player_->isMovingToTarget ? still + 1 : 0;
+        if (still >= kStillFrames) return Outcome::Still;
+    }
+    // Stuck: input never reopened (a defeat with no screen to show, or a soft lock).
+    return Outcome::Lost;
+}
+
+LevelSim::Outcome LevelSim::Play(const std::vector<Direction>& swipes) {
+    Outcome o = Outcome::Still;
+    for (Direction d : swipes) {
+        o = Swipe(d);
+        if (o != Outcome::Still) break;
+    }
+    return o;
+}
+
+std::string LevelSim::Key() const {
+    std::string k;
+    if (!player_) return k;
+    const glm::vec3 p = player_->transform().position();
+    k = text::Concat(std::lround(p.x), ",", std::lround(p.y * 10), ",", std::lround(p.z), ",", player_->count(), ":");
+    uint8_t bits = 0;
+    int n = 0;
+    for (const Ref<SceneObject>& puck : pucks_) {
+        const bool gone = !puck || !puck->activeInHierarchy() || puck->tag != "Puck";
+        bits = static_cast<uint8_t>(bits | (gone ? 1 << n : 0));
+        if (++n == 8) {
+            k.push_back(static_cast<char>(bits));
+            bits = 0;
+            n = 0;
+        }
+    }
+    if (n) k.push_back(static_cast<char>(bits));
+    return k;
+}
+
+std::string LevelSim::Describe() const {
+    std::string s = type_;
+    for (const auto& p : patterns_) s += " " + p;
+    return s;
+}
+
+std::string LevelSim::Where() const {
+    if (!player_) return "(no character)";
+    const glm::vec3 p = player_->transform().position();
+    return text::Concat("(", p.x, ", ", p.y, ", ", p.z, ") count ", player_->count(), player_->onTheSplineBridge ? " bridge" : "",
+                        player_->isEndSequence ? " end" : "",
+                        player_->nextTileObject ? text::Concat(" next ", player_->nextTileObject->name, " ", player_->nextTileObject->tag, " z ",
+                                                               player_->nextTileObject->transform.position().z, " y ", player_->nextTileObject->transform.position().y)
+                                                : std::string());
+}
+
+float LevelSim::progress() const { return player_ ? player_->transform().position().z : 0.0f; }

@@ -1,0 +1,72 @@
+#pragma once
+// LevelSim: one level of the runner played headless with the real generator and character. Build
+// makes a fresh app run holding only the level objects and the character, with the level's number
+// and type; Swipe plays one swipe to its end (the character still with input open, the run won, or
+// the run lost). Used by the level checker and the autoplay.
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "runner/Direction.h"
+
+class Player;
+class SceneObject;
+
+enum class LevelKind { Normal, Hard, Bonus, Animal, TimeAttack };
+
+struct LevelSpec {
+    LevelKind kind = LevelKind::Normal;
+    int number = 1;  // level number, or time-attack level
+    std::string pattern;  // a pattern file: a test level of the start piece and this one pattern
+};
+
+class LevelSim {
+public:
+    enum class Outcome { Still, Won, Lost };
+
+    LevelSim();
+    ~LevelSim();
+    LevelSim(const LevelSim&) = delete;
+    LevelSim& operator=(const LevelSim&) = delete;
+
+    // Builds the level; false when it did not come up (no character, no start).
+    bool Build(const LevelSpec& spec);
+    Outcome Swipe(Direction d);
+    // Plays swipes in order; stops at the first that does not leave the character still.
+    Outcome Play(const std::vector<Direction>& swipes);
+
+    // The state a search tells apart: the character's cell and height, the stack and which of the
+    // level's pucks are gone.
+    std::string Key() const;
+    // The character's position and stack, for reading.
+    std::string Where() const;
+    // How far along the level the character is (its Z).
+    float progress() const;
+    bool perfect() const { return perfect_; }
+    int frames() const { return frames_; }
+    // Game seconds since the level was ready, and the time-attack timer it set (0: none).
+    float playSeconds() const { return static_cast<float>(frames_ - readyFrame_) / 60.0f; }
+    float timer() const { return timer_; }
+    // The level type the builder chose and the pattern names it laid out.
+    std::string Describe() const;
+
+    static const char* KindName(LevelKind k);
+
+private:
+    class Watch : public LogSink {
+    public:
+        bool won = false, lost = false, perfect = false;
+        void Write(LogLevel level, std::string_view line) override;
+    };
+    void Frame();
+    Watch watch_;
+    Ref<Player> player_;
+    std::vector<Ref<SceneObject>> pucks_;  // the level's pucks, in build order
+    std::vector<std::string> patterns_;
+    std::string type_;
+    bool perfect_ = false;
+    int frames_ = 0;
+    int readyFrame_ = 0;
+    float timer_ = 0;
+};

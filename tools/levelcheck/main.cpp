@@ -1,0 +1,163 @@
+// levelcheck: builds levels headless with the real generator and character and searches the swipes
+// that finish them. Prints one line per level: whether it can be finished, whether a perfect end is
+// reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
+//   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
+//              [--search progress|bfs] [--perfect yes|no] [--play SEQ] [--pattern FILE]...
+// --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
+// faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
+// checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
+// and prints each stop. "perfect: ?" means the state limit stopped the search first.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/LevelSearch.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/resources/Resources.h"
+#include "platform/system/Settings.h"
+
+namespace {
+
+bool Range(const char* s, int& a, int& b) {
+    if (std::sscanf(s, "%d-%d", &a, &b) == 2) return a >= 1 && b >= a;
+    if (std::sscanf(s, "%d", &a) == 1) {
+        b = a;
+        return a >= 1;
+    }
+    return false;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
+                 "[--states N] [--search progress|bfs] [--perfect yes|no] [--play SEQ] [--pattern FILE]...\n");
+    return 2;
+}
+
+// --play: plays one sequence on each level and prints the state after each swipe.
+int Replay(const std::vector<LevelSpec>& specs, const std::vector<Direction>& swipes) {
+    LevelSim sim;
+    int failed = 0;
+    for (const LevelSpec& s : specs) {
+        if (!sim.Build(s)) {
+            std::printf("%s %d: not built\n", LevelSim::KindName(s.kind), s.number);
+            ++failed;
+            continue;
+        }
+        std::printf("%s %d: %s\n  start %s\n", LevelSim::KindName(s.kind), s.number, sim.Describe().c_str(),
+                    sim.Where().c_str());
+        LevelSim::Outcome o = LevelSim::Outcome::Still;
+        for (Direction d : swipes) {
+            o = sim.Swipe(d);
+            std::printf("  %c -> %s %s\n", LevelSearch::Text({d})[0], sim.Where().c_str(),
+                        o == LevelSim::Outcome::Won ? (sim.perfect() ? "WON perfect" : "WON")
+                        : o == LevelSim::Outcome::Lost ? "LOST" : "");
+            if (o != LevelSim::Outcome::Still) break;
+        }
+        if (o != LevelSim::Outcome::Won) ++failed;
+        if (const char* box = std::getenv("LEVELCHECK_DUMP")) {
+            float x0, x1, z0, z1;
+            if (std::sscanf(box, "%f,%f,%f,%f", &x0, &x1, &z0, &z1) == 4)
+                for (BoxCollider* c : World::Get().FindObjectsOfType<BoxCollider>()) {
+                    const glm::vec3 p = c->transform().position();
+                    if (p.x >= x0 && p.x <= x1 && p.z >= z0 && p.z <= z1)
+                        std::printf("    %s tag %s layer %d at (%g, %g, %g) parent %s\n", c->gameObject()->name.c_str(),
+                                    c->gameObject()->tag.c_str(), c->gameObject()->layer, p.x, p.y, p.z,
+                                    c->transform().parent() ? c->transform().parent()->gameObject()->name.c_str() : "-");
+                }
+        }
+    }
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LevelKind kind = LevelKind::Normal;
+    int la = 0, lb = -1, ta = 0, tb = -1;
+    LevelSearch search;
+    std::vector<Direction> play;
+    std::vector<std::string> patterns;
+    bool replay = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!v) return Usage();
+        ++i;
+        if (a == "--type") {
+            const std::string t = v;
+            if (t == "normal") kind = LevelKind::Normal;
+            else if (t == "hard") kind = LevelKind::Hard;
+            else if (t == "bonus") kind = LevelKind::Bonus;
+            else if (t == "animal") kind = LevelKind::Animal;
+            else return Usage();
+        } else if (a == "--levels") {
+            if (!Range(v, la, lb)) return Usage();
+        } else if (a == "--ta") {
+            if (!Range(v, ta, tb)) return Usage();
+        } else if (a == "--assets") {
+            Resources::SetRoot(v);
+        } else if (a == "--play") {
+            if (!LevelSearch::Parse(v, play)) return Usage();
+            replay = true;
+        } else if (a == "--pattern") {
+            patterns.push_back(v);
+        } else if (a == "--search") {
+            const std::string t = v;
+            if (t == "bfs") search.order = LevelSearch::Order::BreadthFirst;
+            else if (t == "progress") search.order = LevelSearch::Order::Progress;
+            else return Usage();
+        } else if (a == "--perfect") {
+            search.seekPerfect = std::string(v) == "yes";
+        } else if (a == "--states") {
+            search.maxStates = std::atoi(v);
+        } else {
+            return Usage();
+        }
+    }
+    if (lb < 0 && tb < 0 && patterns.empty()) {
+        la = 1;
+        lb = 100;
+    }
+    Log::SetConsoleLevel(std::getenv("LEVELCHECK_LOG") ? LogLevel::Info : LogLevel::Error);
+    Settings::InitInMemory();
+
+    std::vector<LevelSpec> specs;
+    for (int n = la; n <= lb && lb > 0; ++n) {
+        // Hard levels are the numbers the builder makes hard: 10, 15, 20...
+        if (kind == LevelKind::Hard && !(n >= 6 && n % 5 == 0)) continue;
+        if (kind == LevelKind::Animal && n % 2 != 0) continue;
+        specs.push_back({kind, n, {}});
+    }
+    for (int n = ta; n <= tb && tb > 0; ++n) specs.push_back({LevelKind::TimeAttack, n, {}});
+    for (const std::string& p : patterns) specs.push_back({LevelKind::Normal, 1, p});
+
+    if (replay) return Replay(specs, play);
+
+    int failed = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const LevelSpec& s : specs) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const LevelCheck r = search.Check(s);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (!r.finishable) ++failed;
+        const std::string time = r.timer > 0 ? text::Concat(" time:", std::lround(r.seconds * 10) / 10.0f, "/", r.timer, "s") : "";
+        std::printf("%-10s %3d  %-10s perfect:%-3s states:%-4d plays:%-5d %6.0f ms%s  %s%s%s  [%s]\n",
+                    LevelSim::KindName(s.kind), s.number, r.finishable ? "finishable" : "UNFINISHED",
+                    r.perfect ? "yes" : (r.exhausted ? "no" : "?"), r.states, r.plays, ms, time.c_str(),
+                    r.finishable ? LevelSearch::Text(r.shortest).c_str()
+                                 : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest)).c_str(),
+                    r.perfect && r.perfectPath != r.shortest ? " perfect " : "",
+                    r.perfect && r.perfectPath != r.shortest ? LevelSearch::Text(r.perfectPath).c_str() : "",
+                    r.level.c_str());
+        std::fflush(stdout);
+    }
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu levels, %d not finishable, %.1f s\n", specs.size(), failed, total);
+    return failed ? 1 : 0;
+}
