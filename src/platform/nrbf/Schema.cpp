@@ -4,7 +4,7 @@ namespace nrbf {
 
 namespace {
 std::string& LibraryName() {
-    static std::string name = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static std::string name = "Slidestack, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     return name;
 }
 constexpr const char* kCoreLibrary = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
