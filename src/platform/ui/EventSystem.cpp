@@ -50,7 +50,7 @@ bool UnderNonBlockingGroup(const SceneObject* obj) {
 
 }  // namespace
 
-SceneObject* EventSystem::currentSelectedGameObject() { return Selected().get(); }
+SceneObject* EventSystem::currentSelectedObject() { return Selected().get(); }
 void EventSystem::SetSelectedGameObject(SceneObject* obj) {
     Install();
     Selected().Reset(obj);

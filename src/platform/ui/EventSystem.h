@@ -14,7 +14,7 @@ class Selectable;
 class EventSystem {
 public:
     // The object of the widget pressed last (or set by code); empty once that object is destroyed.
-    static SceneObject* currentSelectedGameObject();
+    static SceneObject* currentSelectedObject();
     static void SetSelectedGameObject(SceneObject* obj);
 
     // The topmost graphic under p that takes touches, or nullptr.

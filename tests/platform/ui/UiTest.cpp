@@ -90,17 +90,17 @@ TEST_F(Ui, PressedButtonIsTheCurrentSelectionDuringItsClick) {
     Button* a = MakeButton(canvas, "A");
     Button* b = MakeButton(canvas, "B");
     std::vector<SceneObject*> seen;
-    for (Button* btn : {a, b}) btn->onClick.AddListener([&] { seen.push_back(EventSystem::currentSelectedGameObject()); });
+    for (Button* btn : {a, b}) btn->onClick.AddListener([&] { seen.push_back(EventSystem::currentSelectedObject()); });
     ASSERT_TRUE(ClickByPath("Canvas/B"));
     ASSERT_TRUE(ClickByPath("Canvas/A"));
     EXPECT_EQ(seen, (std::vector<SceneObject*>{b->gameObject(), a->gameObject()}));
     // A refused click leaves the selection alone; a destroyed selection reads as empty.
     b->interactable = false;
     EXPECT_FALSE(ClickByPath("Canvas/B"));
-    EXPECT_EQ(EventSystem::currentSelectedGameObject(), a->gameObject());
+    EXPECT_EQ(EventSystem::currentSelectedObject(), a->gameObject());
     Destroy(a->gameObject());
     RunFrames(1);
-    EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(EventSystem::currentSelectedObject(), nullptr);
 }
 
 TEST_F(Ui, ListenersTakeABoundArgumentAndMayRemoveThemselvesWhileCalled) {
