@@ -142,9 +142,10 @@ SceneObject* BuildSwipeInput() {
     SceneObject* o = W().CreateObject("DirectionSwipe");
     auto* swipe = o->AddComponent<SwipeDetector>();
     const auto go = [](void (Player::*move)()) {
-        return [move] {
+        return [move, player = Ref<Player>()]() mutable {
             if (GameManager::instance) GameManager::instance->StartGameWithSwipe();
-            if (Player* p = FindObjectOfType<Player>()) (p->*move)();
+            if (!player) player = FindObjectOfType<Player>();  // made after the swipe area
+            if (player) (player.get()->*move)();
         };
     };
     swipe->onSwipeUp.AddListener(go(&Player::GoNorth));
@@ -421,12 +422,11 @@ void BuildPlayer() {
     po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();
-    links.puckHeight = [] {
-        Player* p = FindObjectOfType<Player>();
-        return p ? p->puckHeight : runner::kPuckHeight;
-    };
-    links.movePlayerToStart = [](glm::vec3 pos) {
-        if (Player* p = FindObjectOfType<Player>()) p->MovePlayerToStartPosition(pos);
+    // The builder asks these once per puck: they hold the character rather than search for it.
+    const Ref<Player> ref(player);
+    links.puckHeight = [ref] { return ref ? ref->puckHeight : runner::kPuckHeight; };
+    links.movePlayerToStart = [ref](glm::vec3 pos) {
+        if (ref) ref->MovePlayerToStartPosition(pos);
     };
     links.addDiamonds = [](int n) {
         if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(n);

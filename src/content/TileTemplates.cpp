@@ -47,11 +47,11 @@ SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
     box->SetSize(t.size);
     box->isTrigger = t.trigger;
     if (t.material) {
-        // The drawn box matches the collider: a child placed at its centre with its size.
-        SceneObject* mesh = World::Get().CreateObject("Mesh", &o->transform);
-        mesh->transform.SetLocalPosition(t.center);
-        mesh->transform.SetLocalScale(t.size);
-        mesh->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(t.material));
+        // The drawn box matches the collider.
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(Material::Shared(t.material));
+        r->meshCenter = t.center;
+        r->meshSize = t.size;
     }
     return o;
 }
@@ -138,10 +138,10 @@ void RegisterTileTemplates() {
     for (auto [name, tag] : {std::pair{tiles::kBridgeEntry, "BridgeSplineEntrance"}, std::pair{tiles::kBridgeExit, "BridgeSplineExit"}})
         Resources::RegisterTemplate(name, [tag](Transform* parent) {
             SceneObject* o = Tile(parent, tag, {tag, kLayerWall, kUp, kUnit, false, nullptr});
-            SceneObject* plate = World::Get().CreateObject("Mesh", &o->transform);
-            plate->transform.SetLocalPosition({0, 0.02f, 0});
-            plate->transform.SetLocalScale({0.9f, 0.04f, 0.9f});
-            plate->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(kArrows));
+            auto* plate = o->AddComponent<MeshRenderer>();
+            plate->SetSharedMaterial(Material::Shared(kArrows));
+            plate->meshCenter = {0, 0.02f, 0};
+            plate->meshSize = {0.9f, 0.04f, 0.9f};
             return o;
         });
 
@@ -151,10 +151,9 @@ void RegisterTileTemplates() {
             SceneObject* o = Tile(parent, name, {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
                                                  ThemeManager::kPuckMaterial});
             // A cylinder is two units tall at scale 1: halve the height to keep the disc's thickness.
-            SceneObject* mesh = o->transform.Find("Mesh")->gameObject();
-            mesh->GetComponent<MeshRenderer>()->primitive = PrimitiveType::Cylinder;
-            glm::vec3 s = mesh->transform.localScale();
-            mesh->transform.SetLocalScale({s.x, s.y * 0.5f, s.z});
+            auto* r = o->GetComponent<MeshRenderer>();
+            r->primitive = PrimitiveType::Cylinder;
+            r->meshSize.y *= 0.5f;
             o->AddComponent<Puck>();
             return o;
         });

@@ -93,7 +93,9 @@ void SceneDrawer::Visit(const SceneObject* obj) {
         Component* c = comp.get();
         if (!c->enabled()) continue;
         if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
-            const glm::mat4& m = obj->transform.localToWorldMatrix();
+            glm::mat4 m = obj->transform.localToWorldMatrix();
+            if (mr->meshCenter != glm::vec3(0.0f) || mr->meshSize != glm::vec3(1.0f))
+                m = m * glm::translate(glm::mat4(1.0f), mr->meshCenter) * glm::scale(glm::mat4(1.0f), mr->meshSize);
             const Color col = mr->sharedMaterial ? mr->sharedMaterial->color : Color::white();
             auto& batch = (col.a < 0.999f ? transparent : opaque)[static_cast<size_t>(ShapeOf(mr->primitive))];
             batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});

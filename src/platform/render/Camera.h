@@ -16,4 +16,7 @@ public:
     float depth = 0;  // higher draws later
 
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 
@@ -15,6 +17,10 @@ public:
     std::string mesh;  // a named mesh; used when primitive is None
     std::shared_ptr<Material> sharedMaterial = Material::Shared("Default-Material");
     bool castShadows = true;
+    // Where the mesh sits in its object's space: a unit mesh moved to `meshCenter` and scaled by
+    // `meshSize`, so a tile's drawn box can match its collider without an extra object.
+    glm::vec3 meshCenter{0.0f};
+    glm::vec3 meshSize{1.0f};
 
     Material& material();
     bool hasOwnMaterial() const { return ownMaterial_; }
