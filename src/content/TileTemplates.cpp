@@ -36,6 +36,7 @@ struct TileKind {
     glm::vec3 size;
     bool trigger;
     const char* material;  // nullptr: not drawn
+    std::shared_ptr<Material> resolved = nullptr;  // `material` looked up once, by Reg
 };
 
 SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
@@ -49,7 +50,7 @@ SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
     if (t.material) {
         // The drawn box matches the collider.
         auto* r = o->AddComponent<MeshRenderer>();
-        r->SetSharedMaterial(Material::Shared(t.material));
+        r->SetSharedMaterial(t.resolved ? t.resolved : Material::Shared(t.material));
         r->meshCenter = t.center;
         r->meshSize = t.size;
     }
@@ -72,6 +73,7 @@ const char* kHoles = "Holes";
 
 template <class C = void>
 void Reg(const char* name, TileKind kind) {
+    if (kind.material) kind.resolved = Material::Shared(kind.material);
     Resources::RegisterTemplate(name, [=](Transform* parent) {
         SceneObject* o = Tile(parent, name + 5, kind);  // "Tile_Wall" makes an object "Wall"
         if constexpr (!std::is_void_v<C>) o->AddComponent<C>();

@@ -87,10 +87,26 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
     std::array<Teleport*, 10> firstPad{};
     std::vector<int> blocksInColumn(static_cast<size_t>(a.width), 0);
     for (int r = 0; r < a.length; ++r) {
+        const auto& row = a.rows[static_cast<size_t>(r)];
+        // The floor of each run of neighbouring cells in a row is one tile stretched over the run:
+        // only downward probes meet the floor, and they see the same top at every cell. Runs have
+        // an odd length so that each floor's pivot stays on a whole cell.
+        for (int c = 0; c < a.width;) {
+            if (!StandsOnFloor(row[static_cast<size_t>(c)].kind)) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end + 1 < a.width && StandsOnFloor(row[static_cast<size_t>(end + 1)].kind)) ++end;
+            if ((end - c) % 2 != 0) --end;
+            const float x = 0.5f * (a.CellX(c) + a.CellX(end));
+            if (SceneObject* floor = Place(tiles::kFloor, gr, {x, 0, static_cast<float>(r) + 0.5f}); floor && end > c)
+                floor->transform.SetLocalScale({static_cast<float>(end - c + 1), 1, 1});
+            c = end + 1;
+        }
         for (int c = 0; c < a.width; ++c) {
-            const Cell& cell = a.rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            const Cell& cell = row[static_cast<size_t>(c)];
             const glm::vec3 at(a.CellX(c), 0, static_cast<float>(r) + 0.5f);
-            if (StandsOnFloor(cell.kind)) Place(tiles::kFloor, gr, at);
             switch (cell.kind) {
                 case CellKind::Floor: case CellKind::Gap: break;
                 case CellKind::Wall: Place(tiles::kWall, gr, at); break;

@@ -19,7 +19,7 @@ float Round2(float v) { return std::nearbyint(v * 100.0f) / 100.0f; }
 void PuckPlacer::Start() {
     scatteredPucks = false;
     if (Resources::HasTemplate("Coin")) coin = Resources::Load("Coin");
-    themeManager = FindObjectOfType<ThemeManager>();
+    themeManager = ThemeManager::active;
     const LevelLinks& links = LevelLinks::Get();
     isBonusStage = links.isBonusLevel();
     if (links.puckTemplate) puck = links.puckTemplate();

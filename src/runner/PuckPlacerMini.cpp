@@ -9,7 +9,7 @@
 #include "runner/ThemeManager.h"
 
 void PuckPlacerMini::Start() {
-    themeManager = FindObjectOfType<ThemeManager>();
+    themeManager = ThemeManager::active;
     const LevelLinks& links = LevelLinks::Get();
     puck = objToSpawn = links.puckModel ? links.puckModel(kPuckModel) : Template{};
     useGradient = false;

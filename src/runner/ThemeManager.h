@@ -16,6 +16,14 @@ class TrailRenderer;
 
 class ThemeManager : public Component {
 public:
+    // The enabled manager of the scene: placers ask for it as each pattern starts, and walking
+    // the scene for it would cost more as the level grows.
+    static inline Ref<ThemeManager> active;
+    void OnEnable() override { active = this; }
+    void OnDisable() override {
+        if (active.get() == this) active = nullptr;
+    }
+
     int themeNumber = 0;
     Gradient gradientFinalPattern;
     int lvNumForColor = 0;

@@ -80,6 +80,7 @@ T* SceneObject::AddComponent(A&&... args) {
     base->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
     base->wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
     base->wantsFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>;
+    if (components_.empty()) components_.reserve(4);  // most objects carry a few: grow once
     components_.push_back(std::move(owned));
     ComponentAdded(base);
     return c;

@@ -14,7 +14,7 @@ void Transform::Invalidate() {
         dirty_ = true;
         for (Transform* c : children_) c->Invalidate();
     }
-    if (watchedForMoves && onMoved) onMoved(this);
+    if (physicsProxy >= 0 && onMoved) onMoved(this);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -40,8 +40,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(Euler
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // Translation * rotation * scale, written out: the rotation's columns scaled, then the offset.
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = glm::vec4(localPosition_, 1.0f);
         if (parent_) {
             world_ = parent_->localToWorldMatrix() * local;
             worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);

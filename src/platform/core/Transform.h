@@ -67,9 +67,10 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
 
-    // Called for every transform whose world pose changes; the physics world listens.
+    // Called for every transform that carries colliders when its world pose changes; the physics
+    // world listens. `physicsProxy` is the first of its colliders in the physics world, or -1.
     static inline void (*onMoved)(Transform*) = nullptr;
-    bool watchedForMoves = false;
+    int physicsProxy = -1;
 
 private:
     friend class World;

@@ -51,6 +51,8 @@ void World::OnComponentAdded(Component* c) {
 
 void World::EndBuild() {
     if (--buildDepth_ > 0) return;
+    // Wakes may build again, so the list is taken out first; its storage comes back for the next
+    // build, which spares an allocation for every object instantiated.
     std::vector<Ref<Component>> list;
     list.swap(pendingWake_);
     for (auto& r : list)
@@ -58,6 +60,10 @@ void World::EndBuild() {
     for (auto& r : list) {
         Component* c = r.get();
         if (c && c->owner_->activeInHierarchy()) Wake(c);
+    }
+    if (pendingWake_.empty()) {
+        list.clear();
+        pendingWake_.swap(list);
     }
 }
 

@@ -64,6 +64,7 @@ void CellGrid::Insert(int id, const Range& r, float lo, float hi) {
         for (int z = r.z0; z <= r.z1; ++z) {
             Cell& c = cells_[static_cast<size_t>(FindOrAdd(Key(x, z)))];
             if (c.ids.empty()) {
+                c.ids.reserve(4);
                 c.lo = lo;
                 c.hi = hi;
             } else {

@@ -42,12 +42,14 @@ PhysicsWorld::PhysicsWorld() {
 
 void PhysicsWorld::Clear() {
     for (Proxy& p : proxies_)
-        if (p.collider) p.collider->proxy_ = -1;
+        if (p.collider) {
+            p.collider->proxy_ = -1;
+            p.transform->physicsProxy = -1;
+        }
     for (Rigidbody* b : bodies_) b->index_ = -1;
     proxies_.clear();
     free_.clear();
     dirty_.clear();
-    byTransform_.clear();
     grid_.Clear();
     bodies_.clear();
     attached_.clear();
@@ -75,10 +77,9 @@ void PhysicsWorld::Add(Collider* c) {
     p.object = c->gameObject();
     p.transform = &c->transform();
     c->proxy_ = id;
-    auto [it, inserted] = byTransform_.try_emplace(p.transform, -1);
-    p.nextOnTransform = it->second;
-    it->second = id;
-    p.transform->watchedForMoves = true;
+    // Colliders on one transform form a list headed on the transform.
+    p.nextOnTransform = p.transform->physicsProxy;
+    p.transform->physicsProxy = id;
     Update(id);
 }
 
@@ -87,21 +88,15 @@ void PhysicsWorld::Remove(Collider* c) {
     if (id < 0) return;
     Proxy& p = proxies_[static_cast<size_t>(id)];
     grid_.Remove(id, p.range);
-    auto it = byTransform_.find(p.transform);
-    if (it != byTransform_.end()) {
-        if (it->second == id) {
-            it->second = p.nextOnTransform;
-        } else {
-            for (int k = it->second; k >= 0; k = proxies_[static_cast<size_t>(k)].nextOnTransform)
-                if (proxies_[static_cast<size_t>(k)].nextOnTransform == id) {
-                    proxies_[static_cast<size_t>(k)].nextOnTransform = p.nextOnTransform;
-                    break;
-                }
-        }
-        if (it->second < 0) {
-            byTransform_.erase(it);
-            p.transform->watchedForMoves = false;
-        }
+    int& head = p.transform->physicsProxy;
+    if (head == id) {
+        head = p.nextOnTransform;
+    } else {
+        for (int k = head; k >= 0; k = proxies_[static_cast<size_t>(k)].nextOnTransform)
+            if (proxies_[static_cast<size_t>(k)].nextOnTransform == id) {
+                proxies_[static_cast<size_t>(k)].nextOnTransform = p.nextOnTransform;
+                break;
+            }
     }
     if (p.body) attachedDirty_ = true;
     DropPairs(id);
@@ -121,9 +116,7 @@ void PhysicsWorld::MarkDirty(Collider* c) {
 
 void PhysicsWorld::OnMoved(Transform* t) {
     PhysicsWorld& w = Get();
-    auto it = w.byTransform_.find(t);
-    if (it == w.byTransform_.end()) return;
-    for (int id = it->second; id >= 0;) {
+    for (int id = t->physicsProxy; id >= 0;) {
         Proxy& p = w.proxies_[static_cast<size_t>(id)];
         if (!p.dirty) {
             p.dirty = true;
@@ -165,6 +158,15 @@ void PhysicsWorld::Sync() {
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Transform* t) const {
+    // Scenes hold few bodies: matching each ancestor against them is far cheaper than casting
+    // every component on the way up, which every new collider would pay.
+    if (bodies_.empty()) return nullptr;
+    if (bodies_.size() <= 8) {
+        for (; t; t = t->parent())
+            for (Rigidbody* b : bodies_)
+                if (&b->transform() == t) return b;
+        return nullptr;
+    }
     for (; t; t = t->parent())
         for (const auto& c : t->gameObject()->components())
             if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->index_ >= 0) return b;

@@ -4,7 +4,6 @@
 // before every query and step, runs one step inside each fixed step of the frame, and delivers
 // trigger and collision callbacks.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -99,7 +98,6 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<int> free_;
     std::vector<int> dirty_;
-    std::unordered_map<const Transform*, int> byTransform_;
     CellGrid grid_;
     uint32_t stamp_ = 0;
     std::vector<Rigidbody*> bodies_;

@@ -3,6 +3,7 @@
 // renderer asks for its own copy. Named materials are shared assets for the whole app run.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -18,5 +19,7 @@ public:
 
     static std::shared_ptr<Material> Create(std::string name, Color color = Color::white());
     // The named shared asset, created white on first use; a fresh app run starts them anew.
-    static std::shared_ptr<Material> Shared(const std::string& name);
+    static std::shared_ptr<Material> Shared(std::string_view name);
+    // Shared("Default-Material"), kept at hand: every new renderer starts with it.
+    static const std::shared_ptr<Material>& Default();
 };

@@ -15,7 +15,7 @@ class MeshRenderer : public Component {
 public:
     PrimitiveType primitive = PrimitiveType::Cube;
     std::string mesh;  // a named mesh; used when primitive is None
-    std::shared_ptr<Material> sharedMaterial = Material::Shared("Default-Material");
+    std::shared_ptr<Material> sharedMaterial = Material::Default();
     bool castShadows = true;
     // Where the mesh sits in its object's space: a unit mesh moved to `meshCenter` and scaled by
     // `meshSize`, so a tile's drawn box can match its collider without an extra object.
