@@ -7,8 +7,10 @@
 
 #include "content/GameScene.h"
 #include "content/LevelContent.h"
+#include "platform/core/Text.h"
 #include "platform/core/World.h"
 #include "platform/system/Random.h"
+#include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
@@ -55,18 +57,9 @@ const char* LevelSim::KindName(LevelKind k) {
     return "?";
 }
 
-void LevelSim::Watch::Write(LogLevel, std::string_view line) {
-    if (line.starts_with("END OF RUN - victory")) won = true;
-    else if (line.starts_with("END OF RUN - perfect")) perfect = won = true;
-    else if (line.starts_with("END OF RUN - game over")) lost = true;
-}
+LevelSim::LevelSim() = default;
 
-LevelSim::LevelSim() { Log::AddSink(&watch_); }
-
-LevelSim::~LevelSim() {
-    Log::RemoveSink(&watch_);
-    World::Get().Reset();
-}
+LevelSim::~LevelSim() { World::Get().Reset(); }
 
 void LevelSim::Frame() {
     World::Get().Frame(kFrame);
@@ -78,8 +71,17 @@ bool LevelSim::Build(const LevelSpec& spec) {
     w.Reset();
     Random::SetSource(nullptr);
     Random::InitState(kSeed);
-    watch_ = {};
+    end_ = {};
     perfect_ = false;
+    // The reset above dropped every listener of the static events: listen again for this run.
+    EndOfRun::OnRunOver.Add([this](RunOutcome o) {
+        switch (o) {
+            case RunOutcome::perfect: end_.perfect = end_.won = true; break;
+            case RunOutcome::victory: end_.won = true; break;
+            case RunOutcome::gameOver:
+            case RunOutcome::defeat: end_.lost = true; break;
+        }
+    });
     pucks_.clear();
     patterns_.clear();
 
@@ -141,11 +143,11 @@ LevelSim::Outcome LevelSim::Swipe(Direction d) {
     int still = 0;
     for (int i = 0; i < kSwipeFrames; ++i) {
         Frame();
-        if (watch_.won) {
-            perfect_ = watch_.perfect || (player_ && player_->madeAPerfect);
+        if (end_.won) {
+            perfect_ = end_.perfect || (player_ && player_->madeAPerfect);
             return Outcome::Won;
         }
-        if (watch_.lost || !player_) return Outcome::Lost;
+        if (end_.lost || !player_) return Outcome::Lost;
         still = player_->swipeAllow && !player_->isMovingToTarget ? still + 1 : 0;
         if (still >= kStillFrames) return Outcome::Still;
     }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
 
@@ -54,13 +53,12 @@ public:
     static const char* KindName(LevelKind k);
 
 private:
-    class Watch : public LogSink {
-    public:
+    // What the character announced about the end of its run since the build.
+    struct RunEnd {
         bool won = false, lost = false, perfect = false;
-        void Write(LogLevel level, std::string_view line) override;
     };
     void Frame();
-    Watch watch_;
+    RunEnd end_;
     Ref<Player> player_;
     std::vector<Ref<SceneObject>> pucks_;  // the level's pucks, in build order
     std::vector<std::string> patterns_;
