@@ -1,5 +1,6 @@
 #include "content/LevelSim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/World.h"
 #include "platform/system/Random.h"
+#include "runner/CubeHole.h"
 #include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
@@ -17,6 +19,7 @@
 #include "runner/PatternFactory.h"
 #include "runner/PatternFile.h"
 #include "runner/Puck.h"
+#include "runner/SplineBridge.h"
 
 namespace {
 
@@ -83,6 +86,7 @@ bool LevelSim::Build(const LevelSpec& spec) {
         }
     });
     pucks_.clear();
+    bridges_.clear();
     patterns_.clear();
 
     // The level's inputs, as Data and the SDK would give them.
@@ -124,6 +128,17 @@ bool LevelSim::Build(const LevelSpec& spec) {
         for (Transform* t : builder->levelRootPatterns->transform.children()) {
             patterns_.push_back(t->gameObject()->name);
             for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) pucks_.emplace_back(p->gameObject());
+        }
+    if (builder->levelRoot)
+        for (Transform* t : builder->levelRoot->transform.children()) {
+            SceneObject* o = t->gameObject();
+            if (!o->GetComponent<SplineBridge>()) continue;
+            Transform* holder = o->transform.Find("ObjectHolder");
+            Bridge b{o->name, o->transform.position().z, {}};
+            if (holder)
+                for (Transform* h : holder->children())
+                    if (CubeHole* hole = h->gameObject()->GetComponent<CubeHole>()) b.holes.emplace_back(hole);
+            bridges_.push_back(std::move(b));
         }
     timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
     player_->OnProgressBarreOk();
@@ -181,7 +196,41 @@ std::string LevelSim::Key() const {
         }
     }
     if (n) k.push_back(static_cast<char>(bits));
+    // The stack and the pucks taken do not tell which holes the pucks went into: a bridge paid in
+    // part is a state of its own.
+    for (const Bridge& b : bridges_) k += text::Concat("|", b.Paid());
     return k;
+}
+
+int LevelSim::Bridge::Paid() const {
+    int n = 0;
+    for (const Ref<CubeHole>& h : holes) n += h && h->isAlreadyTrigger;
+    return n;
+}
+
+int LevelSim::bridgesPaid() const {
+    int n = 0;
+    for (const Bridge& b : bridges_) {
+        if (b.Paid() < static_cast<int>(b.holes.size())) break;
+        ++n;
+    }
+    return n;
+}
+
+int LevelSim::bridgeBudget() const {
+    const size_t i = static_cast<size_t>(bridgesPaid());
+    if (i >= bridges_.size() || !player_) return 0;
+    const int price = static_cast<int>(bridges_[i].holes.size());
+    return std::min(price, bridges_[i].Paid() + player_->count() - 1);
+}
+
+std::string LevelSim::UnpaidBridge() const {
+    for (const Bridge& b : bridges_) {
+        const int paid = b.Paid();
+        if (paid < static_cast<int>(b.holes.size()))
+            return text::Concat(b.name, " at z ", std::lround(b.z), ": ", paid, "/", b.holes.size(), " paid");
+    }
+    return {};
 }
 
 std::string LevelSim::Describe() const {

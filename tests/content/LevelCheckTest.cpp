@@ -2,9 +2,14 @@
 // again when played on a freshly built level (the build and the runner are deterministic).
 #include <gtest/gtest.h>
 
+#include "content/LevelContent.h"
+#include "content/LevelTuning.h"
 #include "content/LevelSearch.h"
 #include "harness/AppRun.h"
+#include "platform/core/World.h"
 #include "platform/resources/Resources.h"
+#include "runner/CubeHole.h"
+#include "runner/SplineBridge.h"
 
 class LevelCheckTest : public AppRun {};
 
@@ -31,17 +36,75 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
     }
 }
 
-TEST_F(LevelCheckTest, BreadthFirstSearchesEveryStateAndFindsTheShortestSequence) {
+TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequence) {
     // The start piece, then the lesson of the appearing cube: a wall in the middle lane.
     const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
     LevelSearch search;
     search.order = LevelSearch::Order::BreadthFirst;
     const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.finishable);
-    EXPECT_TRUE(r.exhausted);
+    // The start piece's lanes give more orders of taking pucks than the state limit: the search
+    // stops there, the first win found still being a shortest one.
+    EXPECT_FALSE(r.exhausted);
     EXPECT_FALSE(r.perfect);
-    // North to the bridge, over it, to the wall; east round it; north under the top; west to the exit.
-    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNENW");
+    // North over the start piece's two stops to the bridge, over it, to the wall; east round it;
+    // north under the top; west to the exit.
+    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNNNENW");
+}
+
+// Curved bridges laid into generated levels, and a level with one proven finishable.
+class CurvedBridgeLevelTest : public AppRun {
+protected:
+    void SetUp() override {
+        AppRun::SetUp();
+        content::SetCurvedBridges(true);
+    }
+    void TearDown() override {
+        content::SetCurvedBridges(content::level::kCurvedBridges);
+        AppRun::TearDown();
+    }
+    // The curved bridges of the built level in build order: name and holes, paid and all.
+    struct Seen {
+        std::string name;
+        int holes, paid;
+        bool operator==(const Seen&) const = default;
+    };
+    static std::vector<Seen> Bridges() {
+        std::vector<Seen> out;
+        for (SplineBridge* b : World::Get().FindObjectsOfType<SplineBridge>()) {
+            Seen s{b->gameObject()->name, 0, 0};
+            for (Transform* t : b->transform().Find("ObjectHolder")->children()) {
+                ++s.holes;
+                s.paid += t->gameObject()->GetComponent<CubeHole>()->isAlreadyTrigger;
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+};
+
+TEST_F(CurvedBridgeLevelTest, GeneratedLevelTakesEachBridgeBySurplus) {
+    // Level 1: the start piece leaves 15 pucks (spline10), the next two 56 and 65 (spline40, 45).
+    LevelSim sim;
+    ASSERT_TRUE(sim.Build({LevelKind::Normal, 1, {}}));
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline10", 10, 0}, {"Spline40", 40, 0}, {"Spline45", 45, 0}}));
+    EXPECT_EQ(sim.UnpaidBridge(), "Spline10 at z 5: 0/10 paid");
+}
+
+TEST_F(CurvedBridgeLevelTest, SearchGathersThePucksABridgeTakesAndTheWinReplays) {
+    const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
+    LevelSearch search;
+    const LevelCheck r = search.Check(spec);
+    ASSERT_TRUE(r.finishable) << r.unpaidBridge;
+    LevelSim sim;
+    ASSERT_TRUE(sim.Build(spec));
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline10", 10, 0}}));
+    // Straight north boards with too few pucks and stops on the bridge, still in play.
+    EXPECT_EQ(sim.Swipe(Direction::North), LevelSim::Outcome::Still);
+    EXPECT_NE(sim.UnpaidBridge(), "");
+    ASSERT_TRUE(sim.Build(spec));
+    EXPECT_EQ(sim.Play(r.shortest), LevelSim::Outcome::Won);
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline10", 10, 10}}));
 }
 
 TEST(LevelSearchText, SequencesReadBackAndBadLettersAreRefused) {

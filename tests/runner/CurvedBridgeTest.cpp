@@ -138,6 +138,19 @@ TEST_F(CurvedBridgeTest, ShortStackStopsOnTheBridgeAndTheRestIsPaidOnTheNextRide
     EXPECT_EQ(pos(), At(0, 1));
     EXPECT_EQ(Filled(), 4);
 
+    // Boarding again with no puck: the first holes are paid, so the ride goes on to the first open
+    // one and stops there, even when the last puck laid went into a hole elsewhere in the level.
+    SceneObject* elsewhere = world().CreateObject("HoleElsewhere");
+    elsewhere->transform.SetPosition({2, 0, 9});
+    player->lastPuckPutOnBridge = elsewhere;
+    player->GoNorth();
+    ASSERT_TRUE(RunUntil([&] { return player->onTheSplineBridge && player->swipeAllow; }, 600));
+    EXPECT_LT(glm::length(pos() - Holes()[4]->transform().position()), 1.0f);
+    EXPECT_EQ(Filled(), 4);
+    player->GoInDirection(player->pathFollower->GetOppositeDirectionFromDirectionOnThePath().front());
+    ASSERT_TRUE(RunUntil([&] { return !player->onTheSplineBridge; }, 600));
+    ASSERT_TRUE(RunUntilStill());
+
     player->StartRoutine(player->AddOrRemoveNumberOfPucks_Coroutine(6, false, true));
     RunFrames(2);
     player->GoNorth();
