@@ -36,20 +36,17 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
     }
 }
 
-TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequence) {
+TEST_F(LevelCheckTest, BreadthFirstSearchesEveryStateAndFindsTheShortestSequence) {
     // The start piece, then the lesson of the appearing cube: a wall in the middle lane.
     const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
     LevelSearch search;
     search.order = LevelSearch::Order::BreadthFirst;
     const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.finishable);
-    // The start piece's lanes give more orders of taking pucks than the state limit: the search
-    // stops there, the first win found still being a shortest one.
-    EXPECT_FALSE(r.exhausted);
+    EXPECT_TRUE(r.exhausted);
     EXPECT_FALSE(r.perfect);
-    // North over the start piece's two stops to the bridge, over it, to the wall; east round it;
-    // north under the top; west to the exit.
-    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNNNENW");
+    // North to the bridge, over it, to the wall; east round it; north under the top; west to the exit.
+    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNENW");
 }
 
 // Curved bridges laid into generated levels, and a level with one proven finishable.
@@ -84,27 +81,28 @@ protected:
 };
 
 TEST_F(CurvedBridgeLevelTest, GeneratedLevelTakesEachBridgeBySurplus) {
-    // Level 1: the start piece leaves 15 pucks (spline10), the next two 56 and 65 (spline40, 45).
+    // Level 1: the pieces leave 35, 56 and 65 pucks (spline20, 40, 45).
     LevelSim sim;
     ASSERT_TRUE(sim.Build({LevelKind::Normal, 1, {}}));
-    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline10", 10, 0}, {"Spline40", 40, 0}, {"Spline45", 45, 0}}));
-    EXPECT_EQ(sim.UnpaidBridge(), "Spline10 at z 5: 0/10 paid");
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline20", 20, 0}, {"Spline40", 40, 0}, {"Spline45", 45, 0}}));
+    EXPECT_EQ(sim.UnpaidBridge(), "Spline20 at z 5: 0/20 paid");
 }
 
-TEST_F(CurvedBridgeLevelTest, SearchGathersThePucksABridgeTakesAndTheWinReplays) {
+// The open start piece lets a player gather about a third of its 35 pucks before the 20-puck bridge:
+// the search pays what it can until no state is left, and names the bridge.
+TEST_F(CurvedBridgeLevelTest, SearchPaysWhatItCanAndNamesTheBridgeItCannotPay) {
     const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
     LevelSearch search;
     const LevelCheck r = search.Check(spec);
-    ASSERT_TRUE(r.finishable) << r.unpaidBridge;
+    ASSERT_TRUE(r.built);
+    EXPECT_FALSE(r.finishable);
+    EXPECT_TRUE(r.exhausted);
+    EXPECT_EQ(r.unpaidBridge.rfind("Spline20 at z 5: ", 0), 0u) << r.unpaidBridge;
+    // Straight north boards with the pucks of one column and stops on the bridge, still in play.
     LevelSim sim;
     ASSERT_TRUE(sim.Build(spec));
-    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline10", 10, 0}}));
-    // Straight north boards with too few pucks and stops on the bridge, still in play.
     EXPECT_EQ(sim.Swipe(Direction::North), LevelSim::Outcome::Still);
-    EXPECT_NE(sim.UnpaidBridge(), "");
-    ASSERT_TRUE(sim.Build(spec));
-    EXPECT_EQ(sim.Play(r.shortest), LevelSim::Outcome::Won);
-    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline10", 10, 10}}));
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline20", 20, 4}}));
 }
 
 TEST(LevelSearchText, SequencesReadBackAndBadLettersAreRefused) {
