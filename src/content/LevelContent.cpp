@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "content/BridgeTemplates.h"
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
 #include "platform/core/Log.h"
@@ -95,6 +96,14 @@ Template Stairs(const std::string& name) {
     };
 }
 
+bool curvedBridges = level::kCurvedBridges;
+
+// A spline bridge: ridden along its path, or the pattern's rows of holes as they are.
+Template Spline(const std::string& name) {
+    Template t = Fixed(name);
+    return curvedBridges ? CurvedBridge(t) : t;
+}
+
 std::vector<Template> Folder(const std::string& folder) {
     static std::map<std::string, std::vector<Template>> cache;
     return Cached<std::vector<Template>>(cache, folder, [&folder] { return PatternsLoader::LoadFolder(folder); });
@@ -106,6 +115,9 @@ Template First(const std::string& folder) {
 }
 
 }  // namespace
+
+void SetCurvedBridges(bool on) { curvedBridges = on; }
+bool CurvedBridges() { return curvedBridges; }
 
 void ConfigureLevelBuilder(LevelBuilder& b) {
     b.firstPieces = Folder("_Start");
@@ -127,14 +139,15 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.endEntrance_Stairs100 = Stairs("EndEntrance_Stairs100");
     b.bridgeNoPuck = Fixed("BridgeNoPuck");
     b.bridgeZoo = Fixed("BridgeZoo");
-    b.stairs30 = Fixed("Stairs30");
+    // The stair bridge climbs along its path whichever way the others are laid.
+    b.stairs30 = CurvedBridge(Fixed("Stairs30"));
     Template* splines[] = {&b.spline05, &b.spline10, &b.spline15, &b.spline20, &b.spline25, &b.spline30, &b.spline35,
                            &b.spline40, &b.spline45, &b.spline50, &b.spline55, &b.spline60, &b.spline65, &b.spline70};
     for (int k = 0; k < 14; ++k) {
         const int n = 5 * (k + 1);
-        *splines[k] = Fixed(n < 10 ? "Spline05" : "Spline" + std::to_string(n));
+        *splines[k] = Spline(n < 10 ? "Spline05" : "Spline" + std::to_string(n));
     }
-    b.spline80 = Fixed("Spline80");
+    b.spline80 = Spline("Spline80");
     b.endRing = Resources::Load("EndRing");
     b.camZone = Resources::Load("CamZone");
     b.borderStraight = Resources::Load("BorderStraight");

@@ -10,4 +10,7 @@ void BuildLevelObjects();
 // Gives a builder the start pieces, time-attack and zoo lists and the assembly templates.
 void ConfigureLevelBuilder(LevelBuilder& builder);
 void ConfigureThemes(ThemeManager& themes);
+// Whether the builders configured from now on lay curved bridges (level::kCurvedBridges until set).
+void SetCurvedBridges(bool on);
+bool CurvedBridges();
 }  // namespace content

@@ -14,20 +14,25 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
     if (!r.built) return r;
     r.timer = sim_.timer();
     std::unordered_set<std::string> seen{sim_.Key()};
-    // Progress order: furthest along +Z first, then the shorter sequence, then the older one.
+    // Progress order: past more paid bridges first; before a bridge, more pucks toward its price
+    // (so pucks are gathered before the ride that needs them); then furthest along +Z, the shorter
+    // sequence and the older one.
     struct Node {
+        int paid, budget;
         float z;
         size_t order;
         std::vector<Direction> path;
     };
     const auto later = [this](const Node& a, const Node& b) {
+        if (order == Order::Progress && a.paid != b.paid) return a.paid < b.paid;
+        if (order == Order::Progress && a.budget != b.budget) return a.budget < b.budget;
         if (order == Order::Progress && a.z != b.z) return a.z < b.z;
         if (a.path.size() != b.path.size()) return a.path.size() > b.path.size();
         return a.order > b.order;
     };
     std::priority_queue<Node, std::vector<Node>, decltype(later)> open(later);
     size_t made = 0;
-    open.push({sim_.progress(), made++, {}});
+    open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.progress(), made++, {}});
     bool fresh = true;  // the sim holds the state of the top node untouched
     while (!open.empty()) {
         const std::vector<Direction> path = open.top().path;
@@ -63,12 +68,13 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
             if (sim_.progress() > r.furthestZ) {
                 r.furthestZ = sim_.progress();
                 r.furthest = next;
+                r.unpaidBridge = sim_.UnpaidBridge();
             }
             if (static_cast<int>(seen.size()) > maxStates) {
                 r.states = static_cast<int>(seen.size());
                 return r;
             }
-            open.push({sim_.progress(), made++, std::move(next)});
+            open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.progress(), made++, std::move(next)});
         }
     }
     r.exhausted = true;

@@ -20,6 +20,7 @@ struct LevelCheck {
     std::vector<Direction> perfectPath;   // the shortest that wins with a perfect end
     std::vector<Direction> furthest;      // the sequence that took the character furthest along
     float furthestZ = 0;
+    std::string unpaidBridge;  // at the furthest state: the first bridge not yet paid in full
     float seconds = 0;  // game time the shortest sequence takes
     float timer = 0;    // the time-attack timer (0: none)
     int states = 0;

@@ -1,5 +1,6 @@
 #include "content/LevelSim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -7,14 +8,18 @@
 
 #include "content/GameScene.h"
 #include "content/LevelContent.h"
+#include "platform/core/Text.h"
 #include "platform/core/World.h"
 #include "platform/system/Random.h"
+#include "runner/CubeHole.h"
+#include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
 #include "runner/PatternFactory.h"
 #include "runner/PatternFile.h"
 #include "runner/Puck.h"
+#include "runner/SplineBridge.h"
 
 namespace {
 
@@ -55,18 +60,9 @@ const char* LevelSim::KindName(LevelKind k) {
     return "?";
 }
 
-void LevelSim::Watch::Write(LogLevel, std::string_view line) {
-    if (line.starts_with("END OF RUN - victory")) won = true;
-    else if (line.starts_with("END OF RUN - perfect")) perfect = won = true;
-    else if (line.starts_with("END OF RUN - game over")) lost = true;
-}
+LevelSim::LevelSim() = default;
 
-LevelSim::LevelSim() { Log::AddSink(&watch_); }
-
-LevelSim::~LevelSim() {
-    Log::RemoveSink(&watch_);
-    World::Get().Reset();
-}
+LevelSim::~LevelSim() { World::Get().Reset(); }
 
 void LevelSim::Frame() {
     World::Get().Frame(kFrame);
@@ -78,9 +74,19 @@ bool LevelSim::Build(const LevelSpec& spec) {
     w.Reset();
     Random::SetSource(nullptr);
     Random::InitState(kSeed);
-    watch_ = {};
+    end_ = {};
     perfect_ = false;
+    // The reset above dropped every listener of the static events: listen again for this run.
+    EndOfRun::OnRunOver.Add([this](RunOutcome o) {
+        switch (o) {
+            case RunOutcome::perfect: end_.perfect = end_.won = true; break;
+            case RunOutcome::victory: end_.won = true; break;
+            case RunOutcome::gameOver:
+            case RunOutcome::defeat: end_.lost = true; break;
+        }
+    });
     pucks_.clear();
+    bridges_.clear();
     patterns_.clear();
 
     // The level's inputs, as Data and the SDK would give them.
@@ -123,6 +129,17 @@ bool LevelSim::Build(const LevelSpec& spec) {
             patterns_.push_back(t->gameObject()->name);
             for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) pucks_.emplace_back(p->gameObject());
         }
+    if (builder->levelRoot)
+        for (Transform* t : builder->levelRoot->transform.children()) {
+            SceneObject* o = t->gameObject();
+            if (!o->GetComponent<SplineBridge>()) continue;
+            Transform* holder = o->transform.Find("ObjectHolder");
+            Bridge b{o->name, o->transform.position().z, {}};
+            if (holder)
+                for (Transform* h : holder->children())
+                    if (CubeHole* hole = h->gameObject()->GetComponent<CubeHole>()) b.holes.emplace_back(hole);
+            bridges_.push_back(std::move(b));
+        }
     timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
     player_->OnProgressBarreOk();
     readyFrame_ = frames_;
@@ -141,11 +158,11 @@ LevelSim::Outcome LevelSim::Swipe(Direction d) {
     int still = 0;
     for (int i = 0; i < kSwipeFrames; ++i) {
         Frame();
-        if (watch_.won) {
-            perfect_ = watch_.perfect || (player_ && player_->madeAPerfect);
+        if (end_.won) {
+            perfect_ = end_.perfect || (player_ && player_->madeAPerfect);
             return Outcome::Won;
         }
-        if (watch_.lost || !player_) return Outcome::Lost;
+        if (end_.lost || !player_) return Outcome::Lost;
         still = player_->swipeAllow && !player_->isMovingToTarget ? still + 1 : 0;
         if (still >= kStillFrames) return Outcome::Still;
     }
@@ -179,7 +196,41 @@ std::string LevelSim::Key() const {
         }
     }
     if (n) k.push_back(static_cast<char>(bits));
+    // The stack and the pucks taken do not tell which holes the pucks went into: a bridge paid in
+    // part is a state of its own.
+    for (const Bridge& b : bridges_) k += text::Concat("|", b.Paid());
     return k;
+}
+
+int LevelSim::Bridge::Paid() const {
+    int n = 0;
+    for (const Ref<CubeHole>& h : holes) n += h && h->isAlreadyTrigger;
+    return n;
+}
+
+int LevelSim::bridgesPaid() const {
+    int n = 0;
+    for (const Bridge& b : bridges_) {
+        if (b.Paid() < static_cast<int>(b.holes.size())) break;
+        ++n;
+    }
+    return n;
+}
+
+int LevelSim::bridgeBudget() const {
+    const size_t i = static_cast<size_t>(bridgesPaid());
+    if (i >= bridges_.size() || !player_) return 0;
+    const int price = static_cast<int>(bridges_[i].holes.size());
+    return std::min(price, bridges_[i].Paid() + player_->count() - 1);
+}
+
+std::string LevelSim::UnpaidBridge() const {
+    for (const Bridge& b : bridges_) {
+        const int paid = b.Paid();
+        if (paid < static_cast<int>(b.holes.size()))
+            return text::Concat(b.name, " at z ", std::lround(b.z), ": ", paid, "/", b.holes.size(), " paid");
+    }
+    return {};
 }
 
 std::string LevelSim::Describe() const {

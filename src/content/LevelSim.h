@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
 
+class CubeHole;
 class Player;
 class SceneObject;
 
@@ -43,6 +43,10 @@ public:
     std::string Where() const;
     // How far along the level the character is (its Z).
     float progress() const;
+    // Toward the first bridge not paid in full: how many bridges before it are paid, and the pucks
+    // put toward it, in its holes and in the stack, up to its price (0 once every bridge is paid).
+    int bridgesPaid() const;
+    int bridgeBudget() const;
     bool perfect() const { return perfect_; }
     int frames() const { return frames_; }
     // Game seconds since the level was ready, and the time-attack timer it set (0: none).
@@ -50,19 +54,28 @@ public:
     float timer() const { return timer_; }
     // The level type the builder chose and the pattern names it laid out.
     std::string Describe() const;
+    // The first curved bridge along the level with holes still open, as "Spline40 at z 17: 12/40
+    // paid"; empty when every bridge is paid.
+    std::string UnpaidBridge() const;
 
     static const char* KindName(LevelKind k);
 
 private:
-    class Watch : public LogSink {
-    public:
+    // What the character announced about the end of its run since the build.
+    struct RunEnd {
         bool won = false, lost = false, perfect = false;
-        void Write(LogLevel level, std::string_view line) override;
     };
     void Frame();
-    Watch watch_;
+    RunEnd end_;
     Ref<Player> player_;
     std::vector<Ref<SceneObject>> pucks_;  // the level's pucks, in build order
+    struct Bridge {
+        std::string name;
+        float z = 0;
+        std::vector<Ref<CubeHole>> holes;
+        int Paid() const;
+    };
+    std::vector<Bridge> bridges_;  // the curved bridges, in build order
     std::vector<std::string> patterns_;
     std::string type_;
     bool perfect_ = false;

@@ -10,4 +10,11 @@ inline constexpr bool kUseHardPatterns = true;
 // victory, and the perfect end still asks for every puck of the last piece.
 inline constexpr bool kUseStairsInEnd = false;
 
+// The bridges between pieces are laid as rows of holes the character pays while sliding over them,
+// not as the curved bridges it rides. A curved bridge takes about four fifths of the pucks laid in
+// the piece before it, and most pieces of the library let a player gather far fewer than that
+// before the bridge: the level checker ("levelcheck --bridges curved") names the bridge that stops
+// each level. Switch this on once the pieces can pay their bridges.
+inline constexpr bool kCurvedBridges = false;
+
 }  // namespace content::level

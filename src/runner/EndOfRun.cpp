@@ -260,6 +260,7 @@ Routine EndOfRun::GameOverRoutine(float time) {
 }
 
 void EndOfRun::Explose() {
+    OnRunOver.Raise(RunOutcome::defeat);
     if (auto* c = GameStateController::instance()) c->SwitchState(StateNames::Defeat);
 }
 

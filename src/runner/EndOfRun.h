@@ -4,9 +4,14 @@
 // line, the delayed victory and defeat that hand over to the game manager, the immediate defeat of
 // the bomb, and the revive on the last stop. The state it reads and writes is the Player's.
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 class Player;
+
+// How a run ended: won (with or without a perfect end), lost after the fall, or lost at once (the
+// bomb, the puck eater, a fatal bridge hole).
+enum class RunOutcome { victory, perfect, gameOver, defeat };
 
 class EndOfRun : public Component {
 public:
@@ -14,6 +19,10 @@ public:
     static constexpr float kVictoryDelayAnimal = 0.1f;
 
     Ref<Player> player;  // the Player on the same object, found when it wakes
+
+    // Raised at each step that decides the run, before it plays out: a perfect end may be
+    // followed by its victory.
+    static inline Event<RunOutcome> OnRunOver;
 
     void Awake() override;
 

@@ -91,7 +91,11 @@ void Player::StopOnBridgeWithoutPuck() {
     pathFollower->speed = 0;
     direction = Direction::Zero;
     pathFollower->isArrived = false;
-    pathFollower->SetPositionFromAnOtherObject(lastPuckPutOnBridge.get());
+    // The last puck laid went into a hole off this bridge (a piece's hole, an earlier bridge) when
+    // this ride started over holes paid before: the ride then stops where it is.
+    SceneObject* last = lastPuckPutOnBridge.get();
+    const bool onThisBridge = last && currentBridge_ && last->transform.IsChildOf(&currentBridge_->transform());
+    pathFollower->SetPositionFromAnOtherObject(onThisBridge ? last : gameObject());
     pathFollower->UpdatePositionManually();
     pathFollower->endOfPathType = EndOfPathType::entrance;
     AllowSwipe("stopped on the bridge");

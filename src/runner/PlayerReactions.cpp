@@ -300,10 +300,11 @@ void Player::ReactToLastHole() {
     }
 }
 
-// End of the run: each step is logged (the level checker reads these lines), then handed to the
-// character's EndOfRun, which holds the operations.
+// End of the run: each step is logged and announced through EndOfRun::OnRunOver, then handed to
+// the character's EndOfRun, which holds the operations.
 void Player::WhatToDoIfPerfectAndInterstitialOk() {
     Log::Info("END OF RUN - perfect");
+    EndOfRun::OnRunOver.Raise(RunOutcome::perfect);
     if (EndOfRun* e = GetComponent<EndOfRun>()) e->WhatToDoIfPerfectAndInterstitialOk();
 }
 void Player::GetMultiplicator() {
@@ -311,6 +312,7 @@ void Player::GetMultiplicator() {
 }
 void Player::Victory(float time) {
     Log::Info("END OF RUN - victory in ", time);
+    EndOfRun::OnRunOver.Raise(RunOutcome::victory);
     if (EndOfRun* e = GetComponent<EndOfRun>()) e->Victory(time);
 }
 void Player::ShowPopUpExtraPuckEndCoroutine() {
@@ -319,5 +321,6 @@ void Player::ShowPopUpExtraPuckEndCoroutine() {
 }
 void Player::GameOver(float time) {
     Log::Info("END OF RUN - game over in ", time);
+    EndOfRun::OnRunOver.Raise(RunOutcome::gameOver);
     if (EndOfRun* e = GetComponent<EndOfRun>()) e->GameOver(time);
 }

@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CubeHole.h"
+#include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Puck.h"
 #include "runner/PuckDiamond.h"
@@ -31,6 +32,7 @@ bool Player::isAnimalLevel() const { return levelBuilder && levelBuilder->isAnim
 void Player::AddPointToScore() {}
 
 void Player::SwitchToDefeat() {
+    EndOfRun::OnRunOver.Raise(RunOutcome::defeat);
     if (GameStateController* gsc = GameStateController::instance()) gsc->SwitchState("Defeat");
 }
 

@@ -63,7 +63,9 @@ TEST(StarterLibrary, FixedTemplatesTakeThePucksTheirNamesSay) {
         EXPECT_FLOAT_EQ(e.stairsHeight, static_cast<float>(n) / 5);
         EXPECT_EQ(e.Count(CellKind::EndEntrance), 1);
     }
-    EXPECT_EQ(Fixed("Stairs30").Count(CellKind::WallBlock) * 5, 30);
+    // The stair bridge: 30 bridge holes, climbing 6.
+    EXPECT_EQ(Fixed("Stairs30").Count(CellKind::LowHole), 30);
+    EXPECT_FLOAT_EQ(Fixed("Stairs30").stairsHeight, 6);
     EXPECT_EQ(Fixed("EndEntrance_LineStraight").Count(CellKind::EndEntrance), 1);
     for (const char* room : {"ChestRoom", "CageRoom", "EndExitBonus"}) EXPECT_EQ(Fixed(room).Count(CellKind::HoleVictory), 1);
     for (const char* n : {"BridgeNoPuck", "BridgeZoo"}) EXPECT_EQ(Fixed(n).Count(CellKind::LowHole), 0);

@@ -2,11 +2,13 @@
 // that finish them. Prints one line per level: whether it can be finished, whether a perfect end is
 // reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
-//              [--search progress|bfs] [--perfect yes|no] [--play SEQ] [--pattern FILE]...
+//              [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] [--pattern FILE]...
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
-// and prints each stop. "perfect: ?" means the state limit stopped the search first.
+// and prints each stop. "perfect: ?" means the state limit stopped the search first. --bridges
+// curved lays the bridges as curved rides whatever the content's default; an unfinished level
+// then names the first bridge its furthest state had not paid in full.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelContent.h"
 #include "content/LevelSearch.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -35,7 +38,8 @@ bool Range(const char* s, int& a, int& b) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
-                 "[--states N] [--search progress|bfs] [--perfect yes|no] [--play SEQ] [--pattern FILE]...\n");
+                 "[--states N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
+                 "[--pattern FILE]...\n");
     return 2;
 }
 
@@ -112,6 +116,10 @@ int main(int argc, char** argv) {
             if (t == "bfs") search.order = LevelSearch::Order::BreadthFirst;
             else if (t == "progress") search.order = LevelSearch::Order::Progress;
             else return Usage();
+        } else if (a == "--bridges") {
+            const std::string t = v;
+            if (t != "rows" && t != "curved") return Usage();
+            content::SetCurvedBridges(t == "curved");
         } else if (a == "--perfect") {
             search.seekPerfect = std::string(v) == "yes";
         } else if (a == "--states") {
@@ -151,7 +159,9 @@ int main(int argc, char** argv) {
                     LevelSim::KindName(s.kind), s.number, r.finishable ? "finishable" : "UNFINISHED",
                     r.perfect ? "yes" : (r.exhausted ? "no" : "?"), r.states, r.plays, ms, time.c_str(),
                     r.finishable ? LevelSearch::Text(r.shortest).c_str()
-                                 : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest)).c_str(),
+                                 : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest) +
+                                    (r.unpaidBridge.empty() ? "" : ", bridge " + r.unpaidBridge))
+                                       .c_str(),
                     r.perfect && r.perfectPath != r.shortest ? " perfect " : "",
                     r.perfect && r.perfectPath != r.shortest ? LevelSearch::Text(r.perfectPath).c_str() : "",
                     r.level.c_str());
