@@ -1,0 +1,45 @@
+#include "runner/TimeAttackData.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/core/Log.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/SaveInstance.h"
+#include "platform/system/DataDir.h"
+#include "runner/TimeAttackSerializable.h"
+
+void TimeAttackData::Awake() {
+    if (ClaimSaveInstance(instance, this, SaveWake::LoadAlways)) Load();
+}
+
+int TimeAttackData::ClampedLevel(int level, int addamount) {
+    const int64_t sum = static_cast<int64_t>(level) + addamount;
+    return static_cast<int>(std::clamp<int64_t>(sum, 1, lastLevel));
+}
+
+void TimeAttackData::Load() {
+    const SaveFile<TimeAttackSerializable> file(fileName);
+    const int level = file.Load({"CREATE SAVE FILE TIME ATTACK DATA",
+                                 "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
+                                "Time Attack Data does exist " + DataDir::path() + fileName, TimeAttackSerializable{})
+                          .currentLevel;
+    // A level the game never writes (edited or damaged file): the nearest real level, the file as it is.
+    currentTimeAttackLevel->value = ClampedLevel(level);
+    if (currentTimeAttackLevel->value != level)
+        Log::Warning("Time Attack Data: level ", level, " in ", fileName, " is out of range, playing level ",
+                     currentTimeAttackLevel->value);
+}
+
+void TimeAttackData::SaveData() {
+    Log::Info("savedFileName = ", fileName);
+    // Winning the last level keeps it as the current one rather than naming a level that does not exist.
+    currentTimeAttackLevel->value = ClampedLevel(currentTimeAttackLevel->value);
+    SaveFile<TimeAttackSerializable>(fileName).Save(TimeAttackSerializable{currentTimeAttackLevel->value});
+    Load();
+}
+
+void TimeAttackData::AddToTimeAttackLevel(int addamount) {
+    currentTimeAttackLevel->value = ClampedLevel(currentTimeAttackLevel->value, addamount);
+    SaveData();
+}
