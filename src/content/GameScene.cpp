@@ -40,25 +40,25 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/EndOfRun.h"
+#include "runner/FollowObjSmooth_Trail.h"
 #include "runner/LastPositionRecorder.h"
+#include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
 #include "runner/FollowStackMiddle.h"
 #include "runner/Player.h"
 #include "runner/SwipeRecorder.h"
-#include "runner/FollowObjSmooth_Trail.h"
-#include "runner/LevelBuilder.h"
 #include "runner/TimeAttackData.h"
 #include "runner/TimeAttackManager.h"
 #include "runner/TimeAttackPopUpState.h"
-#include "platform/render/TrailRenderer.h"
-#include "screens/Timer_UI.h"
 #include "screens/MenuState.h"
 #include "screens/PanelProtectionLag.h"
+#include "screens/Timer_UI.h"
 #include "screens/VictoryState.h"
 
 namespace content {
@@ -230,8 +230,12 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     // From level 10 the home screen shows the time-attack button; both mode buttons choose the mode.
     menu->timeAttackButton->GetComponent<Button>()->onClick.AddListener(ChooseMode);
     menu->returnButtonNormalMode->GetComponent<Button>()->onClick.AddListener(ChooseMode);
-    menu->timeAttackLevel = [] { return TimeAttackData::instance ? TimeAttackData::instance->GetCurrentLevel() : 1; };
-    menu->numberOfTimeAttackLevel = [ta] { return ta ? ta->numberOfTimeAttackLevel : runner::kNumberOfTimeAttackLevel; };
+    menu->timeAttackLevel = [] {
+        return TimeAttackData::instance ? TimeAttackData::instance->GetCurrentLevel() : 1;
+    };
+    menu->numberOfTimeAttackLevel = [ta] {
+        return ta ? ta->numberOfTimeAttackLevel : runner::kNumberOfTimeAttackLevel;
+    };
     return menu;
 }
 
@@ -314,7 +318,8 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     return v;
 }
 
-DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe, const Ref<TimeAttackManager>& ta) {
+DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
+                         const Ref<TimeAttackManager>& ta) {
     auto* d = stateObj->AddComponent<DefeatState>();
     const auto call = [ta](void (TimeAttackManager::*f)()) {
         return [ta, f] {
@@ -392,9 +397,10 @@ TimeAttackPopUpState* BuildTimeAttackPopUp(SceneObject* stateObj, const Ref<Time
     Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
     Label("Title", canvas, "TIME ATTACK", {540, 1500}, 80);
     p->progressionTALevel = Label("ProgressionTALevel", canvas, "1/1", {540, 1300}, 72);
-    MakeButton("GoButton", canvas, "GO!", {540, 800})->onClick.AddListener([p = Ref<TimeAttackPopUpState>(p)] {
-        if (p) p->GoToTimeAttackChallenge();
-    });
+    MakeButton("GoButton", canvas, "GO!", {540, 800})
+        ->onClick.AddListener([p = Ref<TimeAttackPopUpState>(p)] {
+            if (p) p->GoToTimeAttackChallenge();
+        });
     MakeButton("CloseButton", canvas, "CLOSE", {540, 500})->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
     });

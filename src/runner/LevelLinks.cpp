@@ -10,7 +10,9 @@ LevelLinks::LevelLinks() {
     isBonusLevel = [] { return Data::instance && Data::instance->isBonusLevel; };
     isZooMap = [] { return Data::instance && Data::instance->isZooMap; };
     isTimeAttackMode = [] { return Data::instance && Data::instance->isTimeAttackMode; };
-    timeAttackLevel = [] { return TimeAttackData::instance ? TimeAttackData::instance->GetCurrentLevel() : 1; };
+    timeAttackLevel = [] {
+        return TimeAttackData::instance ? TimeAttackData::instance->GetCurrentLevel() : 1;
+    };
     sdkReady = [] { return AdsManager::instance ? AdsManager::instance->corvidaReady : true; };
     showAnimalsFromLevel = [] { return AdsManager::instance ? AdsManager::instance->showAnimalsFromLevel : 3; };
 }

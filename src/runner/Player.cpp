@@ -23,8 +23,8 @@
 #include "runner/FollowStackMiddle.h"
 #include "runner/LastPositionRecorder.h"
 #include "runner/SwipeRecorder.h"
-#include "runner/TimeAttackManager.h"
 #include "runner/TileTagTable.h"
+#include "runner/TimeAttackManager.h"
 
 namespace {
 Direction DirectionOf(const glm::vec3& v) {

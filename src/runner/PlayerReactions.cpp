@@ -27,8 +27,8 @@
 #include "runner/SpecialTile.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/Teleport.h"
-#include "runner/TimeAttackManager.h"
 #include "runner/TileTagTable.h"
+#include "runner/TimeAttackManager.h"
 
 namespace {
 SoundManager* Sound() { return SoundManager::instance.get(); }

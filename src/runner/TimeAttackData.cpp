@@ -20,10 +20,12 @@ int TimeAttackData::ClampedLevel(int level, int addamount) {
 
 void TimeAttackData::Load() {
     const SaveFile<TimeAttackSerializable> file(fileName);
-    const int level = file.Load({"CREATE SAVE FILE TIME ATTACK DATA",
-                                 "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
-                                "Time Attack Data does exist " + DataDir::path() + fileName, TimeAttackSerializable{})
-                          .currentLevel;
+    const int level =
+        file.Load(
+                {"CREATE SAVE FILE TIME ATTACK DATA",
+                 "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
+                "Time Attack Data does exist " + DataDir::path() + fileName, TimeAttackSerializable{})
+            .currentLevel;
     // A level the game never writes (edited or damaged file): the nearest real level, the file as it is.
     currentTimeAttackLevel->value = ClampedLevel(level);
     if (currentTimeAttackLevel->value != level)
