@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/save/SaveFile.h"
@@ -19,13 +21,11 @@ int TimeAttackData::ClampedLevel(int level, int addamount) {
 }
 
 void TimeAttackData::Load() {
-    const SaveFile<TimeAttackSerializable> file(fileName);
-    const int level =
-        file.Load(
-                {"CREATE SAVE FILE TIME ATTACK DATA",
-                 "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
-                "Time Attack Data does exist " + DataDir::path() + fileName, TimeAttackSerializable{})
-            .currentLevel;
+    const std::vector<std::string> creating = {
+        "CREATE SAVE FILE TIME ATTACK DATA",
+        "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName};
+    const std::string loading = "Time Attack Data does exist " + DataDir::path() + fileName;
+    const int level = SaveFile<TimeAttackSerializable>(fileName).Load(creating, loading, {}).currentLevel;
     // A level the game never writes (edited or damaged file): the nearest real level, the file as it is.
     currentTimeAttackLevel->value = ClampedLevel(level);
     if (currentTimeAttackLevel->value != level)
