@@ -40,18 +40,25 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/EndOfRun.h"
+#include "runner/FollowObjSmooth_Trail.h"
 #include "runner/LastPositionRecorder.h"
+#include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
 #include "runner/FollowStackMiddle.h"
 #include "runner/Player.h"
 #include "runner/SwipeRecorder.h"
+#include "runner/TimeAttackData.h"
+#include "runner/TimeAttackManager.h"
+#include "runner/TimeAttackPopUpState.h"
 #include "screens/MenuState.h"
 #include "screens/PanelProtectionLag.h"
+#include "screens/Timer_UI.h"
 #include "screens/VictoryState.h"
 
 namespace content {
@@ -109,11 +116,15 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 void BuildSavesAndData() {
     W().CreateObject("VersionConstants")->AddComponent<VersionConstants>()->chineseVersion = chineseEdition();
     W().CreateObject("Data")->AddComponent<Data>();
+    W().CreateObject("TimeAttackData")->AddComponent<TimeAttackData>();
 }
 
 void BuildManagers() {
     W().CreateObject("AdsManager")->AddComponent<AdsManager>();
-    W().CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* gm = W().CreateObject("GameManager")->AddComponent<GameManager>();
+    gm->saveTimeAttackData = [] {
+        if (TimeAttackData::instance) TimeAttackData::instance->SaveData();
+    };
     auto* money = W().CreateObject("Money")->AddComponent<Money>();
     money->priceLevelRange.clear();
     for (const auto& r : flow::kPriceLevelRange) money->priceLevelRange.push_back({r.from, r.to, r.price});
@@ -155,7 +166,11 @@ SceneObject* BuildSwipeInput() {
     return o;
 }
 
-MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
+void ChooseMode() {
+    if (GameManager::instance) GameManager::instance->TimeAttackOrNormalMode();
+}
+
+MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const Ref<TimeAttackManager>& ta) {
     auto* menu = stateObj->AddComponent<MenuState>();
     SceneObject* canvas = CanvasRoot("CanvasMenu", 10);
     menu->gameCanvas = canvas;
@@ -212,6 +227,15 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
     menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Settings");
     });
+    // From level 10 the home screen shows the time-attack button; both mode buttons choose the mode.
+    menu->timeAttackButton->GetComponent<Button>()->onClick.AddListener(ChooseMode);
+    menu->returnButtonNormalMode->GetComponent<Button>()->onClick.AddListener(ChooseMode);
+    menu->timeAttackLevel = [] {
+        return TimeAttackData::instance ? TimeAttackData::instance->GetCurrentLevel() : 1;
+    };
+    menu->numberOfTimeAttackLevel = [ta] {
+        return ta ? ta->numberOfTimeAttackLevel : runner::kNumberOfTimeAttackLevel;
+    };
     return menu;
 }
 
@@ -225,7 +249,9 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->bonusLevelText = Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800})->gameObject();
     game->moneyLevel = Label("MoneyLevel", canvas, "", {540, 1700}, 72)->gameObject();
     game->moneyLevel->AddComponent<MoneyLevelText>();
-    game->timerTimeAttackText = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72)->gameObject();
+    Text* timer = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72);
+    timer->gameObject()->AddComponent<Timer_UI>()->timerText = timer;
+    game->timerTimeAttackText = timer->gameObject();
     game->progressionprogressionPanel = Ui("ProgressionPanel", canvas, {540, 1620}, {800, 40});
     SceneObject* keyUI = Ui("KeyUI", canvas, {900, 1600}, {240, 100});
     auto* keyText = Label("KeyCount", keyUI, "0", {120, 50}, 54, {240, 100});
@@ -251,8 +277,12 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     return game;
 }
 
-VictoryState* BuildVictory(SceneObject* stateObj) {
+VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& ta) {
     auto* v = stateObj->AddComponent<VictoryState>();
+    v->stopTimeAttackTimer = [ta] {
+        if (ta) ta->StopTimer();
+    };
+    v->timeAttackTimeLeft = [ta] { return ta ? ta->GetTimer() : 0.0f; };
     SceneObject* canvas = CanvasRoot("CanvasVictory", 20);
     v->victoryCanvas = canvas;
     SceneObject* bg = Panel("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
@@ -288,8 +318,20 @@ VictoryState* BuildVictory(SceneObject* stateObj) {
     return v;
 }
 
-DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
+DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
+                         const Ref<TimeAttackManager>& ta) {
     auto* d = stateObj->AddComponent<DefeatState>();
+    const auto call = [ta](void (TimeAttackManager::*f)()) {
+        return [ta, f] {
+            if (ta) (ta.get()->*f)();
+        };
+    };
+    d->timeAttack.stopTimer = call(&TimeAttackManager::StopTimer);
+    d->timeAttack.startTimer = call(&TimeAttackManager::StartTimer);
+    d->timeAttack.addSecondsWhenFall = call(&TimeAttackManager::AddSecondToTimerWhenFall);
+    d->timeAttack.addSecondsWhenTimeUp = call(&TimeAttackManager::AddSecondToTimerWhenLoseBecauseOfTime);
+    d->timeAttack.timeIsUp = [ta] { return ta && ta->timerIsOver; };
+    d->timeAttack.timeLeft = [ta] { return ta ? ta->GetTimer() : 0.0f; };
     SceneObject* canvas = CanvasRoot("CanvasDefeat", 20);
     d->defeatCanvas = canvas;
     d->directionSwipe = directionSwipe;
@@ -348,16 +390,36 @@ SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe)
     return s;
 }
 
-void BuildStates() {
+TimeAttackPopUpState* BuildTimeAttackPopUp(SceneObject* stateObj, const Ref<TimeAttackManager>& ta) {
+    auto* p = stateObj->AddComponent<TimeAttackPopUpState>();
+    p->attackManager = ta;
+    SceneObject* canvas = CanvasRoot("CanvasTimeAttackPopUp", 30);
+    Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
+    Label("Title", canvas, "TIME ATTACK", {540, 1500}, 80);
+    p->progressionTALevel = Label("ProgressionTALevel", canvas, "1/1", {540, 1300}, 72);
+    MakeButton("GoButton", canvas, "GO!", {540, 800})
+        ->onClick.AddListener([p = Ref<TimeAttackPopUpState>(p)] {
+            if (p) p->GoToTimeAttackChallenge();
+        });
+    MakeButton("CloseButton", canvas, "CLOSE", {540, 500})->onClick.AddListener([] {
+        if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
+    });
+    canvas->SetActive(false);
+    p->popUpCanvas = canvas;
+    return p;
+}
+
+void BuildStates(const Ref<TimeAttackManager>& ta) {
     SceneObject* directionSwipe = BuildSwipeInput();
     SceneObject* root = W().CreateObject("GameStateController");
     auto* controller = root->AddComponent<GameStateController>();
     const auto state = [root](const char* name) { return W().CreateObject(name, &root->transform); };
-    controller->states = {Ref<AState>(BuildMenu(state("MenuState"), directionSwipe)),
+    controller->states = {Ref<AState>(BuildMenu(state("MenuState"), directionSwipe, ta)),
                           Ref<AState>(BuildHud(state("GameState"), directionSwipe)),
-                          Ref<AState>(BuildVictory(state("VictoryState"))),
-                          Ref<AState>(BuildDefeat(state("DefeatState"), directionSwipe)),
-                          Ref<AState>(BuildSettings(state("SettingsState"), directionSwipe))};
+                          Ref<AState>(BuildVictory(state("VictoryState"), ta)),
+                          Ref<AState>(BuildDefeat(state("DefeatState"), directionSwipe, ta)),
+                          Ref<AState>(BuildSettings(state("SettingsState"), directionSwipe)),
+                          Ref<AState>(BuildTimeAttackPopUp(state("TimeAttackPopUpState"), ta))};
 }
 
 void BuildCover() {
@@ -471,16 +533,47 @@ void BuildCamera() {
     sun->AddComponent<Light>();
 }
 
+// The countdown wakes once the level builder it reads exists; the screens hold it from the start.
+TimeAttackManager* MakeTimeAttackManager() {
+    SceneObject* o = W().CreateObject("TimeAttackManager");
+    o->SetActive(false);
+    auto* ta = o->AddComponent<TimeAttackManager>();
+    ta->numberOfTimeAttackLevel = runner::kNumberOfTimeAttackLevel;
+    ta->secondToAdd_Time = runner::kSecondToAdd_Time;
+    ta->secondToAdd_Fall = runner::kSecondToAdd_Fall;
+    return ta;
+}
+
+// The countdown reads the level's builder and tells the character, and the trail follows the
+// character in time-attack levels.
+void BindTimeAttack(TimeAttackManager* ta) {
+    ta->levelBuilder = FindObjectOfType<LevelBuilder>();
+    SceneObject* po = W().Find("Player");
+    Player* player = po ? po->GetComponent<Player>() : nullptr;
+    if (player) player->attackManager = ta;
+    ta->gameObject()->SetActive(true);
+
+    SceneObject* trail = W().CreateObject("TrailTimeAttack");
+    trail->AddComponent<TrailRenderer>()->time = 0.5f;
+    trail->AddComponent<FollowObjSmooth_Trail>()->objectToFollow = po;
+    if (DefeatState* defeat = FindObjectOfType<DefeatState>()) {
+        defeat->trail = trail;
+        defeat->player = po;
+    }
+}
+
 }  // namespace
 
 void BuildGameScene() {
     BuildSavesAndData();
     BuildManagers();
-    BuildStates();
+    TimeAttackManager* ta = MakeTimeAttackManager();
+    BuildStates(ta);
     BuildCover();
     BuildLevelObjects();
     BuildPlayer();
     BuildCamera();
+    BindTimeAttack(ta);
 }
 
 }  // namespace content

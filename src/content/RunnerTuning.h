@@ -27,3 +27,14 @@ inline constexpr float kEaterTimeBetweenEating = 0.25f;
 inline constexpr float kCharacterSize = 0.8f;
 
 }  // namespace content::runner
+
+namespace content::runner {
+
+// Time attack: the levels of the pattern library (four time-attack pieces each), and the seconds a
+// revive gives. After the time ran out the count restarts from zero, so it needs enough to reach
+// the next piece; after a fall the seconds that were left come back too, so a little is enough.
+inline constexpr int kNumberOfTimeAttackLevel = 30;
+inline constexpr float kSecondToAdd_Time = 10.0f;
+inline constexpr float kSecondToAdd_Fall = 5.0f;
+
+}  // namespace content::runner

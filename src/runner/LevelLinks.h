@@ -1,9 +1,9 @@
 #pragma once
-// LevelLinks: what the level build reads from the rest of the game. By default the session data
-// and the SDK's values come from `Data.instance` and `AdsManager.instance`; without them (the
-// runner's own tests) a normal level 1 is built with the SDK ready. The selected puck skin and
-// decoration and the character are set by the scene content. Tests replace any of them; a fresh
-// app run puts the defaults back.
+// LevelLinks: what the level build reads from the rest of the game. By default the session data,
+// the time-attack level and the SDK's values come from `Data.instance`, `TimeAttackData.instance`
+// and `AdsManager.instance`; without them (the runner's own tests) a normal level 1 is built with
+// the SDK ready. The selected puck skin and decoration and the character are set by the scene
+// content. Tests replace any of them; a fresh app run puts the defaults back.
 #include <functional>
 #include <vector>
 
@@ -18,7 +18,7 @@ struct LevelLinks {
     std::function<bool()> isBonusLevel;         // Data.isBonusLevel
     std::function<bool()> isZooMap;             // Data.isZooMap
     std::function<bool()> isTimeAttackMode;     // Data.isTimeAttackMode
-    std::function<int()> timeAttackLevel = [] { return 1; };  // TimeAttackData.GetCurrentLevel
+    std::function<int()> timeAttackLevel;       // TimeAttackData.GetCurrentLevel
     std::function<bool()> sdkReady;             // AdsManager.instance.corvidaReady
     std::function<int()> showAnimalsFromLevel;  // AdsManager.instance.showAnimalsFromLevel
     std::function<float()> puckHeight = [] { return 0.2f; };        // Player.puckHeight

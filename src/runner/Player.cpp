@@ -24,6 +24,7 @@
 #include "runner/LastPositionRecorder.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/TileTagTable.h"
+#include "runner/TimeAttackManager.h"
 
 namespace {
 Direction DirectionOf(const glm::vec3& v) {
@@ -56,12 +57,14 @@ void Player::OnEnable() {
     PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { OnProgressBarreOk(); }, this);
     PathFollower::OnArrivedExitDoor.Add([this] { OnArrivedExitDoor(); }, this);
     PathFollower::OnArrivedEntranceDoor.Add([this] { OnArrivedEntranceDoor(); }, this);
+    TimeAttackManager::OnTimerUp.Add([this] { StopPlayerTimerUp(); }, this);
 }
 
 void Player::OnDisable() {
     PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
     PathFollower::OnArrivedExitDoor.RemoveOwner(this);
     PathFollower::OnArrivedEntranceDoor.RemoveOwner(this);
+    TimeAttackManager::OnTimerUp.RemoveOwner(this);
 }
 
 void Player::Start() {

@@ -30,6 +30,7 @@ class PathShape;
 class SplineBridge;
 class Rigidbody;
 class SwipeRecorder;
+class TimeAttackManager;
 class WallBlockTile;
 
 class Player : public Component {
@@ -52,6 +53,7 @@ public:
     Ref<SwipeRecorder> swipeRecorder;  // own, at the first frame
     Ref<PathFollower> pathFollower;    // added at the first bridge
     Ref<LevelBuilder> levelBuilder;
+    Ref<TimeAttackManager> attackManager;
     Ref<Rigidbody> rb;                 // own, at the first frame
 
     // Tuning.

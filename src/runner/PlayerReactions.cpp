@@ -28,6 +28,7 @@
 #include "runner/SwipeRecorder.h"
 #include "runner/Teleport.h"
 #include "runner/TileTagTable.h"
+#include "runner/TimeAttackManager.h"
 
 namespace {
 SoundManager* Sound() { return SoundManager::instance.get(); }
@@ -261,6 +262,11 @@ glm::vec3 Player::GetNextDestinationWallForDestructableSlidingWall(const glm::ve
 }
 
 void Player::ReactToEndEntrance() {
+    // The time ran out on the way here: the run is lost, so the final line is not entered.
+    if (attackManager && attackManager->timerIsOver) {
+        StopAnimHere();
+        return;
+    }
     OnFinalSequence.Raise();
     atTheEnd = true;
     OnFinalSequenceBool = true;
@@ -271,6 +277,7 @@ void Player::ReactToEndEntrance() {
         camLocalZMover->SetPatternOffsetZ(2);
     }
     if (camMover) camMover->RotateCamToSeeHorizon();
+    if (attackManager) attackManager->StopTimer();
     AllowSwipe("endEntrance");
     GoNorth();
     isEndSequence = true;

@@ -2,7 +2,9 @@
 
 #include "content/Content.h"
 #include "content/LevelSearch.h"
+#include "content/RunnerTuning.h"
 #include "flow/Data.h"
+#include "flow/DefeatState.h"
 #include "flow/DiamondsDataInFile.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -18,6 +20,9 @@
 #include "runner/EndOfRun.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "runner/TimeAttackData.h"
+#include "runner/TimeAttackManager.h"
+#include "runner/TimeAttackSerializable.h"
 #include "screens/PanelProtectionLag.h"
 
 namespace {
@@ -48,11 +53,11 @@ protected:
     }
     // The swipes the level checker finds for a level. The search plays in app runs of its own, so
     // the test's app run starts again afterwards.
-    std::vector<Direction> Solve(int level) {
+    std::vector<Direction> Solve(int level, LevelKind kind = LevelKind::Normal) {
         LevelCheck check;
         {
             LevelSearch search;
-            check = search.Check({LevelKind::Normal, level, {}});
+            check = search.Check({kind, level, {}});
         }
         EXPECT_TRUE(check.finishable) << check.level;
         TearDown();
@@ -72,6 +77,18 @@ protected:
             int still = 0;
             RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; }, 600);
         }
+    }
+    // Reloads into a time-attack level and waits for it to be built.
+    void EnterTimeAttack() {
+        Data::instance->isTimeAttackMode = true;
+        const int built = BuiltLevels();
+        GameManager::ReloadScene();
+        ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == built + 1 && !CoverUp(); }, 600));
+    }
+    int SdkFailures() {
+        int n = 0;
+        for (const auto& c : services.sdk().levelCalls) n += c.kind == SimPublisherSdk::LevelKind::Failed;
+        return n;
     }
     ServiceDriver services;
 };
@@ -170,4 +187,116 @@ TEST_F(GameScene, TheHomeScreenShowsTheSavedTotalsFromItsFirstFrame) {
     EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Diamonds"), "7");
     EXPECT_EQ(TextAt("CanvasMenu/ResourceWallet/Keys"), "4");
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 3);
+}
+
+// From level 10 the home screen offers time attack: its screen shows the level over the levels,
+// and its button reloads into a time-attack level whose seconds count from the first swipe.
+TEST_F(GameScene, TimeAttackCountsFromTheFirstSwipeLosesWhenTimeRunsOutAndARevivePlaysOn) {
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 10;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    world().Reset();
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    ASSERT_TRUE(ClickByPath("CanvasMenu/TimeAttackButton"));
+    EXPECT_EQ(top(), "TimeAttackPopUp");
+    EXPECT_EQ(TextAt("CanvasTimeAttackPopUp/ProgressionTALevel"), "1/30");
+    ASSERT_TRUE(ClickByPath("CanvasTimeAttackPopUp/GoButton"));
+    ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == 2 && !CoverUp(); }, 600));
+
+    LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
+    TimeAttackManager* ta = FindObjectOfType<TimeAttackManager>();
+    ASSERT_TRUE(builder && ta);
+    EXPECT_EQ(builder->lvType, LevelBuilder::LevelType::TA);
+    EXPECT_EQ(builder->currentTimeAttack, 1);
+    const float seconds = builder->timer_TimeAttack;
+    EXPECT_GT(seconds, 0);
+    RunSeconds(1);
+    EXPECT_EQ(ta->GetTimer(), seconds);  // the home screen does not count
+
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(1);
+    EXPECT_EQ(top(), "Game");
+    Text* hud = world().Find("CanvasGame/TimerTimeAttack")->GetComponent<Text>();
+    RunSeconds(1);
+    EXPECT_NEAR(ta->GetTimer(), seconds - 1, 0.05);
+    EXPECT_EQ(hud->text, text::FixedText(ta->GetTimer(), 2));
+
+    ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, static_cast<int>(seconds * 60) + 10));
+    EXPECT_EQ(hud->text, "TIME'S UP");
+    EXPECT_EQ(SdkFailures(), 0);
+    EXPECT_FALSE(FindObjectOfType<Player>()->swipeAllow);
+    DefeatState* defeat = FindObjectOfType<DefeatState>();
+    EXPECT_EQ(TextAt("CanvasDefeat/Panel/Reward/RewardTextWW"), defeat->reward_time_TA_English);
+    EXPECT_FALSE(Shown("CanvasDefeat/Panel/TimerText"));
+    ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/SaveMeButton"));
+    EXPECT_TRUE(log.Contains("Show RV = + ReviveTimeTA_RV"));
+
+    // The video watched: the revive's seconds from zero, back in the run, counting again.
+    defeat->ReviveTimeAttackTime();
+    EXPECT_EQ(top(), "Game");
+    EXPECT_EQ(ta->GetTimer(), content::runner::kSecondToAdd_Time);
+    EXPECT_TRUE(FindObjectOfType<Player>()->swipeAllow);
+    RunSeconds(1);
+    EXPECT_NEAR(ta->GetTimer(), content::runner::kSecondToAdd_Time - 1, 0.05);
+    EXPECT_EQ(hud->text, text::FixedText(ta->GetTimer(), 2));
+}
+
+// A won time-attack level: the clock stops, the next scene plays the next time-attack level, the
+// normal level stays where it was, and the home screen's return button leaves the mode.
+TEST_F(GameScene, ATimeAttackWinStopsTheClockAndTheNextSceneBuildsTheNextTimeAttackLevel) {
+    const std::vector<Direction> swipes = Solve(1, LevelKind::TimeAttack);
+    ASSERT_FALSE(swipes.empty());
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    EnterTimeAttack();
+    TimeAttackManager* ta = FindObjectOfType<TimeAttackManager>();
+    Play(swipes);
+    const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || Shown(noThanks); }, 1200));
+    if (top() != "Victory") {
+        ASSERT_TRUE(ClickByPath(noThanks));
+    }
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
+    const float left = ta->GetTimer();
+    EXPECT_GT(left, 0);
+    RunSeconds(2);
+    EXPECT_EQ(ta->GetTimer(), left);
+
+    ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
+    const int built = BuiltLevels();
+    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == built + 1 && !CoverUp(); }, 900));
+    TimeAttackSerializable saved;
+    ASSERT_TRUE(SaveFile<TimeAttackSerializable>(TimeAttackData::fileName).TryRead(saved));
+    EXPECT_EQ(saved.currentLevel, 2);
+    EXPECT_EQ(FindObjectOfType<LevelBuilder>()->currentTimeAttack, 2);
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 1);
+    EXPECT_EQ(TextAt("CanvasMenu/TimerTimeAttackNumbers"), "2/30");
+
+    ASSERT_TRUE(ClickByPath("CanvasMenu/ReturnNormalMode"));
+    ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == built + 2 && !CoverUp(); }, 600));
+    EXPECT_FALSE(Data::instance->isTimeAttackMode);
+    EXPECT_EQ(FindObjectOfType<LevelBuilder>()->lvType, LevelBuilder::LevelType::Normal);
+}
+
+// The time runs out while the character slides onto the final line's entrance: the run is lost
+// there, it does not go on to a victory over the defeat screen.
+TEST_F(GameScene, TimeRunningOutOnTheWayToTheFinalLineLosesTheRun) {
+    const std::vector<Direction> swipes = Solve(1, LevelKind::TimeAttack);
+    ASSERT_FALSE(swipes.empty());
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    EnterTimeAttack();
+    TimeAttackManager* ta = FindObjectOfType<TimeAttackManager>();
+    Player* player = FindObjectOfType<Player>();
+    Play(std::vector<Direction>(swipes.begin(), swipes.end() - 1));
+    ASSERT_EQ(top(), "Game");
+    ta->SetTimer(0.05f);  // a few frames: less than the last slide takes
+    InputDriver::Swipe(SwipeDirection::Right);
+    ASSERT_EQ(swipes.back(), Direction::East);
+    RunSeconds(5);
+    EXPECT_TRUE(ta->timerIsOver);
+    EXPECT_EQ(top(), "Defeat");
+    EXPECT_FALSE(player->atTheEnd);
+    for (const auto& c : services.sdk().levelCalls) EXPECT_NE(c.kind, SimPublisherSdk::LevelKind::Completed);
 }

@@ -10,6 +10,7 @@
 #include "harness/AppRun.h"
 #include "platform/nrbf/NrbfTestRecords.h"
 #include "platform/system/AtomicFile.h"
+#include "runner/TimeAttackSerializable.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ const std::vector<Entry>& Table() {
     static const std::vector<Entry> t = {
         Make("PlayerData", PlayerSample()),
         Make("SampleRecord", SampleRecord::Filled()),
+        Make("TimeAttackSerializable", TimeAttackSerializable{17}),
     };
     return t;
 }

@@ -22,6 +22,11 @@ public class PlayerData {
     public int selectionnedSkin;
 }
 
+[Serializable]
+public class TimeAttackSerializable {
+    public int currentLevel;
+}
+
 // A record that uses every member kind of the format binding: lists, enums, nested records.
 public enum SampleKind { First = 0, Second = 1, Far = 7 }
 
@@ -71,6 +76,7 @@ static class Peer {
             return new PlayerData { bestLevelEver = 12, highScore = 3456, speedLevel = 2, forceLevel = 3,
                                     agilityLevel = 4, money = 98765, unlockedBoolSkins = skins, selectionnedSkin = 7 };
         } },
+        { "TimeAttackSerializable", () => new TimeAttackSerializable { currentLevel = 17 } },
         { "SampleRecord", () => new SampleRecord {
             ints = new List<int> { 1, -2, 2147483647 },
             inners = new List<SampleInner> { new SampleInner { v = 3, s = "q" }, new SampleInner { v = 4, s = "" } },

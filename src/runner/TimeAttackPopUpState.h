@@ -1,0 +1,25 @@
+#pragma once
+// The time-attack entry screen "TimeAttackPopUp": shows the current time-attack level over the
+// number of levels; its button turns the mode on and loads the scene again into a time-attack level.
+#include <string>
+
+#include "flow/AState.h"
+#include "platform/core/Ref.h"
+
+class SceneObject;
+class Text;
+class TimeAttackManager;
+
+class TimeAttackPopUpState : public AState {
+public:
+    Ref<SceneObject> popUpCanvas;
+    Ref<Text> progressionTALevel;
+    Ref<TimeAttackManager> attackManager;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "TimeAttackPopUp"; }
+
+    void GoToTimeAttackChallenge();
+};
