@@ -16,6 +16,9 @@ public:
     Ref<Player> player;  // the Player on the same object, found when it wakes
 
     void Awake() override;
+    // Listens to the extra-puck reward (RVManager.AddTilesAtEnd) while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The victory delay of this level: shorter on an animal level.
     float VictoryDelay() const;
