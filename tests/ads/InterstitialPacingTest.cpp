@@ -232,4 +232,57 @@ TEST_F(InterstitialPacing, NoIdleInterstitialWhereNoneIsDue) {
     }
 }
 
+// The ads scene with a character, whose end a mid-level request must let go on.
+class MidLevelInterstitial : public AdsScene {
+public:
+    void Build() override {
+        AdsScene::Build();
+        SceneObject* p = World::Get().CreateObject("Player");
+        p->AddComponent<Player>();
+        p->AddComponent<EndOfRun>();
+    }
+    int victories() const {
+        int n = 0;
+        for (const auto& c : d.sdk().levelCalls) n += c.kind == SimPublisherSdk::LevelKind::Completed;
+        return n;
+    }
+};
+
+TEST_F(MidLevelInterstitial, TheCharactersEndGoesOnWhetherOrNotTheAdShows) {
+    struct Case {
+        const char* what;
+        bool ready, interrupt, onlyOnce;
+        int shownBefore;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"none ready", false, true, false, 0, false},
+        {"interruptions off", true, false, false, 0, false},
+        {"one per level, one shown", true, true, true, 1, false},
+        {"interruptions on", true, true, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        Ready();
+        if (!c.ready) d.MakeInterstitialAvailable(false);
+        AdsManager::instance->AdsInterruptGameplay = c.interrupt;
+        AdsManager::instance->interrupt_OnlyOnce = c.onlyOnce;
+        Im().numberOfMidLevelInterstitialShown = c.shownBefore;
+        Cooldown().weCanShowAnInterstitial = true;
+
+        Im().ShowInterstitialDuringGameIfReady("beforeEnd");
+        RunSeconds(2);
+        EXPECT_EQ(d.ads().interstitialShows, c.shows ? 1 : 0);
+        EXPECT_EQ(victories(), c.shows ? 0 : 1);
+        if (!c.shows) continue;
+        EXPECT_EQ(Im().numberOfMidLevelInterstitialShown, 1);
+        ASSERT_TRUE(d.ads().CloseInterstitial());
+        RunSeconds(2);
+        EXPECT_EQ(victories(), 1);
+    }
+    Im().ShowInterstitialDuringGameIfReady("beforeEndPerfect");
+    EXPECT_TRUE(log.Contains("END OF RUN - perfect"));
+}
+
 }  // namespace

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "ads/AdsScene.h"
+#include "ads/HideIfRVNotAvailable.h"
+#include "ads/NoAdsAvailablePopUp.h"
 #include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
 #include "flow/Money.h"
 #include "platform/assets/SharedVariables.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -237,6 +240,47 @@ TEST_F(RewardedVideo, TheBonusStageRaisesTheLevelAndReloadsOnce) {
     EXPECT_TRUE(Data::instance->isBonusLevel);
     EXPECT_EQ(Data::instance->GetCurrentLevel(), level + 1);
     EXPECT_EQ(reloads(), loads + 1);
+}
+
+class RewardedWidgets : public AppRun {
+protected:
+    ServiceDriver d;
+};
+
+TEST_F(RewardedWidgets, TheNoVideoToastShowsOneAtATimeAndGoesAway) {
+    SceneObject* host = world().CreateObject("Toasts");
+    auto* popUp = host->AddComponent<NoAdsAvailablePopUp>();
+    popUp->noAdsAvailablePopUp = [](Transform* parent) { return World::Get().CreateObject("Toast", parent); };
+    RVManager::OnTryingToShowRV.Raise();
+    RunSeconds(1);
+    RVManager::OnTryingToShowRV.Raise();  // while the first shows
+    EXPECT_EQ(host->transform.children().size(), 1u);
+    EXPECT_NEAR(host->transform.children()[0]->localScale().x, 1, 1e-4);
+    RunSeconds(1.6);
+    EXPECT_TRUE(host->transform.children().empty());
+    EXPECT_FALSE(popUp->isCurrentlyShowingOnPopUp);
+    EXPECT_EQ(log.Count("mySequence.AppendCallback(()"), 1);
+    RVManager::OnTryingToShowRV.Raise();
+    RunFrames(1);
+    EXPECT_EQ(host->transform.children().size(), 1u);
+}
+
+TEST_F(RewardedWidgets, ARewardedButtonWaitsForAVideoThenStaysEnabled) {
+    d.MakeRewardedAvailable(false);
+    SceneObject* o = world().CreateObject("Revive");
+    auto* guard = o->AddComponent<HideIfRVNotAvailable>();
+    guard->buttonToDesactivate = o->AddComponent<Button>();
+    guard->panelNoADs = world().CreateObject("NoVideo");
+    RunFrames(1);
+    EXPECT_FALSE(guard->buttonToDesactivate->interactable);
+    EXPECT_TRUE(guard->panelNoADs->activeSelf());
+    d.MakeRewardedAvailable(true);
+    RunSeconds(1.05);
+    EXPECT_TRUE(guard->buttonToDesactivate->interactable);
+    EXPECT_FALSE(guard->panelNoADs->activeSelf());
+    d.MakeRewardedAvailable(false);
+    RunSeconds(3);
+    EXPECT_TRUE(guard->buttonToDesactivate->interactable);
 }
 
 }  // namespace
