@@ -4,7 +4,9 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 
-void HideIfRVNotAvailable::Start() { StartRoutine(CheckAvailability()); }
+void HideIfRVNotAvailable::Start() {
+    StartRoutine(CheckAvailability());
+}
 
 Routine HideIfRVNotAvailable::CheckAvailability() {
     while (!available) {

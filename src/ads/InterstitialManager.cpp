@@ -17,8 +17,12 @@ constexpr const char* kZooMap = "ZooMapInterstitial";
 constexpr const char* kBeforeEnd = "beforeEnd";
 constexpr const char* kBeforeEndPerfect = "beforeEndPerfect";
 
-bool Ready() { return Services::ads().IsInterstitialReady(); }
-bool IsMidLevel(const std::string& label) { return label == kBeforeEnd || label == kBeforeEndPerfect; }
+bool Ready() {
+    return Services::ads().IsInterstitialReady();
+}
+bool IsMidLevel(const std::string& label) {
+    return label == kBeforeEnd || label == kBeforeEndPerfect;
+}
 }  // namespace
 
 void InterstitialManager::OnEnable() {
@@ -109,7 +113,8 @@ void InterstitialManager::ContinueCharacterEnd(const std::string& label) {
     if (label == kBeforeEndPerfect) {
         player->WhatToDoIfPerfectAndInterstitialOk();
     } else if (label == kBeforeEnd) {
-        if (EndOfRun* end = player->GetComponent<EndOfRun>()) StartRoutine(end->FinishVictoryAfterInterstitial());
+        if (EndOfRun* end = player->GetComponent<EndOfRun>())
+            StartRoutine(end->FinishVictoryAfterInterstitial());
     }
 }
 

@@ -9,7 +9,9 @@ void NoAdsAvailablePopUp::OnEnable() {
     RVManager::OnTryingToShowRV.Add([this] { ShowPopUp(); }, this);
 }
 
-void NoAdsAvailablePopUp::OnDisable() { RVManager::OnTryingToShowRV.RemoveOwner(this); }
+void NoAdsAvailablePopUp::OnDisable() {
+    RVManager::OnTryingToShowRV.RemoveOwner(this);
+}
 
 void NoAdsAvailablePopUp::ShowPopUp() {
     if (isCurrentlyShowingOnPopUp || !noAdsAvailablePopUp) return;

@@ -18,11 +18,14 @@ void NotInGameYet(const std::string& placement, const char* owner) {
 }
 
 void RaiseReward(Event<>& e, const std::string& placement) {
-    if (!e.HasListeners()) Log::Info("RV VIDEO : ", placement, " rewarded, nothing listens to it in this scene");
+    if (!e.HasListeners())
+        Log::Info("RV VIDEO : ", placement, " rewarded, nothing listens to it in this scene");
     e.Raise();
 }
 
-DefeatState* Defeat() { return FindObjectOfType<DefeatState>(true); }
+DefeatState* Defeat() {
+    return FindObjectOfType<DefeatState>(true);
+}
 
 }  // namespace
 

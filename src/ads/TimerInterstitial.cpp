@@ -4,7 +4,9 @@
 
 #include "platform/core/Time.h"
 
-void TimerInterstitial::Start() { timeLeft = timeBetweenInterstitial; }
+void TimerInterstitial::Start() {
+    timeLeft = timeBetweenInterstitial;
+}
 
 // The flag opens on the frame whose time takes the countdown below zero; a countdown that lands
 // exactly on zero opens one frame later.
@@ -32,4 +34,6 @@ void TimerInterstitial::ResetCountdownWhenRestartGame() {
     timeLeft = timeBetweenInterstitial;
 }
 
-void TimerInterstitial::SetTimerABTest(float timer) { timeBetweenInterstitial = timeLeft = timer; }
+void TimerInterstitial::SetTimerABTest(float timer) {
+    timeBetweenInterstitial = timeLeft = timer;
+}

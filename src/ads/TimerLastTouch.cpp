@@ -15,7 +15,9 @@ namespace {
 constexpr const char* kLastSwipeClick = "lastSwipeClick";
 constexpr uint64_t kTicksPerMs = 10000;
 
-uint64_t Now() { return static_cast<uint64_t>(Clock::NowTicks()); }
+uint64_t Now() {
+    return static_cast<uint64_t>(Clock::NowTicks());
+}
 }  // namespace
 
 void TimerLastTouch::Awake() {
@@ -32,7 +34,9 @@ void TimerLastTouch::OnEnable() {
     Player::OnSwipeForTimer.Add([this] { TimeSwipeClick(); }, this);
 }
 
-void TimerLastTouch::OnDisable() { Player::OnSwipeForTimer.RemoveOwner(this); }
+void TimerLastTouch::OnDisable() {
+    Player::OnSwipeForTimer.RemoveOwner(this);
+}
 
 void TimerLastTouch::Update() {
     if (!timerLastTouchIsEnable || !timerTouchIsOn) return;
@@ -55,7 +59,9 @@ void TimerLastTouch::Update() {
     Log::Info("Show Interstitial because the player waited to long without touching ");
 }
 
-void TimerLastTouch::SetTimerNoTouchAds(float ms) { mstoWaitForReset = msToWait = ms; }
+void TimerLastTouch::SetTimerNoTouchAds(float ms) {
+    mstoWaitForReset = msToWait = ms;
+}
 
 void TimerLastTouch::TimeSwipeClick() {
     lastSwipeClick = Now();

@@ -11,10 +11,10 @@ class TimerLastTouch : public Component {
 public:
     static inline Ref<TimerLastTouch> instance;
 
-    uint64_t lastSwipeClick = 0;      // local time of the last touch, 100-ns ticks
-    float msToWait = 10000;           // the idle delay of the running period
-    float mstoWaitForReset = 10000000;  // the delay each restart takes
-    bool timerTouchIsOn = false;      // a period is being measured
+    uint64_t lastSwipeClick = 0;          // local time of the last touch, 100-ns ticks
+    float msToWait = 10000;               // the idle delay of the running period
+    float mstoWaitForReset = 10000000;    // the delay each restart takes
+    bool timerTouchIsOn = false;          // a period is being measured
     bool timerLastTouchIsEnable = false;  // the current screen lets the timer run
     bool removeAdsBought = false;
     float secondLeftDebug = 0;

@@ -162,7 +162,9 @@ Routine EndOfRun::ShowPopUpExtraPuckEnd() {
 void EndOfRun::OnEnable() {
     RVManager::AddTilesAtEnd.Add([this] { AddExtraPuckAtTheEndListener(); }, this);
 }
-void EndOfRun::OnDisable() { RVManager::AddTilesAtEnd.RemoveOwner(this); }
+void EndOfRun::OnDisable() {
+    RVManager::AddTilesAtEnd.RemoveOwner(this);
+}
 
 void EndOfRun::AddExtraPuckAtTheEndListener() {
     player->addExtraPuckEndAccepted = true;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsScene.h"
 #include "harness/ServiceDriver.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Settings.h"
 #include "runner/EndOfRun.h"
 #include "runner/Player.h"
-#include "ads/AdsScene.h"
 
 namespace {
 
@@ -96,10 +96,10 @@ TEST_F(InterstitialPacing, CloseAndShowFailureFollowTheLabel) {
     const Case cases[] = {
         {kReload, &InterstitialManager::ShowInterstitialIfReady, false, true, true, 0, 0},
         {kReload, &InterstitialManager::ShowInterstitialIfReady, true, true, false, 0, 0},
-        {"NoTouchInterstitial", &InterstitialManager::ShowInterstitialDuringGameIfTimerSwipeReady, false, false,
-         true, 1, 0},
-        {"NoTouchInterstitial", &InterstitialManager::ShowInterstitialDuringGameIfTimerSwipeReady, true, false,
-         true, 0, 0},
+        {"NoTouchInterstitial", &InterstitialManager::ShowInterstitialDuringGameIfTimerSwipeReady, false,
+         false, true, 1, 0},
+        {"NoTouchInterstitial", &InterstitialManager::ShowInterstitialDuringGameIfTimerSwipeReady, true,
+         false, true, 0, 0},
         {"ZooMapInterstitial", &InterstitialManager::ShowInterstitial, false, false, true, 1, 0},
         {"ZooMapInterstitial", &InterstitialManager::ShowInterstitial, true, false, false, 0, 1},
     };
