@@ -1,5 +1,8 @@
 #include "ads/AdsManager.h"
 
+#include "ads/TimerInterstitial.h"
+#include "ads/TimerLastTouch.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -76,11 +79,12 @@ void AdsManager::OnCorvidaReadyEvent() {
 }
 
 void AdsManager::SetInterstitialTimer(float seconds) {
-    if (timerInterstitial) timerInterstitial(seconds);
+    if (timerInterstitial) timerInterstitial->timeBetweenInterstitial = timerInterstitial->timeLeft = seconds;
 }
 
 void AdsManager::SetTimerNotouchAds(int index) {
-    if (timerLastTouch) timerLastTouch(NoTouchDelayMs(index));
+    if (TimerLastTouch::instance)
+        TimerLastTouch::instance->SetTimerNoTouchAds(static_cast<float>(NoTouchDelayMs(index)));
 }
 
 void AdsManager::SetTimerTreasureChest(int timerIndex) {

@@ -9,6 +9,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
+class TimerInterstitial;
+
 class AdsManager : public Component {
 public:
     static inline Ref<AdsManager> instance;
@@ -17,11 +19,9 @@ public:
 
     bool CXAdsReady = false;
 
-    // The interstitial cooldown and the treasure-chest timer live in their own components; the
-    // scene binds these call sites to them.
-    std::function<void(float seconds)> timerInterstitial;  // gap and running countdown
-    std::function<void(int mode)> timerTreasure;           // SetTimerTreasure
-    std::function<void(int ms)> timerLastTouch;            // TimerLastTouch.instance.SetTimerNoTouchAds
+    Ref<TimerInterstitial> timerInterstitial;  // the interstitial cooldown, bound in the scene
+    // The treasure-chest timer's SetTimerTreasure, bound by the scene.
+    std::function<void(int mode)> timerTreasure;
 
     // Flags, in declaration order; the values here are the scene's until the first ready call.
     int AbTestInterstitialLevel = 0;

@@ -5,6 +5,12 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/HideIfRVNotAvailable.h"
+#include "ads/InterstitialManager.h"
+#include "ads/NoAdsAvailablePopUp.h"
+#include "ads/RVManager.h"
+#include "ads/TimerInterstitial.h"
+#include "ads/TimerLastTouch.h"
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
 #include "content/RunnerTuning.h"
@@ -111,6 +117,20 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
     return b;
 }
 
+// ---- the ad pacing, for the screens' call sites ----------------------------------------------
+
+TimerLastTouch* IdleTimer() {
+    return TimerLastTouch::instance.get();
+}
+TimerInterstitial* Cooldown() {
+    return FindObjectOfType<TimerInterstitial>();
+}
+
+// A rewarded-video button stays disabled until a video is available.
+void GuardRewardedButton(Button* b) {
+    b->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = b;
+}
+
 // ---- the scene ------------------------------------------------------------------------------
 
 void BuildSavesAndData() {
@@ -119,12 +139,61 @@ void BuildSavesAndData() {
     W().CreateObject("TimeAttackData")->AddComponent<TimeAttackData>();
 }
 
+// The interstitial cooldown, the idle timer and the two ad managers, bound to the call sites of the
+// ads bootstrap and the level road.
+void BuildAdPacing(AdsManager* ads, GameManager* gm) {
+    auto* cooldown = W().CreateObject("TimerInterstitial")->AddComponent<TimerInterstitial>();
+    auto* idle = W().CreateObject("TimerLastTouch")->AddComponent<TimerLastTouch>();
+    auto* interstitials = W().CreateObject("InterstitialManager")->AddComponent<InterstitialManager>();
+    interstitials->timer = cooldown;
+    interstitials->timerLastTouch = idle;
+    auto* rv = W().CreateObject("RVManager")->AddComponent<RVManager>();
+    rv->timerInterstitial = cooldown;
+    ads->timerInterstitial = cooldown;
+
+    const Ref<InterstitialManager> im(interstitials);
+    const Ref<TimerInterstitial> timer(cooldown);
+    const Ref<RVManager> rvRef(rv);
+    gm->showInterstitialIfReady = [im](const std::string& label) {
+        if (im) {
+            im->ShowInterstitialIfReady(label);
+        } else {
+            GameManager::ReloadScene();
+        }
+    };
+    gm->showInterstitialDuringGame = [im](const std::string& label) {
+        if (im) im->ShowInterstitialDuringGameIfTimerSwipeReady(label);
+    };
+    gm->resetMidLevelInterstitials = [im] {
+        if (im) im->numberOfMidLevelInterstitialShown = 0;
+    };
+    gm->startInterstitialTimer = [timer] {
+        if (timer) timer->StartTimer();
+    };
+    gm->showRV = [rvRef](const std::string& placement) {
+        if (rvRef) rvRef->ShowRV(placement);
+    };
+}
+
+// The toast shown when a rewarded video is asked for and none is available.
+void BuildNoVideoToast() {
+    SceneObject* canvas = CanvasRoot("CanvasNoVideo", 90);
+    auto* toast = Ui("NoAdsAvailablePopUp", canvas, {540, 1300}, {0, 0})->AddComponent<NoAdsAvailablePopUp>();
+    toast->noAdsAvailablePopUp = [](Transform* parent) {
+        SceneObject* o = Ui("NoVideoToast", parent->gameObject(), {0, 0}, {800, 160});
+        o->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
+        Label("Text", o, "NO VIDEO AVAILABLE", {400, 80}, 54, {800, 160});
+        return o;
+    };
+}
+
 void BuildManagers() {
-    W().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    auto* ads = W().CreateObject("AdsManager")->AddComponent<AdsManager>();
     auto* gm = W().CreateObject("GameManager")->AddComponent<GameManager>();
     gm->saveTimeAttackData = [] {
         if (TimeAttackData::instance) TimeAttackData::instance->SaveData();
     };
+    BuildAdPacing(ads, gm);
     auto* money = W().CreateObject("Money")->AddComponent<Money>();
     money->priceLevelRange.clear();
     for (const auto& r : flow::kPriceLevelRange) money->priceLevelRange.push_back({r.from, r.to, r.price});
@@ -224,6 +293,15 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
          {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
           &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton, &menu->noAdsBundleButton})
         (*hidden)->SetActive(false);
+    menu->enableLastTouchTimer = [] {
+        if (TimerLastTouch* t = IdleTimer()) t->EnableLastTouchTimer();
+    };
+    menu->resetAndRestartLastTouchTimer = [] {
+        if (TimerLastTouch* t = IdleTimer()) t->ResetAndRestartLastTouchTimer();
+    };
+    menu->resetCountdownWhenRestartGame = [] {
+        if (TimerInterstitial* t = Cooldown()) t->ResetCountdownWhenRestartGame();
+    };
     menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Settings");
     });
@@ -268,6 +346,11 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->buttonAddExtraPuck->SetActive(false);
     SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
     Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100});
+    Button* moreByVideo = MakeButton("WatchVideo", offer, "WATCH A VIDEO", {540, 900}, {600, 150});
+    moreByVideo->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->ShowRV("AddPucksAtEnd");
+    });
+    GuardRewardedButton(moreByVideo);
     MakeButton("NoThanks", offer, "NO THANKS", {540, 700})->onClick.AddListener([] {
         if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RefuseExtraPuckEnd();
     });
@@ -310,6 +393,9 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
         if (v) v->AddMoneyAndGoToPopUpPage();
     });
     v->tapToContinue_Default = tap->gameObject();
+    v->disableLastTouchTimer = [] {
+        if (TimerLastTouch* t = IdleTimer()) t->DisableLastTouchTimer();
+    };
     for (auto* hidden : {&v->levelCompletedText, &v->score, &v->moneyLevelText, &v->moneyForBossLevel,
                          &v->panelMiniGame, &v->tapToContinue_Default})
         (*hidden)->SetActive(false);
@@ -347,9 +433,16 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
         if (d) d->PlayAdsReviveDependingOfMode();
     });
-    // The rewarded videos answer through the game manager's entry point until their manager exists.
+    GuardRewardedButton(d->saveMeButton->GetComponent<Button>());
+    // Rewarded videos go through the game manager's entry point; the grant calls the revive back.
     d->showRV = [](const std::string& placement) {
         if (GameManager::instance) GameManager::instance->ShowRV(placement);
+    };
+    d->disableLastTouchTimer = [] {
+        if (TimerLastTouch* t = IdleTimer()) t->DisableLastTouchTimer();
+    };
+    d->resetInterstitialCountdown = [] {
+        if (TimerInterstitial* t = Cooldown()) t->ResetInterstitialCountdown();
     };
     d->raiseMeUp = [] {
         if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RaiseMeUp();
@@ -570,6 +663,7 @@ void BuildGameScene() {
     TimeAttackManager* ta = MakeTimeAttackManager();
     BuildStates(ta);
     BuildCover();
+    BuildNoVideoToast();
     BuildLevelObjects();
     BuildPlayer();
     BuildCamera();

@@ -1,6 +1,7 @@
 #include "flow/GameState.h"
 
 #include "ads/AdsManager.h"
+#include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/KeysUiDuringGame.h"
 #include "platform/core/SceneObject.h"
@@ -18,12 +19,16 @@ void GameState::OnEnable() {
     Player::OnAddOneKeyDuringPlay.Add([this] { OnOneMoreKey(); }, this);
     Player::OnAtTheEndButMissSomePuckToPerfect.Add([this] { ShowAddExtraPuckEndPanelOffer(); }, this);
     Player::OnFinalSequence.Add([this] { HideExtraPuckOffer(); }, this);
+    RVManager::AddTilesAtEnd.Add([this] { AddPucksAtEndListener(); }, this);
+    RVManager::AddTilesAtStart.Add([this] { AddTilesAtStartListener(); }, this);
 }
 
 void GameState::OnDisable() {
     Player::OnAddOneKeyDuringPlay.RemoveOwner(this);
     Player::OnAtTheEndButMissSomePuckToPerfect.RemoveOwner(this);
     Player::OnFinalSequence.RemoveOwner(this);
+    RVManager::AddTilesAtEnd.RemoveOwner(this);
+    RVManager::AddTilesAtStart.RemoveOwner(this);
 }
 
 void GameState::Enter(AState*) {

@@ -27,7 +27,7 @@ public:
     void OnOneMoreKey();
     void ShowAddExtraPuckEndPanelOffer();
     void HideExtraPuckOffer();
-    // Handlers of the extra-puck rewards (bound where the rewarded videos are granted).
+    // Handlers of the extra-puck rewards (RVManager.AddTilesAtEnd, AddTilesAtStart).
     void AddPucksAtEndListener();
     void AddTilesAtStartListener();
     Routine InternetConnexionTest();

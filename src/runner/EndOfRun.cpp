@@ -1,5 +1,6 @@
 #include "runner/EndOfRun.h"
 
+#include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -156,6 +157,13 @@ Routine EndOfRun::ShowPopUpExtraPuckEnd() {
         }
         co_await WaitForSeconds(0.05);
     }
+}
+
+void EndOfRun::OnEnable() {
+    RVManager::AddTilesAtEnd.Add([this] { AddExtraPuckAtTheEndListener(); }, this);
+}
+void EndOfRun::OnDisable() {
+    RVManager::AddTilesAtEnd.RemoveOwner(this);
 }
 
 void EndOfRun::AddExtraPuckAtTheEndListener() {

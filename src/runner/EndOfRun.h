@@ -25,6 +25,9 @@ public:
     static inline Event<RunOutcome> OnRunOver;
 
     void Awake() override;
+    // Listens to the extra-puck reward (RVManager.AddTilesAtEnd) while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The victory delay of this level: shorter on an animal level.
     float VictoryDelay() const;

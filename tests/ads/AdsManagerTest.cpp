@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "ads/TimerInterstitial.h"
+#include "ads/TimerLastTouch.h"
 #include "harness/AppRun.h"
 #include "harness/ServiceDriver.h"
 #include "platform/system/DataDir.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-// A scene with one AdsManager whose editor flags hold marker values, and its timer call sites
-// recorded.
+// A scene with one AdsManager whose editor flags hold marker values, its interstitial cooldown
+// and idle timer, and the treasure-chest call site recorded.
 class AdsManagerTest : public AppRun {
 protected:
     void SetUp() override {
@@ -28,16 +30,19 @@ protected:
         m->ABTestZooMapSettings = 9;
         m->ABTestRewardedVideos = 11;
         m->ABTestAdsMidGame = 13;
-        m->timerInterstitial = [this](float s) { gaps.push_back(s); };
-        m->timerLastTouch = [this](int ms) { noTouchMs.push_back(ms); };
+        auto* cooldown = world().CreateObject("TimerInterstitial")->AddComponent<TimerInterstitial>();
+        cooldown->timeBetweenInterstitial = 7;  // the ready call replaces it
+        m->timerInterstitial = cooldown;
+        world().CreateObject("TimerLastTouch")->AddComponent<TimerLastTouch>();
         m->timerTreasure = [this](int mode) { treasureModes.push_back(mode); };
     }
     void Load() { world().LoadSceneNow(0); }
     AdsManager& ads() { return *AdsManager::instance; }
 
     ServiceDriver d;
-    std::vector<float> gaps;
-    std::vector<int> noTouchMs, treasureModes;
+    TimerInterstitial& cooldown() { return *FindObjectOfType<TimerInterstitial>(); }
+    TimerLastTouch& idle() { return *TimerLastTouch::instance; }
+    std::vector<int> treasureModes;
 };
 
 struct Flag {
@@ -108,8 +113,10 @@ TEST_F(AdsManagerTest, ReadySequenceWritesTheFlagsRaisesTheEventThenOpensBothGat
     EXPECT_EQ(d.ads().bannerSize, BannerSize::Smart);
     EXPECT_EQ(d.ads().bannerPosition, BannerPosition::Bottom);
     EXPECT_EQ(d.ads().interstitialLoads, 1);
-    EXPECT_EQ(gaps, (std::vector<float>{20}));
-    EXPECT_EQ(noTouchMs, (std::vector<int>{20000}));
+    EXPECT_EQ(cooldown().timeBetweenInterstitial, 20);
+    EXPECT_EQ(cooldown().timeLeft, 20);
+    EXPECT_EQ(idle().msToWait, 20000);
+    EXPECT_EQ(idle().mstoWaitForReset, 20000);
     EXPECT_EQ(treasureModes, (std::vector<int>{0}));
     for (const char* line : {"Orvelline - AWAKE method : ", "Orvelline - START method : ",
                              "Orvelline - CORVIDA LOADED, Success : True", "Orvelline - OnCorvidaReadyEvent : ",
@@ -137,12 +144,12 @@ TEST_F(AdsManagerTest, RemoteAdsNoTouchPicksTheIdleDelay) {
         World::Get().Reset();
         DataDir::Init(dataDir());
         world().RegisterScene(0, "Game", [this] { Build(); });
-        noTouchMs.clear();
         d.SetRemoteInt("AdsNoTouch", value);
         Load();
         ASSERT_TRUE(RunUntil([&] { return ads().corvidaReady; }));
         EXPECT_EQ(ads().ABTestAdsIfNoTouch, value);
-        EXPECT_EQ(noTouchMs, (std::vector<int>{ms})) << value;
+        EXPECT_EQ(idle().msToWait, ms) << value;
+        EXPECT_EQ(idle().mstoWaitForReset, ms) << value;
     }
 }
 

@@ -1,0 +1,166 @@
+#include "ads/RVManager.h"
+
+#include "ads/TimerInterstitial.h"
+#include "ads/TimerLastTouch.h"
+#include "flow/Data.h"
+#include "flow/DefeatState.h"
+#include "flow/GameManager.h"
+#include "flow/Money.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+// Rewards whose owner the game does not have yet: the grant is logged and nothing else happens.
+void NotInGameYet(const std::string& placement, const char* owner) {
+    Log::Info("RV VIDEO : ", placement, " rewarded, but there is no ", owner, " in the game yet");
+}
+
+void RaiseReward(Event<>& e, const std::string& placement) {
+    if (!e.HasListeners())
+        Log::Info("RV VIDEO : ", placement, " rewarded, nothing listens to it in this scene");
+    e.Raise();
+}
+
+DefeatState* Defeat() {
+    return FindObjectOfType<DefeatState>(true);
+}
+
+}  // namespace
+
+void RVManager::Start() {
+    RewardedEvents& ev = AdMediation::rewarded;
+    ev.opened.Add([this] { RewardedVideoAdOpenedEvent(); }, this);
+    ev.closed.Add([this] { RewardedVideoAdClosedEvent(); }, this);
+    ev.availabilityChanged.Add([this](bool on) { RewardedVideoAvailabilityChangedEvent(on); }, this);
+    ev.started.Add([this] { RewardedVideoAdStartedEvent(); }, this);
+    ev.ended.Add([this] { RewardedVideoAdEndedEvent(); }, this);
+    ev.rewarded.Add([this](const AdPlacement& p) { RewardedVideoAdRewardedEvent(p); }, this);
+    ev.showFailed.Add([this](const std::string& e) { RewardedVideoAdShowFailedEvent(e); }, this);
+}
+
+void RVManager::OnDestroy() {
+    RewardedEvents& ev = AdMediation::rewarded;
+    ev.opened.RemoveOwner(this);
+    ev.closed.RemoveOwner(this);
+    ev.availabilityChanged.RemoveOwner(this);
+    ev.started.RemoveOwner(this);
+    ev.ended.RemoveOwner(this);
+    ev.rewarded.RemoveOwner(this);
+    ev.showFailed.RemoveOwner(this);
+}
+
+void RVManager::ShowRV(const std::string& placementAD) {
+    placementActual = placementAD;
+    AdMediation& ads = Services::ads();
+    if (ads.IsRewardedVideoAvailable()) {
+        // Each video starts with no reports: a close left over from a video that paid nothing
+        // must not complete this one.
+        adRewardEvent = closeAdsEvent = false;
+        videoPending_ = true;
+        if (TimerLastTouch::instance) TimerLastTouch::instance->PauseTimerLastTouch();
+        ads.ShowRewardedVideo(placementAD);
+        Log::Info("RV VIDEO : RewardedVideoAdStartedEvent");
+        OnRVIsGoingToBeWatch.Raise();
+    } else {
+        Log::Info("I am trying to show a RV but no available");
+        OnTryingToShowRV.Raise();
+    }
+}
+
+void RVManager::LogFlags() const {
+    Log::Info("$$$ closeAdsEvent RewardedVideoAdRewardedEvent ", closeAdsEvent);
+    Log::Info("$$$ adRewardEvent  RewardedVideoAdRewardedEvent", adRewardEvent);
+}
+
+void RVManager::RewardedVideoAdRewardedEvent(const AdPlacement& placement) {
+    if (!videoPending_) return;
+    adRewardEvent = true;
+    Log::Info("$$$ RewardedVideoAdRewardedEvent ", placement.name);
+    LogFlags();
+    GrantIfBothReported();
+}
+
+void RVManager::RewardedVideoAdClosedEvent() {
+    if (!videoPending_) return;
+    closeAdsEvent = true;
+    Log::Info("($$$) I am here : Level_Completed_Xreward closeAdsEvent Event");
+    LogFlags();
+    GrantIfBothReported();
+}
+
+// A video that failed to show reports nothing more; the idle timer its request paused runs again.
+void RVManager::RewardedVideoAdShowFailedEvent(const std::string&) {
+    if (!videoPending_) return;
+    if (TimerLastTouch::instance) TimerLastTouch::instance->ResetAndRestartLastTouchTimer();
+}
+
+void RVManager::GrantIfBothReported() {
+    if (!adRewardEvent || !closeAdsEvent) return;
+    if (timerInterstitial) {
+        timerInterstitial->weCanShowAnInterstitial = false;
+        timerInterstitial->timeLeft = timerInterstitial->timeBetweenInterstitial;
+    }
+    if (TimerLastTouch::instance) TimerLastTouch::instance->ResetAndRestartLastTouchTimer();
+    adRewardEvent = closeAdsEvent = false;
+    videoPending_ = false;
+    RewardPlayer();
+    placementActual.clear();
+}
+
+void RVManager::RewardPlayer() {
+    Log::Info("($$$) I am here : Level_Completed_Xreward AdRewarded Event");
+    OnRVWatched.Raise();
+    const std::string& p = placementActual;
+    if (p == "Level_Completed_Xreward") {
+        LevelCompletedXReward();
+    } else if (p == "Bonus_Stage") {
+        if (Data::instance) Data::instance->isBonusLevel = true;
+        if (GameManager::instance) StartRoutine(GameManager::instance->LevelUpAndStartNewLevel());
+    } else if (p == "Double_Diamonds") {
+        RaiseReward(OnRewardDoubleDiamonds, p);
+    } else if (p == "Revive_RV") {
+        if (DefeatState* d = Defeat()) d->ReviveNormalMode();
+    } else if (p == "ReviveTimeTA_RV") {
+        if (DefeatState* d = Defeat()) d->ReviveTimeAttackTime();
+    } else if (p == "ReviveFallTA_RV") {
+        if (DefeatState* d = Defeat()) d->ReviveTimeAttackFall();
+    } else if (p == "test_Decor" || p == "test_Decor_PopUp") {
+        NotInGameYet(p, "DecorsManager");
+    } else if (p == "Skin_Progression") {
+        NotInGameYet(p, "GaugeNewSkin");
+    } else if (p == "Claim_Skin") {
+        NotInGameYet(p, "NewSkinOffer");
+    } else if (p == "Shop_Coins") {
+        if (Money::instance) Money::instance->AddMoneyToGeneral(Money::instance->ReturnPriceForBonusCoin());
+        NotInGameYet(p, "DecorsManager or SkinManager (coin bursts, shop refresh)");
+    } else if (p == "Skin_Shop") {
+        NotInGameYet(p, "SkinManager");
+    } else if (p == "Puck_Shop") {
+        NotInGameYet(p, "PuckManager");
+    } else if (p == "TreasureTimer") {
+        NotInGameYet(p, "TreasurePopupState");
+    } else if (p == "OpenCage") {
+        RaiseReward(OnOpenCageDirectly, p);
+    } else if (p == "AddPucksAtStart") {
+        RaiseReward(AddTilesAtStart, p);
+    } else if (p == "AddPucksAtEnd") {
+        RaiseReward(AddTilesAtEnd, p);
+    } else if (p == "FortuneWheel") {
+        RaiseReward(OnFortuneWheelReward, p);
+    } else if (p == "SkipMission") {
+        RaiseReward(OnSkipMissionRvWatched, p);
+    } else if (p == "UnlockZooMapExtension") {
+        RaiseReward(OnUnlockExtensionsRewarded, p);
+    }
+}
+
+void RVManager::LevelCompletedXReward() {
+    if (Money::instance) Money::instance->MultiplyMoney(Money::instance->multiplierForRewardMiniGameToApply);
+    NotInGameYet("Level_Completed_Xreward", "SliderMultiplier or RewardSuccess (the gauge stays shown)");
+}
+
+void RVManager::GetDetailRewardedVideo(const std::string& placementAdsName) {
+    (void)Services::ads().GetPlacementInfo(placementAdsName);
+}
