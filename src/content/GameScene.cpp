@@ -245,7 +245,8 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
           &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton, &menu->noAdsBundleButton})
         (*hidden)->SetActive(false);
     menu->refreshMissionBadge = [] {
-        if (MissionManager* m = FindObjectOfType<MissionManager>()) m->ActivatePastilleMissionIfAnyMissionNotClaimed();
+        if (MissionManager* m = FindObjectOfType<MissionManager>())
+            m->ActivatePastilleMissionIfAnyMissionNotClaimed();
     };
     menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Settings");

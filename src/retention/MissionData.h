@@ -16,7 +16,10 @@ struct MissionData {
     MissionData() = default;
     // The arguments come in this order, unlike the members.
     MissionData(int32_t level, int32_t progress, bool completed, bool selected, bool claimed)
-        : levelMission(level), currentMissionVariable(progress), isSelected(selected), isCompleted(completed),
+        : levelMission(level),
+          currentMissionVariable(progress),
+          isSelected(selected),
+          isCompleted(completed),
           alreadyClaimed(claimed) {}
     bool operator==(const MissionData&) const = default;
 

@@ -37,7 +37,8 @@ void MissionManager::OnEnable() {
     Player::OnPuckCollectedDuringGame.Add([this](int) { OnpuckCollectedDuringGameListener(); }, this);
     DiamondsData::OnAddingDiamonds.Add([this](int) { OnDiamondsCollectedListener(); }, this);
     VictoryState::OnLevelCompleted.Add([this] { OnLevelCompletedListener(); }, this);
-    VictoryState::OnGettingTreasureChestCompleted.Add([this] { OnGettingTreasureChestCompletedListener(); }, this);
+    VictoryState::OnGettingTreasureChestCompleted.Add([this] { OnGettingTreasureChestCompletedListener(); },
+                                                      this);
     VictoryState::OnBonusLevelCompleted.Add([this] { OnBonusLevelCompletedListener(); }, this);
     VictoryState::OnTimeAttackLevelCompleted.Add([this] { OnTimeAttackLevelCompletedListener(); }, this);
     KeysData::OnAddOneOrFewKeys.Add([this](int) { OnKeysCollectedListener(); }, this);
@@ -87,7 +88,8 @@ void MissionManager::LoadAllMissions() {
     for (const Ref<Mission>& ref : missions) {
         Mission* m = ref.get();
         if (!m) continue;
-        const auto saved = MissionsData::instance->GetMissionDataSavedForMission(MissionTypeName(m->missionType));
+        const auto saved =
+            MissionsData::instance->GetMissionDataSavedForMission(MissionTypeName(m->missionType));
         if (!saved) continue;
         m->missionLevel = saved->levelMission;
         m->currentMissionVariable = saved->currentMissionVariable;
@@ -160,10 +162,12 @@ bool MissionManager::ChooseNewMission() {
 
 void MissionManager::ChooseMissionAlreadySelected() {
     for (const Ref<Mission>& ref : missions)
-        if (Mission* m = ref.get(); m && m->isSelected && !Contains(missionsSelected, m)) missionsSelected.push_back(ref);
+        if (Mission* m = ref.get(); m && m->isSelected && !Contains(missionsSelected, m))
+            missionsSelected.push_back(ref);
 }
 
-std::optional<std::vector<int32_t>> MissionManager::GetRandomIntegers(int32_t count, int32_t min, int32_t max) {
+std::optional<std::vector<int32_t>> MissionManager::GetRandomIntegers(int32_t count, int32_t min,
+                                                                      int32_t max) {
     if (static_cast<int64_t>(max) - min + 1 < count) {
         Log::Error("count must be less than or equal to the number of integers within the range.");
         return std::nullopt;
@@ -180,16 +184,26 @@ std::optional<std::vector<int32_t>> MissionManager::GetRandomIntegers(int32_t co
 
 const Mission* MissionManager::CounterOf(MissionType type) const {
     switch (type) {
-        case MissionType::CollectPucks: return getTiles.get();
-        case MissionType::CompleteLevels: return completeLevel.get();
-        case MissionType::WatchVideos: return watchVideos.get();
-        case MissionType::AnimalToUnlock: return getAnimals.get();
-        case MissionType::CollectDiamonds: return getDiamonds.get();
-        case MissionType::LevelsTimeAttackToComplete: return completeTimeAttack.get();
-        case MissionType::LevelsBonusToComplete: return completeBonusStage.get();
-        case MissionType::CollectKeys: return getKeys.get();
-        case MissionType::TreasureChest: return getTreasures.get();
-        default: return nullptr;
+        case MissionType::CollectPucks:
+            return getTiles.get();
+        case MissionType::CompleteLevels:
+            return completeLevel.get();
+        case MissionType::WatchVideos:
+            return watchVideos.get();
+        case MissionType::AnimalToUnlock:
+            return getAnimals.get();
+        case MissionType::CollectDiamonds:
+            return getDiamonds.get();
+        case MissionType::LevelsTimeAttackToComplete:
+            return completeTimeAttack.get();
+        case MissionType::LevelsBonusToComplete:
+            return completeBonusStage.get();
+        case MissionType::CollectKeys:
+            return getKeys.get();
+        case MissionType::TreasureChest:
+            return getTreasures.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -242,8 +256,8 @@ bool MissionManager::IsThereAMissionCompletedNotClaimed() const {
 }
 
 bool MissionManager::IsSomethingToClaim() const {
-    return IsThereAMissionCompletedNotClaimed() ||
-           (IsAllMissionComplete() && IsAllMissionClaimed() && Settings::GetInt(kBigPrizeAlreadyClaimed, 0) == 0);
+    return IsThereAMissionCompletedNotClaimed() || (IsAllMissionComplete() && IsAllMissionClaimed() &&
+                                                    Settings::GetInt(kBigPrizeAlreadyClaimed, 0) == 0);
 }
 
 void MissionManager::ActivatePastilleMissionIfAnyMissionNotClaimed() {
@@ -251,8 +265,8 @@ void MissionManager::ActivatePastilleMissionIfAnyMissionNotClaimed() {
 }
 
 void MissionManager::ResetAllVariables() {
-    for (const Ref<Mission>* r : {&completeLevel, &completeBonusStage, &completeTimeAttack, &getAnimals, &getTreasures,
-                                  &getKeys, &watchVideos, &getDiamonds, &getTiles})
+    for (const Ref<Mission>* r : {&completeLevel, &completeBonusStage, &completeTimeAttack, &getAnimals,
+                                  &getTreasures, &getKeys, &watchVideos, &getDiamonds, &getTiles})
         if (Mission* m = r->get()) m->currentMissionVariable = 0;
 }
 
@@ -261,15 +275,33 @@ void MissionManager::Count(const Ref<Mission>& counter) {
     CheckMissions();
 }
 
-void MissionManager::OnpuckCollectedDuringGameListener() { Count(getTiles); }
-void MissionManager::OnRewardedVideoWatchedListener() { Count(watchVideos); }
-void MissionManager::OnDiamondsCollectedListener() { Count(getDiamonds); }
-void MissionManager::OnLevelCompletedListener() { Count(completeLevel); }
-void MissionManager::OnGettingTreasureChestCompletedListener() { Count(getTreasures); }
-void MissionManager::OnBonusLevelCompletedListener() { Count(completeBonusStage); }
-void MissionManager::OnTimeAttackLevelCompletedListener() { Count(completeTimeAttack); }
-void MissionManager::OnAnimalUnlocked() { Count(getAnimals); }
-void MissionManager::OnKeysCollectedListener() { Count(getKeys); }
+void MissionManager::OnpuckCollectedDuringGameListener() {
+    Count(getTiles);
+}
+void MissionManager::OnRewardedVideoWatchedListener() {
+    Count(watchVideos);
+}
+void MissionManager::OnDiamondsCollectedListener() {
+    Count(getDiamonds);
+}
+void MissionManager::OnLevelCompletedListener() {
+    Count(completeLevel);
+}
+void MissionManager::OnGettingTreasureChestCompletedListener() {
+    Count(getTreasures);
+}
+void MissionManager::OnBonusLevelCompletedListener() {
+    Count(completeBonusStage);
+}
+void MissionManager::OnTimeAttackLevelCompletedListener() {
+    Count(completeTimeAttack);
+}
+void MissionManager::OnAnimalUnlocked() {
+    Count(getAnimals);
+}
+void MissionManager::OnKeysCollectedListener() {
+    Count(getKeys);
+}
 
 void MissionManager::RenewMissionCHEAT() {
     Log::Info("------ Renew all Missions");

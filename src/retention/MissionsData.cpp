@@ -21,9 +21,9 @@ void MissionsData::Awake() {
 
 void MissionsData::Load() {
     const SaveFile<MissionsDataInFile> file(savedFileName);
-    MissionsDataInFile read = file.Load({"CREATE MISSION DATA SAVE FILE"},
-                                        "fichier MISSION DATA  existe, je le charge = " + savedFileName,
-                                        MissionsDataInFile{});
+    MissionsDataInFile read =
+        file.Load({"CREATE MISSION DATA SAVE FILE"},
+                  "fichier MISSION DATA  existe, je le charge = " + savedFileName, MissionsDataInFile{});
     // Values the game never writes are brought back in range here, where they enter.
     bool changed = false;
     for (auto& [key, data] : read.missionsLevelDictionnary) {
@@ -38,7 +38,8 @@ void MissionsData::Load() {
 
 void MissionsData::SaveData() {
     Log::Info("Save MISSION DATA = ", savedFileName);
-    SaveFile<MissionsDataInFile>(savedFileName).Save(MissionsDataInFile{missionDictionnary, numberOfAnimalsOnIsland});
+    SaveFile<MissionsDataInFile>(savedFileName)
+        .Save(MissionsDataInFile{missionDictionnary, numberOfAnimalsOnIsland});
 }
 
 std::optional<MissionData> MissionsData::GetMissionDataSavedForMission(const std::string& key) const {
@@ -52,8 +53,8 @@ std::optional<MissionData> MissionsData::GetMissionDataSavedForMission(const std
 
 void MissionsData::SaveLevelMissionInData(const Mission& mission) {
     missionDictionnary[MissionTypeName(mission.missionType)] =
-        MissionData(mission.missionLevel, mission.currentMissionVariable, mission.isCompleted, mission.isSelected,
-                    mission.alreadyClaimed);
+        MissionData(mission.missionLevel, mission.currentMissionVariable, mission.isCompleted,
+                    mission.isSelected, mission.alreadyClaimed);
     SaveData();
 }
 

@@ -276,10 +276,13 @@ TEST_F(Missions, EachEventCountsOneForItsKindWhateverItCarries) {
         {"a puck", MissionType::CollectPucks, [] { Player::OnPuckCollectedDuringGame.Raise(5); }},
         {"a video", MissionType::WatchVideos, [this] { manager().OnRewardedVideoWatchedListener(); }},
         {"diamonds won", MissionType::CollectDiamonds, [] { DiamondsData::instance->AddDiamonds(40); }},
-        {"diamonds spent", MissionType::CollectDiamonds, [] { DiamondsData::instance->BuySomethingWithDiamond(1); }},
+        {"diamonds spent", MissionType::CollectDiamonds,
+         [] { DiamondsData::instance->BuySomethingWithDiamond(1); }},
         {"a level", MissionType::CompleteLevels, [] { VictoryState::OnLevelCompleted.Raise(); }},
-        {"a chest", MissionType::TreasureChest, [] { VictoryState::OnGettingTreasureChestCompleted.Raise(); }},
-        {"a bonus stage", MissionType::LevelsBonusToComplete, [] { VictoryState::OnBonusLevelCompleted.Raise(); }},
+        {"a chest", MissionType::TreasureChest,
+         [] { VictoryState::OnGettingTreasureChestCompleted.Raise(); }},
+        {"a bonus stage", MissionType::LevelsBonusToComplete,
+         [] { VictoryState::OnBonusLevelCompleted.Raise(); }},
         {"a time attack", MissionType::LevelsTimeAttackToComplete,
          [] { VictoryState::OnTimeAttackLevelCompleted.Raise(); }},
         {"a cage", MissionType::AnimalToUnlock, [this] { manager().OnAnimalUnlocked(); }},
@@ -292,7 +295,8 @@ TEST_F(Missions, EachEventCountsOneForItsKindWhateverItCarries) {
         c.raise();
         for (auto& m : manager().missions) {
             if (m->missionType == MissionType::LevelToReach) continue;  // follows the level instead
-            EXPECT_EQ(m->currentMissionVariable, m->missionType == c.kind ? 1 : 0) << MissionTypeName(m->missionType);
+            EXPECT_EQ(m->currentMissionVariable, m->missionType == c.kind ? 1 : 0)
+                << MissionTypeName(m->missionType);
         }
     }
 }

@@ -63,8 +63,11 @@ protected:
                                : d == Direction::West  ? SwipeDirection::Left
                                                        : SwipeDirection::Right);
             int still = 0;
-            RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; },
-                     600);
+            RunUntil(
+                [&] {
+                    return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3;
+                },
+                600);
         }
     }
 };
@@ -110,7 +113,8 @@ TEST_F(MissionsInPlay, ALevelPlayedThroughTheRoadCountsItsPucksAndItsWin) {
     if (top() != "Victory") {
         ASSERT_TRUE(ClickByPath(noThanks));
     }
-    ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 1200));
+    ASSERT_TRUE(
+        RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 1200));
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads && !CoverUp(); }, 1200));

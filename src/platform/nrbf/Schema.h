@@ -16,8 +16,8 @@
 // Member types follow the C++ types: integers, bool, float and double are primitives,
 // std::string a string, std::vector<T> an array, nrbf::List<T> a generic list in the peer's
 // standard form (_items, _size, _version), nrbf::Dictionary<K, V> a generic dictionary in its
-// standard form (Version, Comparer, HashSize, KeyValuePairs), an enum with an EnumName a nested record holding
-// `value__`, and a struct with a Schema() a nested record of its own.
+// standard form (Version, Comparer, HashSize, KeyValuePairs), an enum with an EnumName a nested
+// record holding `value__`, and a struct with a Schema() a nested record of its own.
 //
 // Decoding is strict: the class name, every member's name and declared type, every value's type
 // and every length must match; members the struct does not know are ignored.
@@ -349,7 +349,8 @@ struct Codec<Dictionary<K, V>> {
         const Value* pairs = d.graph.Member(*n, "KeyValuePairs");
         if (!pairs || pairs->isNull()) return true;
         const Node* arr;
-        if (!detail::CheckArray(d, *pairs, MemberType::SystemClass(PairName(GameLibrary())), arr)) return false;
+        if (!detail::CheckArray(d, *pairs, MemberType::SystemClass(PairName(GameLibrary())), arr))
+            return false;
         const std::string pairName = PairName(GameLibrary());
         for (const Value& item : arr->values) {
             const Node* p;
@@ -366,7 +367,8 @@ struct Codec<Dictionary<K, V>> {
             const bool ok = Codec<K>::Decode(*key, k, d) && Codec<V>::Decode(*value, val, d);
             --d.depth;
             if (!ok) return false;
-            if (!out.emplace(std::move(k), std::move(val)).second) return d.Fail("dictionary names a key twice");
+            if (!out.emplace(std::move(k), std::move(val)).second)
+                return d.Fail("dictionary names a key twice");
         }
         return true;
     }

@@ -429,10 +429,12 @@ TEST(Nrbf, DictionaryEntriesAreChecked) {
         {"as written", [](nrbf::Graph&, nrbf::Node&) {}, true, 2},
         {"a key twice", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 1) = key(g, p, 0); }, false, 0},
         {"a null key", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 0) = nrbf::Value::Null(); }, false, 0},
-        {"a number for a key", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 0) = nrbf::Value::Int32(4); }, false, 0},
-        {"an entry that is a string", [](nrbf::Graph& g, nrbf::Node& p) { p.values[0] = nrbf::Value::Ref(g.AddString("x")); },
+        {"a number for a key", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 0) = nrbf::Value::Int32(4); },
          false, 0},
-        {"a null value", [](nrbf::Graph& g, nrbf::Node& p) { g.nodes[p.values[1].node].values[1] = nrbf::Value::Null(); },
+        {"an entry that is a string",
+         [](nrbf::Graph& g, nrbf::Node& p) { p.values[0] = nrbf::Value::Ref(g.AddString("x")); }, false, 0},
+        {"a null value",
+         [](nrbf::Graph& g, nrbf::Node& p) { g.nodes[p.values[1].node].values[1] = nrbf::Value::Null(); },
          true, 2},
     };
     for (const auto& c : cases) {

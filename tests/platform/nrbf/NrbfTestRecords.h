@@ -91,8 +91,9 @@ struct SampleTable {
     bool operator==(const SampleTable&) const = default;
 
     static const nrbf::Record<SampleTable>& Schema() {
-        static const auto r =
-            nrbf::Record<SampleTable>("SampleTable").Field("byName", &SampleTable::byName).Field("byId", &SampleTable::byId);
+        static const auto r = nrbf::Record<SampleTable>("SampleTable")
+                                  .Field("byName", &SampleTable::byName)
+                                  .Field("byId", &SampleTable::byId);
         return r;
     }
 };
