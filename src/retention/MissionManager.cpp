@@ -102,7 +102,9 @@ void MissionManager::LoadAllMissions() {
 
 bool MissionManager::ResetMissionIfNeeded() {
     int64_t now = Clock::NowTicks();
-    if (changedays) now += static_cast<int64_t>(numberOfDays) * Clock::kTicksPerDay;
+    // The debug shift is kept within a century so the date stays representable.
+    if (changedays)
+        now += static_cast<int64_t>(std::clamp(numberOfDays, -36500, 36500)) * Clock::kTicksPerDay;
     todayDayOfTheYear = Clock::FromTicks(now).dayOfYear;
     lastDateMission = Settings::GetInt(kLastDateMissions, 0);
     if (lastDateMission != 0 && lastDateMission == todayDayOfTheYear) {

@@ -213,6 +213,17 @@ TEST_F(Missions, ANewDayDrawsThreeMissionsAndTheSameDayKeepsThem) {
     EXPECT_EQ(Selected().size(), 3u);
     EXPECT_EQ(random.ints.size(), 0u);
     EXPECT_EQ(newMissions.back(), false);
+
+    // The developer's day shift moves "today".
+    manager().changedays = true;
+    manager().numberOfDays = 1;
+    Draw({0, 1, 2});
+    manager().InitMissionsFirstTime();
+    EXPECT_EQ(Settings::GetInt("LastDateMissions"), kDec26 + 2);
+    manager().numberOfDays = 2147483647;
+    Draw({0, 1, 2});
+    manager().InitMissionsFirstTime();
+    EXPECT_EQ(Selected().size(), 3u);
 }
 
 // The SDK's ready call runs the day check a second time in the same scene.
