@@ -13,6 +13,7 @@
 #include "ads/TimerLastTouch.h"
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
+#include "content/MissionTuning.h"
 #include "content/RunnerTuning.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
@@ -57,6 +58,9 @@
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
 #include "runner/FollowStackMiddle.h"
+#include "retention/Mission.h"
+#include "retention/MissionManager.h"
+#include "retention/MissionsData.h"
 #include "runner/Player.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/TimeAttackData.h"
@@ -137,6 +141,7 @@ void BuildSavesAndData() {
     W().CreateObject("VersionConstants")->AddComponent<VersionConstants>()->chineseVersion = chineseEdition();
     W().CreateObject("Data")->AddComponent<Data>();
     W().CreateObject("TimeAttackData")->AddComponent<TimeAttackData>();
+    W().CreateObject("MissionsData")->AddComponent<MissionsData>();
 }
 
 // The interstitial cooldown, the idle timer and the two ad managers, bound to the call sites of the
@@ -215,6 +220,36 @@ void BuildManagers() {
     sound->sound_PlayButton = AudioClip::Get("PlayButton", 0.2f);
 
     W().CreateObject("LevelManager")->AddComponent<LevelManager>();
+}
+
+// The daily missions: one component per kind under the manager, and the nine counters.
+void BuildMissions() {
+    SceneObject* root = W().CreateObject("MissionManager");
+    auto* manager = root->AddComponent<MissionManager>();
+    for (const auto& t : missions::kMissions) {
+        auto* m = W().CreateObject(MissionTypeName(t.type), &root->transform)->AddComponent<Mission>();
+        m->missionType = t.type;
+        m->rewardType = t.reward;
+        m->numberToIncrementEveryLevel = t.increment;
+        m->numberMax = t.max;
+        m->startShowingFromLevel = t.fromLevel;
+        m->UpdateMission();
+        manager->missions.emplace_back(m);
+        Ref<Mission>* counter = nullptr;
+        switch (t.type) {
+            case MissionType::CollectPucks: counter = &manager->getTiles; break;
+            case MissionType::CompleteLevels: counter = &manager->completeLevel; break;
+            case MissionType::WatchVideos: counter = &manager->watchVideos; break;
+            case MissionType::AnimalToUnlock: counter = &manager->getAnimals; break;
+            case MissionType::CollectDiamonds: counter = &manager->getDiamonds; break;
+            case MissionType::LevelsTimeAttackToComplete: counter = &manager->completeTimeAttack; break;
+            case MissionType::LevelsBonusToComplete: counter = &manager->completeBonusStage; break;
+            case MissionType::CollectKeys: counter = &manager->getKeys; break;
+            case MissionType::TreasureChest: counter = &manager->getTreasures; break;
+            default: break;
+        }
+        if (counter) *counter = m;
+    }
 }
 
 // The swipe input area: the first swipe starts the run, each swipe moves the character.
@@ -301,6 +336,10 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     };
     menu->resetCountdownWhenRestartGame = [] {
         if (TimerInterstitial* t = Cooldown()) t->ResetCountdownWhenRestartGame();
+    };
+    menu->refreshMissionBadge = [] {
+        if (MissionManager* m = FindObjectOfType<MissionManager>())
+            m->ActivatePastilleMissionIfAnyMissionNotClaimed();
     };
     menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Settings");
@@ -661,6 +700,7 @@ void BuildGameScene() {
     BuildSavesAndData();
     BuildManagers();
     TimeAttackManager* ta = MakeTimeAttackManager();
+    BuildMissions();
     BuildStates(ta);
     BuildCover();
     BuildNoVideoToast();

@@ -11,6 +11,7 @@
 #include "platform/nrbf/NrbfTestRecords.h"
 #include "platform/system/AtomicFile.h"
 #include "runner/TimeAttackSerializable.h"
+#include "retention/MissionData.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ PlayerData PlayerSample() {
     for (int i = 0; i < 100; i += 3) d.unlockedBoolSkins[static_cast<size_t>(i)] = true;
     d.selectionnedSkin = 7;
     return d;
+}
+
+MissionsDataInFile MissionsSample() {
+    MissionsDataInFile m;
+    m.numberOfAnimalsOnIslandInData = 13;
+    m.missionsLevelDictionnary["CollectPucks"] = MissionData(3, 120, false, true, false);
+    m.missionsLevelDictionnary["LevelToReach"] = MissionData(1, 9, true, true, false);
+    m.missionsLevelDictionnary["CollectKeys"] = MissionData(2, 0, true, true, true);
+    m.missionsLevelDictionnary["WatchVideos"] = MissionData(0, -1, false, false, false);
+    return m;
 }
 
 struct Entry {
@@ -54,6 +65,8 @@ Entry Make(const std::string& record, T sample) {
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> t = {
         Make("PlayerData", PlayerSample()),
+        Make("MissionsDataInFile", MissionsSample()),
+        Make("MissionsDataInFileNew", MissionsDataInFile{}),
         Make("SampleRecord", SampleRecord::Filled()),
         Make("TimeAttackSerializable", TimeAttackSerializable{17}),
     };

@@ -27,6 +27,21 @@ public class TimeAttackSerializable {
     public int currentLevel;
 }
 
+[Serializable]
+public class MissionData {
+    public int levelMission;
+    public int currentMissionVariable;
+    public bool isSelected;
+    public bool isCompleted;
+    public bool alreadyClaimed;
+}
+
+[Serializable]
+public class MissionsDataInFile {
+    public Dictionary<string, MissionData> missionsLevelDictionnary = new Dictionary<string, MissionData>();
+    public int numberOfAnimalsOnIslandInData;
+}
+
 // A record that uses every member kind of the format binding: lists, enums, nested records.
 public enum SampleKind { First = 0, Second = 1, Far = 7 }
 
@@ -77,6 +92,18 @@ static class Peer {
                                     agilityLevel = 4, money = 98765, unlockedBoolSkins = skins, selectionnedSkin = 7 };
         } },
         { "TimeAttackSerializable", () => new TimeAttackSerializable { currentLevel = 17 } },
+        { "MissionsDataInFile", () => {
+            var m = new MissionsDataInFile { numberOfAnimalsOnIslandInData = 13 };
+            m.missionsLevelDictionnary["CollectPucks"] = new MissionData { levelMission = 3, currentMissionVariable = 120,
+                                                                           isSelected = true };
+            m.missionsLevelDictionnary["LevelToReach"] = new MissionData { levelMission = 1, currentMissionVariable = 9,
+                                                                           isSelected = true, isCompleted = true };
+            m.missionsLevelDictionnary["CollectKeys"] = new MissionData { levelMission = 2, isSelected = true,
+                                                                          isCompleted = true, alreadyClaimed = true };
+            m.missionsLevelDictionnary["WatchVideos"] = new MissionData { currentMissionVariable = -1 };
+            return m;
+        } },
+        { "MissionsDataInFileNew", () => new MissionsDataInFile() },
         { "SampleRecord", () => new SampleRecord {
             ints = new List<int> { 1, -2, 2147483647 },
             inners = new List<SampleInner> { new SampleInner { v = 3, s = "q" }, new SampleInner { v = 4, s = "" } },
@@ -116,6 +143,16 @@ static class Peer {
         if (a == null || b == null) return a == b ? null : path;
         if (a.GetType() != b.GetType()) return path + " (type " + b.GetType() + ")";
         if (a is string || a.GetType().IsPrimitive || a.GetType().IsEnum) return a.Equals(b) ? null : path + " (" + b + ")";
+        if (a is IDictionary) {
+            var da = (IDictionary)a; var db = (IDictionary)b;
+            if (da.Count != db.Count) return path + ".Count (" + db.Count + ")";
+            foreach (DictionaryEntry e in da) {
+                if (!db.Contains(e.Key)) return path + "[" + e.Key + "] (missing)";
+                string d = Compare(e.Value, db[e.Key], path + "[" + e.Key + "]");
+                if (d != null) return d;
+            }
+            return null;
+        }
         if (a is IList) {
             var la = (IList)a; var lb = (IList)b;
             if (la.Count != lb.Count) return path + ".Count (" + lb.Count + ")";

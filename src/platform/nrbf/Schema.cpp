@@ -60,6 +60,25 @@ std::string QualifiedSystem(const std::string& fullName) { return fullName + kCo
 std::string ListClassName(const std::string& qualifiedArgument) {
     return "System.Collections.Generic.List`1[[" + qualifiedArgument + "]]";
 }
+std::string DictionaryClassName(const std::string& qualifiedKey, const std::string& qualifiedValue) {
+    return "System.Collections.Generic.Dictionary`2[[" + qualifiedKey + "],[" + qualifiedValue + "]]";
+}
+std::string KeyValuePairClassName(const std::string& qualifiedKey, const std::string& qualifiedValue) {
+    return "System.Collections.Generic.KeyValuePair`2[[" + qualifiedKey + "],[" + qualifiedValue + "]]";
+}
+std::string ComparerClassName(const std::string& qualifiedKey) {
+    return "System.Collections.Generic.GenericEqualityComparer`1[[" + qualifiedKey + "]]";
+}
+
+int32_t DictionaryHashSize(size_t count) {
+    if (count == 0) return 0;
+    // The peer sizes its table to a prime of at least the entry count.
+    for (size_t p = count < 3 ? 3 : count;; ++p) {
+        bool prime = p % 2 != 0;
+        for (size_t f = 3; prime && f * f <= p; f += 2) prime = p % f != 0;
+        if (prime) return static_cast<int32_t>(p);
+    }
+}
 
 bool CheckArray(Decoder& d, const Value& v, const MemberType& element, const Node*& out) {
     out = d.graph.Get(v);

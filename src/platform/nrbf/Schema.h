@@ -15,14 +15,16 @@
 //
 // Member types follow the C++ types: integers, bool, float and double are primitives,
 // std::string a string, std::vector<T> an array, nrbf::List<T> a generic list in the peer's
-// standard form (_items, _size, _version), an enum with an EnumName a nested record holding
-// `value__`, and a struct with a Schema() a nested record of its own.
+// standard form (_items, _size, _version), nrbf::Dictionary<K, V> a generic dictionary in its
+// standard form (Version, Comparer, HashSize, KeyValuePairs), an enum with an EnumName a nested
+// record holding `value__`, and a struct with a Schema() a nested record of its own.
 //
 // Decoding is strict: the class name, every member's name and declared type, every value's type
 // and every length must match; members the struct does not know are ignored.
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -50,6 +52,13 @@ std::string DescribeType(const MemberType& m);
 template <class T>
 struct List : std::vector<T> {
     using std::vector<T>::vector;
+};
+
+// Keys are strings or integer primitives (they compare with the default equality comparer).
+// Entries are kept sorted by key; a file that names one key twice does not decode.
+template <class K, class V>
+struct Dictionary : std::map<K, V> {
+    using std::map<K, V>::map;
 };
 
 // Specialise for every enum that is saved: template <> struct nrbf::EnumName<AnimalType> { static constexpr const char* value = "AnimalType"; };
@@ -106,6 +115,11 @@ concept IsPrimitive = PrimitiveOf<T>() != PrimitiveType::None;
 std::string SystemName(PrimitiveType p);
 std::string QualifiedSystem(const std::string& fullName);
 std::string ListClassName(const std::string& qualifiedArgument);
+std::string DictionaryClassName(const std::string& qualifiedKey, const std::string& qualifiedValue);
+std::string KeyValuePairClassName(const std::string& qualifiedKey, const std::string& qualifiedValue);
+std::string ComparerClassName(const std::string& qualifiedKey);
+// The capacity a dictionary of `count` entries reports (0 for one that never held any).
+int32_t DictionaryHashSize(size_t count);
 bool CheckArray(Decoder& d, const Value& v, const MemberType& element, const Node*& out);
 bool CheckObject(Decoder& d, const Value& v, const std::string& className, const Node*& out);
 
@@ -252,6 +266,111 @@ struct Codec<List<T>> {
         if (!items || !size) return d.Fail("list without _items or _size");
         if (!size->is(PrimitiveType::Int32) || size->asInt() < 0) return d.Fail("bad list size");
         return detail::DecodeArray<T>(*items, out, d, size->asInt());
+    }
+};
+
+// ---- generic dictionaries --------------------------------------------------------------------
+// An empty dictionary is written as a new one (no KeyValuePairs member); a filled one carries its
+// entries as an array of key/value structs. Reading accepts any comparer record and a missing or
+// null KeyValuePairs.
+template <class K, class V>
+struct Codec<Dictionary<K, V>> {
+    static_assert(std::is_same_v<K, std::string> || (std::is_integral_v<K> && !std::is_same_v<K, bool>),
+                  "dictionary keys are strings or integers");
+
+    static std::string Name(const std::string& lib) {
+        return detail::DictionaryClassName(detail::Qualified<K>(lib), detail::Qualified<V>(lib));
+    }
+    static std::string PairName(const std::string& lib) {
+        return detail::KeyValuePairClassName(detail::Qualified<K>(lib), detail::Qualified<V>(lib));
+    }
+    static MemberType Type(const std::string& lib) { return MemberType::SystemClass(Name(lib)); }
+
+    struct Infos {
+        std::string lib;
+        std::shared_ptr<const ClassInfo> empty, filled, pair, comparer;
+    };
+    static const Infos& Info(const std::string& lib) {
+        static Infos cached;
+        if (!cached.empty || cached.lib != lib) {
+            const MemberType i32 = MemberType::Primitive(PrimitiveType::Int32);
+            const MemberType comparerType =
+                MemberType::SystemClass(detail::ComparerClassName(detail::Qualified<K>(lib)));
+            auto empty = std::make_shared<ClassInfo>();
+            empty->name = Name(lib);
+            empty->memberNames = {"Version", "Comparer", "HashSize"};
+            empty->memberTypes = {i32, comparerType, i32};
+            auto filled = std::make_shared<ClassInfo>(*empty);
+            filled->memberNames.push_back("KeyValuePairs");
+            filled->memberTypes.push_back(MemberType::SystemClass(PairName(lib) + "[]"));
+            auto pair = std::make_shared<ClassInfo>();
+            pair->name = PairName(lib);
+            pair->memberNames = {"key", "value"};
+            pair->memberTypes = {Codec<K>::Type(lib), Codec<V>::Type(lib)};
+            pair->valueType = true;
+            auto comparer = std::make_shared<ClassInfo>();
+            comparer->name = comparerType.className;
+            cached = {lib, std::move(empty), std::move(filled), std::move(pair), std::move(comparer)};
+        }
+        return cached;
+    }
+
+    static Value Encode(const Dictionary<K, V>& items, Encoder& e) {
+        const Infos& info = Info(e.library);
+        const bool any = !items.empty();
+        const uint32_t n = e.graph.AddObject(any ? info.filled : info.empty);
+        const uint32_t comparer = e.graph.AddObject(info.comparer);
+        Value pairs;
+        if (any) {
+            const uint32_t arr = e.graph.AddArray(MemberType::SystemClass(PairName(e.library)), items.size());
+            size_t i = 0;
+            for (const auto& [key, value] : items) {
+                const uint32_t p = e.graph.AddObject(info.pair);
+                const Value k = Codec<K>::Encode(key, e);
+                const Value v = Codec<V>::Encode(value, e);
+                e.graph.nodes[p].values = {k, v};
+                e.graph.nodes[arr].values[i++] = Value::Ref(p);
+            }
+            pairs = Value::Ref(arr);
+        }
+        auto& values = e.graph.nodes[n].values;
+        values[0] = Value::Int32(static_cast<int32_t>(items.size()));  // one change per entry added
+        values[1] = Value::Ref(comparer);
+        values[2] = Value::Int32(detail::DictionaryHashSize(items.size()));
+        if (any) values[3] = pairs;
+        return Value::Ref(n);
+    }
+
+    static bool Decode(const Value& v, Dictionary<K, V>& out, Decoder& d) {
+        out.clear();
+        if (v.isNull()) return true;
+        const Node* n;
+        if (!detail::CheckObject(d, v, Name(GameLibrary()), n)) return false;
+        const Value* pairs = d.graph.Member(*n, "KeyValuePairs");
+        if (!pairs || pairs->isNull()) return true;
+        const Node* arr;
+        if (!detail::CheckArray(d, *pairs, MemberType::SystemClass(PairName(GameLibrary())), arr))
+            return false;
+        const std::string pairName = PairName(GameLibrary());
+        for (const Value& item : arr->values) {
+            const Node* p;
+            if (!detail::CheckObject(d, item, pairName, p)) return false;
+            const Value* key = d.graph.Member(*p, "key");
+            const Value* value = d.graph.Member(*p, "value");
+            if (!key || !value) return d.Fail("dictionary entry without key or value");
+            if constexpr (std::is_same_v<K, std::string>) {
+                if (key->isNull()) return d.Fail("dictionary entry with a null key");
+            }
+            K k{};
+            V val{};
+            ++d.depth;
+            const bool ok = Codec<K>::Decode(*key, k, d) && Codec<V>::Decode(*value, val, d);
+            --d.depth;
+            if (!ok) return false;
+            if (!out.emplace(std::move(k), std::move(val)).second)
+                return d.Fail("dictionary names a key twice");
+        }
+        return true;
     }
 };
 

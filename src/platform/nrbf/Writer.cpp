@@ -191,7 +191,7 @@ private:
         }
         if (node.kind == Node::Kind::Object && node.cls->valueType) {
             if (depth_ > 64) return Fail("value types nested too deeply");
-            ids_[v.node] = -(nextValue_++);
+            ids_[v.node] = -(next_++);  // one id sequence, negated for value types, as the peer numbers them
             ++depth_;
             const bool ok = Object(v.node, ids_[v.node]);
             --depth_;
@@ -266,7 +266,6 @@ private:
     std::string& error_;
     std::vector<int32_t> ids_;
     int32_t next_ = 1;
-    int32_t nextValue_ = 1;
     int depth_ = 0;
     std::vector<uint32_t> queue_;
     std::unordered_map<std::string, int32_t> libraries_;

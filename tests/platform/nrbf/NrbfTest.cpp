@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "flow/PlayerData.h"
 #include "platform/nrbf/JsonDump.h"
@@ -390,4 +391,72 @@ TEST(Nrbf, JsonDumpShowsClassMembersAndValues) {
     const std::string lj = nrbf::JsonDump::Write(loop);
     EXPECT_NE(lj.find("\"self\": {\"$ref\": 1}"), std::string::npos) << lj;
     EXPECT_NE(lj.find("\"a\\\"b\\n\""), std::string::npos) << lj;
+}
+
+// A dictionary that never held an entry is written as a new one (no KeyValuePairs member); a filled
+// one carries its entries as key/value structs.
+TEST(Nrbf, DictionariesRoundTripFilledAndEmpty) {
+    SampleTable in;
+    in.byName = {{"b", {2, "two"}}, {"a", {1, ""}}, {"ünï", {-3, "x"}}};
+    in.byId = {{7, "seven"}, {-1, ""}};
+    std::string error;
+    SampleTable out;
+    ASSERT_TRUE(nrbf::Decode(EncodeOrDie(in), out, error)) << error;
+    EXPECT_EQ(out, in);
+
+    nrbf::Graph g;
+    nrbf::ToGraph(SampleTable{}, g);
+    const nrbf::Node& empty = g.nodes[g.Get(g.root)->values[0].node];
+    EXPECT_EQ(empty.cls->memberNames, (std::vector<std::string>{"Version", "Comparer", "HashSize"}));
+    out = in;
+    ASSERT_TRUE(nrbf::Decode(EncodeOrDie(SampleTable{}), out, error)) << error;
+    EXPECT_EQ(out, SampleTable{});
+}
+
+TEST(Nrbf, DictionaryEntriesAreChecked) {
+    SampleTable in;
+    in.byName = {{"a", {1, "one"}}, {"b", {2, "two"}}};
+    struct Case {
+        const char* name;
+        std::function<void(nrbf::Graph&, nrbf::Node& pairs)> edit;
+        bool reads;
+        size_t entries;
+    };
+    const auto key = [](nrbf::Graph& g, nrbf::Node& pairs, size_t i) -> nrbf::Value& {
+        return g.nodes[pairs.values[i].node].values[0];
+    };
+    const std::vector<Case> cases = {
+        {"as written", [](nrbf::Graph&, nrbf::Node&) {}, true, 2},
+        {"a key twice", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 1) = key(g, p, 0); }, false, 0},
+        {"a null key", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 0) = nrbf::Value::Null(); }, false, 0},
+        {"a number for a key", [&](nrbf::Graph& g, nrbf::Node& p) { key(g, p, 0) = nrbf::Value::Int32(4); },
+         false, 0},
+        {"an entry that is a string",
+         [](nrbf::Graph& g, nrbf::Node& p) { p.values[0] = nrbf::Value::Ref(g.AddString("x")); }, false, 0},
+        {"a null value",
+         [](nrbf::Graph& g, nrbf::Node& p) { g.nodes[p.values[1].node].values[1] = nrbf::Value::Null(); },
+         true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nrbf::Graph g;
+        nrbf::ToGraph(in, g);
+        const nrbf::Node& dict = g.nodes[g.Get(g.root)->values[0].node];
+        ASSERT_EQ(dict.cls->memberNames.back(), "KeyValuePairs");
+        c.edit(g, g.nodes[dict.values[3].node]);
+        SampleTable out;
+        std::string error;
+        EXPECT_EQ(nrbf::FromGraph(g, out, error), c.reads) << error;
+        if (c.reads) {
+            EXPECT_EQ(out.byName.size(), c.entries);
+        }
+    }
+    // A null entry array reads as an empty dictionary.
+    nrbf::Graph g;
+    nrbf::ToGraph(in, g);
+    g.nodes[g.Get(g.root)->values[0].node].values[3] = nrbf::Value::Null();
+    SampleTable out;
+    std::string error;
+    ASSERT_TRUE(nrbf::FromGraph(g, out, error)) << error;
+    EXPECT_TRUE(out.byName.empty());
 }

@@ -83,3 +83,17 @@ struct SampleRecord {
         return r;
     }
 };
+
+// Dictionaries keyed by text and by number, with record and string values.
+struct SampleTable {
+    nrbf::Dictionary<std::string, SampleInner> byName;
+    nrbf::Dictionary<int32_t, std::string> byId;
+    bool operator==(const SampleTable&) const = default;
+
+    static const nrbf::Record<SampleTable>& Schema() {
+        static const auto r = nrbf::Record<SampleTable>("SampleTable")
+                                  .Field("byName", &SampleTable::byName)
+                                  .Field("byId", &SampleTable::byId);
+        return r;
+    }
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Developer panel: draws the day's missions again, or steps the selected missions' level up
+// (back to level 0 after 20).
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class MissionManager;
+class SceneObject;
+class Text;
+
+class RenewMission : public Component {
+public:
+    Ref<SceneObject> Dropdown1, Dropdown2, Dropdown3;
+    Ref<MissionManager> missionManager;
+    Ref<Text> levelMissionsText;
+    int32_t currentMissionsLevel = 0;
+
+    void Start() override;
+
+    void RenewMissionsButton();
+    void UpMissions();
+};
