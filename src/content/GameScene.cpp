@@ -8,6 +8,7 @@
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
 #include "content/RunnerTuning.h"
+#include "content/ZooContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
 #include "flow/DiamondText.h"
@@ -53,6 +54,7 @@
 #include "screens/MenuState.h"
 #include "screens/PanelProtectionLag.h"
 #include "screens/VictoryState.h"
+#include "zoo/TimerData.h"
 
 namespace content {
 namespace {
@@ -108,12 +110,18 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 
 void BuildSavesAndData() {
     W().CreateObject("VersionConstants")->AddComponent<VersionConstants>()->chineseVersion = chineseEdition();
-    W().CreateObject("Data")->AddComponent<Data>();
+    SceneObject* data = W().CreateObject("Data");
+    data->AddComponent<Data>();
+    // Kept with Data across scene loads: a new animal freed in a level is still known on the zoo map.
+    AddZooSaves(data);
 }
 
 void BuildManagers() {
     W().CreateObject("AdsManager")->AddComponent<AdsManager>();
-    W().CreateObject("GameManager")->AddComponent<GameManager>();
+    auto* gameManager = W().CreateObject("GameManager")->AddComponent<GameManager>();
+    gameManager->resetZooTime = [] {
+        if (TimerData::instance) TimerData::instance->ResetTime();
+    };
     auto* money = W().CreateObject("Money")->AddComponent<Money>();
     money->priceLevelRange.clear();
     for (const auto& r : flow::kPriceLevelRange) money->priceLevelRange.push_back({r.from, r.to, r.price});
