@@ -3,15 +3,20 @@
 #include "content/Content.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
+#include "flow/GameStateController.h"
 #include "flow/KeysData.h"
 #include "flow/KeysDataInFile.h"
 #include "flow/PlayerData.h"
 #include "harness/AppRun.h"
 #include "harness/ServiceDriver.h"
+#include "harness/UiDriver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Text.h"
 #include "runner/LevelBuilder.h"
+#include "runner/Player.h"
+#include "screens/VictoryState.h"
 #include "zoo/Animal.h"
 #include "zoo/AnimalsCage.h"
 #include "zoo/CentralIslandDataInFile.h"
@@ -34,6 +39,19 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Built(); }, 600));
     }
     bool Built() { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }
+    // The run ends perfectly in the cage room: the victory screen runs the rescue.
+    void WinPerfectly(int score) {
+        SharedInt::Get("scoreLevelVariable").value = score;
+        Player* player = FindObjectOfType<Player>();
+        player->perfectEnd = true;
+        player->multiplicatorVictory = 5;
+        GameStateController::instance()->SwitchState("Victory");
+    }
+    bool Shown(const char* path) { return world().Find(path) != nullptr; }
+    static constexpr const char* kPanel = "CanvasVictory/PanelGeneral/UnlockAnimalPanel";
+    static constexpr const char* kOpen = "CanvasVictory/PanelGeneral/UnlockAnimalPanel/OpenLocks";
+    static constexpr const char* kVideo = "CanvasVictory/PanelGeneral/UnlockAnimalPanel/OpenCageVideo";
+    static constexpr const char* kLeave = "CanvasVictory/PanelGeneral/UnlockAnimalPanel/LeaveItHere";
     ServiceDriver services;
 };
 
@@ -83,4 +101,84 @@ TEST_F(FreedAnimal, LeavingTheZooMapForTheHomeScreenResetsTheReferenceMoment) {
     TimeDataInFile t;
     ASSERT_TRUE(SaveFile<TimeDataInFile>("/timeData.dat").TryRead(t));
     EXPECT_EQ(t.savedTimeData, Clock::DateText(kStartTicks + 500 * Clock::kTicksPerSecond));
+}
+
+// The first animal level with keys enough: the panel shows the animal, offers no leaving, the keys
+// open the locks 0.35 s apart and the next scene opens on the zoo map with the animal waiting.
+TEST_F(FreedAnimal, TheVictoryScreenOpensTheLocksWithKeysAndSendsTheNextSceneToTheZoo) {
+    Start(4, 5);
+    AnimalsCage* cage = FindObjectOfType<AnimalsCage>();
+    ASSERT_TRUE(cage);
+    const int locks = cage->numberOfLockToUnlock;
+    WinPerfectly(200);
+    RunSeconds(0.6);
+    EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/AnimalUI"));
+    EXPECT_EQ(FindObjectOfType<VictoryState>()->animalNameText->text, cage->animalName);
+    EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/AnimalUI/COMMON"));
+    EXPECT_FALSE(Shown("CanvasVictory/PanelGeneral/AnimalUI/RARE"));
+    EXPECT_TRUE(Shown(kOpen));
+    EXPECT_FALSE(Shown(kVideo));
+    RunSeconds(2.5);
+    EXPECT_FALSE(Shown(kLeave));  // not on the first animal level
+
+    ASSERT_TRUE(ClickByPath(kOpen));
+    ASSERT_TRUE(RunUntil([&] { return cage->IsOpen(); }, 120));
+    EXPECT_EQ(KeysData::instance->numberOfKeys, 5 - locks);
+    EXPECT_FALSE(Shown(kPanel));
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    EXPECT_TRUE(Data::instance->isZooMap);
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 5);
+    ASSERT_TRUE(ZooCentralIslandData::instance);
+    EXPECT_TRUE(ZooCentralIslandData::instance->thereIsANewAnimal);
+    EXPECT_EQ(ZooCentralIslandData::instance->allAnimalsVariations.size(), 1u);
+}
+
+// Level 10's cage has three locks: one key opens one, the video is offered at once and leaving the
+// animal 1.5 s later; leaving it moves on by the level's last digit with nothing freed.
+TEST_F(FreedAnimal, OutOfKeysTheVideoAndThenLeavingAreOffered) {
+    Start(10, 1);
+    AnimalsCage* cage = FindObjectOfType<AnimalsCage>();
+    ASSERT_TRUE(cage);
+    ASSERT_EQ(cage->numberOfLockToUnlock, 3);
+    WinPerfectly(100);
+    RunSeconds(0.6);
+    ASSERT_TRUE(ClickByPath(kOpen));
+    EXPECT_EQ(cage->activeLocks.size(), 2u);
+    EXPECT_EQ(KeysData::instance->numberOfKeys, 0);
+    EXPECT_TRUE(Shown(kVideo));
+    EXPECT_FALSE(Shown(kOpen));
+    EXPECT_FALSE(Shown(kLeave));
+    RunSeconds(1.55);
+    ASSERT_TRUE(Shown(kLeave));
+    ASSERT_TRUE(ClickByPath(kVideo));
+    EXPECT_TRUE(log.Contains("Show RV = + OpenCage"));
+
+    ASSERT_TRUE(ClickByPath(kLeave));
+    EXPECT_FALSE(Shown(kPanel));
+    FindObjectOfType<VictoryState>()->GoToVictoryMoneyPanel();  // a second ask pays nothing more
+    ASSERT_TRUE(RunUntil([&] { return SharedInt::Get("scoreLevelVariable").value == 500; }, 300));
+    EXPECT_EQ(SharedInt::Get("variableMoneyLevel").value, 10);
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads || log.Contains("No state NewLevelBonusOffer"); }, 600));
+    EXPECT_FALSE(Data::instance->isZooMap);
+    EXPECT_FALSE(cage->IsOpen());
+    EXPECT_TRUE(ZooCentralIslandData::instance->allAnimalsVariations.empty());
+}
+
+// The video's reward opens the rest of the cage without keys and the animal is freed.
+TEST_F(FreedAnimal, TheVideoRewardFreesTheAnimalWithoutKeys) {
+    Start(10, 0);
+    AnimalsCage* cage = FindObjectOfType<AnimalsCage>();
+    ASSERT_TRUE(cage);
+    WinPerfectly(100);
+    RunSeconds(0.6);
+    EXPECT_TRUE(Shown(kVideo));
+    EXPECT_FALSE(Shown(kOpen));
+    cage->OpenCageDirectlyReward();
+    ASSERT_TRUE(RunUntil([&] { return cage->IsOpen(); }, 120));
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_TRUE(FindObjectOfType<VictoryState>()->justFreeOneanimal);
+    EXPECT_EQ(ZooCentralIslandData::instance->allAnimalsVariations.size(), 1u);
+    EXPECT_EQ(KeysData::instance->numberOfKeys, 0);
 }
