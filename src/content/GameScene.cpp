@@ -283,11 +283,14 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
         if (b) b->UnlockOneLock();
     });
     v->buttonOpenLock = open->gameObject();
-    // The rewarded video answers through the game manager's entry point until its manager exists.
+    // The rewarded video answers through the game manager's entry point until its manager exists. A
+    // video that cannot be shown must not hold the player at the cage (the first animal level offers
+    // no leaving otherwise): leaving is offered 1.5 s later, as when the keys run out.
     Button* video = MakeButton("OpenCageVideo", panel, "FREE IT WITH A VIDEO", {500, 230}, {700, 150},
                                Color(0.95f, 0.6f, 0.1f));
-    video->onClick.AddListener([] {
+    video->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (GameManager::instance) GameManager::instance->ShowRV("OpenCage");
+        if (v) v->UpdateKeyNumbers();
     });
     v->buttonAdsOpenCage = video->gameObject();
     Button* leave = MakeButton("LeaveItHere", panel, "LEAVE IT HERE", {500, 70}, {500, 110}, Color(0.5f, 0.5f, 0.55f));

@@ -182,3 +182,21 @@ TEST_F(FreedAnimal, TheVideoRewardFreesTheAnimalWithoutKeys) {
     EXPECT_EQ(ZooCentralIslandData::instance->allAnimalsVariations.size(), 1u);
     EXPECT_EQ(KeysData::instance->numberOfKeys, 0);
 }
+
+// The first animal level offers no leaving, but a player without keys whose video brings nothing
+// is not held at the cage.
+TEST_F(FreedAnimal, WithoutKeysOnTheFirstAnimalLevelAnUnansweredVideoStillLetsThePlayerGoOn) {
+    Start(4, 0);
+    WinPerfectly(100);
+    RunSeconds(3);
+    EXPECT_TRUE(Shown(kVideo));
+    EXPECT_FALSE(Shown(kOpen));
+    EXPECT_FALSE(Shown(kLeave));
+    ASSERT_TRUE(ClickByPath(kVideo));
+    RunSeconds(1.55);
+    ASSERT_TRUE(ClickByPath(kLeave));
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 5);
+    EXPECT_FALSE(Data::instance->isZooMap);
+}
