@@ -293,7 +293,8 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
         if (v) v->UpdateKeyNumbers();
     });
     v->buttonAdsOpenCage = video->gameObject();
-    Button* leave = MakeButton("LeaveItHere", panel, "LEAVE IT HERE", {500, 70}, {500, 110}, Color(0.5f, 0.5f, 0.55f));
+    Button* leave =
+        MakeButton("LeaveItHere", panel, "LEAVE IT HERE", {500, 70}, {500, 110}, Color(0.5f, 0.5f, 0.55f));
     leave->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (v) v->GoToVictoryMoneyPanel();
     });

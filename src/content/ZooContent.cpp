@@ -31,12 +31,18 @@ struct Species {
     Color color;
 };
 const Species kSpecies[] = {
-    {AnimalType::Cow, 2.0f, Color(0.95f, 0.95f, 0.9f)},     {AnimalType::Pig, 1.6f, Color(1.0f, 0.7f, 0.75f)},
-    {AnimalType::Rabbit, 1.3f, Color(0.85f, 0.8f, 0.75f)},  {AnimalType::Goat, 1.8f, Color(0.8f, 0.75f, 0.6f)},
-    {AnimalType::Horse, 2.4f, Color(0.55f, 0.35f, 0.2f)},   {AnimalType::Alpaca, 2.4f, Color(0.95f, 0.9f, 0.8f)},
-    {AnimalType::Flamingo, 2.2f, Color(1.0f, 0.5f, 0.6f)},  {AnimalType::Kangaroo, 2.2f, Color(0.75f, 0.5f, 0.3f)},
-    {AnimalType::Turtle, 1.2f, Color(0.35f, 0.6f, 0.3f)},   {AnimalType::Giraffe, 3.4f, Color(0.95f, 0.75f, 0.3f)},
-    {AnimalType::Gorilla, 2.3f, Color(0.25f, 0.25f, 0.28f)}, {AnimalType::Tiger, 2.0f, Color(1.0f, 0.55f, 0.1f)},
+    {AnimalType::Cow, 2.0f, Color(0.95f, 0.95f, 0.9f)},
+    {AnimalType::Pig, 1.6f, Color(1.0f, 0.7f, 0.75f)},
+    {AnimalType::Rabbit, 1.3f, Color(0.85f, 0.8f, 0.75f)},
+    {AnimalType::Goat, 1.8f, Color(0.8f, 0.75f, 0.6f)},
+    {AnimalType::Horse, 2.4f, Color(0.55f, 0.35f, 0.2f)},
+    {AnimalType::Alpaca, 2.4f, Color(0.95f, 0.9f, 0.8f)},
+    {AnimalType::Flamingo, 2.2f, Color(1.0f, 0.5f, 0.6f)},
+    {AnimalType::Kangaroo, 2.2f, Color(0.75f, 0.5f, 0.3f)},
+    {AnimalType::Turtle, 1.2f, Color(0.35f, 0.6f, 0.3f)},
+    {AnimalType::Giraffe, 3.4f, Color(0.95f, 0.75f, 0.3f)},
+    {AnimalType::Gorilla, 2.3f, Color(0.25f, 0.25f, 0.28f)},
+    {AnimalType::Tiger, 2.0f, Color(1.0f, 0.55f, 0.1f)},
 };
 
 // The looks of every species: two common ones, a rare and an epic one, with more locks the rarer.
@@ -60,8 +66,8 @@ Color Mix(Color a, Color b, float t) {
     return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1);
 }
 
-SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 center, glm::vec3 size,
-                  const std::string& material, Color color) {
+SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 center,
+                  glm::vec3 size, const std::string& material, Color color) {
     SceneObject* o = W().CreateObject(name, parent);
     auto* r = o->AddComponent<MeshRenderer>();
     r->primitive = shape;
@@ -83,8 +89,9 @@ SceneObject* SpeciesModel(const Species& s, Transform* parent) {
     for (const Look& look : kLooks) {
         const std::string name = species + "_" + look.suffix;
         const float h = s.height * 0.5f;
-        SceneObject* v = Body(name, &model->transform, PrimitiveType::Capsule, {0, h * 0.5f, 0}, {0.6f, h * 0.5f, 0.8f},
-                              "Animal_" + name, Mix(s.color, Color(1.0f, 0.85f, 0.2f), look.tint));
+        SceneObject* v =
+            Body(name, &model->transform, PrimitiveType::Capsule, {0, h * 0.5f, 0}, {0.6f, h * 0.5f, 0.8f},
+                 "Animal_" + name, Mix(s.color, Color(1.0f, 0.85f, 0.2f), look.tint));
         v->AddComponent<AnimalVariation>(s.type, look.rarity, name, look.locks);
         v->AddComponent<Animator>()->defaultState = "Idle";
         animal->allAnimalsVariations.emplace_back(v);
@@ -123,9 +130,8 @@ SceneObject* MakeAnimalsCage(Transform* parent) {
          Color(0.45f, 0.35f, 0.25f));
     Body("Bars", &root->transform, PrimitiveType::Cube, {0, 1.5f, 1.1f}, {2.4f, 3.0f, 0.1f}, "CageBars",
          Color(0.3f, 0.3f, 0.35f));
-    SceneObject* door =
-        Body("Door", &root->transform, PrimitiveType::Cube, {0, 1.5f, -1.1f}, {2.4f, 3.0f, 0.1f}, "CageBars",
-             Color(0.3f, 0.3f, 0.35f));
+    SceneObject* door = Body("Door", &root->transform, PrimitiveType::Cube, {0, 1.5f, -1.1f},
+                             {2.4f, 3.0f, 0.1f}, "CageBars", Color(0.3f, 0.3f, 0.35f));
     auto* cage = root->AddComponent<AnimalsCage>();
     auto* animator = root->AddComponent<Animator>();
     animator->defaultState = "Closed";

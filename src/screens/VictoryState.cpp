@@ -228,9 +228,11 @@ Routine VictoryState::VictoryAnimal() {
     Show(animalUI, true);
     animalNameString = animalCage ? animalCage->animalName : std::string();
     if (animalNameText) animalNameText->text = animalNameString;
-    if (animalNumberOfLock) animalNumberOfLock->text = std::to_string(animalCage ? animalCage->numberOfLockToUnlock : 0);
+    if (animalNumberOfLock)
+        animalNumberOfLock->text = std::to_string(animalCage ? animalCage->numberOfLockToUnlock : 0);
     const int rarity = animalCage ? static_cast<int>(animalCage->animalRarity) : -1;
-    for (size_t i = 0; i < raritytextPanels.size(); ++i) Show(raritytextPanels[i], static_cast<int>(i) == rarity);
+    for (size_t i = 0; i < raritytextPanels.size(); ++i)
+        Show(raritytextPanels[i], static_cast<int>(i) == rarity);
     Show(unlockAnimalPanel, true);
     co_await WaitForSeconds(2.0);
 

@@ -47,7 +47,8 @@ AnimalVariation* Animal::RandomizeVariation(AnimalRarity rarity) const {
         Log::Error("Error : no variation found");
         return nullptr;
     }
-    const SceneObject* o = (*list)[static_cast<size_t>(Random::Range(0, static_cast<int>(list->size())))].get();
+    const SceneObject* o =
+        (*list)[static_cast<size_t>(Random::Range(0, static_cast<int>(list->size())))].get();
     AnimalVariation* v = o ? o->GetComponent<AnimalVariation>() : nullptr;
     if (!v) Log::Error("Error : no variation found");
     return v;
@@ -84,7 +85,8 @@ Routine Animal::IdleLoop() {
         const float yaw = transform().eulerAngles().y + Random::Range(-50.0f, 50.0f);
         Tween::Rotate(transform(), glm::vec3(0, yaw, 0), 0.4f);
         co_await WaitForSeconds(Random::Range(6.0f, 10.0f));
-        Tween::Move(transform(), transform().position() + 0.3f * transform().forward(), 0.3f).SetEase(Ease::Linear);
+        Tween::Move(transform(), transform().position() + 0.3f * transform().forward(), 0.3f)
+            .SetEase(Ease::Linear);
         if (animalAnimator) animalAnimator->SetTrigger("WalkOnce");
         co_await WaitForSeconds(Random::Range(1.0f, 3.0f));
         if (animalAnimator) animalAnimator->ResetTrigger("WalkOnce");

@@ -17,11 +17,12 @@ struct AnimalVariationSerializable {
     int32_t numberOfLockNeeded = 0;
 
     static const nrbf::Record<AnimalVariationSerializable>& Schema() {
-        static const auto s = nrbf::Record<AnimalVariationSerializable>("AnimalVariationSerializable")
-                                  .Field("animalType", &AnimalVariationSerializable::animalType)
-                                  .Field("animalRarity", &AnimalVariationSerializable::animalRarity)
-                                  .Field("animalName", &AnimalVariationSerializable::animalName)
-                                  .Field("numberOfLockNeeded", &AnimalVariationSerializable::numberOfLockNeeded);
+        static const auto s =
+            nrbf::Record<AnimalVariationSerializable>("AnimalVariationSerializable")
+                .Field("animalType", &AnimalVariationSerializable::animalType)
+                .Field("animalRarity", &AnimalVariationSerializable::animalRarity)
+                .Field("animalName", &AnimalVariationSerializable::animalName)
+                .Field("numberOfLockNeeded", &AnimalVariationSerializable::numberOfLockNeeded);
         return s;
     }
     bool operator==(const AnimalVariationSerializable&) const = default;

@@ -21,7 +21,8 @@ SoundManager* Sound() {
 }  // namespace
 
 void AnimalsCage::OnEnable() {
-    if (openCageDirectlyReward) listenerId_ = openCageDirectlyReward->Add([this] { OpenCageDirectlyReward(); }, this);
+    if (openCageDirectlyReward)
+        listenerId_ = openCageDirectlyReward->Add([this] { OpenCageDirectlyReward(); }, this);
 }
 
 void AnimalsCage::OnDisable() {

@@ -52,13 +52,15 @@ void HabitatDecorationsData::AddOneHabitatDecorationRandomly(int _idHabitat) {
 
 std::string HabitatDecorationsData::GetRandomDecoration(const std::string& currentDecoration) const {
     std::vector<std::string> names = allDecorationsNames;
-    if (auto it = std::find(names.begin(), names.end(), currentDecoration); it != names.end()) names.erase(it);
+    if (auto it = std::find(names.begin(), names.end(), currentDecoration); it != names.end())
+        names.erase(it);
     // With no other name to draw the habitat keeps what it shows.
     if (names.empty()) {
         Log::Error("No habitat decoration other than ", currentDecoration, " to choose from");
         return currentDecoration;
     }
-    const std::string returnedString = names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
+    const std::string returnedString =
+        names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
     Log::Info("Habitat new random returnedString == ", returnedString);
     return returnedString;
 }

@@ -17,15 +17,16 @@ ZooExtentionData Checked(ZooExtentionData r) {
         r.animalType = AnimalType::none;
     }
     if (r.levelHabitat < 0 || r.numberOfAnimals < 0) {
-        Log::Warning("Habitat ", r.idExtensions, " is saved with level ", r.levelHabitat, " and ", r.numberOfAnimals,
-                     " animals: negative values are read as 0");
+        Log::Warning("Habitat ", r.idExtensions, " is saved with level ", r.levelHabitat, " and ",
+                     r.numberOfAnimals, " animals: negative values are read as 0");
         if (r.levelHabitat < 0) r.levelHabitat = 0;
         if (r.numberOfAnimals < 0) r.numberOfAnimals = 0;
     }
     const size_t before = r.allAnimalsVariationsInThisHabitat.size();
     std::erase_if(r.allAnimalsVariationsInThisHabitat, [](const auto& a) { return !IsShowableAnimal(a); });
     if (r.allAnimalsVariationsInThisHabitat.size() != before)
-        Log::Warning("Habitat ", r.idExtensions, " holds ", before - r.allAnimalsVariationsInThisHabitat.size(),
+        Log::Warning("Habitat ", r.idExtensions, " holds ",
+                     before - r.allAnimalsVariationsInThisHabitat.size(),
                      " animals of no known species or rarity: they are left out");
     return r;
 }
@@ -40,10 +41,12 @@ void MapExtensionsData::Load() {
     const SaveFile<ZooMapExtensionsInFile> file(savedFileName);
     const ZooMapExtensionsInFile read =
         file.Load({"CREATE Map Extensions Data SAVE FILE"},
-                  "fichier sauvegarde MapExtensionsData existe, je le charge = " + savedFileName, ZooMapExtensionsInFile{});
+                  "fichier sauvegarde MapExtensionsData existe, je le charge = " + savedFileName,
+                  ZooMapExtensionsInFile{});
     zooUnlockedExtentions.assign(read.unlockedExtensions.begin(), read.unlockedExtensions.end());
     allZooExtensions.clear();
-    for (const auto& r : read.allZooExtensions) allZooExtensions.push_back(std::make_shared<ZooExtentionData>(Checked(r)));
+    for (const auto& r : read.allZooExtensions)
+        allZooExtensions.push_back(std::make_shared<ZooExtentionData>(Checked(r)));
 }
 
 void MapExtensionsData::SaveData() {
@@ -133,7 +136,8 @@ int SumOverKind(const std::vector<HabitatRecord>& records, MapExtensionType kind
 }  // namespace
 
 int MapExtensionsData::GetNumberOfHabitatsUnlocked() const {
-    return SumOverKind(allZooExtensions, MapExtensionType::Habitat, [](const ZooExtentionData&) { return 1; });
+    return SumOverKind(allZooExtensions, MapExtensionType::Habitat,
+                       [](const ZooExtentionData&) { return 1; });
 }
 
 int MapExtensionsData::GetNumberOfBridgeUnlocked() const {
@@ -150,19 +154,24 @@ int MapExtensionsData::GetNumberOfAnimalsOnIslands() const {
                        [](const ZooExtentionData& r) { return r.numberOfAnimals; });
 }
 
-AnimalVariationSerializable MapExtensionsData::TransformClassAnimalVariationToSerializable(const AnimalVariation& v) {
+AnimalVariationSerializable MapExtensionsData::TransformClassAnimalVariationToSerializable(
+    const AnimalVariation& v) {
     return {v.animalType, v.animalRarity, v.animalName, v.numberOfLockNeeded};
 }
 
-std::unique_ptr<AnimalVariation> MapExtensionsData::TransformClassAnimalVariationSerializableToAnimalVariation(
+std::unique_ptr<AnimalVariation>
+MapExtensionsData::TransformClassAnimalVariationSerializableToAnimalVariation(
     const AnimalVariationSerializable& v) {
-    return std::make_unique<AnimalVariation>(v.animalType, v.animalRarity, v.animalName, v.numberOfLockNeeded);
+    return std::make_unique<AnimalVariation>(v.animalType, v.animalRarity, v.animalName,
+                                             v.numberOfLockNeeded);
 }
 
-std::vector<std::unique_ptr<AnimalVariation>> MapExtensionsData::TransformListAnimalVariationSerializableToListAnimalVariation(
+std::vector<std::unique_ptr<AnimalVariation>>
+MapExtensionsData::TransformListAnimalVariationSerializableToListAnimalVariation(
     const std::vector<AnimalVariationSerializable>& animalVariations) {
     std::vector<std::unique_ptr<AnimalVariation>> out;
     out.reserve(animalVariations.size());
-    for (const auto& v : animalVariations) out.push_back(TransformClassAnimalVariationSerializableToAnimalVariation(v));
+    for (const auto& v : animalVariations)
+        out.push_back(TransformClassAnimalVariationSerializableToAnimalVariation(v));
     return out;
 }

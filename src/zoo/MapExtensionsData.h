@@ -33,7 +33,8 @@ public:
     // One upgrade more for the habitat with that id. Saves and loads again.
     void AddOneLevelToExtension(int _id);
     // One animal more living in the habitat with that id, which its species now claims. Saves.
-    void AddAnimalForHabitatData(int currentExtensionIndex, const AnimalVariationSerializable& _animalVariation);
+    void AddAnimalForHabitatData(int currentExtensionIndex,
+                                 const AnimalVariationSerializable& _animalVariation);
 
     // The first habitat record with that id, or nothing.
     HabitatRecord GetCurrentZooExtention(int _id) const;
@@ -47,9 +48,11 @@ public:
     int GetNumberTotalofUpgradesUnlocked() const;
     int GetNumberOfAnimalsOnIslands() const;
 
-    static AnimalVariationSerializable TransformClassAnimalVariationToSerializable(const AnimalVariation& animalVariation);
+    static AnimalVariationSerializable TransformClassAnimalVariationToSerializable(
+        const AnimalVariation& animalVariation);
     static std::unique_ptr<AnimalVariation> TransformClassAnimalVariationSerializableToAnimalVariation(
         const AnimalVariationSerializable& animalVariation);
-    static std::vector<std::unique_ptr<AnimalVariation>> TransformListAnimalVariationSerializableToListAnimalVariation(
+    static std::vector<std::unique_ptr<AnimalVariation>>
+    TransformListAnimalVariationSerializableToListAnimalVariation(
         const std::vector<AnimalVariationSerializable>& animalVariations);
 };

@@ -9,8 +9,8 @@ struct TimeDataInFile {
     std::string savedTimeData;
 
     static const nrbf::Record<TimeDataInFile>& Schema() {
-        static const auto s =
-            nrbf::Record<TimeDataInFile>("TimeDataInFile").Field("savedTimeData", &TimeDataInFile::savedTimeData);
+        static const auto s = nrbf::Record<TimeDataInFile>("TimeDataInFile")
+                                  .Field("savedTimeData", &TimeDataInFile::savedTimeData);
         return s;
     }
     bool operator==(const TimeDataInFile&) const = default;

@@ -22,9 +22,10 @@ void TimerData::Awake() {
 
 void TimerData::Load() {
     const SaveFile<TimeDataInFile> file(savedFileName);
-    savedTime = file.Load({"^^^CREATE TIMER DATA SAVE FILE"}, "fichier TIMER DATA existe, je le charge = " + savedFileName,
-                          TimeDataInFile{NowText()})
-                    .savedTimeData;
+    savedTime =
+        file.Load({"^^^CREATE TIMER DATA SAVE FILE"},
+                  "fichier TIMER DATA existe, je le charge = " + savedFileName, TimeDataInFile{NowText()})
+            .savedTimeData;
 }
 
 void TimerData::SaveData() {

@@ -16,13 +16,14 @@ void ZooCentralIslandData::Start() {
 
 void ZooCentralIslandData::Load() {
     const SaveFile<CentralIslandDataInFile> file(savedFileName);
-    const CentralIslandDataInFile read = file.Load({}, "Load central island = " + savedFileName, CentralIslandDataInFile{});
+    const CentralIslandDataInFile read =
+        file.Load({}, "Load central island = " + savedFileName, CentralIslandDataInFile{});
     allAnimalsVariations.clear();
     for (const auto& a : read.animalVariationSerializable) {
         // An animal of no known species or rarity can be neither shown nor housed.
         if (!IsShowableAnimal(a)) {
-            Log::Warning("Central island save holds an animal of species ", ToString(a.animalType), " and rarity ",
-                         ToString(a.animalRarity), " (", a.animalName, "): it is left out");
+            Log::Warning("Central island save holds an animal of species ", ToString(a.animalType),
+                         " and rarity ", ToString(a.animalRarity), " (", a.animalName, "): it is left out");
             continue;
         }
         allAnimalsVariations.push_back(std::make_shared<AnimalVariationSerializable>(a));
@@ -50,13 +51,15 @@ void ZooCentralIslandData::SetANewAnimalToTheCentralIsland(const AnimalRecord& a
     SaveData();
 }
 
-void ZooCentralIslandData::SetANewAnimalToTheCentralIsland(const std::vector<AnimalRecord>& animalVariations) {
+void ZooCentralIslandData::SetANewAnimalToTheCentralIsland(
+    const std::vector<AnimalRecord>& animalVariations) {
     for (const auto& a : animalVariations)
         if (a) allAnimalsVariations.push_back(a);
     SaveData();
 }
 
-void ZooCentralIslandData::SetANewAnimalToTheCentralIsland(const std::vector<AnimalVariation*>& animalVariations) {
+void ZooCentralIslandData::SetANewAnimalToTheCentralIsland(
+    const std::vector<AnimalVariation*>& animalVariations) {
     for (const AnimalVariation* a : animalVariations)
         if (a) allAnimalsVariations.push_back(TransformClassAnimalVariationToSerializable(*a));
     SaveData();
@@ -75,7 +78,9 @@ AnimalRecord ZooCentralIslandData::TransformClassAnimalVariationToSerializable(c
     return MakeAnimalRecord(v.animalType, v.animalRarity, v.animalName, v.numberOfLockNeeded);
 }
 
-std::unique_ptr<AnimalVariation> ZooCentralIslandData::TransformClassAnimalVariationSerializableToAnimalSerialization(
+std::unique_ptr<AnimalVariation>
+ZooCentralIslandData::TransformClassAnimalVariationSerializableToAnimalSerialization(
     const AnimalVariationSerializable& v) {
-    return std::make_unique<AnimalVariation>(v.animalType, v.animalRarity, v.animalName, v.numberOfLockNeeded);
+    return std::make_unique<AnimalVariation>(v.animalType, v.animalRarity, v.animalName,
+                                             v.numberOfLockNeeded);
 }

@@ -33,7 +33,8 @@ struct ZooExtentionData {
                 .Field("numberOfAnimals", &ZooExtentionData::numberOfAnimals)
                 .Field("numberOfAnimalsMax", &ZooExtentionData::numberOfAnimalsMax)
                 .Field("allAnimalsInThisHabitat", &ZooExtentionData::allAnimalsInThisHabitat)
-                .Field("allAnimalsVariationsInThisHabitat", &ZooExtentionData::allAnimalsVariationsInThisHabitat);
+                .Field("allAnimalsVariationsInThisHabitat",
+                       &ZooExtentionData::allAnimalsVariationsInThisHabitat);
         return s;
     }
     bool operator==(const ZooExtentionData&) const = default;

@@ -51,7 +51,8 @@ protected:
         SceneObject* s = world().CreateObject("SoundManager");
         auto* sound = s->AddComponent<SoundManager>();
         sound->audioSourceDefault = cageSounds = s->AddComponent<AudioSource>();
-        sound->audioSourceBumps = lockSounds = world().CreateObject("Bumps", &s->transform)->AddComponent<AudioSource>();
+        sound->audioSourceBumps = lockSounds =
+            world().CreateObject("Bumps", &s->transform)->AddComponent<AudioSource>();
         sound->sound_OpenCage = AudioClip::Get("OpenCage", 0.2f);
         sound->sound_OpenLock = AudioClip::Get("OpenLock", 0.1f);
         RunFrames(1);
@@ -242,7 +243,8 @@ TEST_F(Cage, TheBoatCageShowsTheSavedLookOrNothing) {
     SceneObject* models = content::MakeAnimalsCage(nullptr);  // borrow the species models
     auto* boat = world().CreateObject("Boat")->AddComponent<CageInZooMap>();
     for (Animal* a : models->GetComponentsInChildren<Animal>(true)) boat->allAnimals.emplace_back(a);
-    Animal* shown = boat->SetAnimalInCageZooMapFromSave({AnimalType::Tiger, AnimalRarity::epic, "Tiger_Crystal", 4});
+    Animal* shown =
+        boat->SetAnimalInCageZooMapFromSave({AnimalType::Tiger, AnimalRarity::epic, "Tiger_Crystal", 4});
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->animalType, AnimalType::Tiger);
     int active = 0;
@@ -271,8 +273,9 @@ TEST_F(Cage, RarityDrawsAndLooksWithoutVariations) {
         int Range(int, int) override { return value; }
     } fixed;
     Random::SetSource(&fixed);
-    for (Draw d : {Draw{0, AnimalRarity::epic}, Draw{9, AnimalRarity::epic}, Draw{10, AnimalRarity::rare},
-                   Draw{29, AnimalRarity::rare}, Draw{30, AnimalRarity::common}, Draw{99, AnimalRarity::common}}) {
+    for (Draw d :
+         {Draw{0, AnimalRarity::epic}, Draw{9, AnimalRarity::epic}, Draw{10, AnimalRarity::rare},
+          Draw{29, AnimalRarity::rare}, Draw{30, AnimalRarity::common}, Draw{99, AnimalRarity::common}}) {
         fixed.value = d.r;
         EXPECT_EQ(animal->SetRarityRandomly(), d.rarity) << d.r;
     }

@@ -160,7 +160,9 @@ TEST_F(FreedAnimal, OutOfKeysTheVideoAndThenLeavingAreOffered) {
     ASSERT_TRUE(RunUntil([&] { return SharedInt::Get("scoreLevelVariable").value == 500; }, 300));
     EXPECT_EQ(SharedInt::Get("variableMoneyLevel").value, 10);
     const int loads = world().sceneLoadCount();
-    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads || log.Contains("No state NewLevelBonusOffer"); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [&] { return world().sceneLoadCount() > loads || log.Contains("No state NewLevelBonusOffer"); },
+        600));
     EXPECT_FALSE(Data::instance->isZooMap);
     EXPECT_FALSE(cage->IsOpen());
     EXPECT_TRUE(ZooCentralIslandData::instance->allAnimalsVariations.empty());

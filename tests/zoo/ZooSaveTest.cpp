@@ -128,7 +128,8 @@ TEST_F(ZooSaves, ASpeciesKeepsItsHabitatFullOrNotAndANewOneClaimsTheFirstFreeHab
     EXPECT_EQ(map->GetCurrentZooExtention(2)->animalType, AnimalType::none);
     EXPECT_EQ(map->IsThereAnIslandForThisParticularAnimal(AnimalType::Cow), cows);
     EXPECT_EQ(map->IsThereAnIslandForThisParticularAnimal(AnimalType::Pig), map->GetCurrentZooExtention(2));
-    EXPECT_EQ(InFile<ZooMapExtensionsInFile>("/zooExtentions.dat").allZooExtensions[1].animalType, AnimalType::Pig);
+    EXPECT_EQ(InFile<ZooMapExtensionsInFile>("/zooExtentions.dat").allZooExtensions[1].animalType,
+              AnimalType::Pig);
     EXPECT_EQ(map->IsThereAnIslandForThisParticularAnimal(AnimalType::Tiger), nullptr);
 
     map->AddAnimalForHabitatData(2, {AnimalType::Pig, AnimalRarity::rare, "Pig_Golden", 3});
@@ -145,15 +146,16 @@ TEST_F(ZooSaves, HabitatCapacityByLevelAndSpecies) {
         int level, capacity;
     };
     const Case cases[] = {
-        {AnimalType::Rabbit, 0, 2},   {AnimalType::Rabbit, 1, 8}, {AnimalType::Rabbit, 2, 18},
-        {AnimalType::Rabbit, 3, 1000}, {AnimalType::Cow, 0, 1},   {AnimalType::Cow, 1, 4},
-        {AnimalType::Cow, 2, 9},      {AnimalType::none, 2, 9},   {AnimalType::Tiger, 3, 1000},
+        {AnimalType::Rabbit, 0, 2},    {AnimalType::Rabbit, 1, 8}, {AnimalType::Rabbit, 2, 18},
+        {AnimalType::Rabbit, 3, 1000}, {AnimalType::Cow, 0, 1},    {AnimalType::Cow, 1, 4},
+        {AnimalType::Cow, 2, 9},       {AnimalType::none, 2, 9},   {AnimalType::Tiger, 3, 1000},
         {AnimalType::Cow, -1, 1000},
     };
     for (const Case& c : cases) {
         ZooExtentionData r;
         r.animalType = c.species;
-        EXPECT_EQ(r.ReturnMaxanimalForThisHabitatLevel(c.level), c.capacity) << ToString(c.species) << " " << c.level;
+        EXPECT_EQ(r.ReturnMaxanimalForThisHabitatLevel(c.level), c.capacity)
+            << ToString(c.species) << " " << c.level;
     }
 }
 
@@ -170,14 +172,17 @@ TEST_F(ZooSaves, WaitingAnimalsAreAppendedInOrderAndRemovedByIdentity) {
     EXPECT_FALSE(island->thereIsANewAnimal);
     auto file = InFile<CentralIslandDataInFile>("/centralIslandData.dat").animalVariationSerializable;
     ASSERT_EQ(file.size(), 4u);
-    EXPECT_EQ(file[2], (AnimalVariationSerializable{AnimalType::Pig, AnimalRarity::common, "Pig_Spotted", 2}));
+    EXPECT_EQ(file[2],
+              (AnimalVariationSerializable{AnimalType::Pig, AnimalRarity::common, "Pig_Spotted", 2}));
 
     island->RemoveAWaitingAnimalFromTheBoats(twin);
     ASSERT_EQ(island->allAnimalsVariations.size(), 3u);
     EXPECT_EQ(island->allAnimalsVariations[0], first);
-    island->RemoveAWaitingAnimalFromTheBoats(std::make_shared<AnimalVariationSerializable>(Cow()));  // equal, not the same
+    island->RemoveAWaitingAnimalFromTheBoats(
+        std::make_shared<AnimalVariationSerializable>(Cow()));  // equal, not the same
     EXPECT_EQ(island->allAnimalsVariations.size(), 3u);
-    EXPECT_EQ(InFile<CentralIslandDataInFile>("/centralIslandData.dat").animalVariationSerializable.size(), 3u);
+    EXPECT_EQ(InFile<CentralIslandDataInFile>("/centralIslandData.dat").animalVariationSerializable.size(),
+              3u);
 }
 
 TEST_F(ZooSaves, HabitatDecorations) {
@@ -202,22 +207,28 @@ TEST_F(ZooSaves, HabitatDecorations) {
     decorations->allDecorationsNames = {"Flowers", "Rocks"};
     decorations->AddOneHabitatDecorationRandomly(4);
     EXPECT_NE(decorations->GetHabitatDecoration(4), "none");
-    EXPECT_EQ(InFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").allDecorations[0].currentDecoration,
-              decorations->GetHabitatDecoration(4));
+    EXPECT_EQ(
+        InFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").allDecorations[0].currentDecoration,
+        decorations->GetHabitatDecoration(4));
 
     // Setting a decoration waits for the next save, which also writes a file that went missing.
     decorations->SaveOneDecoration(4, "Pond");
-    EXPECT_NE(InFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").allDecorations[0].currentDecoration, "Pond");
+    EXPECT_NE(
+        InFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").allDecorations[0].currentDecoration,
+        "Pond");
     decorations->Deletedata();
     decorations->SaveData();
-    EXPECT_EQ(InFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").allDecorations[0].currentDecoration, "Pond");
+    EXPECT_EQ(
+        InFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").allDecorations[0].currentDecoration,
+        "Pond");
 }
 
 TEST_F(ZooSaves, SecondsSinceTheReferenceMoment) {
     Wake();
     Clock::Advance(3600);
     timer->ResetTime();
-    EXPECT_EQ(InFile<TimeDataInFile>("/timeData.dat").savedTimeData, Clock::DateText(kStartTicks + 3600 * Clock::kTicksPerSecond));
+    EXPECT_EQ(InFile<TimeDataInFile>("/timeData.dat").savedTimeData,
+              Clock::DateText(kStartTicks + 3600 * Clock::kTicksPerSecond));
     Clock::Advance(90);
     EXPECT_EQ(timer->GetTotalSecondsLastSaveAndNow(), 90);
     Clock::Advance(-120);
@@ -261,7 +272,8 @@ TEST_F(ZooSaves, ValuesNoZooObjectCanShowAreLeftOutOrMadeSafe) {
     odd.levelHabitat = -4;
     odd.animalType = static_cast<AnimalType>(77);
     odd.numberOfAnimals = -1;
-    odd.allAnimalsVariationsInThisHabitat = {Cow(), {static_cast<AnimalType>(40), AnimalRarity::common, "x", 1}};
+    odd.allAnimalsVariationsInThisHabitat = {Cow(),
+                                             {static_cast<AnimalType>(40), AnimalRarity::common, "x", 1}};
     zoo.allZooExtensions = {odd};
     CentralIslandDataInFile waiting;
     waiting.animalVariationSerializable = {Cow("Cow_Spotted"),
