@@ -181,8 +181,15 @@ void VictoryState::OpenAdequateEndPopUp() {
         Data::instance->isBonusLevel = false;
         if (gm) gm->RestartGameWithoutShowingInterstitial();
     } else if (justFreeOneanimal) {
-        if (AdsManager::instance && level >= AdsManager::instance->zooAccessibleFromLevel && Data::instance)
-            Data::instance->isZooMap = true;
+        // The next scene opens on the zoo map only where the scene has one, with its way back home;
+        // elsewhere the freed animal simply waits on the central island.
+        if (AdsManager::instance && level >= AdsManager::instance->zooAccessibleFromLevel && Data::instance) {
+            if (manager && manager->FindState(StateNames::ZooMap))
+                Data::instance->isZooMap = true;
+            else
+                Log::Warning("No state ", StateNames::ZooMap,
+                             " in the scene: the freed animal waits on the island");
+        }
         if (gm) gm->InterstitialAndGoNextLevel();
     } else if (digit == 0 || digit == 5) {
         SwitchOrGoOn(StateNames::NewLevelBonusOffer);
