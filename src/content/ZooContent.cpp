@@ -132,6 +132,8 @@ SceneObject* MakeAnimalsCage(Transform* parent) {
          Color(0.3f, 0.3f, 0.35f));
     SceneObject* door = Body("Door", &root->transform, PrimitiveType::Cube, {0, 1.5f, -1.1f},
                              {2.4f, 3.0f, 0.1f}, "CageBars", Color(0.3f, 0.3f, 0.35f));
+    // The "OpenCage" reward reaches the cage through `openCageDirectlyReward`, bound here to the
+    // rewarded videos' event once their manager is in the game.
     auto* cage = root->AddComponent<AnimalsCage>();
     auto* animator = root->AddComponent<Animator>();
     animator->defaultState = "Closed";

@@ -1,5 +1,7 @@
 #include "zoo/AnimalsCage.h"
 
+#include <cstdint>
+
 #include "flow/Data.h"
 #include "flow/KeysData.h"
 #include "flow/SoundManager.h"
@@ -31,14 +33,15 @@ void AnimalsCage::OnDisable() {
 }
 
 int AnimalsCage::ChooseAnimalIndex() const {
-    if (showAnimalsFromLevel + 10 < currentLv) {
+    // In 64 bits: the level comes from the player's save file.
+    const int64_t k = static_cast<int64_t>(currentLv) - showAnimalsFromLevel;
+    if (k > 10) {
         if (currentLv <= 20) return Random::Range(0, 5);
         if (currentLv <= 40) return Random::Range(3, 8);
         if (currentLv <= 60) return Random::Range(0, 10);
         return Random::Range(0, static_cast<int>(allAnimals.size()));
     }
     static constexpr int kLinear[] = {0, 1, 1, 0, 0, 2, 2, 0, 0, 1, 1};  // by k = 0..10
-    const int k = currentLv - showAnimalsFromLevel;
     return k <= 0 ? 0 : kLinear[k];
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,12 @@ TEST_F(Cage, TheLevelChoosesTheSpeciesTheRarityAndTheLocks) {
         {30, AnimalType::Goat, {3, 8}, AnimalRarity::rare, "Goat_Golden", 3},
         {50, AnimalType::Cow, {0, 10}, AnimalRarity::rare, "Cow_Golden", 3},
         {62, AnimalType::Cow, {0, 12}, AnimalRarity::common, "Cow_Plain", 1},
+        {std::numeric_limits<int>::min(),
+         AnimalType::Cow,
+         {0, 0},
+         AnimalRarity::common,
+         "Cow_Plain",
+         1},  // a hostile save
     };
     LowestDraws draws;
     Random::SetSource(&draws);
