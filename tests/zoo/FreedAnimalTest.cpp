@@ -203,3 +203,27 @@ TEST_F(FreedAnimal, WithoutKeysOnTheFirstAnimalLevelAnUnansweredVideoStillLetsTh
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 5);
     EXPECT_FALSE(Data::instance->isZooMap);
 }
+
+// Three locks and five keys: a lock every 0.35 s, then the cage opening plays 2.5 s before the
+// score is counted.
+TEST_F(FreedAnimal, KeysOpenTheLocks035SecondsApartAndTheCountWaitsForTheCage) {
+    Start(10, 5);
+    AnimalsCage* cage = FindObjectOfType<AnimalsCage>();
+    ASSERT_TRUE(cage);
+    ASSERT_EQ(cage->numberOfLockToUnlock, 3);
+    WinPerfectly(100);
+    RunSeconds(0.6);
+    ASSERT_TRUE(ClickByPath(kOpen));
+    EXPECT_EQ(cage->activeLocks.size(), 2u);
+    RunSeconds(0.34);
+    EXPECT_EQ(cage->activeLocks.size(), 2u);
+    RunSeconds(0.02);
+    EXPECT_EQ(cage->activeLocks.size(), 1u);
+    RunSeconds(0.35);
+    EXPECT_TRUE(cage->IsOpen());
+    EXPECT_EQ(KeysData::instance->numberOfKeys, 2);
+    RunSeconds(2.4);
+    EXPECT_FALSE(Shown("CanvasVictory/PanelGeneral/LevelCompleted"));
+    RunSeconds(0.15);
+    EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/LevelCompleted"));
+}
