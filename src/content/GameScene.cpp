@@ -15,6 +15,7 @@
 #include "content/LevelContent.h"
 #include "content/MissionTuning.h"
 #include "content/RunnerTuning.h"
+#include "content/ZooContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
 #include "flow/DiamondText.h"
@@ -70,6 +71,8 @@
 #include "screens/PanelProtectionLag.h"
 #include "screens/Timer_UI.h"
 #include "screens/VictoryState.h"
+#include "zoo/ButtonUnlockAnimal.h"
+#include "zoo/TimerData.h"
 
 namespace content {
 namespace {
@@ -139,7 +142,10 @@ void GuardRewardedButton(Button* b) {
 
 void BuildSavesAndData() {
     W().CreateObject("VersionConstants")->AddComponent<VersionConstants>()->chineseVersion = chineseEdition();
-    W().CreateObject("Data")->AddComponent<Data>();
+    SceneObject* data = W().CreateObject("Data");
+    data->AddComponent<Data>();
+    // Kept with Data across scene loads: a new animal freed in a level is still known on the zoo map.
+    AddZooSaves(data);
     W().CreateObject("TimeAttackData")->AddComponent<TimeAttackData>();
     W().CreateObject("MissionsData")->AddComponent<MissionsData>();
 }
@@ -197,6 +203,9 @@ void BuildManagers() {
     auto* gm = W().CreateObject("GameManager")->AddComponent<GameManager>();
     gm->saveTimeAttackData = [] {
         if (TimeAttackData::instance) TimeAttackData::instance->SaveData();
+    };
+    gm->resetZooTime = [] {
+        if (TimerData::instance) TimerData::instance->ResetTime();
     };
     BuildAdPacing(ads, gm);
     auto* money = W().CreateObject("Money")->AddComponent<Money>();
@@ -399,6 +408,54 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     return game;
 }
 
+// The cage panel of a perfect animal level: the animal's name and rarity, the locks left, and the
+// three ways on (keys, a rewarded video, leaving the animal).
+void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
+    v->colorPanelGeneralAnimal = Color(0.1f, 0.25f, 0.15f, 0.85f);
+    SceneObject* ui = Ui("AnimalUI", bg, {540, 1500}, {900, 300});
+    v->animalUI = ui;
+    v->animalNameText = Label("AnimalName", ui, "", {450, 200}, 80);
+    const char* rarities[] = {"COMMON", "RARE", "EPIC"};
+    for (const char* r : rarities) {
+        SceneObject* label = Label(r, ui, r, {450, 80}, 56)->gameObject();
+        label->SetActive(false);
+        v->raritytextPanels.emplace_back(label);
+    }
+    SceneObject* panel = Ui("UnlockAnimalPanel", bg, {540, 800}, {1000, 700});
+    v->unlockAnimalPanel = panel;
+    Label("LocksTitle", panel, "LOCKS", {500, 640}, 48);
+    v->animalNumberOfLock = Label("LockCount", panel, "0", {500, 560}, 72);
+    Button* open = MakeButton("OpenLocks", panel, "OPEN WITH KEYS", {500, 400}, {700, 150});
+    auto* unlock = open->gameObject()->AddComponent<ButtonUnlockAnimal>();
+    open->onClick.AddListener([b = Ref<ButtonUnlockAnimal>(unlock)] {
+        if (b) b->UnlockOneLock();
+    });
+    v->buttonOpenLock = open->gameObject();
+    // A video that cannot be shown must not hold the player at the cage (the first animal level
+    // offers no leaving otherwise): leaving is offered 1.5 s later, as when the keys run out.
+    Button* video = MakeButton("OpenCageVideo", panel, "FREE IT WITH A VIDEO", {500, 230}, {700, 150},
+                               Color(0.95f, 0.6f, 0.1f));
+    video->onClick.AddListener([v = Ref<VictoryState>(v)] {
+        if (GameManager::instance) GameManager::instance->ShowRV("OpenCage");
+        if (v) v->UpdateKeyNumbers();
+    });
+    v->buttonAdsOpenCage = video->gameObject();
+    Button* leave =
+        MakeButton("LeaveItHere", panel, "LEAVE IT HERE", {500, 70}, {500, 110}, Color(0.5f, 0.5f, 0.55f));
+    leave->onClick.AddListener([v = Ref<VictoryState>(v)] {
+        if (v) v->GoToVictoryMoneyPanel();
+    });
+    v->button_LeaveItHere = leave->gameObject();
+    SceneObject* earn = Label("YouEarn", bg, "0", {540, 1150}, 64)->gameObject();
+    earn->AddComponent<MoneyLevelText>();
+    v->youEarnPanel = earn;
+    v->animalRescueSequence = [v = Ref<VictoryState>(v)] {
+        if (v) v->GoToVictoryAnimal();
+    };
+    for (auto* hidden : {&v->animalUI, &v->unlockAnimalPanel, &v->button_LeaveItHere, &v->youEarnPanel})
+        (*hidden)->SetActive(false);
+}
+
 VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& ta) {
     auto* v = stateObj->AddComponent<VictoryState>();
     v->stopTimeAttackTimer = [ta] {
@@ -435,6 +492,7 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     v->disableLastTouchTimer = [] {
         if (TimerLastTouch* t = IdleTimer()) t->DisableLastTouchTimer();
     };
+    BuildAnimalRescue(v, bg);
     for (auto* hidden : {&v->levelCompletedText, &v->score, &v->moneyLevelText, &v->moneyForBossLevel,
                          &v->panelMiniGame, &v->tapToContinue_Default})
         (*hidden)->SetActive(false);
@@ -651,7 +709,8 @@ void BuildCamera() {
     camObj->transform.SetLocalPosition({0, 0, -14});
     auto* cam = camObj->AddComponent<Camera>();
     cam->fieldOfView = 60;
-    camObj->AddComponent<CamLocalZMover>();
+    auto* dolly = camObj->AddComponent<CamLocalZMover>();
+    if (auto* victory = FindObjectOfType<VictoryState>(true)) victory->camLocalZMover = dolly;
     auto* mover = rig->AddComponent<CamMover>();
     mover->stackMiddleToFollow = middle;
     mover->xAxisObject = xAxis;

@@ -6,6 +6,7 @@
 #include "content/BridgeTemplates.h"
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
+#include "content/ZooContent.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "runner/FinalRoom.h"
@@ -130,7 +131,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false);
     b.lastBlock = Room("LastBlock", false);
     b.chestRoom = Room("ChestRoom", true);
-    b.cageRoom = Room("CageRoom", true);
+    b.cageRoom = WithCage(Room("CageRoom", true));
     b.endExitBonus = Room("EndExitBonus", true);
     b.endEntrance_LineStraight = Fixed("EndEntrance_LineStraight");
     b.endEntrance_Stairs25 = Stairs("EndEntrance_Stairs25");

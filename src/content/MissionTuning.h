@@ -1,9 +1,8 @@
 #pragma once
 // The daily missions of the scene: one per kind, with its reward, its growth per mission level,
 // the cap of its target and the game level from which it may be drawn. Kinds whose events the
-// game does not raise yet (rewarded videos, cages, keys, skins, time-attack and bonus levels,
-// perfect ends counted by the skip video) start beyond any reachable level, so a drawn mission can
-// always be finished by playing.
+// game does not raise yet (keys, skins, perfect ends counted by the skip video) start beyond any
+// reachable level, so a drawn mission can always be finished by playing.
 #include <array>
 
 #include "retention/MissionType.h"
@@ -22,12 +21,12 @@ inline constexpr int kNotYet = 1'000'000;
 inline constexpr std::array<MissionTuning, 12> kMissions{{
     {MissionType::CollectPucks, RewardType::coins, 50, 1000, 7},
     {MissionType::CompleteLevels, RewardType::coins, 1, 15, 7},
-    {MissionType::WatchVideos, RewardType::diamonds, 1, 5, kNotYet},
-    {MissionType::AnimalToUnlock, RewardType::diamonds, 1, 10, kNotYet},
+    {MissionType::WatchVideos, RewardType::diamonds, 1, 5, 7},
+    {MissionType::AnimalToUnlock, RewardType::diamonds, 1, 10, 7},
     {MissionType::CollectDiamonds, RewardType::diamonds, 5, 300, 7},
     {MissionType::CharactersCollected, RewardType::coins, 0, 1, kNotYet},
-    {MissionType::LevelsTimeAttackToComplete, RewardType::coins, 1, 10, kNotYet},
-    {MissionType::LevelsBonusToComplete, RewardType::coins, 1, 5, kNotYet},
+    {MissionType::LevelsTimeAttackToComplete, RewardType::coins, 1, 10, 7},
+    {MissionType::LevelsBonusToComplete, RewardType::coins, 1, 5, 7},
     {MissionType::LevelToReach, RewardType::coins, 5, 0, 7},
     {MissionType::CollectKeys, RewardType::keys, 1, 10, kNotYet},
     {MissionType::TreasureChest, RewardType::keys, 1, 5, 7},

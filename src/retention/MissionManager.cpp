@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
+#include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
 #include "flow/GameManager.h"
@@ -15,6 +16,7 @@
 #include "retention/MissionsData.h"
 #include "runner/Player.h"
 #include "screens/VictoryState.h"
+#include "zoo/AnimalsCage.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ void MissionManager::OnEnable() {
     KeysData::OnAddOneOrFewKeys.Add([this](int) { OnKeysCollectedListener(); }, this);
     AdsManager::corvidaAdsReady.Add([this] { InitMissionsFirstTime(); }, this);
     GameManager::OnRestartScene.Add([this] { SaveMissions(); }, this);
+    RVManager::OnRVWatched.Add([this] { OnRewardedVideoWatchedListener(); }, this);
+    AnimalsCage::OnCageOpen.Add([this] { OnAnimalUnlocked(); }, this);
 }
 
 void MissionManager::OnDisable() {
@@ -56,6 +60,8 @@ void MissionManager::OnDisable() {
     KeysData::OnAddOneOrFewKeys.RemoveOwner(this);
     AdsManager::corvidaAdsReady.RemoveOwner(this);
     GameManager::OnRestartScene.RemoveOwner(this);
+    RVManager::OnRVWatched.RemoveOwner(this);
+    AnimalsCage::OnCageOpen.RemoveOwner(this);
     // Some reloads (a new puck, a decoration, a change of mode) do not pass through OnRestartScene:
     // the day's progress is written on every way out of the scene.
     SaveMissions();

@@ -2,12 +2,8 @@
 // Runs the daily missions: decides whether they are on (experiment flag and level 7), restores the
 // saved missions at each scene load, draws three new ones on the first load of a new day by the
 // local clock, counts the game's events for each kind and completes a mission when its counter
-// reaches its target.
-//
-// Two kinds count events whose raisers are not in the game yet: rewarded videos watched
-// (OnRewardedVideoWatchedListener) and cages opened (OnAnimalUnlocked). Their handlers are public
-// so the raisers' components subscribe them when they exist. The zoo's animal count is asked
-// through numberOfAnimalsOnIslands, bound by the scene (0 while there is no zoo).
+// reaches its target. The zoo's animal count is asked through numberOfAnimalsOnIslands, bound by
+// the scene (0 while there is no zoo map).
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/IntCast.h"
+#include "flow/KeysData.h"
 #include "flow/LevelManager.h"
 #include "flow/Money.h"
 #include "flow/StateNames.h"
@@ -14,8 +15,11 @@
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "runner/CamLocalZMover.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "zoo/AnimalsCage.h"
+#include "zoo/ButtonUnlockAnimal.h"
 
 namespace {
 void Show(const Ref<SceneObject>& obj, bool on) {
@@ -27,7 +31,25 @@ void Call(const std::function<void()>& f) {
 GameManager* Gm() {
     return GameManager::instance.get();
 }
+int Keys() {
+    return KeysData::instance ? KeysData::instance->numberOfKeys : 0;
+}
 }  // namespace
+
+void VictoryState::Start() {
+    Show(animalUI, false);
+    if (animalNameText) animalNameText->text.clear();
+}
+
+void VictoryState::OnEnable() {
+    unlockListener_ = ButtonUnlockAnimal::OnUnlockOneLock.Add([this] { UnlockLocks(); }, this);
+    cageListener_ = AnimalsCage::OnCageOpen.Add([this] { OnCageOpen(); }, this);
+}
+
+void VictoryState::OnDisable() {
+    ButtonUnlockAnimal::OnUnlockOneLock.Remove(unlockListener_);
+    AnimalsCage::OnCageOpen.Remove(cageListener_);
+}
 
 void VictoryState::Enter(AState*) {
     continued_ = false;
@@ -37,6 +59,7 @@ void VictoryState::Enter(AState*) {
     levelBuilder = FindObjectOfType<LevelBuilder>();
     player = FindObjectOfType<Player>();
     levelManager = FindObjectOfType<LevelManager>();
+    animalCage = FindObjectOfType<AnimalsCage>();
     isBonusLevel = Data::instance && Data::instance->isBonusLevel;
     isTimeAttackLevel = Data::instance && Data::instance->isTimeAttackMode;
     timeLeftTimeAttack = timeAttackTimeLeft ? timeAttackTimeLeft() : 0.0f;
@@ -158,8 +181,15 @@ void VictoryState::OpenAdequateEndPopUp() {
         Data::instance->isBonusLevel = false;
         if (gm) gm->RestartGameWithoutShowingInterstitial();
     } else if (justFreeOneanimal) {
-        if (AdsManager::instance && level >= AdsManager::instance->zooAccessibleFromLevel && Data::instance)
-            Data::instance->isZooMap = true;
+        // The next scene opens on the zoo map only where the scene has one, with its way back home;
+        // elsewhere the freed animal simply waits on the central island.
+        if (AdsManager::instance && level >= AdsManager::instance->zooAccessibleFromLevel && Data::instance) {
+            if (manager && manager->FindState(StateNames::ZooMap))
+                Data::instance->isZooMap = true;
+            else
+                Log::Warning("No state ", StateNames::ZooMap,
+                             " in the scene: the freed animal waits on the island");
+        }
         if (gm) gm->InterstitialAndGoNextLevel();
     } else if (digit == 0 || digit == 5) {
         SwitchOrGoOn(StateNames::NewLevelBonusOffer);
@@ -176,4 +206,142 @@ void VictoryState::OpenAdequateEndPopUp() {
     } else {
         SwitchOrGoOn(StateNames::NewPuckPopup);
     }
+}
+
+// ---- the animal rescue ------------------------------------------------------------------------
+
+void VictoryState::GoToVictoryAnimal() {
+    StartRoutine(VictoryAnimal());
+}
+
+Routine VictoryState::VictoryAnimal() {
+    if (!animalCage) {
+        Log::Warning("No cage in this animal level: the normal victory sequence runs");
+        StartRoutine(VictoryUi());
+        co_return;
+    }
+    rescueShown_ = true;
+    const bool noKey = Keys() <= 0;
+    Show(buttonAdsOpenCage, noKey);
+    Show(buttonOpenLock, !noKey);
+    for (auto* hidden : {&tapToContinue_AfterAnimal_ToMoneyAnim, &tapToContinue_AfterAnimal_AfterMoney,
+                         &levelCompletedText, &youEarnPanel, &score})
+        Show(*hidden, false);
+    if (multiplicatorText) multiplicatorText->gameObject()->SetActive(false);
+    if (camLocalZMover) camLocalZMover->SetPatternOffsetZ(8);
+    if (panelGeneral) panelGeneral->color = colorPanelGeneralAnimal;
+    co_await WaitForSeconds(0.5);
+
+    Show(animalUI, true);
+    animalNameString = animalCage ? animalCage->animalName : std::string();
+    if (animalNameText) animalNameText->text = animalNameString;
+    if (animalNumberOfLock)
+        animalNumberOfLock->text = std::to_string(animalCage ? animalCage->numberOfLockToUnlock : 0);
+    const int rarity = animalCage ? static_cast<int>(animalCage->animalRarity) : -1;
+    for (size_t i = 0; i < raritytextPanels.size(); ++i)
+        Show(raritytextPanels[i], static_cast<int>(i) == rarity);
+    Show(unlockAnimalPanel, true);
+    co_await WaitForSeconds(2.0);
+
+    // On the first animal level the animal is not offered to be left behind.
+    const int level = Data::instance ? Data::instance->GetCurrentLevel() : 1;
+    if (AdsManager::instance && level == AdsManager::instance->showAnimalsFromLevel) co_return;
+    Log::Info("-----justPressTheButtonOpenLocks == ", justPressTheButtonOpenLocks ? "True" : "False");
+    if (!justPressTheButtonOpenLocks && !justFreeOneanimal) {
+        Show(button_LeaveItHere, true);
+        Log::Info("-----button_LeaveItHere.SetActive(true)");
+    }
+}
+
+void VictoryState::UnlockLocks() {
+    if (!rescueShown_) return;
+    justPressTheButtonOpenLocks = true;
+    Log::Info("-----justPressTheButtonOpenLocks1 ==", "True");
+    StartRoutine(OpenAllLocksICanWithMyKeys());
+    Show(button_LeaveItHere, false);
+}
+
+// One key per lock, 0.35 s apart, never spending a key the player does not hold; once per scene.
+Routine VictoryState::OpenAllLocksICanWithMyKeys() {
+    if (isOpeningLock || !animalCage) co_return;
+    isOpeningLock = true;
+    const int locks = animalCage->numberOfLockToUnlock;
+    enoughKeysToOpenCage = Keys() >= locks;
+    for (int i = 0; i < locks; ++i) {
+        if (Keys() > 0 && animalCage) {
+            animalCage->UnlockOneLock();
+            if (animalNumberOfLock) animalNumberOfLock->text = std::to_string(animalCage->activeLocks.size());
+            UpdateKeyNumbers();
+        }
+        co_await WaitForSeconds(0.35);
+    }
+}
+
+void VictoryState::UpdateKeyNumbers() {
+    if (Keys() > 0) {
+        Show(buttonAdsOpenCage, false);
+        return;
+    }
+    if (enoughKeysToOpenCage) return;
+    Show(buttonAdsOpenCage, true);
+    Show(buttonOpenLock, false);
+    StartRoutine(ShowLeaveItHereLater());
+}
+
+Routine VictoryState::ShowLeaveItHereLater() {
+    co_await WaitForSeconds(1.5);
+    if (!justFreeOneanimal && !moneyStarted_) Show(button_LeaveItHere, true);
+}
+
+// Heard only while this screen shows the rescue: a cage opened elsewhere pays nothing here.
+void VictoryState::OnCageOpen() {
+    if (!rescueShown_) return;
+    Show(buttonOpenLock, false);
+    justFreeOneanimal = true;
+    for (auto* hidden : {&buttonAdsOpenCage, &button_LeaveItHere, &unlockAnimalPanel}) Show(*hidden, false);
+    StartRoutine(MoneyAfterVictoryAnimal());
+}
+
+void VictoryState::GoToVictoryMoneyPanel() {
+    StartRoutine(MoneyAfterVictoryAnimal());
+}
+
+Routine VictoryState::MoneyAfterVictoryAnimal() {
+    if (moneyStarted_) co_return;  // leaving the animal and opening the cage must not pay twice
+    moneyStarted_ = true;
+    if (justFreeOneanimal) {
+        Show(button_LeaveItHere, false);
+        co_await WaitForSeconds(2.5);  // the cage opens
+    }
+    if (panelGeneral) panelGeneral->color = colorPanelGeneralNormal;
+    Show(button_LeaveItHere, false);
+    Show(unlockAnimalPanel, false);
+    Show(levelCompletedText, true);
+    Show(score, true);
+    const float multiplier = player ? player->multiplicatorVictory : 1.0f;
+    if (multiplicatorText) {
+        multiplicatorText->gameObject()->SetActive(true);
+        multiplicatorText->text = text::FloatText(multiplier) + "x";
+    }
+    if (Money::instance) Money::instance->AddMoneyToLevelMoney(variableScore->value / 10);
+    Show(youEarnPanel, true);
+    co_await WaitForSeconds(0.1);
+
+    const int scoreFinal = TruncToInt32(static_cast<float>(variableScore->value) * multiplier);
+    const int step = scoreFinal <= 300 ? 10 : 20;
+    while (variableScore->value < scoreFinal && levelManager) {
+        const int before = variableScore->value;
+        levelManager->AddPointToScore(static_cast<float>(step));
+        if (variableScore->value <= before) break;
+        co_await WaitForSeconds(0.01);
+    }
+    if (levelManager) {
+        levelManager->SetScore(scoreFinal);
+        levelManager->SaveScore();
+    }
+    // The coin burst of the reward effect joins here once that effect exists.
+    co_await WaitForSeconds(1.3);
+    if (Money::instance) Money::instance->AddMoneyLevelToGeneral();
+    co_await WaitForSeconds(0.5);
+    OpenAdequateEndPopUp();
 }

@@ -3,8 +3,12 @@
 // of the level's kind (score counted up times the final room's multiplier and the level's coins,
 // the time-attack reward, or the bonus level's coins), and at the tap to continue moves the
 // level's coins into the wallet and chooses what follows by the completed level number.
+// A perfect animal level runs the animal rescue instead: the cage panel offers to open the locks
+// with keys, by a rewarded video or to leave the animal, then the score and coins are counted and
+// the screen moves on by itself.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "flow/AState.h"
 #include "platform/assets/SharedVariables.h"
@@ -12,6 +16,8 @@
 #include "platform/core/Ref.h"
 #include "platform/render/Color.h"
 
+class AnimalsCage;
+class CamLocalZMover;
 class Image;
 class LevelBuilder;
 class LevelManager;
@@ -42,12 +48,30 @@ public:
     float timeLeftTimeAttack = 0;
     bool justFreeOneanimal = false;
 
+    // The animal rescue.
+    Ref<AnimalsCage> animalCage;  // found on Enter
+    Ref<SceneObject> animalUI;
+    Ref<Text> animalNameText;
+    std::string animalNameString;
+    std::vector<Ref<SceneObject>> raritytextPanels;  // one label per rarity, in the rarities' order
+    Ref<Text> animalNumberOfLock;
+    Ref<SceneObject> unlockAnimalPanel, buttonOpenLock, buttonAdsOpenCage, button_LeaveItHere,
+        tapToContinue_AfterAnimal_ToMoneyAnim, tapToContinue_AfterAnimal_AfterMoney, youEarnPanel;
+    Ref<CamLocalZMover> camLocalZMover;
+    Color colorPanelGeneralAnimal = Color::white();
+    bool isOpeningLock = false;
+    bool enoughKeysToOpenCage = false;
+    bool justPressTheButtonOpenLocks = false;
+
     // Call sites of the idle timer, the time-attack countdown and the animal rescue sequence,
     // bound by the scene to their components.
     std::function<void()> disableLastTouchTimer, stopTimeAttackTimer;
     std::function<float()> timeAttackTimeLeft;
     std::function<void()> animalRescueSequence;
 
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Enter(AState* from) override;
     void Exit(AState* to) override;
     void Tick() override {}
@@ -62,7 +86,23 @@ public:
     Routine VictoryUiBonusLevel();
     Routine AddMoneyBeforeGoingToPopUpPage();
 
+    Routine VictoryAnimal();
+    // The open-locks button was pressed.
+    void UnlockLocks();
+    // The cage opened, by keys or by the video.
+    void OnCageOpen();
+    // The leave-it-here button: on to the score and coins without the animal.
+    void GoToVictoryMoneyPanel();
+    void GoToVictoryAnimal();
+    void UpdateKeyNumbers();
+    Routine OpenAllLocksICanWithMyKeys();
+    Routine MoneyAfterVictoryAnimal();
+
 private:
     void SwitchOrGoOn(const char* state);
+    Routine ShowLeaveItHereLater();
     bool continued_ = false;
+    bool rescueShown_ = false;   // the rescue sequence runs in this scene
+    bool moneyStarted_ = false;  // its money sequence pays once
+    int unlockListener_ = 0, cageListener_ = 0;
 };

@@ -12,6 +12,10 @@
 #include "platform/system/AtomicFile.h"
 #include "runner/TimeAttackSerializable.h"
 #include "retention/MissionData.h"
+#include "zoo/CentralIslandDataInFile.h"
+#include "zoo/HabitatDecorationsInFile.h"
+#include "zoo/TimeDataInFile.h"
+#include "zoo/ZooMapExtensionsInFile.h"
 
 namespace {
 
@@ -37,6 +41,40 @@ MissionsDataInFile MissionsSample() {
     m.missionsLevelDictionnary["CollectKeys"] = MissionData(2, 0, true, true, true);
     m.missionsLevelDictionnary["WatchVideos"] = MissionData(0, -1, false, false, false);
     return m;
+}
+
+AnimalVariationSerializable Animal(AnimalType t, AnimalRarity r, const char* name, int locks) {
+    return {t, r, name, locks};
+}
+
+ZooMapExtensionsInFile ZooSample() {
+    ZooMapExtensionsInFile z;
+    z.unlockedExtensions = {3, 7, 5, 9};
+    ZooExtentionData rabbits;
+    rabbits.idExtensions = 7;
+    rabbits.levelHabitat = 2;
+    rabbits.animalType = AnimalType::Rabbit;
+    rabbits.numberOfAnimals = 2;
+    rabbits.allAnimalsVariationsInThisHabitat = {Animal(AnimalType::Rabbit, AnimalRarity::rare, "Rabbit_Golden", 3),
+                                                 Animal(AnimalType::Rabbit, AnimalRarity::common, "Rabbit_Plain", 1)};
+    ZooExtentionData unclaimed;
+    unclaimed.idExtensions = 9;
+    z.allZooExtensions = {rabbits, unclaimed};
+    return z;
+}
+
+CentralIslandDataInFile IslandSample() {
+    CentralIslandDataInFile c;
+    c.animalVariationSerializable = {Animal(AnimalType::Cow, AnimalRarity::common, "Cow_Plain", 1),
+                                     Animal(AnimalType::Tiger, AnimalRarity::epic, "Tiger_Crystal", 4),
+                                     Animal(AnimalType::Cow, AnimalRarity::common, "Cow_Plain", 1)};
+    return c;
+}
+
+HabitatDecorationsInFile DecorationsSample() {
+    HabitatDecorationsInFile h;
+    h.allDecorations = {{7, "Flowers"}, {9, "none"}};
+    return h;
 }
 
 struct Entry {
@@ -69,6 +107,10 @@ const std::vector<Entry>& Table() {
         Make("MissionsDataInFileNew", MissionsDataInFile{}),
         Make("SampleRecord", SampleRecord::Filled()),
         Make("TimeAttackSerializable", TimeAttackSerializable{17}),
+        Make("ZooMapExtensionsInFile", ZooSample()),
+        Make("CentralIslandDataInFile", IslandSample()),
+        Make("HabitatDecorationsInFile", DecorationsSample()),
+        Make("TimeDataInFile", TimeDataInFile{"12/26/2026 10:00:00"}),
     };
     return t;
 }

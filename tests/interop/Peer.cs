@@ -71,6 +71,59 @@ public class SampleRecord {
     public bool flag;
 }
 
+// The zoo's save records.
+public enum AnimalType { none = 0, Alpaca = 1, Cow = 2, Flamingo = 3, Giraffe = 4, Goat = 5, Gorilla = 6, Horse = 7,
+                         Kangaroo = 8, Pig = 9, Rabbit = 10, Tiger = 11, Turtle = 12 }
+public enum AnimalRarity { common = 0, rare = 1, epic = 2 }
+public enum MapExtensionType { Bridge = 0, Habitat = 1, RVUnlock = 2 }
+
+[Serializable]
+public class AnimalVariationSerializable {
+    public AnimalType animalType;
+    public AnimalRarity animalRarity;
+    public string animalName;
+    public int numberOfLockNeeded;
+}
+
+[Serializable]
+public class ZooExtentionData {
+    public int idExtensions;
+    public MapExtensionType extentionType;
+    public int levelHabitat;
+    public AnimalType animalType;
+    public int numberOfAnimals;
+    public int numberOfAnimalsMax;
+    public List<string> allAnimalsInThisHabitat;
+    public List<AnimalVariationSerializable> allAnimalsVariationsInThisHabitat;
+}
+
+[Serializable]
+public class ZooMapExtensionsInFile {
+    public List<int> unlockedExtensions;
+    public List<ZooExtentionData> allZooExtensions;
+}
+
+[Serializable]
+public class CentralIslandDataInFile {
+    public List<AnimalVariationSerializable> animalVariationSerializable;
+}
+
+[Serializable]
+public class DecorationsData {
+    public int indexExtension;
+    public string currentDecoration;
+}
+
+[Serializable]
+public class HabitatDecorationsInFile {
+    public List<DecorationsData> allDecorations;
+}
+
+[Serializable]
+public class TimeDataInFile {
+    public string savedTimeData;
+}
+
 // Maps whatever library name the file carries to this program's own assembly.
 sealed class AnyLibraryBinder : SerializationBinder {
     public override Type BindToType(string assemblyName, string typeName) {
@@ -116,7 +169,34 @@ static class Peer {
             texts = new[] { "t1", "t2" },
             longs = new[] { -1L, 1L << 40 },
             title = "Stack 日本", f = 1.5f, d = -0.1, big = -(1L << 50), small = 65535, flag = true } },
+        { "ZooMapExtensionsInFile", () => new ZooMapExtensionsInFile {
+            unlockedExtensions = new List<int> { 3, 7, 5, 9 },
+            allZooExtensions = new List<ZooExtentionData> {
+                new ZooExtentionData { idExtensions = 7, extentionType = MapExtensionType.Habitat, levelHabitat = 2,
+                    animalType = AnimalType.Rabbit, numberOfAnimals = 2, numberOfAnimalsMax = 0,
+                    allAnimalsInThisHabitat = new List<string>(),
+                    allAnimalsVariationsInThisHabitat = new List<AnimalVariationSerializable> {
+                        Animal(AnimalType.Rabbit, AnimalRarity.rare, "Rabbit_Golden", 3),
+                        Animal(AnimalType.Rabbit, AnimalRarity.common, "Rabbit_Plain", 1) } },
+                new ZooExtentionData { idExtensions = 9, extentionType = MapExtensionType.Habitat,
+                    animalType = AnimalType.none, allAnimalsInThisHabitat = new List<string>(),
+                    allAnimalsVariationsInThisHabitat = new List<AnimalVariationSerializable>() } } } },
+        { "CentralIslandDataInFile", () => {
+            // One record object waiting twice, as an offer's animals can be: written once, referenced again.
+            var cow = Animal(AnimalType.Cow, AnimalRarity.common, "Cow_Plain", 1);
+            return new CentralIslandDataInFile { animalVariationSerializable = new List<AnimalVariationSerializable> {
+                cow, Animal(AnimalType.Tiger, AnimalRarity.epic, "Tiger_Crystal", 4), cow } };
+        } },
+        { "HabitatDecorationsInFile", () => new HabitatDecorationsInFile {
+            allDecorations = new List<DecorationsData> {
+                new DecorationsData { indexExtension = 7, currentDecoration = "Flowers" },
+                new DecorationsData { indexExtension = 9, currentDecoration = "none" } } } },
+        { "TimeDataInFile", () => new TimeDataInFile { savedTimeData = "12/26/2026 10:00:00" } },
     };
+
+    static AnimalVariationSerializable Animal(AnimalType t, AnimalRarity r, string name, int locks) {
+        return new AnimalVariationSerializable { animalType = t, animalRarity = r, animalName = name, numberOfLockNeeded = locks };
+    }
 
     static int Main(string[] args) {
         if (args.Length != 3 || !Samples.ContainsKey(args[1])) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
 #include "flow/GameManager.h"
@@ -26,6 +27,7 @@
 #include "retention/RenewMission.h"
 #include "runner/Player.h"
 #include "screens/VictoryState.h"
+#include "zoo/AnimalsCage.h"
 
 namespace {
 
@@ -285,7 +287,7 @@ TEST_F(Missions, EachEventCountsOneForItsKindWhateverItCarries) {
     };
     const std::vector<Case> cases = {
         {"a puck", MissionType::CollectPucks, [] { Player::OnPuckCollectedDuringGame.Raise(5); }},
-        {"a video", MissionType::WatchVideos, [this] { manager().OnRewardedVideoWatchedListener(); }},
+        {"a video", MissionType::WatchVideos, [] { RVManager::OnRVWatched.Raise(); }},
         {"diamonds won", MissionType::CollectDiamonds, [] { DiamondsData::instance->AddDiamonds(40); }},
         {"diamonds spent", MissionType::CollectDiamonds,
          [] { DiamondsData::instance->BuySomethingWithDiamond(1); }},
@@ -296,7 +298,7 @@ TEST_F(Missions, EachEventCountsOneForItsKindWhateverItCarries) {
          [] { VictoryState::OnBonusLevelCompleted.Raise(); }},
         {"a time attack", MissionType::LevelsTimeAttackToComplete,
          [] { VictoryState::OnTimeAttackLevelCompleted.Raise(); }},
-        {"a cage", MissionType::AnimalToUnlock, [this] { manager().OnAnimalUnlocked(); }},
+        {"a cage", MissionType::AnimalToUnlock, [] { AnimalsCage::OnCageOpen.Raise(); }},
         {"keys won", MissionType::CollectKeys, [] { KeysData::instance->AddKeys(3); }},
         {"a key spent", MissionType::CollectKeys, [] { KeysData::instance->AddKeys(-1); }},
     };

@@ -26,7 +26,8 @@ protected:
             victory->multiplicatorText = world().CreateObject("Multiplier")->AddComponent<Text>();
             victory->doubleButton = world().CreateObject("Double")->AddComponent<Text>();
             states[2] = victory;
-            for (const char* n : {"NewLevelBonusOffer", "NewSkinOffer", "DailyMissions", "NewPuckPopup"})
+            for (const char* n :
+                 {"NewLevelBonusOffer", "NewSkinOffer", "DailyMissions", "NewPuckPopup", "ZooMap"})
                 if (!skipPopup || std::string(n) != skipPopup) states.push_back(Recorder(n));
         };
         world().LoadSceneNow(0);
@@ -207,6 +208,19 @@ TEST_F(Victory, TimeAttackAndBonusWinsNeverOpenAPopup) {
     EXPECT_EQ(coins(), 40);
     EXPECT_EQ(NextLevelAfterTap(), 10);
     EXPECT_FALSE(Data::instance->isBonusLevel);
+}
+
+TEST_F(Victory, AFreedAnimalOpensNoZooMapWhereTheSceneHasNone) {
+    skipPopup = "ZooMap";
+    world().LoadSceneNow(0);
+    RunFrames(1);
+    AdsManager::instance->zooAccessibleFromLevel = 4;
+    SetLevel(6);
+    Win(10, 1);
+    victory->justFreeOneanimal = true;
+    ASSERT_TRUE(RunUntil([&] { return TapShown(); }, 300));
+    EXPECT_EQ(NextLevelAfterTap(), 7);
+    EXPECT_FALSE(Data::instance->isZooMap);
 }
 
 TEST_F(Victory, AnAnimalFreedOpensTheZooOnlyFromItsLevel) {

@@ -1,0 +1,16 @@
+#pragma once
+// The zoo's part of the game scene: its save classes on the object kept across scene loads, and
+// the cage that ends an animal level, with one model per species and the locks.
+#include "platform/core/World.h"
+
+class SceneObject;
+
+namespace content {
+
+void AddZooSaves(SceneObject* kept);
+// The last room of an animal level: `room` with the cage standing beyond its far wall.
+Template WithCage(Template room);
+// The cage on its own, under `parent`.
+SceneObject* MakeAnimalsCage(Transform* parent);
+
+}  // namespace content
