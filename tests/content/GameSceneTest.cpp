@@ -11,6 +11,7 @@
 #include "flow/KeysDataInFile.h"
 #include "flow/PlayerData.h"
 #include "harness/AppRun.h"
+#include "harness/LevelPlay.h"
 #include "harness/InputDriver.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-class GameScene : public AppRun {
+class GameScene : public LevelPlayRun {
 protected:
     void SetUp() override {
         AppRun::SetUp();
@@ -50,33 +51,6 @@ protected:
     void StartLevel() {
         ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
         ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
-    }
-    // The swipes the level checker finds for a level. The search plays in app runs of its own, so
-    // the test's app run starts again afterwards.
-    std::vector<Direction> Solve(int level, LevelKind kind = LevelKind::Normal) {
-        LevelCheck check;
-        {
-            LevelSearch search;
-            check = search.Check({kind, level, {}});
-        }
-        EXPECT_TRUE(check.finishable) << check.level;
-        TearDown();
-        SetUp();
-        log.Clear();  // the search's own builds
-        return check.shortest;
-    }
-    // Each swipe as the touch screen gives it, then frames until the character stands still.
-    void Play(const std::vector<Direction>& swipes) {
-        Player* player = FindObjectOfType<Player>();
-        for (Direction d : swipes) {
-            RunUntil([&] { return player->swipeAllow; }, 600);
-            InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                               : d == Direction::South ? SwipeDirection::Down
-                               : d == Direction::West  ? SwipeDirection::Left
-                                                       : SwipeDirection::Right);
-            int still = 0;
-            RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; }, 600);
-        }
     }
     // Reloads into a time-attack level and waits for it to be built.
     void EnterTimeAttack() {

@@ -10,6 +10,7 @@
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
 #include "harness/AppRun.h"
+#include "harness/LevelPlay.h"
 #include "harness/InputDriver.h"
 #include "harness/UiDriver.h"
 #include "platform/save/SaveFile.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-class MissionsInPlay : public AppRun {
+class MissionsInPlay : public LevelPlayRun {
 protected:
     void LoadGame(int level) {
         PlayerData d = PlayerData::NewFile();
@@ -41,34 +42,6 @@ protected:
         MissionsDataInFile f;
         EXPECT_TRUE(SaveFile<MissionsDataInFile>(MissionsData::savedFileName).TryRead(f));
         return f;
-    }
-    // The swipes the level checker finds; its search runs in app runs of its own.
-    std::vector<Direction> Solve(int level) {
-        LevelCheck check;
-        {
-            LevelSearch search;
-            check = search.Check({LevelKind::Normal, level, {}});
-        }
-        EXPECT_TRUE(check.finishable);
-        TearDown();
-        SetUp();
-        return check.shortest;
-    }
-    void Play(const std::vector<Direction>& swipes) {
-        Player* player = FindObjectOfType<Player>();
-        for (Direction d : swipes) {
-            RunUntil([&] { return player->swipeAllow; }, 600);
-            InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                               : d == Direction::South ? SwipeDirection::Down
-                               : d == Direction::West  ? SwipeDirection::Left
-                                                       : SwipeDirection::Right);
-            int still = 0;
-            RunUntil(
-                [&] {
-                    return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3;
-                },
-                600);
-        }
     }
 };
 

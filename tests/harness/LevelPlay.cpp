@@ -1,0 +1,35 @@
+#include "harness/LevelPlay.h"
+
+#include "harness/InputDriver.h"
+#include "runner/Player.h"
+
+std::vector<Direction> LevelPlayRun::Solve(int level, LevelKind kind) {
+    LevelCheck check;
+    {
+        LevelSearch search;
+        check = search.Check({kind, level, {}});
+    }
+    EXPECT_TRUE(check.finishable) << check.level;
+    TearDown();
+    SetUp();
+    log.Clear();  // the search's own builds
+    return check.shortest;
+}
+
+void LevelPlayRun::Play(const std::vector<Direction>& swipes) {
+    Player* player = world().FindObjectOfType<Player>();
+    if (!player) {
+        ADD_FAILURE() << "no character in the scene";
+        return;
+    }
+    for (Direction d : swipes) {
+        RunUntil([&] { return player->swipeAllow; }, 600);
+        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
+                           : d == Direction::South ? SwipeDirection::Down
+                           : d == Direction::West  ? SwipeDirection::Left
+                                                   : SwipeDirection::Right);
+        int still = 0;
+        RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; },
+                 600);
+    }
+}
