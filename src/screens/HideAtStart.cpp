@@ -1,0 +1,7 @@
+#include "screens/HideAtStart.h"
+
+#include "platform/render/MeshRenderer.h"
+
+void HideAtStart::Start() {
+    if (auto* r = GetComponent<MeshRenderer>()) r->SetEnabled(false);
+}
