@@ -114,9 +114,16 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
     return b;
 }
 
+// The edition switches of every screen sit on one object that is active from the start, so each
+// text has its edition's words before its screen first shows.
+SceneObject* EditionSwitches() {
+    if (SceneObject* o = W().Find("EditionSwitches")) return o;
+    return W().CreateObject("EditionSwitches");
+}
+
 // The Chinese edition's words for a caption; the worldwide words are the caption as built.
 Text* Words(Text* t, const char* chinese) {
-    auto* toggle = t->gameObject()->AddComponent<ToggleTextContent_CN_WW>();
+    auto* toggle = EditionSwitches()->AddComponent<ToggleTextContent_CN_WW>();
     toggle->TextToToggle = t;
     toggle->wordsEnglish = t->text;
     toggle->wordsChinese = chinese;
@@ -200,7 +207,8 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
     menu->sagaMap = map;
     menu->levelText = Label("LevelText", canvas, "LEVEL", {540, 1600})->gameObject();
     menu->levelText->AddComponent<LevelText>();
-    menu->bonusLevelText = Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1480}), "奖励关卡")->gameObject();
+    menu->bonusLevelText =
+        Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1480}), "奖励关卡")->gameObject();
     SceneObject* best = Ui("HighScoreText", canvas, {540, 1380}, {900, 80});
     Words(Label("Title", best, "BEST", {330, 40}, 48, {300, 80}), "最高分");
     Label("Value", best, "0", {570, 40}, 48, {300, 80})->gameObject()->AddComponent<HighScoreText>();
@@ -208,12 +216,14 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe) {
     menu->timeAttackText = Label("TimeAttackText", canvas, "TIME ATTACK", {540, 1600})->gameObject();
     menu->timerTimeAttackText = Label("TimerTimeAttackText", canvas, "LEVEL", {540, 1500}, 48)->gameObject();
     menu->timerTimeAttackNumbers = Label("TimerTimeAttackNumbers", canvas, "1/1", {540, 1420}, 48);
-    menu->tutorialSwipe = Words(Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500}), "滑动开始")->gameObject();
+    menu->tutorialSwipe =
+        Words(Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500}), "滑动开始")->gameObject();
     menu->tutotialSwipeHand = Ui("TutorialSwipeHand", canvas, {540, 380}, {120, 120});
     menu->playButton = MakeButton("PlayButton", canvas, "PLAY", {540, 560});
     Words(Caption(menu->playButton.get()), "开始");
     menu->settingsButton =
         MakeButton("SettingsButton", canvas, "SETTINGS", {140, 1680}, {200, 100})->gameObject();
+    Words(Caption(menu->settingsButton->GetComponent<Button>()), "设置");
     menu->noAdsBundleButton =
         MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
     menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
@@ -258,7 +268,8 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->levelText->AddComponent<LevelText>();
     game->scoreText = Label("ScoreText", canvas, "0", {540, 1700}, 72)->gameObject();
     game->scoreText->AddComponent<ScoreLevelText>();
-    game->bonusLevelText = Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800}), "奖励关卡")->gameObject();
+    game->bonusLevelText =
+        Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800}), "奖励关卡")->gameObject();
     game->moneyLevel = Label("MoneyLevel", canvas, "", {540, 1700}, 72)->gameObject();
     game->moneyLevel->AddComponent<MoneyLevelText>();
     game->timerTimeAttackText = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72)->gameObject();
@@ -301,20 +312,23 @@ VictoryState* BuildVictory(SceneObject* stateObj) {
     SceneObject* bg = Panel("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
     v->panelGeneral = bg->GetComponent<Image>();
     v->colorPanelGeneralNormal = Color(0.1f, 0.1f, 0.2f, 0.85f);
-    v->levelCompletedText = Label("LevelCompleted", bg, "LEVEL\nCOMPLETED", {540, 1600}, 80, {900, 200})->gameObject();
+    v->levelCompletedText =
+        Label("LevelCompleted", bg, "LEVEL\nCOMPLETED", {540, 1600}, 80, {900, 200})->gameObject();
     v->levelCompletedText->AddComponent<LevelCompletedText>();
     SceneObject* score = Ui("Score", bg, {540, 1400}, {900, 160});
     auto* scoreLine = score->AddComponent<ScoreVictoryPanel>();
     scoreLine->scoreTextWW = Label("ValueWW", score, "SCORE: 0", {450, 80}, 72, {900, 160});
     scoreLine->scoreText = Label("ValueCN", score, "得分: 0", {450, 80}, 72, {900, 160});
-    auto* scoreEdition = score->AddComponent<ToggleTextGO_CN_WW>();
+    scoreLine->scoreText->gameObject()->SetActive(false);
+    auto* scoreEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     scoreEdition->TextGO_WW = scoreLine->scoreTextWW->gameObject();
     scoreEdition->TextGO_CN = scoreLine->scoreText->gameObject();
     v->score = score;
     v->multiplicatorText = Label("Multiplicator", bg, "1x", {540, 1260}, 64);
     v->moneyLevelText = Label("MoneyLevel", bg, "0", {540, 1150}, 64)->gameObject();
     v->moneyLevelText->AddComponent<MoneyLevelText>();
-    v->moneyForBossLevel = Words(Label("MoneyForBossLevel", bg, "COINS COLLECTED", {540, 1060}, 48), "收集的金币")->gameObject();
+    v->moneyForBossLevel =
+        Words(Label("MoneyForBossLevel", bg, "COINS COLLECTED", {540, 1060}, 48), "收集的金币")->gameObject();
     SceneObject* mini = Ui("PanelMiniGame", bg, {540, 800}, {900, 300});
     v->doubleButton = Label("DoubleButton", mini, "X2", {450, 150}, 64);
     v->panelMiniGame = mini;
@@ -352,7 +366,7 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
     d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", {450, 150});
     d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", {450, 150});
     d->rewardTextCN->gameObject()->SetActive(false);
-    auto* rewardEdition = d->rewardGO->AddComponent<ToggleTextGO_CN_WW>();
+    auto* rewardEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     rewardEdition->TextGO_WW = d->rewardTextWW->gameObject();
     rewardEdition->TextGO_CN = d->rewardTextCN->gameObject();
     d->saveMeButton = MakeButton("SaveMeButton", bg, "REVIVE", {540, 900})->gameObject();
@@ -370,7 +384,7 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe) {
     d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN->SetActive(false);
-    auto* tryAgainEdition = bg->AddComponent<ToggleTextGO_CN_WW>();
+    auto* tryAgainEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     tryAgainEdition->TextGO_WW = d->tryAgainTextWW;
     tryAgainEdition->TextGO_CN = d->tryAgainTextCN;
     Button* replay = MakeButton("ReplayButton", bg, "TRY AGAIN", {540, 450});

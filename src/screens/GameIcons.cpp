@@ -14,14 +14,21 @@ void GameIcons::Awake() {
 // no ads 6, animals 7.
 const std::string& GameIcons::GetRewardIcon(RewardType type) const {
     switch (static_cast<int32_t>(type)) {
-        case 0: return diamond_Icon;
-        case 2: return key_Icon;
+        case 0:
+            return diamond_Icon;
+        case 2:
+            return key_Icon;
         case 3:
-        case 5: return puck_icon;
-        case 4: return skin_icon;
-        case 6: return noAds_icon;
-        case 7: return animal_icon;
-        default: return coin_Icon;
+        case 5:
+            return puck_icon;
+        case 4:
+            return skin_icon;
+        case 6:
+            return noAds_icon;
+        case 7:
+            return animal_icon;
+        default:
+            return coin_Icon;
     }
 }
 
@@ -30,17 +37,25 @@ const std::string& GameIcons::GetRewardIcon(RewardType type) const {
 // collect keys 9, treasure chest 10, perfect end 11.
 const std::string& GameIcons::GetMissionTargetIcon(MissionType type) const {
     switch (static_cast<int32_t>(type)) {
-        case 0: return puck_icon;
+        case 0:
+            return puck_icon;
         case 1:
         case 6:
         case 7:
         case 8:
-        case 11: return level_icon;
-        case 2: return ads_icon;
-        case 3: return animal_icon;
-        case 4: return diamond_Icon;
-        case 5: return skin_icon;
-        case 10: return chest_icon;
-        default: return key_Icon;
+        case 11:
+            return level_icon;
+        case 2:
+            return ads_icon;
+        case 3:
+            return animal_icon;
+        case 4:
+            return diamond_Icon;
+        case 5:
+            return skin_icon;
+        case 10:
+            return chest_icon;
+        default:
+            return key_Icon;
     }
 }

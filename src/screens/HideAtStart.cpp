@@ -1,5 +1,6 @@
 #include "screens/HideAtStart.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 
 void HideAtStart::Start() {

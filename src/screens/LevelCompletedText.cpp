@@ -2,6 +2,7 @@
 
 #include "flow/Data.h"
 #include "flow/GameManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "screens/Edition.h"
 

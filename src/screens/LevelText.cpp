@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/GameManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 
 void LevelText::OnEnable() {

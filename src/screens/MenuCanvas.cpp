@@ -18,6 +18,7 @@ void MenuCanvas::Start() {
 
 void MenuCanvas::UpdateUi() {
     if (progressionPanel) progressionPanel->SetActive(false);
-    const Ref<SceneObject>& title = Data::instance && Data::instance->isBonusLevel ? bonusLevelText : levelText;
+    const Ref<SceneObject>& title =
+        Data::instance && Data::instance->isBonusLevel ? bonusLevelText : levelText;
     if (title) title->SetActive(true);
 }

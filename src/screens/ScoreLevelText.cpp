@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 
 void ScoreLevelText::OnEnable() {

@@ -23,7 +23,8 @@ void ScoreVictoryPanel::Start() {
 
 void ScoreVictoryPanel::UpdateText() {
     const bool chinese = IsChineseEdition();
-    if (Text* t = chinese ? scoreText.get() : scoreTextWW.get()) t->text = Line(chinese, variableScore->value);
+    if (Text* t = chinese ? scoreText.get() : scoreTextWW.get())
+        t->text = Line(chinese, variableScore->value);
 }
 
 std::string ScoreVictoryPanel::Line(bool chinese, int score) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 
 void VariableText::Start() {
