@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/LevelManager.h"
@@ -66,6 +67,37 @@ TEST_F(HudScene, TheHomeAndRunScreensShowTheSavedLevelAndTheRunsScore) {
     FindObjectOfType<LevelManager>()->AddPointToScore(25);
     EXPECT_EQ(Shown("CanvasGame/ScoreText"), "25");
     EXPECT_EQ(SharedInt::Get("highScoreVariable").value, 480);
+}
+
+// The run canvas lays itself out at the scene's first frame, before the first swipe lays out the
+// run's mode: a time-attack run keeps the level and score hidden.
+TEST_F(HudScene, TheRunScreenShowsTheTextsOfTheRunsKind) {
+    struct Case {
+        const char* kind;
+        bool bonus, timeAttack;
+        bool level, score, bonusTitle, coins;
+    };
+    for (const Case& c : {Case{"normal", false, false, true, true, false, false},
+                          Case{"bonus", true, false, false, false, true, true},
+                          Case{"time attack", false, true, false, false, false, false}}) {
+        SCOPED_TRACE(c.kind);
+        Load(5, false);
+        Data::instance->isBonusLevel = c.bonus;
+        Data::instance->isTimeAttackMode = c.timeAttack;
+        world().LoadSceneNow(content::kGameScene);
+        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+        StartRun();
+        RunFrames(2);
+        EXPECT_EQ(Shown("CanvasGame/LevelText") != "(hidden)", c.level);
+        EXPECT_EQ(Shown("CanvasGame/ScoreText") != "(hidden)", c.score);
+        EXPECT_EQ(Shown("CanvasGame/BonusLevelText") != "(hidden)", c.bonusTitle);
+        EXPECT_EQ(Shown("CanvasGame/MoneyLevel") != "(hidden)", c.coins);
+        if (c.level) {
+            EXPECT_EQ(Shown("CanvasGame/LevelText"), "LEVEL 5");
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HudScene, TheVictoryScreenCountsTheScoreLineInTheChineseEdition) {
