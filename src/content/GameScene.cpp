@@ -67,9 +67,19 @@
 #include "runner/TimeAttackData.h"
 #include "runner/TimeAttackManager.h"
 #include "runner/TimeAttackPopUpState.h"
+#include "screens/GameCanvas.h"
+#include "screens/GameIcons.h"
+#include "screens/HighScoreText.h"
+#include "screens/LevelCompletedText.h"
+#include "screens/LevelText.h"
+#include "screens/MenuCanvas.h"
 #include "screens/MenuState.h"
 #include "screens/PanelProtectionLag.h"
+#include "screens/ScoreLevelText.h"
+#include "screens/ScoreVictoryPanel.h"
 #include "screens/Timer_UI.h"
+#include "screens/ToggleTextContent_CN_WW.h"
+#include "screens/ToggleTextGO_CN_WW.h"
 #include "screens/VictoryState.h"
 #include "zoo/ButtonUnlockAnimal.h"
 #include "zoo/TimerData.h"
@@ -136,6 +146,26 @@ TimerInterstitial* Cooldown() {
 // A rewarded-video button stays disabled until a video is available.
 void GuardRewardedButton(Button* b) {
     b->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = b;
+}
+
+// The edition switches of every screen sit on one object that is active from the start, so each
+// text has its edition's words before its screen first shows.
+SceneObject* EditionSwitches() {
+    if (SceneObject* o = W().Find("EditionSwitches")) return o;
+    return W().CreateObject("EditionSwitches");
+}
+
+// The Chinese edition's words for a caption; the worldwide words are the caption as built.
+Text* Words(Text* t, const char* chinese) {
+    auto* toggle = EditionSwitches()->AddComponent<ToggleTextContent_CN_WW>();
+    toggle->TextToToggle = t;
+    toggle->wordsEnglish = t->text;
+    toggle->wordsChinese = chinese;
+    return t;
+}
+
+Text* Caption(Button* b) {
+    return b->transform().Find("Text")->gameObject()->GetComponent<Text>();
 }
 
 // ---- the scene ------------------------------------------------------------------------------
@@ -304,16 +334,24 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     map->AddComponent<Image>()->color = Color(0.95f, 0.9f, 0.7f);
     menu->sagaMap = map;
     menu->levelText = Label("LevelText", canvas, "LEVEL", {540, 1600})->gameObject();
-    menu->bonusLevelText = Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1480})->gameObject();
-    menu->highScoreText = Label("HighScoreText", canvas, "BEST", {540, 1380}, 48)->gameObject();
+    menu->levelText->AddComponent<LevelText>();
+    menu->bonusLevelText =
+        Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1480}), "奖励关卡")->gameObject();
+    SceneObject* best = Ui("HighScoreText", canvas, {540, 1380}, {900, 80});
+    Words(Label("Title", best, "BEST", {330, 40}, 48, {300, 80}), "最高分");
+    Label("Value", best, "0", {570, 40}, 48, {300, 80})->gameObject()->AddComponent<HighScoreText>();
+    menu->highScoreText = best;
     menu->timeAttackText = Label("TimeAttackText", canvas, "TIME ATTACK", {540, 1600})->gameObject();
     menu->timerTimeAttackText = Label("TimerTimeAttackText", canvas, "LEVEL", {540, 1500}, 48)->gameObject();
     menu->timerTimeAttackNumbers = Label("TimerTimeAttackNumbers", canvas, "1/1", {540, 1420}, 48);
-    menu->tutorialSwipe = Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500})->gameObject();
+    menu->tutorialSwipe =
+        Words(Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500}), "滑动开始")->gameObject();
     menu->tutotialSwipeHand = Ui("TutorialSwipeHand", canvas, {540, 380}, {120, 120});
     menu->playButton = MakeButton("PlayButton", canvas, "PLAY", {540, 560});
+    Words(Caption(menu->playButton.get()), "开始");
     menu->settingsButton =
         MakeButton("SettingsButton", canvas, "SETTINGS", {140, 1680}, {200, 100})->gameObject();
+    Words(Caption(menu->settingsButton->GetComponent<Button>()), "设置");
     menu->noAdsBundleButton =
         MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
     menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
@@ -362,6 +400,12 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->numberOfTimeAttackLevel = [ta] {
         return ta ? ta->numberOfTimeAttackLevel : runner::kNumberOfTimeAttackLevel;
     };
+    auto* layout = canvas->AddComponent<MenuCanvas>();
+    layout->bonusLevelText = menu->bonusLevelText;
+    layout->levelText = menu->levelText;
+    layout->optionButton = menu->settingsButton;
+    layout->highScore = best;
+    layout->money = coins->gameObject();
     return menu;
 }
 
@@ -371,8 +415,11 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->gameCanvas = canvas;
     game->directionSwipe = directionSwipe;
     game->levelText = Label("LevelText", canvas, "LEVEL", {540, 1800})->gameObject();
+    game->levelText->AddComponent<LevelText>();
     game->scoreText = Label("ScoreText", canvas, "0", {540, 1700}, 72)->gameObject();
-    game->bonusLevelText = Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800})->gameObject();
+    game->scoreText->AddComponent<ScoreLevelText>();
+    game->bonusLevelText =
+        Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800}), "奖励关卡")->gameObject();
     game->moneyLevel = Label("MoneyLevel", canvas, "", {540, 1700}, 72)->gameObject();
     game->moneyLevel->AddComponent<MoneyLevelText>();
     Text* timer = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72);
@@ -404,7 +451,14 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     });
     offer->SetActive(false);
     game->addExtraPuckEndPanelOffer = offer;
-    canvas->SetActive(false);
+    // Laid out at the scene's first frame, then hidden until the first swipe shows it.
+    auto* layout = canvas->AddComponent<GameCanvas>();
+    layout->progressionprogressionPanel = game->progressionprogressionPanel;
+    layout->bonusLevelText = game->bonusLevelText;
+    layout->scoreText = game->scoreText;
+    layout->moneyLevel = game->moneyLevel;
+    layout->levelText = game->levelText;
+    layout->desactivateUI = true;
     return game;
 }
 
@@ -467,15 +521,23 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     SceneObject* bg = Panel("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
     v->panelGeneral = bg->GetComponent<Image>();
     v->colorPanelGeneralNormal = Color(0.1f, 0.1f, 0.2f, 0.85f);
-    v->levelCompletedText = Label("LevelCompleted", bg, "LEVEL COMPLETED!", {540, 1600}, 80)->gameObject();
+    v->levelCompletedText =
+        Label("LevelCompleted", bg, "LEVEL\nCOMPLETED", {540, 1600}, 80, {900, 200})->gameObject();
+    v->levelCompletedText->AddComponent<LevelCompletedText>();
     SceneObject* score = Ui("Score", bg, {540, 1400}, {900, 160});
-    Label("Title", score, "SCORE", {450, 120}, 48);
-    Label("Value", score, "0", {450, 40}, 80);
+    auto* scoreLine = score->AddComponent<ScoreVictoryPanel>();
+    scoreLine->scoreTextWW = Label("ValueWW", score, "SCORE: 0", {450, 80}, 72, {900, 160});
+    scoreLine->scoreText = Label("ValueCN", score, "得分: 0", {450, 80}, 72, {900, 160});
+    scoreLine->scoreText->gameObject()->SetActive(false);
+    auto* scoreEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
+    scoreEdition->TextGO_WW = scoreLine->scoreTextWW->gameObject();
+    scoreEdition->TextGO_CN = scoreLine->scoreText->gameObject();
     v->score = score;
     v->multiplicatorText = Label("Multiplicator", bg, "1x", {540, 1260}, 64);
     v->moneyLevelText = Label("MoneyLevel", bg, "0", {540, 1150}, 64)->gameObject();
     v->moneyLevelText->AddComponent<MoneyLevelText>();
-    v->moneyForBossLevel = Label("MoneyForBossLevel", bg, "COINS COLLECTED", {540, 1060}, 48)->gameObject();
+    v->moneyForBossLevel =
+        Words(Label("MoneyForBossLevel", bg, "COINS COLLECTED", {540, 1060}, 48), "收集的金币")->gameObject();
     SceneObject* mini = Ui("PanelMiniGame", bg, {540, 800}, {900, 300});
     v->doubleButton = Label("DoubleButton", mini, "X2", {450, 150}, 64);
     v->panelMiniGame = mini;
@@ -485,6 +547,7 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
         ->gameObject()
         ->AddComponent<KeyTextUpdater>();
     Button* tap = MakeButton("TapToContinue", bg, "TAP TO CONTINUE", {540, 400}, {700, 160});
+    Words(Caption(tap), "点击继续");
     tap->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (v) v->AddMoneyAndGoToPopUpPage();
     });
@@ -520,13 +583,19 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     d->directionSwipe = directionSwipe;
     SceneObject* bg = Panel("Panel", canvas, Color(0.25f, 0.05f, 0.05f, 0.85f));
     d->levelText = Label("LevelText", bg, "LEVEL", {540, 1700})->gameObject();
+    d->levelText->AddComponent<LevelText>();
     d->scoreText = Label("ScoreText", bg, "0", {540, 1600})->gameObject();
+    d->scoreText->AddComponent<ScoreLevelText>();
     d->timerText = Label("TimerText", bg, "", {540, 1500}, 72)->gameObject();
     d->rewardGO = Ui("Reward", bg, {540, 1200}, {900, 300});
     d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", {450, 150});
     d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", {450, 150});
     d->rewardTextCN->gameObject()->SetActive(false);
+    auto* rewardEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
+    rewardEdition->TextGO_WW = d->rewardTextWW->gameObject();
+    rewardEdition->TextGO_CN = d->rewardTextCN->gameObject();
     d->saveMeButton = MakeButton("SaveMeButton", bg, "REVIVE", {540, 900})->gameObject();
+    Words(Caption(d->saveMeButton->GetComponent<Button>()), "复活");
     d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
         if (d) d->PlayAdsReviveDependingOfMode();
     });
@@ -547,7 +616,12 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", {540, 700})->gameObject();
     d->tryAgainTextCN->SetActive(false);
-    MakeButton("ReplayButton", bg, "TRY AGAIN", {540, 450})->onClick.AddListener([] {
+    auto* tryAgainEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
+    tryAgainEdition->TextGO_WW = d->tryAgainTextWW;
+    tryAgainEdition->TextGO_CN = d->tryAgainTextCN;
+    Button* replay = MakeButton("ReplayButton", bg, "TRY AGAIN", {540, 450});
+    Words(Caption(replay), "再试一次");
+    replay->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->InterstitialAndReplay();
     });
     d->reward_fall_English = "<b>Oops, you fell!</b>\nWatch a video to go on from where you were";
@@ -570,8 +644,10 @@ SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe)
     auto* s = stateObj->AddComponent<SettingsState>();
     SceneObject* canvas = CanvasRoot("CanvasSettings", 30);
     Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
-    Label("Title", canvas, "SETTINGS", {540, 1500}, 80);
-    MakeButton("CloseButton", canvas, "CLOSE", {540, 500})->onClick.AddListener([] {
+    Words(Label("Title", canvas, "SETTINGS", {540, 1500}, 80), "设置");
+    Button* close = MakeButton("CloseButton", canvas, "CLOSE", {540, 500});
+    Words(Caption(close), "关闭");
+    close->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
     });
     canvas->SetActive(false);
@@ -631,6 +707,21 @@ void BuildCover() {
     cover->chineseVersion = [] {
         return VersionConstants::instance && VersionConstants::instance->chineseVersion;
     };
+}
+
+// The icon of each reward and mission kind, for the screens that list them.
+void BuildIcons() {
+    auto* icons = W().CreateObject("GameIcons")->AddComponent<GameIcons>();
+    icons->diamond_Icon = "diamond_Icon";
+    icons->coin_Icon = "coin_Icon";
+    icons->key_Icon = "key_Icon";
+    icons->puck_icon = "puck_icon";
+    icons->ads_icon = "ads_icon";
+    icons->animal_icon = "animal_icon";
+    icons->level_icon = "level_icon";
+    icons->skin_icon = "skin_icon";
+    icons->chest_icon = "chest_icon";
+    icons->noAds_icon = "noAds_icon";
 }
 
 SceneObject* MakePlayerPuck(Transform* parent) {
@@ -763,6 +854,7 @@ void BuildGameScene() {
     BuildStates(ta);
     BuildCover();
     BuildNoVideoToast();
+    BuildIcons();
     BuildLevelObjects();
     BuildPlayer();
     BuildCamera();

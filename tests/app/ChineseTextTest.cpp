@@ -8,6 +8,9 @@
 #include "flow/VersionConstants.h"
 #include "harness/AppRun.h"
 #include "platform/ui/Text.h"
+#include "screens/LevelCompletedText.h"
+#include "screens/ScoreVictoryPanel.h"
+#include "screens/ToggleTextContent_CN_WW.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ TEST_F(ChineseTextTest, EverySceneTextHasAGlyphInTheChineseFont) {
     for (const std::string* s : {&d->reward_fall_Chinese, &d->tryAgain_Chinese, &d->reward_fall_TA_Chinese,
                                  &d->tryAgain_Fall_TA_Chinese, &d->reward_time_TA_Chinese, &d->tryAgain_Time_TA_Chinese})
         texts.push_back(*s);
+    // The words the texts take at their first frame or at a refresh.
+    for (auto* w : world().FindObjectsOfType<ToggleTextContent_CN_WW>(true)) texts.push_back(w->wordsChinese);
+    texts.push_back(LevelCompletedText::Title(true, false, 1234567890, 0));
+    texts.push_back(LevelCompletedText::Title(true, true, 0, 1234567890));
+    texts.push_back(ScoreVictoryPanel::Line(true, -1234567890));
 
     Fonts chinese, latin;
     std::string error;

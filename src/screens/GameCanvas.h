@@ -1,0 +1,17 @@
+#pragma once
+// The run HUD's layout at its first frame: on a bonus level the bonus title and the level's coins
+// (emptied) in place of the score; otherwise the score and the level title. With desactivateUI the
+// canvas then hides itself until the playing screen shows it.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class SceneObject;
+
+class GameCanvas : public Component {
+public:
+    Ref<SceneObject> progressionprogressionPanel, bonusLevelText, scoreText, moneyLevel, levelText;
+    Ref<SceneObject> moneyText;  // kept for the scene, not read
+    bool desactivateUI = false;
+
+    void Start() override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// "LEVEL " and the level number on the text of its own object, at the first frame and after each
+// win, loss or change of level. Both editions use the same words.
+#include "platform/assets/SharedVariables.h"
+#include "platform/core/Component.h"
+
+class LevelText : public Component {
+public:
+    SharedInt* variableLevel = &SharedInt::Get("variableLevel", 1);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void UpdateText();
+};

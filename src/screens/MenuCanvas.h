@@ -1,0 +1,19 @@
+#pragma once
+// The home canvas's title: the progress panel hidden, and the bonus-level title shown on a bonus
+// level, else the level title. Laid out at the first frame and again when the publisher SDK is ready.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class SceneObject;
+
+class MenuCanvas : public Component {
+public:
+    Ref<SceneObject> progressionPanel, bonusLevelText, levelText;
+    Ref<SceneObject> skinShopButton, optionButton, highScore, money;  // kept for the scene, not read
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    // Shows one title; the other one is left as it is.
+    void UpdateUi();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Writes the edition's words into a text at the first frame: the Chinese words in the Chinese
+// edition, the English ones elsewhere (an unset string shows as empty).
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Text;
+
+class ToggleTextContent_CN_WW : public Component {
+public:
+    Ref<Text> TextToToggle;
+    std::string wordsChinese, wordsEnglish;
+
+    void Start() override;
+};

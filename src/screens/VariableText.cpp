@@ -1,0 +1,18 @@
+#include "screens/VariableText.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+
+void VariableText::Start() {
+    UpdateText();
+}
+
+void VariableText::UpdateText() {
+    auto* const* integer = std::get_if<SharedInt*>(&variable);
+    if (!integer || !*integer) return;
+    Log::Info("I am here");
+    if (auto* t = GetComponent<Text>()) t->text = std::to_string((*integer)->value);
+}
