@@ -9,23 +9,34 @@
 
 const char* InitFailureName(StoreInitFailure reason) {
     switch (reason) {
-        case StoreInitFailure::PurchasingUnavailable: return "PurchasingUnavailable";
-        case StoreInitFailure::NoProductsAvailable: return "NoProductsAvailable";
-        case StoreInitFailure::AppNotKnown: return "AppNotKnown";
+        case StoreInitFailure::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case StoreInitFailure::NoProductsAvailable:
+            return "NoProductsAvailable";
+        case StoreInitFailure::AppNotKnown:
+            return "AppNotKnown";
     }
     return "Unknown";
 }
 
 const char* PurchaseFailureName(PurchaseFailure reason) {
     switch (reason) {
-        case PurchaseFailure::PurchasingUnavailable: return "PurchasingUnavailable";
-        case PurchaseFailure::ExistingPurchasePending: return "ExistingPurchasePending";
-        case PurchaseFailure::ProductUnavailable: return "ProductUnavailable";
-        case PurchaseFailure::SignatureInvalid: return "SignatureInvalid";
-        case PurchaseFailure::UserCancelled: return "UserCancelled";
-        case PurchaseFailure::PaymentDeclined: return "PaymentDeclined";
-        case PurchaseFailure::DuplicateTransaction: return "DuplicateTransaction";
-        case PurchaseFailure::Unknown: return "Unknown";
+        case PurchaseFailure::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case PurchaseFailure::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case PurchaseFailure::ProductUnavailable:
+            return "ProductUnavailable";
+        case PurchaseFailure::SignatureInvalid:
+            return "SignatureInvalid";
+        case PurchaseFailure::UserCancelled:
+            return "UserCancelled";
+        case PurchaseFailure::PaymentDeclined:
+            return "PaymentDeclined";
+        case PurchaseFailure::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case PurchaseFailure::Unknown:
+            return "Unknown";
     }
     return "Unknown";
 }
@@ -47,12 +58,14 @@ void IAPManager::InitializePurchasing() {
     if (IsInitialized()) return;
     StoreListener listener;
     listener.initialized = [this] { OnInitialized(); };
-    listener.initializeFailed = [this](StoreInitFailure r, const std::string& m) { OnInitializeFailed(r, m); };
+    listener.initializeFailed = [this](StoreInitFailure r, const std::string& m) {
+        OnInitializeFailed(r, m);
+    };
     listener.processPurchase = [this](const StoreProduct& p) { return ProcessPurchase(p); };
     listener.purchaseFailed = [this](const StoreProduct& p, PurchaseFailure r) { OnPurchaseFailed(p, r); };
     Services::store().Initialize(
-        {{removeAds, ProductType::NonConsumable}, {removeAdsBundle, ProductType::NonConsumable}}, std::move(listener),
-        gameObject());
+        {{removeAds, ProductType::NonConsumable}, {removeAdsBundle, ProductType::NonConsumable}},
+        std::move(listener), gameObject());
 }
 
 void IAPManager::OnInitialized() {
@@ -72,8 +85,9 @@ void IAPManager::BuyProductID(const std::string& productId) {
     }
     const auto product = Services::store().FindProduct(productId);
     if (!product || !product->availableToPurchase) {
-        Log::Info("(***)BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
-                  "purchase");
+        Log::Info(
+            "(***)BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
         return;
     }
     Log::Info("(***)Purchasing product asychronously: '", product->id, "'");
@@ -134,7 +148,8 @@ void IAPManager::RestorePurchases() {
     Log::Info("(***)in restore Purchase started ...");
     const DevicePlatform platform = Services::store().platform();
     if (platform != DevicePlatform::IPhone && platform != DevicePlatform::OSX) {
-        Log::Info("(***)RestorePurchases FAIL. Not supported on this platform. Current = ", PlatformName(platform));
+        Log::Info("(***)RestorePurchases FAIL. Not supported on this platform. Current = ",
+                  PlatformName(platform));
         return;
     }
     Log::Info("(***)RestorePurchases started ...");

@@ -14,6 +14,8 @@ public:
 
     // The SDK's answers. They need nothing of the button, so an answer that comes after the scene
     // was left is still granted.
-    static void OnNoAdsPurchase(const std::string& productId, bool purchased, const std::string& failureReason);
-    static void OnBundlePurchase(const std::string& productId, bool purchased, const std::string& failureReason);
+    static void OnNoAdsPurchase(const std::string& productId, bool purchased,
+                                const std::string& failureReason);
+    static void OnBundlePurchase(const std::string& productId, bool purchased,
+                                 const std::string& failureReason);
 };

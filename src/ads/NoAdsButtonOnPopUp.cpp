@@ -35,8 +35,9 @@ Routine NoAdsButtonOnPopUp::Countdown() {
         }
         if (timerIsRunning) {
             --currentTimer;
-            const float fill =
-                timerBonusRewardTime == 0 ? 0.0f : static_cast<float>(currentTimer) / static_cast<float>(timerBonusRewardTime);
+            const float fill = timerBonusRewardTime == 0 ? 0.0f
+                                                         : static_cast<float>(currentTimer) /
+                                                               static_cast<float>(timerBonusRewardTime);
             if (ImageTimer) ImageTimer->SetFillAmount(fill);
             ShowTimer();
         }
@@ -61,8 +62,8 @@ void NoAdsButtonOnPopUp::TriggerNoAds() {
 }
 
 void NoAdsButtonOnPopUp::GiveBonus() {
-    Log::Info("No ads bought in time: bonus of ", kBonusCoins, " coins, ", kBonusDiamonds, " diamonds, ", kBonusKeys,
-              " keys");
+    Log::Info("No ads bought in time: bonus of ", kBonusCoins, " coins, ", kBonusDiamonds, " diamonds, ",
+              kBonusKeys, " keys");
     if (Money::instance) Money::instance->AddMoneyToGeneral(kBonusCoins);
     if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(kBonusDiamonds);
     if (KeysData::instance) KeysData::instance->AddKeys(kBonusKeys);

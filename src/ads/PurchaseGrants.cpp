@@ -17,7 +17,8 @@ void UnlockAll(const PurchaseGrants::Unlock& unlock, const char* what, std::init
         if (unlock) {
             unlock(id);
         } else {
-            Log::Info("(***)Christmas pack: no ", what, " shop in this scene, ", what, " ", id, " stays locked");
+            Log::Info("(***)Christmas pack: no ", what, " shop in this scene, ", what, " ", id,
+                      " stays locked");
         }
     }
 }

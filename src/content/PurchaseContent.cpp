@@ -1,5 +1,7 @@
 #include "content/PurchaseContent.h"
 
+#include "content/Content.h"
+
 #include <string>
 
 #include "ads/ConnectingStorePanel.h"
@@ -62,6 +64,11 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
     return b;
 }
 
+// A screen text in the edition the scene is built for.
+std::string Tr(const char* worldwide, const char* chinese) {
+    return chineseEdition() ? chinese : worldwide;
+}
+
 void SwitchTo(const char* state) {
     if (auto* c = GameStateController::instance()) c->SwitchState(state);
 }
@@ -87,7 +94,8 @@ void BuildHomeButtons(MenuState* menu) {
     if (!noAds) return;
     noAds->AddComponent<Noadsbutton>();
     noAds->GetComponent<Button>()->onClick.AddListener([] { SwitchTo(StateNames::NoAdsPopUp); });
-    Button* pack = MakeButton("ChristmasPackButton", noAds, "PACK", {100, -70}, {200, 90}, Color(0.85f, 0.2f, 0.25f));
+    Button* pack = MakeButton("ChristmasPackButton", noAds, Tr("PACK", "礼包"), {100, -70}, {200, 90},
+                              Color(0.85f, 0.2f, 0.25f));
     auto* iap = pack->gameObject()->AddComponent<IapButton>();
     iap->purchaseType = IapButton::PurchaseType::removeAdsBundle;
     pack->onClick.AddListener([iap = Ref<IapButton>(iap)] {
@@ -109,11 +117,14 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     window->AddComponent<RectTransform>()->StretchFull();
     window->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     state->offerWindow = window->AddComponent<WindowToggle>();
-    Label("Title", window, "NO ADS", {540, 1500}, 90);
-    Label("Bonus", window, "BUY BEFORE THE TIME RUNS OUT", {540, 1300}, 48);
-    Label("BonusRewards", window, "+10000 COINS  +1000 DIAMONDS  +50 KEYS", {540, 1200}, 44, {1000, 100});
+    Label("Title", window, Tr("NO ADS", "去除广告"), {540, 1500}, 90);
+    Label("Bonus", window, Tr("BUY BEFORE THE TIME RUNS OUT", "限时购买奖励"), {540, 1300}, 48);
+    Label("BonusRewards", window,
+          Tr("+10000 COINS  +1000 DIAMONDS  +50 KEYS", "+10000 金币  +1000 钻石  +50 钥匙"), {540, 1200}, 44,
+          {1000, 100});
 
-    Button* buy = MakeButton("NoAdsButton", window, "REMOVE ADS", {540, 900}, {640, 180}, Color(0.2f, 0.7f, 0.3f));
+    Button* buy = MakeButton("NoAdsButton", window, Tr("REMOVE ADS", "去除广告"), {540, 900}, {640, 180},
+                             Color(0.2f, 0.7f, 0.3f));
     auto* timer = buy->gameObject()->AddComponent<NoAdsButtonOnPopUp>();
     timer->timerBonusRewardTime = kNoAdsBonusSeconds;
     SceneObject* fill = Ui("TimerFill", buy->gameObject(), {320, -30}, {640, 24});
@@ -126,14 +137,14 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     state->noAdsButtonPopUpTimer = timer;
 
     // Hidden in this build at its first frame.
-    Button* restore = MakeButton("RestoreButton", window, "RESTORE", {540, 640}, {420, 120});
+    Button* restore = MakeButton("RestoreButton", window, Tr("RESTORE", "恢复购买"), {540, 640}, {420, 120});
     restore->gameObject()->AddComponent<RestorePurchaseButton>();
     auto* restorer = restore->gameObject()->AddComponent<RestorePurchases>();
     SceneObject* connecting = W().CreateObject("ConnectingPanel", &canvas->transform);
     connecting->AddComponent<RectTransform>()->StretchFull();
     connecting->AddComponent<Image>()->color = Color(0, 0, 0, 0.9f);
     connecting->AddComponent<ConnectingStorePanel>();
-    Label("Text", connecting, "CONNECTING TO THE STORE...", {540, 960}, 60);
+    Label("Text", connecting, Tr("CONNECTING TO THE STORE...", "正在连接商店..."), {540, 960}, 60);
     connecting->SetActive(false);
     restorer->connectingPanel = connecting;
     restore->onClick.AddListener([r = Ref<RestorePurchases>(restorer)] {
@@ -142,7 +153,8 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
         r->ClickRestorePurchaseButton();
     });
 
-    Button* noThanks = MakeButton("NoThanks", window, "NO THANKS", {540, 400}, {420, 120}, Color(0.4f, 0.4f, 0.45f));
+    Button* noThanks = MakeButton("NoThanks", window, Tr("NO THANKS", "不用了"), {540, 400}, {420, 120},
+                                  Color(0.4f, 0.4f, 0.45f));
     auto* popUp = window->AddComponent<LevelPopUp>();
     popUp->noThanksButton = noThanks;
     popUp->noThanksButtonText = noThanks->gameObject()->transform.Find("Text")->gameObject();

@@ -46,7 +46,9 @@ public:
         return {Data::instance->variableMoneyGeneral->value, DiamondsData::instance->numberOfDiamonds,
                 KeysData::instance->numberOfKeys};
     }
-    static bool skinUnlocked(int id) { return Data::instance->unlockedSkins->flags.at(static_cast<size_t>(id)); }
+    static bool skinUnlocked(int id) {
+        return Data::instance->unlockedSkins->flags.at(static_cast<size_t>(id));
+    }
     static bool packSkinsUnlocked() { return skinUnlocked(25) && skinUnlocked(26) && skinUnlocked(27); }
     static bool noAdsGranted() { return Settings::GetInt("remove_Ads") == 1; }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ads/IapButton.h"
+#include "ads/PurchaseScene.h"
 #include "ads/RestorePurchases.h"
 #include "ads/TimerLastTouch.h"
-#include "ads/PurchaseScene.h"
 
 namespace {
 
@@ -112,8 +112,9 @@ TEST_F(Purchases, TheStoreModuleSellsNoAdsAndThePack) {
     EXPECT_TRUE(packSkinsUnlocked());
     EXPECT_EQ(services.analytics().Count("IAP_Bundle_Bought"), 1);
     EXPECT_EQ(raised, 3);
-    EXPECT_EQ(services.store().completed, (std::vector<std::string>{ProductIds::removeAds, ProductIds::removeAds,
-                                                                    ProductIds::christmasPack}));
+    EXPECT_EQ(
+        services.store().completed,
+        (std::vector<std::string>{ProductIds::removeAds, ProductIds::removeAds, ProductIds::christmasPack}));
 
     // The pack bought again through the SDK path sends no second event.
     ASSERT_TRUE(ClickByPath(kPackButton));
@@ -133,12 +134,15 @@ TEST_F(Purchases, TheStoreModuleGrantsOnlyItsOwnProductsWithAReceipt) {
         const char* logged;
     };
     const Case cases[] = {
-        {{"com.example.other", "com.example.other", ProductType::NonConsumable, true, true}, ProcessingResult::Complete,
+        {{"com.example.other", "com.example.other", ProductType::NonConsumable, true, true},
+         ProcessingResult::Complete,
          "(***)Purchase Failed"},
         {{ProductIds::removeAds, ProductIds::removeAds, ProductType::NonConsumable, false, true},
-         ProcessingResult::Pending, "not granted"},
+         ProcessingResult::Pending,
+         "not granted"},
         {{ProductIds::christmasPack, ProductIds::christmasPack, ProductType::NonConsumable, false, true},
-         ProcessingResult::Pending, "not granted"},
+         ProcessingResult::Pending,
+         "not granted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product.id + (c.product.hasReceipt ? " with receipt" : " without receipt"));
@@ -149,14 +153,16 @@ TEST_F(Purchases, TheStoreModuleGrantsOnlyItsOwnProductsWithAReceipt) {
     EXPECT_EQ(raised, 0);
     EXPECT_FALSE(Settings::HasKey("remove_Ads"));
     EXPECT_FALSE(packSkinsUnlocked());
-    EXPECT_EQ(services.analytics().Count("IAP_New_Bought") + services.analytics().Count("IAP_Bundle_Bought"), 0);
+    EXPECT_EQ(services.analytics().Count("IAP_New_Bought") + services.analytics().Count("IAP_Bundle_Bought"),
+              0);
 
     IAPManager::instance->BuyRemoveAds();
     RunFrames(1);
     ASSERT_TRUE(services.FailPurchase());
     RunFrames(1);
-    EXPECT_TRUE(log.Contains("(***)OnPurchaseFailed: FAIL. Product: 'com.ovl.tumblerush.removeads', "
-                             "PurchaseFailureReason: UserCancelled"));
+    EXPECT_TRUE(
+        log.Contains("(***)OnPurchaseFailed: FAIL. Product: 'com.ovl.tumblerush.removeads', "
+                     "PurchaseFailureReason: UserCancelled"));
     EXPECT_FALSE(Settings::HasKey("remove_Ads"));
     IAPManager::OnBundleBought.RemoveOwner(this);
 }
@@ -186,7 +192,8 @@ TEST_F(Purchases, TheStoreModuleRestoresOnlyOnApplePlatforms) {
         const char* logged;
     };
     const Case cases[] = {
-        {DevicePlatform::Android, 0, "(***)RestorePurchases FAIL. Not supported on this platform. Current = Android"},
+        {DevicePlatform::Android, 0,
+         "(***)RestorePurchases FAIL. Not supported on this platform. Current = Android"},
         {DevicePlatform::IPhone, 1, "(***)RestorePurchases continuing: True. If no further messages"},
     };
     for (const Case& c : cases) {
@@ -243,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Owned, SdkRestore,
                          ::testing::Values(RestoreCase{"Nothing", {}, false, false},
                                            RestoreCase{"Pack01", {ProductIds::pack01}, true, false},
                                            RestoreCase{"Pack02", {ProductIds::pack02}, true, false},
-                                           RestoreCase{"ChristmasPack", {ProductIds::christmasPack}, true, true}),
+                                           RestoreCase{
+                                               "ChristmasPack", {ProductIds::christmasPack}, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Purchases, WhatTheSdkRestoreBringsBackIsGrantedWhenItSucceeds) {
