@@ -120,8 +120,8 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     Label("Title", window, Tr("NO ADS", "去除广告"), {540, 1500}, 90);
     Label("Bonus", window, Tr("BUY BEFORE THE TIME RUNS OUT", "限时购买奖励"), {540, 1300}, 48);
     Label("BonusRewards", window,
-          Tr("+10000 COINS  +1000 DIAMONDS  +50 KEYS", "+10000 金币  +1000 钻石  +50 钥匙"), {540, 1200}, 44,
-          {1000, 100});
+          Tr("+10000 COINS  +1000 DIAMONDS  +50 KEYS", "+10000 金币  +1000 钻石  +50 钥匙"), {540, 1200}, 38,
+          {1040, 100});
 
     Button* buy = MakeButton("NoAdsButton", window, Tr("REMOVE ADS", "去除广告"), {540, 900}, {640, 180},
                              Color(0.2f, 0.7f, 0.3f));
@@ -130,6 +130,8 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     SceneObject* fill = Ui("TimerFill", buy->gameObject(), {320, -30}, {640, 24});
     timer->ImageTimer = fill->AddComponent<Image>();
     timer->ImageTimer->color = Color(1, 0.85f, 0.2f);
+    timer->ImageTimer->type = Image::Type::Filled;
+    timer->ImageTimer->fillMethod = Image::FillMethod::Horizontal;
     timer->textTimer = Label("TimerText", buy->gameObject(), "", {320, -80}, 48, {640, 80});
     buy->onClick.AddListener([timer = Ref<NoAdsButtonOnPopUp>(timer)] {
         if (timer) timer->TriggerNoAds();
