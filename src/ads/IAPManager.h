@@ -3,6 +3,7 @@
 // purchase module. Kept across scene loads; the first copy wins.
 #include <string>
 
+#include "ads/ProductIds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -14,8 +15,8 @@ public:
     // Raised after either product was bought here.
     static inline Event<> OnBundleBought;
 
-    std::string removeAds = "com.ovl.tumblerush.removeads";
-    std::string removeAdsBundle = "com.ovl.tumblerush.christmaspack";
+    std::string removeAds = ProductIds::removeAds;
+    std::string removeAdsBundle = ProductIds::christmasPack;
 
     void Awake() override;
     void Start() override;

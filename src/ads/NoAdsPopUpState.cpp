@@ -15,7 +15,11 @@ void NoAdsPopUpState::Enter(AState*) {
     Show(noAdsPopUpCanvas, true);
     Show(cameraNoAdsPopUpOffer, true);
     if (offerWindow) offerWindow->TurnOn();
-    if (levelPopUp) StartRoutine(levelPopUp->ShowNoThanks());
+    if (levelPopUp) {
+        // An opening soon after the last one waits its own full delay.
+        if (noThanks_) StopRoutine(noThanks_);
+        noThanks_ = StartRoutine(levelPopUp->ShowNoThanks());
+    }
     if (noAdsButtonPopUpTimer) noAdsButtonPopUpTimer->StartTimer();
 }
 

@@ -22,4 +22,7 @@ public:
     void Exit(AState* to) override;
     void Tick() override {}
     std::string GetName() const override { return "NoAdsPopUp"; }
+
+private:
+    RoutineHandle noThanks_{};
 };

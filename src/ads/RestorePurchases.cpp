@@ -24,12 +24,11 @@ void RestorePurchases::ClickRestorePurchaseButton() {
 
 void RestorePurchases::GrantOwnedProducts() {
     const PublisherSdk& sdk = Services::sdk();
-    if (sdk.IsProductOwned(ProductIds::pack01)) PurchaseGrants::GrantNoAds();
-    if (sdk.IsProductOwned(ProductIds::christmasPack)) {
+    // Each of the three packs removes the ads; the Christmas pack also brings its items back.
+    const bool christmasPack = sdk.IsProductOwned(ProductIds::christmasPack);
+    if (christmasPack || sdk.IsProductOwned(ProductIds::pack01) || sdk.IsProductOwned(ProductIds::pack02))
         PurchaseGrants::GrantNoAds();
-        PurchaseGrants::UnlockChristmasPackItems();
-    }
-    if (sdk.IsProductOwned(ProductIds::pack02)) PurchaseGrants::GrantNoAds();
+    if (christmasPack) PurchaseGrants::UnlockChristmasPackItems();
 }
 
 void RestorePurchases::OpennPanelConnectingToStore() {

@@ -42,6 +42,13 @@ TEST_F(NoAdsPopUp, OpensFromHomeWithItsCountdownAndItsNoThanksUsableAfterADelay)
         EXPECT_EQ(top(), "Menu");
         EXPECT_EQ(world().Find("CanvasNoAdsPopUp"), nullptr);
     }
+    // Closed and opened again before the delay is over: the new opening waits its own delay.
+    Open();
+    RunSeconds(1);
+    GameStateController::instance()->SwitchState("Menu");
+    Open();
+    RunSeconds(1);
+    EXPECT_FALSE(ClickByPath(kNoThanks));
 }
 
 // A length of n seconds shows n-1 first and hides the button after n steps of one second.
