@@ -14,6 +14,7 @@
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
 #include "content/MissionTuning.h"
+#include "content/PurchaseContent.h"
 #include "content/RunnerTuning.h"
 #include "content/ZooContent.h"
 #include "flow/Data.h"
@@ -373,7 +374,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     // No shop, mission or wheel screens yet: their buttons stay hidden.
     for (const auto* hidden :
          {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
-          &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton, &menu->noAdsBundleButton})
+          &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton})
         (*hidden)->SetActive(false);
     menu->enableLastTouchTimer = [] {
         if (TimerLastTouch* t = IdleTimer()) t->EnableLastTouchTimer();
@@ -852,6 +853,7 @@ void BuildGameScene() {
     TimeAttackManager* ta = MakeTimeAttackManager();
     BuildMissions();
     BuildStates(ta);
+    BuildPurchases();
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();

@@ -1,0 +1,28 @@
+#pragma once
+// The popup screen "NoAdsPopUp": offers the removal of ads with a time-limited bonus. Opened by a
+// scene button; its no-thanks becomes usable after a delay.
+#include <string>
+
+#include "flow/AState.h"
+#include "platform/core/Ref.h"
+
+class LevelPopUp;
+class NoAdsButtonOnPopUp;
+class SceneObject;
+class WindowToggle;
+
+class NoAdsPopUpState : public AState {
+public:
+    Ref<SceneObject> noAdsPopUpCanvas, cameraNoAdsPopUpOffer;
+    Ref<WindowToggle> offerWindow;
+    Ref<LevelPopUp> levelPopUp;
+    Ref<NoAdsButtonOnPopUp> noAdsButtonPopUpTimer;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "NoAdsPopUp"; }
+
+private:
+    RoutineHandle noThanks_{};
+};
