@@ -89,7 +89,7 @@ TEST_F(Purchases, TheStoreModuleSellsNoAdsAndThePack) {
 
     iap.BuyRemoveAds();
     RunFrames(1);
-    EXPECT_TRUE(log.Contains("(***)Purchasing product asychronously: 'com.ovl.tumblerush.removeads'"));
+    EXPECT_TRUE(log.Contains("(***)Purchasing product asychronously: 'com.slidestack.removeads'"));
     ASSERT_TRUE(services.CompletePurchase());
     RunFrames(1);
     EXPECT_TRUE(noAdsGranted());
@@ -161,7 +161,7 @@ TEST_F(Purchases, TheStoreModuleGrantsOnlyItsOwnProductsWithAReceipt) {
     ASSERT_TRUE(services.FailPurchase());
     RunFrames(1);
     EXPECT_TRUE(
-        log.Contains("(***)OnPurchaseFailed: FAIL. Product: 'com.ovl.tumblerush.removeads', "
+        log.Contains("(***)OnPurchaseFailed: FAIL. Product: 'com.slidestack.removeads', "
                      "PurchaseFailureReason: UserCancelled"));
     EXPECT_FALSE(Settings::HasKey("remove_Ads"));
     IAPManager::OnBundleBought.RemoveOwner(this);
