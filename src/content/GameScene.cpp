@@ -13,6 +13,7 @@
 #include "ads/TimerLastTouch.h"
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
+#include "content/MissionScreenContent.h"
 #include "content/MissionTuning.h"
 #include "content/RunnerTuning.h"
 #include "content/ZooContent.h"
@@ -761,6 +762,7 @@ void BuildGameScene() {
     TimeAttackManager* ta = MakeTimeAttackManager();
     BuildMissions();
     BuildStates(ta);
+    BuildMissionScreens();
     BuildCover();
     BuildNoVideoToast();
     BuildLevelObjects();
