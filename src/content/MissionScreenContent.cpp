@@ -364,19 +364,20 @@ TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
     return p;
 }
 
-// The chest button on the home screen: hidden until the chest starts counting down.
+// The chest button on the home screen: hidden until the chest starts counting down. Its show and
+// hide and its countdown text are driven from an object that stays active while other screens
+// hide the home screen, so the button is right whenever the home screen comes back.
 void BuildChestButton(MenuState* menu, TimerTreasure* timer) {
     SceneObject* canvas = menu->gameCanvas.get();
     if (!canvas) return;
-    SceneObject* holder = Ui("TimerChestCanvas", canvas, {0, 0}, {0, 0});
-    auto* chest = holder->AddComponent<TimerChestCanvas>();
     Button* b =
-        MakeButton("TreasureChestButton", holder, "CHEST", {940, 940}, {200, 120}, Color(0.85f, 0.6f, 0.2f));
+        MakeButton("TreasureChestButton", canvas, "CHEST", {940, 940}, {200, 120}, Color(0.85f, 0.6f, 0.2f));
     OnClick(b, [] { SwitchTo("TreasurePopup"); });
-    auto* text = b->gameObject()->AddComponent<TimerButtonCanvasText>();
-    text->timerTreasure = Label("Countdown", b->gameObject(), "", {100, -30}, 40, {200, 60});
+    Text* countdown = Label("Countdown", b->gameObject(), "", {100, -30}, 40, {200, 60});
     b->gameObject()->SetActive(false);
-    chest->treasureChestButton = b->gameObject();
+    SceneObject* driver = W().CreateObject("TimerChestCanvas");
+    driver->AddComponent<TimerChestCanvas>()->treasureChestButton = b->gameObject();
+    driver->AddComponent<TimerButtonCanvasText>()->timerTreasure = countdown;
     menu->treasureChestButton = b->gameObject();
     menu->treasureTimerRunningOrFinished = [ref = Ref<TimerTreasure>(timer)] {
         return ref && (ref->timerTreasureIsOn || ref->timerIsFinished);
