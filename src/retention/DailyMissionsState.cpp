@@ -66,6 +66,7 @@ void DailyMissionsState::Enter(AState* from) {
     if (from && from->GetName() == "Menu") {
         comesFromMenu = true;
         Show(tapToContinue, false);
+        Show(backButton, true);  // the screen may have been left from its after-level look
     } else {
         comesFromMenu = false;
         Show(backButton, false);

@@ -117,6 +117,19 @@ TEST_F(DailyMissionsScreen, FromHomeEachPanelShowsItsMissionsStateAndTheBackButt
     EXPECT_FALSE(screen().dailyMissionCanvas->activeSelf());
 }
 
+TEST_F(DailyMissionsScreen, ANewDaysDrawMarksTheMissionButtonNew) {
+    LoadGame(8, kMixedDay);
+    Settings::SetInt(MissionManager::kLastDateMissions, kToday - 1);
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+    SceneObject* button = world().Find("CanvasMenu/DailyMissionButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Shown(button, "PastilleNew"));
+    EXPECT_FALSE(Shown(button, "PastilleDailyMission"));  // nothing to claim yet
+    OpenFromHome();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown("MissionPanel" + std::to_string(i) + "/SkipButton")) << i;
+}
+
 TEST_F(DailyMissionsScreen, AClaimPaysOnceAndTheLastClaimOpensTheBigPrizeWhichLevelsTheMissionsUp) {
     std::map<std::string, MissionData> day = kMixedDay;
     day["CollectPucks"] = MissionData(2, 0, false, true, true);
