@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "retention/TreasurePopupState.h"
 
 namespace {
 
@@ -140,7 +141,11 @@ void RVManager::RewardPlayer() {
     } else if (p == "Puck_Shop") {
         NotInGameYet(p, "PuckManager");
     } else if (p == "TreasureTimer") {
-        NotInGameYet(p, "TreasurePopupState");
+        if (auto* chest = FindObjectOfType<TreasurePopupState>(true)) {
+            chest->DoubleCoinsAndReward();
+        } else {
+            NotInGameYet(p, "TreasurePopupState");
+        }
     } else if (p == "OpenCage") {
         RaiseReward(OnOpenCageDirectly, p);
     } else if (p == "AddPucksAtStart") {

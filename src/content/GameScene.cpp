@@ -13,6 +13,7 @@
 #include "ads/TimerLastTouch.h"
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
+#include "content/MissionScreenContent.h"
 #include "content/MissionTuning.h"
 #include "content/PurchaseContent.h"
 #include "content/RunnerTuning.h"
@@ -854,6 +855,7 @@ void BuildGameScene() {
     BuildMissions();
     BuildStates(ta);
     BuildPurchases();
+    BuildMissionScreens();
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "retention/MissionManager.h"
 #include "runner/Player.h"
 #include "screens/PanelProtectionLag.h"
 
@@ -49,11 +50,16 @@ void MenuState::OnEnable() {
         },
         this);
     if (playButton) playListener_ = playButton->onClick.AddListener([this] { TapPlayButton(); });
+    MissionManager::OnPastilleMissionOn.Add([this](bool on) { OnActivateOrDesactivateMissionPastille(on); }, this);
+    MissionManager::ShouldActivateMissionButton.Add([this](bool on) { OnActivateOrDesactivateButtonMission(on); },
+                                                    this);
 }
 
 void MenuState::OnDisable() {
     AdsManager::corvidaAdsReady.RemoveOwner(this);
     PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
+    MissionManager::OnPastilleMissionOn.RemoveOwner(this);
+    MissionManager::ShouldActivateMissionButton.RemoveOwner(this);
     if (playButton) playButton->onClick.RemoveListener(playListener_);
 }
 

@@ -90,6 +90,9 @@ TEST_F(MissionsInPlay, ALevelPlayedThroughTheRoadCountsItsPucksAndItsWin) {
         RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 1200));
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    // Level 7 shows the day's missions before the next level.
+    ASSERT_TRUE(RunUntil([&] { return top() == "DailyMissions"; }, 600));
+    ASSERT_TRUE(ClickByPath("CanvasDailyMissions/Panel/TapToContinue"));
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads && !CoverUp(); }, 1200));
     EXPECT_GT(pucks, 0);
 

@@ -1,0 +1,409 @@
+#include "content/MissionScreenContent.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "ads/HideIfRVNotAvailable.h"
+#include "flow/GameStateController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "retention/BigPrizeRewardPanel.h"
+#include "retention/DailyBigPrizesForDailyMissions.h"
+#include "retention/DailyMissionButton.h"
+#include "retention/DailyMissionsState.h"
+#include "retention/MissionManager.h"
+#include "retention/MissionPanel.h"
+#include "retention/MissionsCompletePopUpQueue.h"
+#include "retention/TimerButtonCanvasText.h"
+#include "retention/TimerChestCanvas.h"
+#include "retention/TimerTreasure.h"
+#include "retention/TreasurePopupState.h"
+#include "screens/MenuState.h"
+#include "screens/RewardFeedBackPanel.h"
+
+namespace content {
+namespace {
+
+World& W() {
+    return World::Get();
+}
+
+// ---- tuning ---------------------------------------------------------------------------------
+
+// The big prize, in the order of its tiles; the amounts of these kinds follow the zoo's animals.
+const RewardContainerData kBigPrize[] = {
+    {RewardType::diamonds, 100, "diamond_Icon"},
+    {RewardType::coins, 200, "coin_Icon"},
+    {RewardType::keys, 1, "key_Icon"},
+};
+constexpr int kMissionPanels = 3;
+
+// The chest by experiment mode: countdown, wait before the button shows (seconds), and the coin
+// bases below level 20, from 20 to 49 and from 50 on.
+constexpr float kChestCountdown[] = {300, 600, 900};
+constexpr float kChestAppearance[] = {30, 60, 120};
+constexpr int kChestCoins[] = {150, 300, 500};
+
+// The sprite of each reward kind and mission kind.
+std::string RewardIcon(RewardType t) {
+    switch (t) {
+        case RewardType::diamonds:
+            return "diamond_Icon";
+        case RewardType::keys:
+            return "key_Icon";
+        case RewardType::extraPucks:
+        case RewardType::puckSkins:
+            return "puck_icon";
+        case RewardType::characterSkins:
+            return "skin_icon";
+        case RewardType::noAds:
+            return "noAds_icon";
+        case RewardType::animals:
+            return "animal_icon";
+        default:
+            return "coin_Icon";
+    }
+}
+std::string MissionTargetIcon(MissionType t) {
+    switch (t) {
+        case MissionType::CollectPucks:
+            return "puck_icon";
+        case MissionType::WatchVideos:
+            return "ads_icon";
+        case MissionType::AnimalToUnlock:
+            return "animal_icon";
+        case MissionType::CollectDiamonds:
+            return "diamond_Icon";
+        case MissionType::CharactersCollected:
+            return "skin_icon";
+        case MissionType::TreasureChest:
+            return "chest_icon";
+        case MissionType::CompleteLevels:
+        case MissionType::LevelsTimeAttackToComplete:
+        case MissionType::LevelsBonusToComplete:
+        case MissionType::LevelToReach:
+        case MissionType::PerfectEnd:
+            return "level_icon";
+        default:
+            return "key_Icon";
+    }
+}
+
+// ---- UI helpers: canvas units, positions of centres from the parent's bottom-left -------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, parent ? &parent->transform : nullptr);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+SceneObject* CanvasRoot(const std::string& name, int order, bool takesTaps = true) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    if (takesTaps) o->AddComponent<GraphicRaycaster>();
+    return o;
+}
+
+SceneObject* Panel(const std::string& name, SceneObject* parent, Color c) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Image>()->color = c;
+    return o;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
+            float fontSize = 54, glm::vec2 size = {900, 100}) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Image* Icon(const std::string& name, SceneObject* parent, glm::vec2 pos, float side) {
+    auto* i = Ui(name, parent, pos, {side, side})->AddComponent<Image>();
+    i->color = Color(1, 0.85f, 0.3f);
+    return i;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
+                   glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, size * 0.5f, 44, size);
+    return b;
+}
+
+template <class F>
+void OnClick(Button* b, F f) {
+    b->onClick.AddListener(std::move(f));
+}
+
+void SwitchTo(const char* state) {
+    if (auto* c = GameStateController::instance()) c->SwitchState(state);
+}
+
+// ---- the daily missions screen --------------------------------------------------------------
+
+MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissionsState>& s) {
+    SceneObject* o = Ui("MissionPanel" + std::to_string(i), parent, {540, 1480 - 260.0f * i}, {1000, 240});
+    o->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
+    auto* p = o->AddComponent<MissionPanel>();
+    p->rewardIconOf = RewardIcon;
+    p->targetIconOf = MissionTargetIcon;
+    p->missionTargetImage = Icon("TargetIcon", o, {80, 150}, 110);
+    p->missionText = Label("MissionText", o, "", {440, 180}, 44, {560, 80});
+    auto* slider = Ui("Slider", o, {440, 90}, {560, 40})->AddComponent<Slider>();
+    slider->interactable = false;
+    slider->gameObject()->AddComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f);
+    p->sliderProgression = slider;
+    p->textProgression = Label("ProgressText", slider->gameObject(), "", {280, 20}, 36, {560, 40});
+    p->rewardIcon = Icon("RewardIcon", o, {780, 180}, 60);
+    p->missionRewardText = Label("RewardText", o, "", {880, 180}, 44, {140, 80});
+    Button* claim = MakeButton("ClaimButton", o, "CLAIM", {860, 70}, {230, 100}, Color(0.3f, 0.8f, 0.3f));
+    OnClick(claim, [s, i] {
+        if (s) s->ClaimRewardAndCompleteMission(i);
+    });
+    p->claimButton = claim->gameObject();
+    Button* skip =
+        MakeButton("SkipButton", o, "SKIP (VIDEO)", {860, 70}, {230, 100}, Color(0.95f, 0.6f, 0.1f));
+    OnClick(skip, [s, i] {
+        if (s) s->ShowSkipRVVideo(i);
+    });
+    skip->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = skip;
+    p->RVSkipButton = skip->gameObject();
+    p->claimedIcon = Label("ClaimedIcon", o, "CLAIMED", {860, 70}, 44, {230, 100})->gameObject();
+    p->claimButton->SetActive(false);
+    p->claimedIcon->SetActive(false);
+    return p;
+}
+
+DailyMissionsState* BuildDailyMissions(SceneObject* stateObj) {
+    auto* s = stateObj->AddComponent<DailyMissionsState>();
+    const Ref<DailyMissionsState> ref(s);
+    s->rewardIconOf = RewardIcon;
+    auto* prizes = stateObj->AddComponent<DailyBigPrizesForDailyMissions>();
+    prizes->rewardContainerDatas.assign(std::begin(kBigPrize), std::end(kBigPrize));
+
+    SceneObject* canvas = CanvasRoot("CanvasDailyMissions", 30);
+    s->dailyMissionCanvas = canvas;
+    SceneObject* bg = Panel("Panel", canvas, Color(0.08f, 0.1f, 0.25f, 0.92f));
+    Label("Title", bg, "DAILY MISSIONS", {540, 1760}, 80);
+    for (int i = 0; i < kMissionPanels; ++i)
+        s->dailyMissionsPanel.emplace_back(BuildMissionPanel(bg, i, ref));
+
+    s->bigPrizeTitle = Label("BigPrizeTitle", bg, "DAILY BIG PRIZE", {540, 820}, 60)->gameObject();
+    SceneObject* tiles = Ui("BigPrizeRewardPanel", bg, {540, 660}, {900, 200});
+    s->bigPrizeRewardPanel = tiles;
+    for (size_t i = 0; i < std::size(kBigPrize); ++i) {
+        SceneObject* t =
+            Ui("Tile" + std::to_string(i), tiles, {150 + 300.0f * static_cast<float>(i), 100}, {260, 200});
+        t->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
+        auto* tile = t->AddComponent<BigPrizeRewardPanel>();
+        tile->rewardIconOf = RewardIcon;
+        tile->iconImage = Icon("Icon", t, {130, 130}, 90);
+        tile->textAmount = Label("Amount", t, "", {130, 40}, 48, {260, 70});
+        t->SetActive(false);
+        s->bigPrizeRewardPanels.emplace_back(tile);
+    }
+    s->todaysMissionCompleted =
+        Label("TodaysMissionCompleted", bg, "TODAY'S MISSIONS COMPLETED!", {540, 700}, 56)->gameObject();
+    Button* bigPrize = MakeButton("ClaimBigPrizeButton", bg, "CLAIM BIG PRIZE", {540, 450}, {600, 140},
+                                  Color(0.95f, 0.75f, 0.1f));
+    OnClick(bigPrize, [ref] {
+        if (ref) ref->ClaimDailyBigPrize();
+    });
+    s->claimBigPrizeButton = bigPrize->gameObject();
+    SceneObject* confetti = Ui("Confettis", bg, {540, 1200}, {0, 0});
+    confetti->AddComponent<ParticleSystem>()->startColor = Color(1, 0.8f, 0.2f);
+    s->confettis = confetti;
+
+    Button* back = MakeButton("BackButton", bg, "BACK", {540, 250}, {420, 140});
+    OnClick(back, [ref] {
+        if (ref) ref->ClosePopUp();
+    });
+    s->backButton = back->gameObject();
+    Button* tap = MakeButton("TapToContinue", bg, "TAP TO CONTINUE", {540, 250}, {700, 140});
+    OnClick(tap, [ref] {
+        if (ref) ref->ClosePopUp();
+    });
+    s->tapToContinue = tap->gameObject();
+
+    // The rewards just paid, over the screen until tapped away.
+    SceneObject* reward = Panel("RewardPanel", canvas, Color(0, 0, 0, 0.75f));
+    s->rewardPanel = reward;
+    auto* feedback =
+        Ui("RewardFeedBackPanel", reward, {540, 1000}, {900, 240})->AddComponent<RewardFeedBackPanel>();
+    for (int i = 0; i < 3; ++i) {
+        Image* img = Icon("Reward" + std::to_string(i), feedback->gameObject(), {150 + 300.0f * i, 140}, 120);
+        Label("Amount", img->gameObject(), "", {60, -40}, 54, {260, 70});
+        img->gameObject()->SetActive(false);
+        feedback->allImagesOnPanel.emplace_back(img);
+    }
+    s->rewardFeedBackPanel = feedback;
+    Button* ok = MakeButton("OkButton", reward, "OK", {540, 700}, {360, 130});
+    OnClick(ok, [r = Ref<SceneObject>(reward), f = Ref<RewardFeedBackPanel>(feedback)] {
+        if (f)
+            for (const Ref<Image>& img : f->allImagesOnPanel)
+                if (img) img->gameObject()->SetActive(false);
+        if (r) r->SetActive(false);
+    });
+    reward->SetActive(false);
+    for (auto* hidden : {&s->claimBigPrizeButton, &s->todaysMissionCompleted, &s->confettis})
+        (*hidden)->SetActive(false);
+    canvas->SetActive(false);
+    return s;
+}
+
+// The toasts of missions completed during play, over every screen; they take no taps.
+void BuildMissionToasts(MissionManager* manager) {
+    SceneObject* canvas = CanvasRoot("CanvasMissionToasts", 85, false);
+    SceneObject* o = Ui("MissionsCompletePopUpQueue", canvas, {540, 1560}, {0, 0});
+    auto* queue = o->AddComponent<MissionsCompletePopUpQueue>();
+    queue->missionCompletePopUpPrefab = [](Transform* parent) {
+        SceneObject* t = Ui("MissionCompletePopUp", parent->gameObject(), {0, 0}, {900, 180});
+        t->AddComponent<Image>()->color = Color(0.1f, 0.55f, 0.25f, 0.92f);
+        Label("Text", t, "", {450, 90}, 48, {900, 120});
+        return t;
+    };
+    if (manager) manager->missionsCompletePopUpQueue = o;
+}
+
+// The home screen's mission button opens the screen; a "NEW" badge marks a new day's missions and
+// a "!" badge a reward to claim.
+void BindMenuMissionButton(MenuState* menu) {
+    SceneObject* button = menu->buttonDailyMission.get();
+    if (!button) return;
+    OnClick(button->GetComponent<Button>(), [] { SwitchTo("DailyMissions"); });
+    SceneObject* fresh = Ui("PastilleNew", button, {170, 110}, {90, 50});
+    fresh->AddComponent<Image>()->color = Color(0.9f, 0.2f, 0.2f);
+    Label("Text", fresh, "NEW", {45, 25}, 30, {90, 50});
+    fresh->SetActive(false);
+    auto* badge = button->AddComponent<DailyMissionButton>();
+    badge->pastilleNew = fresh;
+    SceneObject* claim = Ui("PastilleDailyMission", button, {20, 110}, {50, 50});
+    claim->AddComponent<Image>()->color = Color(0.9f, 0.2f, 0.2f);
+    Label("Text", claim, "!", {25, 25}, 36, {50, 50});
+    claim->SetActive(false);
+    menu->pastilleDailyMission = claim;
+}
+
+// ---- the treasure chest ---------------------------------------------------------------------
+
+TimerTreasure* BuildTreasureTimer() {
+    auto* t = W().CreateObject("TimerTreasure")->AddComponent<TimerTreasure>();
+    t->sToWaitCase1 = kChestCountdown[0];
+    t->sToWaitCase2 = kChestCountdown[1];
+    t->sToWaitCase3 = kChestCountdown[2];
+    t->andro_BeforeShowingChest1 = kChestAppearance[0];
+    t->andro_BeforeShowingChest2 = kChestAppearance[1];
+    t->andro_BeforeShowingChest3 = kChestAppearance[2];
+    t->amountTreasureChest1 = kChestCoins[0];
+    t->amountTreasureChest2 = kChestCoins[1];
+    t->amountTreasureChest3 = kChestCoins[2];
+    if (SceneObject* a = W().Find("AdsManager")) {
+        if (auto* ads = a->GetComponent<AdsManager>()) {
+            t->adsManager = ads;
+            ads->timerTreasure = [ref = Ref<TimerTreasure>(t)](int mode) {
+                if (ref) ref->SetTimerTreasure(mode);
+            };
+        }
+    }
+    return t;
+}
+
+TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
+    auto* p = stateObj->AddComponent<TreasurePopupState>();
+    const Ref<TreasurePopupState> ref(p);
+    SceneObject* canvas = CanvasRoot("CanvasTreasurePopup", 30);
+    p->popUpTreasureCanvas = canvas;
+    SceneObject* bg = Panel("Panel", canvas, Color(0.2f, 0.12f, 0.05f, 0.92f));
+    Label("Title", bg, "TREASURE CHEST", {540, 1500}, 80);
+    p->youAreGreatText = Label("YouAreGreat", bg, "COME BACK SOON TO OPEN IT", {540, 1300}, 54)->gameObject();
+    p->timerTreasure = Label("Timer", bg, "", {540, 1150}, 90, {600, 140});
+    SceneObject* amount = Ui("AmountPanel", bg, {540, 1150}, {600, 140});
+    p->amountTreasureChestText = Label("Amount", amount, "0", {300, 70}, 90, {600, 140});
+    SceneObject* buttons = Ui("ButtonPanel", bg, {540, 700}, {1000, 600});
+    buttons->AddComponent<CanvasGroup>();
+    p->buttonPanel = buttons;
+    Button* claim =
+        MakeButton("ButtonClaim", buttons, "CLAIM", {500, 480}, {500, 140}, Color(0.3f, 0.8f, 0.3f));
+    OnClick(claim, [ref] {
+        if (ref) ref->GiveMoney();
+    });
+    p->buttonClaim = claim->gameObject();
+    Button* video =
+        MakeButton("ButtonAds", buttons, "X2 WITH A VIDEO", {500, 320}, {500, 140}, Color(0.95f, 0.6f, 0.1f));
+    OnClick(video, [ref] {
+        if (ref) ref->PlayVideo();
+    });
+    video->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = video;
+    p->buttonAds = video->gameObject();
+    for (const char* name : {"NoThanksButton", "CloseButton"}) {
+        Button* b = MakeButton(name, buttons, std::string(name) == "CloseButton" ? "CLOSE" : "NO THANKS",
+                               {500, 140}, {420, 120}, Color(0.5f, 0.5f, 0.55f));
+        OnClick(b, [ref] {
+            if (ref) ref->ClosePopUpTreasure();
+        });
+        (std::string(name) == "CloseButton" ? p->closeButton : p->noThanksButton) = b->gameObject();
+    }
+    canvas->SetActive(false);
+    return p;
+}
+
+// The chest button on the home screen: hidden until the chest starts counting down. Its show and
+// hide and its countdown text are driven from an object that stays active while other screens
+// hide the home screen, so the button is right whenever the home screen comes back.
+void BuildChestButton(MenuState* menu, TimerTreasure* timer) {
+    SceneObject* canvas = menu->gameCanvas.get();
+    if (!canvas) return;
+    Button* b =
+        MakeButton("TreasureChestButton", canvas, "CHEST", {940, 940}, {200, 120}, Color(0.85f, 0.6f, 0.2f));
+    OnClick(b, [] { SwitchTo("TreasurePopup"); });
+    Text* countdown = Label("Countdown", b->gameObject(), "", {100, -30}, 40, {200, 60});
+    b->gameObject()->SetActive(false);
+    SceneObject* driver = W().CreateObject("TimerChestCanvas");
+    driver->AddComponent<TimerChestCanvas>()->treasureChestButton = b->gameObject();
+    driver->AddComponent<TimerButtonCanvasText>()->timerTreasure = countdown;
+    menu->treasureChestButton = b->gameObject();
+    menu->treasureTimerRunningOrFinished = [ref = Ref<TimerTreasure>(timer)] {
+        return ref && (ref->timerTreasureIsOn || ref->timerIsFinished);
+    };
+}
+
+}  // namespace
+
+void BuildMissionScreens() {
+    SceneObject* root = W().Find("GameStateController");
+    auto* controller = root ? root->GetComponent<GameStateController>() : nullptr;
+    if (!controller) return;
+    SceneObject* missions = W().Find("MissionManager");
+    MissionManager* manager = missions ? missions->GetComponent<MissionManager>() : nullptr;
+    TimerTreasure* timer = BuildTreasureTimer();
+
+    controller->states.emplace_back(
+        BuildDailyMissions(W().CreateObject("DailyMissionsState", &root->transform)));
+    controller->states.emplace_back(
+        BuildTreasurePopup(W().CreateObject("TreasurePopupState", &root->transform)));
+    BuildMissionToasts(manager);
+    SceneObject* menuObj = W().Find("GameStateController/MenuState");
+    if (MenuState* menu = menuObj ? menuObj->GetComponent<MenuState>() : nullptr) {
+        BindMenuMissionButton(menu);
+        BuildChestButton(menu, timer);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The home screen's mission button: its "new" badge shows when a new day's missions were drawn.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class MissionManager;
+class SceneObject;
+
+class DailyMissionButton : public Component {
+public:
+    Ref<MissionManager> missionManager;  // not used
+    Ref<SceneObject> pastilleNew;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void TogglePastilleNewOnOFF(bool on);
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The countdown text on the treasure chest button; "Ready!" once the chest can be opened.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Text;
+
+class TimerButtonCanvasText : public Component {
+public:
+    Ref<Text> timerTreasure;
+    bool updateUiNeeded = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+};
