@@ -27,6 +27,7 @@
 #include "retention/TimerChestCanvas.h"
 #include "retention/TimerTreasure.h"
 #include "retention/TreasurePopupState.h"
+#include "screens/GameIcons.h"
 #include "screens/MenuState.h"
 #include "screens/RewardFeedBackPanel.h"
 
@@ -53,49 +54,12 @@ constexpr float kChestCountdown[] = {300, 600, 900};
 constexpr float kChestAppearance[] = {30, 60, 120};
 constexpr int kChestCoins[] = {150, 300, 500};
 
-// The sprite of each reward kind and mission kind.
+// The sprite of each reward kind and mission kind, from the scene's icon table.
 std::string RewardIcon(RewardType t) {
-    switch (t) {
-        case RewardType::diamonds:
-            return "diamond_Icon";
-        case RewardType::keys:
-            return "key_Icon";
-        case RewardType::extraPucks:
-        case RewardType::puckSkins:
-            return "puck_icon";
-        case RewardType::characterSkins:
-            return "skin_icon";
-        case RewardType::noAds:
-            return "noAds_icon";
-        case RewardType::animals:
-            return "animal_icon";
-        default:
-            return "coin_Icon";
-    }
+    return GameIcons::instance ? GameIcons::instance->GetRewardIcon(t) : std::string();
 }
 std::string MissionTargetIcon(MissionType t) {
-    switch (t) {
-        case MissionType::CollectPucks:
-            return "puck_icon";
-        case MissionType::WatchVideos:
-            return "ads_icon";
-        case MissionType::AnimalToUnlock:
-            return "animal_icon";
-        case MissionType::CollectDiamonds:
-            return "diamond_Icon";
-        case MissionType::CharactersCollected:
-            return "skin_icon";
-        case MissionType::TreasureChest:
-            return "chest_icon";
-        case MissionType::CompleteLevels:
-        case MissionType::LevelsTimeAttackToComplete:
-        case MissionType::LevelsBonusToComplete:
-        case MissionType::LevelToReach:
-        case MissionType::PerfectEnd:
-            return "level_icon";
-        default:
-            return "key_Icon";
-    }
+    return GameIcons::instance ? GameIcons::instance->GetMissionTargetIcon(t) : std::string();
 }
 
 // ---- UI helpers: canvas units, positions of centres from the parent's bottom-left -------------
