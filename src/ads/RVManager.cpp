@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "retention/PuckManager.h"
+#include "retention/SkinManager.h"
 
 namespace {
 
@@ -134,11 +136,12 @@ void RVManager::RewardPlayer() {
         NotInGameYet(p, "NewSkinOffer");
     } else if (p == "Shop_Coins") {
         if (Money::instance) Money::instance->AddMoneyToGeneral(Money::instance->ReturnPriceForBonusCoin());
-        NotInGameYet(p, "DecorsManager or SkinManager (coin bursts, shop refresh)");
+        NotInGameYet(p, "DecorsManager (coin bursts)");
+        if (SkinManager* s = FindObjectOfType<SkinManager>()) s->RefreshSkinStore();
     } else if (p == "Skin_Shop") {
-        NotInGameYet(p, "SkinManager");
+        if (SkinManager* s = FindObjectOfType<SkinManager>()) s->UnlockSelectionnedSkinAfterAd();
     } else if (p == "Puck_Shop") {
-        NotInGameYet(p, "PuckManager");
+        if (PuckManager* s = FindObjectOfType<PuckManager>()) s->UnlockSelectionnedSkinAfterAd();
     } else if (p == "TreasureTimer") {
         NotInGameYet(p, "TreasurePopupState");
     } else if (p == "OpenCage") {

@@ -15,6 +15,7 @@
 #include "content/LevelContent.h"
 #include "content/MissionTuning.h"
 #include "content/RunnerTuning.h"
+#include "content/ShopContent.h"
 #include "content/ZooContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
@@ -767,6 +768,7 @@ void BuildGameScene() {
     BuildPlayer();
     BuildCamera();
     BindTimeAttack(ta);
+    BuildShops();
 }
 
 }  // namespace content
