@@ -19,6 +19,10 @@ void NotInGameYet(const std::string& placement, const char* owner) {
     Log::Info("RV VIDEO : ", placement, " rewarded, but there is no ", owner, " in the game yet");
 }
 
+void NotInScene(const std::string& placement, const char* owner) {
+    Log::Info("RV VIDEO : ", placement, " rewarded, but there is no ", owner, " in this scene");
+}
+
 void RaiseReward(Event<>& e, const std::string& placement) {
     if (!e.HasListeners())
         Log::Info("RV VIDEO : ", placement, " rewarded, nothing listens to it in this scene");
@@ -139,9 +143,17 @@ void RVManager::RewardPlayer() {
         NotInGameYet(p, "DecorsManager (coin bursts)");
         if (SkinManager* s = FindObjectOfType<SkinManager>()) s->RefreshSkinStore();
     } else if (p == "Skin_Shop") {
-        if (SkinManager* s = FindObjectOfType<SkinManager>()) s->UnlockSelectionnedSkinAfterAd();
+        if (SkinManager* s = FindObjectOfType<SkinManager>()) {
+            s->UnlockSelectionnedSkinAfterAd();
+        } else {
+            NotInScene(p, "SkinManager");
+        }
     } else if (p == "Puck_Shop") {
-        if (PuckManager* s = FindObjectOfType<PuckManager>()) s->UnlockSelectionnedSkinAfterAd();
+        if (PuckManager* s = FindObjectOfType<PuckManager>()) {
+            s->UnlockSelectionnedSkinAfterAd();
+        } else {
+            NotInScene(p, "PuckManager");
+        }
     } else if (p == "TreasureTimer") {
         NotInGameYet(p, "TreasurePopupState");
     } else if (p == "OpenCage") {
