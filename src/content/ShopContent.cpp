@@ -324,10 +324,12 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     window->SetActive(false);
 }
 
+// The controller registers its list when it is enabled; a state added after that is registered here.
 void AddState(AState* s) {
-    GameStateController* c = GameStateController::instance();
+    auto* c = FindObjectOfType<GameStateController>(true);
     if (!c || !s) return;
     c->states.emplace_back(s);
+    if (c->m_StateDict.empty()) return;
     s->manager = c;
     c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
 }
@@ -390,8 +392,9 @@ void BuildPuckShop(SceneObject* directionSwipe) {
     MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
         SwitchTo(StateNames::Menu);
     });
-    SceneObject* changing = Ui("ChangingPuckPanel", canvas, {540, 960}, {1080, 1920});
-    changing->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+    // Over everything while the scene reloads: the shop's own canvas is gone by then.
+    SceneObject* changing = ShopCanvas("CanvasChangingPuck", 95);
+    changing->GetComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     Label("Text", changing, "NEW PUCKS ON THE WAY...", {540, 960}, 64, {1000, 120});
     changing->SetActive(false);
     shop->changingPuckPanel = changing;
@@ -405,7 +408,8 @@ void BuildPuckShop(SceneObject* directionSwipe) {
 }
 
 void BuildNewPuckPopUp() {
-    SceneObject* root = GameStateController::instance() ? GameStateController::instance()->gameObject() : nullptr;
+    auto* controller = FindObjectOfType<GameStateController>(true);
+    SceneObject* root = controller ? controller->gameObject() : nullptr;
     auto* p = W().CreateObject("NewPuckPopUpState", root ? &root->transform : nullptr)->AddComponent<NewPuckPopUpState>();
     SceneObject* canvas = ShopCanvas("CanvasNewPuckPopUp", 40);
     canvas->GetComponent<Image>()->color = Color(0, 0, 0, 0.8f);
