@@ -124,11 +124,11 @@ Template SkinModel(int i, Color color) {
         auto* skin = o->AddComponent<Skin>();
         skin->newIndex = i;
         const std::string mat = "Skin_" + std::to_string(i);
-        SceneObject* body =
-            Primitive("Body", &o->transform, PrimitiveType::Capsule, {0, 0, 0}, {0.7f, 0.5f, 0.7f}, mat, color);
+        SceneObject* body = Primitive("Body", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
+                                      {0.7f, 0.5f, 0.7f}, mat, color);
         if (i > 0)
-            Primitive("Cap", &body->transform, PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.5f, 0.8f}, mat + "_Cap",
-                      Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f));
+            Primitive("Cap", &body->transform, PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.5f, 0.8f},
+                      mat + "_Cap", Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f));
         if (i == 0 || i == 33) {
             SceneObject* alt = Primitive("Alternative", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
                                          {0.6f, 0.5f, 0.6f}, mat + "_Alt", Color(1.0f, 0.55f, 0.75f));
@@ -201,10 +201,11 @@ void BindPuckSkins() {
         const SharedObjectList& pucks = SharedObjectList::Get("gameObjectPuck");
         return Resources::Load(pucks.items[Player::CheckedIndex(i, pucks.items.size())]);
     };
-    if (Player* p = FindObjectOfType<Player>()) p->puck = [](Transform* parent) {
-        Template t = Resources::Load(SelectedPuckName());
-        return t ? t(parent) : nullptr;
-    };
+    if (Player* p = FindObjectOfType<Player>())
+        p->puck = [](Transform* parent) {
+            Template t = Resources::Load(SelectedPuckName());
+            return t ? t(parent) : nullptr;
+        };
 }
 
 // ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
@@ -275,13 +276,15 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch) {
     look->position_Model_in_Button = Ui("ModelAnchor", o, {95, 110}, {0, 0});
     look->skinLock = Label("Lock", o, "LOCKED", {95, 150}, 30, {180, 40})->gameObject();
     look->skinChecked = Label("Check", o, "ON", {160, 165}, 36, {60, 40})->gameObject();
-    look->icon_AdReward = Label("VideoIcon", o, "VIDEO", {95, 30}, 34, {180, 44})->gameObject();
     look->priceOrAdd = Box("Badge", o, {95, 30}, {180, 50}, look->spritePriceOrAdsGreen);
     SceneObject* price = Ui("Price", o, {95, 30}, {180, 50});
     look->price_Game_Object = price;
     look->coin = Box("Coin", price, {25, 25}, {34, 34}, Color(1.0f, 0.85f, 0.1f))->gameObject();
     look->price_Text = Label("PriceText", price, "0", {105, 25}, 34, {130, 50});
-    for (auto* hidden : {&look->skinLock, &look->skinChecked, &look->icon_AdReward}) (*hidden)->SetActive(false);
+    look->icon_AdReward = Label("VideoIcon", o, "VIDEO", {95, 30}, 34, {180, 44})->gameObject();
+    // Only coin and bundle items show a price.
+    for (auto* hidden : {&look->skinLock, &look->skinChecked, &look->icon_AdReward, &look->price_Game_Object})
+        (*hidden)->SetActive(false);
 }
 
 // The buy window shared by the shop's presses: its preview, price, buy and video buttons, hint and glow.
@@ -303,14 +306,16 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
         if (ref) ref->PressButtonBuy();
     });
     shop->buyBtn = buy->gameObject();
-    Button* video = MakeButton("VideoButton", window, "WATCH VIDEO", {450, 250}, {520, 140}, Color(0.95f, 0.6f, 0.1f));
+    Button* video =
+        MakeButton("VideoButton", window, "WATCH VIDEO", {450, 250}, {520, 140}, Color(0.95f, 0.6f, 0.1f));
     video->onClick.AddListener([ref] {
         if (ref) ref->PressButtonAds();
     });
     auto* videoIcon = video->gameObject()->AddComponent<BuySkinButton>();
     videoIcon->videoAdsIcon = video->gameObject()->transform.Find("Text")->gameObject();
     shop->adsBtn = video->gameObject();
-    shop->shadowCompleteLvlsText = Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100})->gameObject();
+    shop->shadowCompleteLvlsText =
+        Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100})->gameObject();
     shop->glow = Label("Glow", window, "UNLOCKED!", {450, 820}, 56, {600, 80})->gameObject();
     MakeButton("CloseButton", window, "CLOSE", {450, 90}, {300, 110}, Color(0.5f, 0.5f, 0.55f))
         ->onClick.AddListener([p = Ref<PanelBuy>(panel), ref] {
@@ -320,7 +325,8 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
             }
             if (ref && ref->glow) ref->glow->SetActive(false);
         });
-    for (auto* hidden : {&shop->adsBtn, &shop->shadowCompleteLvlsText, &shop->glow}) (*hidden)->SetActive(false);
+    for (auto* hidden : {&shop->adsBtn, &shop->shadowCompleteLvlsText, &shop->glow})
+        (*hidden)->SetActive(false);
     window->SetActive(false);
 }
 
@@ -410,7 +416,8 @@ void BuildPuckShop(SceneObject* directionSwipe) {
 void BuildNewPuckPopUp() {
     auto* controller = FindObjectOfType<GameStateController>(true);
     SceneObject* root = controller ? controller->gameObject() : nullptr;
-    auto* p = W().CreateObject("NewPuckPopUpState", root ? &root->transform : nullptr)->AddComponent<NewPuckPopUpState>();
+    auto* p = W().CreateObject("NewPuckPopUpState", root ? &root->transform : nullptr)
+                  ->AddComponent<NewPuckPopUpState>();
     SceneObject* canvas = ShopCanvas("CanvasNewPuckPopUp", 40);
     canvas->GetComponent<Image>()->color = Color(0, 0, 0, 0.8f);
     p->newPuckPopUpCanvas = canvas;
@@ -452,8 +459,10 @@ void BindMenuButtons() {
     Button* skins = MakeButton("SkinShopButton", canvas, "", {140, 780}, {200, 120});
     skins->onClick.AddListener([] { SwitchTo(StateNames::SkinShop); });
     auto* looks = skins->gameObject()->AddComponent<SkinShopButton>();
-    looks->skinShopButtonWW = Label("TextWW", skins->gameObject(), "SKINS", {100, 60}, 50, {200, 120})->gameObject();
-    looks->skinShopButtonCN = Label("TextCN", skins->gameObject(), "皮肤", {100, 60}, 50, {200, 120})->gameObject();
+    looks->skinShopButtonWW =
+        Label("TextWW", skins->gameObject(), "SKINS", {100, 60}, 50, {200, 120})->gameObject();
+    looks->skinShopButtonCN =
+        Label("TextCN", skins->gameObject(), "皮肤", {100, 60}, 50, {200, 120})->gameObject();
     looks->skinShopButtonCN->SetActive(false);
     // Like the puck shop button, it goes once the run is started.
     if (menu->playButton)

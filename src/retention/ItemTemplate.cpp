@@ -24,7 +24,8 @@ ItemTemplate& ItemTemplate::Of(const std::string& name) {
     return it->second;
 }
 
-void ItemTemplate::Register(const std::string& name, Template make, UnlockType type, int price, bool hasItem) {
+void ItemTemplate::Register(const std::string& name, Template make, UnlockType type, int price,
+                            bool hasItem) {
     if (!Resources::HasTemplate(name)) Resources::RegisterTemplate(name, std::move(make));
     if (Registry().count(name)) return;
     ItemTemplate& t = Of(name);
@@ -33,7 +34,8 @@ void ItemTemplate::Register(const std::string& name, Template make, UnlockType t
     t.hasItem = hasItem;
 }
 
-SceneObject* ItemTemplate::MakeCopy(const glm::vec3& position, const glm::quat& rotation, Transform* parent) const {
+SceneObject* ItemTemplate::MakeCopy(const glm::vec3& position, const glm::quat& rotation,
+                                    Transform* parent) const {
     Template make = Resources::Load(name);
     if (!make) return nullptr;
     SceneObject* copy = Instantiate(make, position, rotation, parent);

@@ -23,7 +23,8 @@ struct ItemTemplate {
     static ItemTemplate& Of(const std::string& name);
     // Registers the model factory and the editor values once per app run; later calls keep what
     // the catalogue wrote.
-    static void Register(const std::string& name, Template make, UnlockType type, int price, bool hasItem = true);
+    static void Register(const std::string& name, Template make, UnlockType type, int price,
+                         bool hasItem = true);
 
     // A copy of the model whose Skin or Puck and Price take this template's values.
     SceneObject* MakeCopy(const glm::vec3& position, const glm::quat& rotation, Transform* parent) const;

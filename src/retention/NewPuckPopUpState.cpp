@@ -48,7 +48,8 @@ void NewPuckPopUpState::UpdateModel() {
     const auto* queue = Queue();
     if (!queue || queue->empty()) return;
     const ItemTemplate& t = ItemTemplate::Of(queue->front());
-    const glm::vec3 at = positionToPlaceModel ? positionToPlaceModel->transform.position() : transform().position();
+    const glm::vec3 at =
+        positionToPlaceModel ? positionToPlaceModel->transform.position() : transform().position();
     SceneObject* copy = t.MakeCopy(at, glm::quat(1, 0, 0, 0), panel ? &panel->transform : &transform());
     if (copy) {
         for (Collider* c : copy->GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
@@ -62,7 +63,8 @@ void NewPuckPopUpState::UpdateModel() {
     UnlockNewPuck(t.newIndex);
     if (PuckData::instance) PuckData::instance->SaveData();
     const bool chinese = VersionConstants::instance && VersionConstants::instance->chineseVersion;
-    if (text_noThanksTapToContinue) text_noThanksTapToContinue->text = chinese ? "继续游戏" : "Tap To Continue";
+    if (text_noThanksTapToContinue)
+        text_noThanksTapToContinue->text = chinese ? "继续游戏" : "Tap To Continue";
 }
 
 void NewPuckPopUpState::UnlockNewPuck(int id) {

@@ -5,8 +5,8 @@
 #include "ads/AdsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/WindowToggle.h"
 #include "retention/FirstSkin.h"
 #include "retention/FirstSkinAlternative.h"
@@ -35,7 +35,8 @@ void PanelBuy::UpdateModel(int id) {
     DeleteModel();
     if (!gameObjectsSkin || id < 0 || static_cast<size_t>(id) >= gameObjectsSkin->items.size()) return;
     const ItemTemplate& t = ItemTemplate::Of(gameObjectsSkin->items[static_cast<size_t>(id)]);
-    const glm::vec3 at = positionToPlaceModel ? positionToPlaceModel->transform.position() : transform().position();
+    const glm::vec3 at =
+        positionToPlaceModel ? positionToPlaceModel->transform.position() : transform().position();
     Transform* parent = panel ? &panel->transform : &transform();
     SceneObject* copy = t.MakeCopy(at, glm::quat(glm::radians(rotationObject)), parent);
     if (!copy) return;

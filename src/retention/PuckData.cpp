@@ -13,17 +13,21 @@ void PuckData::Awake() {
 
 void PuckData::Load() {
     const SaveFile<PuckDataSerializable> file(fileName);
-    PuckDataSerializable d = file.Load({"CREATE SAVE FILE", "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
-                                       "Puck Data does exist " + DataDir::path() + fileName, PuckDataSerializable::NewFile());
+    PuckDataSerializable d = file.Load(
+        {"CREATE SAVE FILE",
+         "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
+        "Puck Data does exist " + DataDir::path() + fileName, PuckDataSerializable::NewFile());
     // The selected puck and the flags index the puck templates: a file that names a puck outside
     // them falls back to the first puck rather than reach past a list.
     constexpr int n = PuckDataSerializable::kPuckCount;
     if (d.unlockedPuckBools.size() != n) {
-        Log::Warning("Puck save holds ", d.unlockedPuckBools.size(), " puck flags instead of ", n, ": the list is resized");
+        Log::Warning("Puck save holds ", d.unlockedPuckBools.size(), " puck flags instead of ", n,
+                     ": the list is resized");
         d.unlockedPuckBools.resize(n, false);
     }
     if (d.selectionnedPuck < 0 || d.selectionnedPuck >= n) {
-        Log::Warning("Puck save selects puck ", d.selectionnedPuck, ", which does not exist: puck 0 is selected");
+        Log::Warning("Puck save selects puck ", d.selectionnedPuck,
+                     ", which does not exist: puck 0 is selected");
         d.selectionnedPuck = 0;
     }
     unlockedPuckCollection->flags.clear();

@@ -92,7 +92,8 @@ void PuckManager::SelectUnlocked(int id) {
 
 void PuckManager::AfterUnlockLook(int buttonIndex) {
     if (SceneObject* b = ButtonObject(buttonIndex))
-        if (Puck* p = b->GetComponentInChildren<Puck>(true)) p->puckUnlockType = static_cast<int>(UnlockType::unlocked);
+        if (Puck* p = b->GetComponentInChildren<Puck>(true))
+            p->puckUnlockType = static_cast<int>(UnlockType::unlocked);
 }
 
 void PuckManager::AfterBuy() {
@@ -119,7 +120,8 @@ void PuckManager::UnlockPuckDirectly(int id) {
 
 // Clears the shop's own progress; the stored settings of purchases stay.
 void PuckManager::ResetPuck() {
-    for (size_t i = 0; i < unlockBooolPuckVariable->flags.size(); ++i) unlockBooolPuckVariable->flags[i] = false;
+    for (size_t i = 0; i < unlockBooolPuckVariable->flags.size(); ++i)
+        unlockBooolPuckVariable->flags[i] = false;
     selectionnedPuckSaved->value = 0;
     Save();
     for (size_t i = 0; i < GOPucks->items.size(); ++i) Settings::DeleteKey("PuckSkin " + std::to_string(i));
@@ -136,7 +138,8 @@ void PuckManager::TestSkinButtonClicked(int index) {
     if (index != selectionnedPuckIndex) return;
     if (SceneObject* b = ButtonObject(index))
         if (auto* img = b->GetComponent<Image>())
-            img->color = index == selectionnedPuckSaved->value ? color_selected : color_selectedButNotUnlocked;
+            img->color =
+                index == selectionnedPuckSaved->value ? color_selected : color_selectedButNotUnlocked;
 }
 
 int PuckManager::IndexOfButtonClicked(const Button* button) const {

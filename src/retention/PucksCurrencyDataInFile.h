@@ -8,8 +8,9 @@ struct PucksCurrencyDataInFile {
     int32_t numberOfPuckCurrency = 0;
 
     static const nrbf::Record<PucksCurrencyDataInFile>& Schema() {
-        static const auto s = nrbf::Record<PucksCurrencyDataInFile>("PucksCurrencyDataInFile")
-                                  .Field("numberOfPuckCurrency", &PucksCurrencyDataInFile::numberOfPuckCurrency);
+        static const auto s =
+            nrbf::Record<PucksCurrencyDataInFile>("PucksCurrencyDataInFile")
+                .Field("numberOfPuckCurrency", &PucksCurrencyDataInFile::numberOfPuckCurrency);
         return s;
     }
     bool operator==(const PucksCurrencyDataInFile&) const = default;

@@ -15,5 +15,6 @@ void ScrollController::SetScrollVerticalPositionWithDelay(float delay) {
 Routine ScrollController::SetPosition(float delay) {
     co_await WaitForSeconds(delay);
     if (_scrollRect)
-        _scrollRect->SetNormalizedPosition({_scrollRect->horizontalNormalizedPosition(), _startScrollVerticalPosition});
+        _scrollRect->SetNormalizedPosition(
+            {_scrollRect->horizontalNormalizedPosition(), _startScrollVerticalPosition});
 }

@@ -13,11 +13,14 @@ void ShadowsSkinRejectedData::Awake() {
 
 void ShadowsSkinRejectedData::Load() {
     const SaveFile<ShadowsRejectedData> file(fileName);
-    ShadowsRejectedData d = file.Load({"CREATE SAVE FILE", "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
-                                      "Puck Data does exist " + DataDir::path() + fileName, ShadowsRejectedData::NewFile());
+    ShadowsRejectedData d = file.Load(
+        {"CREATE SAVE FILE",
+         "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName},
+        "Puck Data does exist " + DataDir::path() + fileName, ShadowsRejectedData::NewFile());
     constexpr int n = ShadowsRejectedData::kSkinCount;
     if (d.shadowRejectedBool.size() != n) {
-        Log::Warning("Declined skins save holds ", d.shadowRejectedBool.size(), " flags instead of ", n, ": the list is resized");
+        Log::Warning("Declined skins save holds ", d.shadowRejectedBool.size(), " flags instead of ", n,
+                     ": the list is resized");
         d.shadowRejectedBool.resize(n, false);
     }
     shadowRejectedFlags->flags.assign(d.shadowRejectedBool.begin(), d.shadowRejectedBool.end());

@@ -14,8 +14,8 @@
 #include "platform/ui/WindowToggle.h"
 #include "retention/ItemTemplate.h"
 #include "retention/PanelBuy.h"
-#include "retention/SkinButton.h"
 #include "retention/Skin.h"
+#include "retention/SkinButton.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ PanelBuy* ShopManager::Panel() const {
 }
 
 SceneObject* ShopManager::ButtonObject(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= allButton.size() || !allButton[static_cast<size_t>(i)]) return nullptr;
+    if (i < 0 || static_cast<size_t>(i) >= allButton.size() || !allButton[static_cast<size_t>(i)])
+        return nullptr;
     return allButton[static_cast<size_t>(i)]->gameObject();
 }
 
@@ -123,9 +124,10 @@ void ShopManager::FillingWithObjectsToBuy(int i) {
     if (!button || ModelOn(button).item) return;
     auto* look = button->GetComponent<SkinButton>();
     const Transform* at = look && look->position_Model_in_Button ? &look->position_Model_in_Button->transform
-                                                                  : &button->transform;
+                                                                 : &button->transform;
     const ItemTemplate& t = ItemTemplate::Of(listSkinForShop[static_cast<size_t>(i)]);
-    SceneObject* copy = t.MakeCopy(at->position(), glm::quat(glm::radians(rotationModelInUi)), &button->transform);
+    SceneObject* copy =
+        t.MakeCopy(at->position(), glm::quat(glm::radians(rotationModelInUi)), &button->transform);
     if (!copy) return;
     PrepareCopy(copy);
     Model m = ModelOn(button);
@@ -174,9 +176,14 @@ void ShopManager::LockSkin(int i) {
                 look->RemovePriceOrAdd();
             }
             break;
-        case UnlockType::adsReward: look->AdsRewardsButtonSetUp(); break;
-        case UnlockType::bundle: look->BundleButtonSetUp(); break;
-        case UnlockType::unlocked: break;
+        case UnlockType::adsReward:
+            look->AdsRewardsButtonSetUp();
+            break;
+        case UnlockType::bundle:
+            look->BundleButtonSetUp();
+            break;
+        case UnlockType::unlocked:
+            break;
     }
 }
 
@@ -253,7 +260,8 @@ void ShopManager::PressButtonSkin() {
             case UnlockType::bundle:
                 if (auto* c = GameStateController::instance()) c->SwitchState("BundlePopUp");
                 break;
-            case UnlockType::unlocked: break;
+            case UnlockType::unlocked:
+                break;
         }
     }
     PlayUnlockSound();
@@ -278,7 +286,8 @@ void ShopManager::SetButtonSkinType(UnlockType type) {
             Show(adsBtn, false);
             Show(shadowCompleteLvlsText, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/system/Settings.h"
 
-void Skin::SetSkinIndexAndState(int) { _state = Settings::GetString(StateKey()); }
+void Skin::SetSkinIndexAndState(int) {
+    _state = Settings::GetString(StateKey());
+}
 
 void Skin::SetIsAShadowSkinNotUnlockedDuringGame() {
     _state = kShadowState;

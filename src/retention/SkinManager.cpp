@@ -85,7 +85,8 @@ void SkinManager::UnlockSkinDirectly(int id) {
 // Clears the shop's own progress. The stored settings of purchases stay: a debug reset must not
 // take away what was paid for.
 void SkinManager::ResetSkin() {
-    for (size_t i = 0; i < unlockBoolSkinsVariable->flags.size(); ++i) unlockBoolSkinsVariable->flags[i] = false;
+    for (size_t i = 0; i < unlockBoolSkinsVariable->flags.size(); ++i)
+        unlockBoolSkinsVariable->flags[i] = false;
     selectionnedSkinSaved->value = 0;
     Save();
     for (size_t i = 0; i < gameObjectsSkin->items.size(); ++i)
