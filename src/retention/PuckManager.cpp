@@ -7,7 +7,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "retention/ItemTemplate.h"
-#include "retention/MissionManager.h"
 #include "retention/PuckData.h"
 #include "retention/PuckShopState.h"
 #include "retention/SkinButton.h"
@@ -104,8 +103,6 @@ void PuckManager::AfterBuy() {
 void PuckManager::ReloadGameBecausePuckHasChanged() {
     if (!pucksHasBeenChanged) return;
     Show(changingPuckPanel, true);
-    // The reload skips the level road's save of the mission counters: keep them first.
-    if (MissionManager* m = FindObjectOfType<MissionManager>()) m->SaveMissions();
     if (gameManager) {
         gameManager->RestartGame();
     } else if (GameManager::instance) {
