@@ -3,11 +3,13 @@
 #include "flow/Data.h"
 #include "flow/Money.h"
 #include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/WindowToggle.h"
 #include "retention/ItemTemplate.h"
 #include "retention/PanelBuy.h"
 #include "retention/Skin.h"
+#include "retention/SkinButton.h"
 #include "retention/SkinShopState.h"
 #include "screens/PanelProtectionLag.h"
 
@@ -108,4 +110,28 @@ void SkinManager::UnlockFirstSkin() {
     RefreshSkinStore();
     if (PanelBuy* p = Panel()) p->DeleteModel();
     Save();
+}
+
+void SkinManager::FillWithObjectNoMaterialBlack(int id) {
+    SceneObject* button = ButtonObject(id);
+    if (!button || id < 0 || static_cast<size_t>(id) >= gameObjectsSkin->items.size()) return;
+    SceneObject* copy = ItemTemplate::Of(gameObjectsSkin->items[static_cast<size_t>(id)])
+                            .MakeCopy(button->transform.position(),
+                                      glm::quat(glm::radians(rotationModelInUi)), &button->transform);
+    auto* skin = copy ? copy->GetComponent<Skin>() : nullptr;
+    if (!skin) return;
+    if (skin->skinType == UnlockType::shadow) skin->TurnSkinIntoShadow();
+    if (skin->skinType == UnlockType::adsReward)
+        if (auto* look = button->GetComponent<SkinButton>()) look->AddAdRewardIcon();
+}
+
+void SkinManager::ShowParticleCoinsUi() {
+    StartRoutine(ParticleCoinsUi());
+}
+
+Routine SkinManager::ParticleCoinsUi() {
+    co_await WaitForSeconds(0.5);
+    if (!particleCoinForUi) co_return;
+    particleCoinForUi->SetActive(true);
+    if (auto* p = particleCoinForUi->GetComponent<ParticleSystem>()) p->Play();
 }

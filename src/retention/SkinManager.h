@@ -26,6 +26,9 @@ public:
     void UnlockFirstSkin();
     void DesactiveSkinState();
     void ABtestExchangeFirstSkin(SceneObject* model);
+    // A copy of template id on button id, with only the shadow and video rules.
+    void FillWithObjectNoMaterialBlack(int id);
+    void ShowParticleCoinsUi();
 
 protected:
     SharedObjectList& Templates() const override { return *gameObjectsSkin; }
@@ -38,4 +41,7 @@ protected:
     Model ModelOn(const SceneObject* button) const override;
     void SetModelType(Component* item, UnlockType type) override;
     void PrepareCopy(SceneObject* copy) override;
+
+private:
+    Routine ParticleCoinsUi();
 };

@@ -13,6 +13,7 @@
 #include "harness/UiDriver.h"
 #include "platform/assets/SharedVariables.h"
 #include "platform/save/SaveFile.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "retention/NewPuckPopUpState.h"
@@ -193,6 +194,48 @@ TEST_F(ShopsInPlay, APuckBoughtIsLaidInTheNextLevelAfterOneReload) {
     }
     EXPECT_GT(skinned, 0);
     EXPECT_EQ(plain, 0);
+}
+
+// Saves may name a skin or puck id the catalogue has no template for: the game goes on with the
+// first ones, and the shops mark no button.
+TEST_F(ShopsInPlay, ASavedSelectionWithoutATemplateFallsBackToTheFirstItems) {
+    PuckDataSerializable pucks = PuckDataSerializable::NewFile();
+    pucks.selectionnedPuck = 50;
+    ASSERT_TRUE(SaveFile<PuckDataSerializable>("/puckData.dat").Save(pucks));
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 5;
+    d.selectionnedSkin = 50;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    EXPECT_TRUE(log.Contains("Error here"));
+    auto* hero = FindObjectOfType<CharacterParent_FollowStack>();
+    ASSERT_TRUE(hero && hero->character);
+    EXPECT_EQ(hero->character->name, "Skin_0");
+    int placed = 0;
+    for (Puck* p : world().FindObjectsOfType<Puck>()) placed += p->gameObject()->name == "Puck";
+    EXPECT_GT(placed, 0);
+    // Pressing an item still works.
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PuckShopButton"));
+    Press("CanvasPuckShop", 1);
+    EXPECT_TRUE(Shown("CanvasPuckShop/PanelBuy"));
+}
+
+// The debug resets clear the shops' own progress, never what was paid for.
+TEST_F(ShopsInPlay, TheShopResetsKeepThePurchaseSettings) {
+    LoadGame(5, 0);
+    Settings::SetInt("remove_Ads", 1);
+    Settings::SetString("PuckSkin 3", "notUnlockedDuringGame");
+    Settings::SetString("ShadowSkin 13", "notUnlockedDuringGame");
+    SharedFlagList::Get("unlockedPucks").flags[4] = true;
+    FindObjectOfType<PuckManager>()->ResetPuck();
+    FindObjectOfType<SkinManager>()->ResetSkin();
+    EXPECT_EQ(Settings::GetInt("remove_Ads"), 1);
+    EXPECT_FALSE(Settings::HasKey("PuckSkin 3"));
+    EXPECT_FALSE(Settings::HasKey("ShadowSkin 13"));
+    EXPECT_EQ(SavedPucks().unlockedPuckBools, std::vector<bool>(100, false));
+    EXPECT_EQ(SavedPlayer().unlockedBoolSkins, std::vector<bool>(100, false));
 }
 
 TEST_F(ShopsInPlay, TheFreePuckIsGivenAsThePopupOpensAndTheLevelRisesOnce) {
