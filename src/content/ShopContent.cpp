@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "flow/Data.h"
@@ -259,7 +260,10 @@ SceneObject* ShopCanvas(const std::string& name, int order) {
 
 // One grid button: the state tint, the item's swatch, the padlock, the check mark, the video icon
 // and the price badge.
-void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch) {
+// The buy window's picture of the pressed item, filled in by the grid's presses.
+using PreviewSlot = std::shared_ptr<Ref<Image>>;
+
+void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch, const PreviewSlot& preview) {
     constexpr int kColumns = 5;
     const glm::vec2 size{190, 190};
     const glm::vec2 pos{140.0f + 200.0f * static_cast<float>(i % kColumns),
@@ -268,7 +272,8 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch) {
     o->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.9f);
     auto* b = o->AddComponent<Button>();
     const Ref<ShopManager> ref(shop);
-    b->onClick.AddListener([ref] {
+    b->onClick.AddListener([ref, preview, swatch] {
+        if (*preview) (*preview)->color = swatch;
         if (ref) ref->PressButtonSkin();
     });
     auto* look = o->AddComponent<SkinButton>();
@@ -288,13 +293,15 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch) {
 }
 
 // The buy window shared by the shop's presses: its preview, price, buy and video buttons, hint and glow.
-void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templates, float scale) {
+void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templates, float scale,
+               const PreviewSlot& preview) {
     SceneObject* window = Ui("PanelBuy", canvas, {540, 960}, {900, 900});
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
     auto* toggle = window->AddComponent<WindowToggle>();
     auto* panel = window->AddComponent<PanelBuy>();
     panel->gameObjectsSkin = templates;
     panel->panel = Ui("Preview", window, {450, 600}, {400, 400});
+    *preview = Box("Picture", panel->panel.get(), {200, 200}, {300, 300}, Color(1, 1, 1));
     panel->positionToPlaceModel = Ui("PreviewAnchor", panel->panel.get(), {200, 200}, {0, 0});
     panel->scaleObject = scale;
     shop->panelBuy = window;
@@ -351,12 +358,13 @@ void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
     auto* shop = W().CreateObject("SkinManager")->AddComponent<SkinManager>();
     shop->skinState = state;
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
+    const auto preview = std::make_shared<Ref<Image>>();
     shop->buttonsRoot = grid;
     for (int i = 0; i < kSkinCount; ++i) {
-        GridButton(grid, i, shop, SkinLook(i).color);
+        GridButton(grid, i, shop, SkinLook(i).color, preview);
         shop->listSkinForShop.push_back(SkinName(i));
     }
-    BuyWindow(canvas, shop, shop->gameObjectsSkin, 1.5f);
+    BuyWindow(canvas, shop, shop->gameObjectsSkin, 1.5f, preview);
     MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
         SwitchTo(StateNames::Menu);
     });
@@ -389,12 +397,13 @@ void BuildPuckShop(SceneObject* directionSwipe) {
     shop->puckShopState = state;
     shop->gameManager = GameManager::instance.get();
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
+    const auto preview = std::make_shared<Ref<Image>>();
     shop->buttonsRoot = grid;
     for (int i = 0; i < kPuckCount; ++i) {
-        GridButton(grid, i, shop, PuckLook(i).color);
+        GridButton(grid, i, shop, PuckLook(i).color, preview);
         shop->listSkinForShop.push_back(PuckName(i));
     }
-    BuyWindow(canvas, shop, shop->GOPucks, 2.0f);
+    BuyWindow(canvas, shop, shop->GOPucks, 2.0f, preview);
     MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
         SwitchTo(StateNames::Menu);
     });
