@@ -191,6 +191,7 @@ void RegisterCatalogue() {
 // The level's pucks and the character's extra pucks take the selected puck skin.
 std::string SelectedPuckName() {
     const SharedObjectList& pucks = SharedObjectList::Get("gameObjectPuck");
+    if (pucks.items.empty()) return PuckName(0);
     const int i = SharedInt::Get("selectionnedPuck").value;
     return pucks.items[Player::CheckedIndex(i, pucks.items.size())];
 }
@@ -200,6 +201,7 @@ void BindPuckSkins() {
     links.puckTemplate = [] { return Resources::Load(SelectedPuckName()); };
     links.puckModel = [](int i) {
         const SharedObjectList& pucks = SharedObjectList::Get("gameObjectPuck");
+        if (pucks.items.empty()) return Resources::Load(PuckName(0));
         return Resources::Load(pucks.items[Player::CheckedIndex(i, pucks.items.size())]);
     };
     if (Player* p = FindObjectOfType<Player>())
@@ -281,12 +283,14 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch, const
     look->position_Model_in_Button = Ui("ModelAnchor", o, {95, 110}, {0, 0});
     look->skinLock = Label("Lock", o, "LOCKED", {95, 150}, 30, {180, 40})->gameObject();
     look->skinChecked = Label("Check", o, "ON", {160, 165}, 36, {60, 40})->gameObject();
+    // The badge behind the price or the video icon: hiding it hides both.
     look->priceOrAdd = Box("Badge", o, {95, 30}, {180, 50}, look->spritePriceOrAdsGreen);
-    SceneObject* price = Ui("Price", o, {95, 30}, {180, 50});
+    SceneObject* badge = look->priceOrAdd->gameObject();
+    SceneObject* price = Ui("Price", badge, {90, 25}, {180, 50});
     look->price_Game_Object = price;
     look->coin = Box("Coin", price, {25, 25}, {34, 34}, Color(1.0f, 0.85f, 0.1f))->gameObject();
     look->price_Text = Label("PriceText", price, "0", {105, 25}, 34, {130, 50});
-    look->icon_AdReward = Label("VideoIcon", o, "VIDEO", {95, 30}, 34, {180, 44})->gameObject();
+    look->icon_AdReward = Label("VideoIcon", badge, "VIDEO", {90, 25}, 34, {180, 44})->gameObject();
     // Only coin and bundle items show a price.
     for (auto* hidden : {&look->skinLock, &look->skinChecked, &look->icon_AdReward, &look->price_Game_Object})
         (*hidden)->SetActive(false);

@@ -135,6 +135,31 @@ TEST_F(ShopsInPlay, AVideoSkinUnlocksOnlyWhenItsVideoCompletesAndLeavingDressesT
     EXPECT_FALSE(Shown("Player/Model/Body"));
 }
 
+// The buy window shows one preview whatever was pressed before; a bought item's button model is
+// remade with its unlocked look at a refresh of a later frame.
+TEST_F(ShopsInPlay, OnePreviewAtATimeAndABoughtModelIsRemadeLater) {
+    LoadGame(5, 5000);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
+    for (int i : {1, 2, 3}) {
+        Press("CanvasSkinShop", i);
+    }
+    Press("CanvasSkinShop", 4);
+    RunFrames(1);
+    EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/Preview")->GetComponentsInChildren<Skin>().size(), 1u);
+
+    const std::string item = "CanvasSkinShop/Buttons/Item_4";
+    ASSERT_TRUE(ClickByPath("CanvasSkinShop/PanelBuy/BuyButton"));
+    auto* shop = FindObjectOfType<SkinManager>();
+    shop->RefreshSkinStore();  // same frame: the old model is still there, none is made
+    EXPECT_EQ(world().Find(item)->GetComponentsInChildren<Skin>().size(), 1u);
+    RunFrames(1);
+    EXPECT_EQ(world().Find(item)->GetComponentsInChildren<Skin>().size(), 0u);
+    shop->RefreshSkinStore();
+    ASSERT_EQ(world().Find(item)->GetComponentsInChildren<Skin>().size(), 1u);
+    EXPECT_FALSE(Shown(item + "/Badge"));
+    EXPECT_TRUE(Shown(item + "/Check"));
+}
+
 // Bundle skins are sold in the bundle, or for coins once ads are removed; a shadow skin whose offer
 // was declined comes back as a video item and leaves the offer queue.
 TEST_F(ShopsInPlay, BundleAndDeclinedSkinsTakeTheirShopLooks) {
@@ -144,10 +169,10 @@ TEST_F(ShopsInPlay, BundleAndDeclinedSkinsTakeTheirShopLooks) {
     LoadGame(5, 10000);
     ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
     const std::string bundle = "CanvasSkinShop/Buttons/Item_25";
-    EXPECT_EQ(world().Find(bundle + "/Price/PriceText")->GetComponent<Text>()->text, "BUY");
+    EXPECT_EQ(world().Find(bundle + "/Badge/Price/PriceText")->GetComponent<Text>()->text, "BUY");
     EXPECT_TRUE(Shown(bundle + "/Lock"));
-    EXPECT_TRUE(Shown("CanvasSkinShop/Buttons/Item_13/VideoIcon"));
-    EXPECT_FALSE(Shown("CanvasSkinShop/Buttons/Item_14/VideoIcon"));
+    EXPECT_TRUE(Shown("CanvasSkinShop/Buttons/Item_13/Badge/VideoIcon"));
+    EXPECT_FALSE(Shown("CanvasSkinShop/Buttons/Item_14/Badge/VideoIcon"));
     ASSERT_FALSE(SkinsTool::instance->allShadowSkins.empty());
     EXPECT_EQ(SkinsTool::instance->allShadowSkins.front(), "Skin_14");
     Press("CanvasSkinShop", 25);
@@ -157,7 +182,7 @@ TEST_F(ShopsInPlay, BundleAndDeclinedSkinsTakeTheirShopLooks) {
     world().Reset();
     LoadGame(5, 10000, true);
     ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
-    EXPECT_EQ(world().Find(bundle + "/Price/PriceText")->GetComponent<Text>()->text, "3000");
+    EXPECT_EQ(world().Find(bundle + "/Badge/Price/PriceText")->GetComponent<Text>()->text, "3000");
     Press("CanvasSkinShop", 25);
     ASSERT_TRUE(ClickByPath("CanvasSkinShop/PanelBuy/BuyButton"));
     EXPECT_TRUE(SkinUnlocked(25));
