@@ -56,7 +56,7 @@ void PuckManager::InitPuckShop() {
             pressedButton = first;
             selectionnedSkinId = ModelOn(first).id;
             Focus(first);
-            PressButtonBuy();
+            BuyPressed();
         }
         RefreshSkinStore();
         Show(buyBtn, false);

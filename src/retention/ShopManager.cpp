@@ -311,7 +311,12 @@ void ShopManager::PressButtonBuy() {
         Log::Warning("Shop purchase refused: no item pressed or not enough coins");
         return;
     }
+    BuyPressed();
+}
+
+void ShopManager::BuyPressed() {
     const Model m = ModelOn(pressedButton.get());
+    if (!m.item) return;
     if (Money::instance) {
         Money::instance->BuyStuff(m.price);
     } else {

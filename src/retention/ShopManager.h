@@ -93,6 +93,9 @@ protected:
     // The pressed item: unlocked, selected, the window's preview coloured, the button's model gone.
     void UnlockPressed(const Ref<SceneObject>& hideButton);
     bool IsPressedAffordable() const;
+    // The purchase of the pressed item, paid at its price. The first-time path gives the free
+    // first item this way, whatever the wallet holds.
+    void BuyPressed();
     static void Show(const Ref<SceneObject>& o, bool on) {
         if (o) o->SetActive(on);
     }

@@ -59,7 +59,7 @@ void SkinManager::InitShop() {
             pressedButton = first;
             selectionnedSkinId = ModelOn(first).id;
             Focus(first);
-            PressButtonBuy();
+            BuyPressed();
         }
         RefreshSkinStore();
         Show(buyBtn, false);

@@ -247,6 +247,30 @@ TEST_F(ShopsInPlay, ASavedSelectionWithoutATemplateFallsBackToTheFirstItems) {
     EXPECT_TRUE(Shown("CanvasPuckShop/PanelBuy"));
 }
 
+// With every item locked (after a debug reset) each shop gives its free first item as it lays out,
+// however few coins there are, and its screen still waits hidden.
+TEST_F(ShopsInPlay, WithEveryItemLockedTheFirstOneIsGivenForNothing) {
+    PuckDataSerializable pucks = PuckDataSerializable::NewFile();
+    pucks.unlockedPuckBools.assign(100, false);
+    pucks.selectionnedPuck = 4;
+    ASSERT_TRUE(SaveFile<PuckDataSerializable>("/puckData.dat").Save(pucks));
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 5;
+    d.unlockedBoolSkins.assign(100, false);
+    d.selectionnedSkin = 3;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    EXPECT_TRUE(SavedPlayer().unlockedBoolSkins[0]);
+    EXPECT_EQ(SavedPlayer().selectionnedSkin, 0);
+    EXPECT_TRUE(SavedPucks().unlockedPuckBools[0]);
+    EXPECT_EQ(SavedPucks().selectionnedPuck, 0);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(Shown("CanvasSkinShop"));
+    EXPECT_FALSE(Shown("CanvasPuckShop"));
+}
+
 // The debug resets clear the shops' own progress, never what was paid for.
 TEST_F(ShopsInPlay, TheShopResetsKeepThePurchaseSettings) {
     LoadGame(5, 0);
