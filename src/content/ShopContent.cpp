@@ -1,5 +1,7 @@
 #include "content/ShopContent.h"
 
+#include "content/Content.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -447,7 +449,7 @@ void BuildNewPuckPopUp() {
     });
     p->noThanksButton = go;
     Text* caption = go->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
-    caption->text = "Tap To Continue";
+    caption->text = chineseEdition() ? "继续游戏" : "Tap To Continue";
     p->text_noThanksTapToContinue = caption;
     p->noThanksButtonText = caption->gameObject();
     caption->gameObject()->SetActive(false);
