@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "retention/PuckManager.h"
+#include "retention/SkinManager.h"
 #include "retention/TreasurePopupState.h"
 
 namespace {
@@ -16,6 +18,10 @@ namespace {
 // Rewards whose owner the game does not have yet: the grant is logged and nothing else happens.
 void NotInGameYet(const std::string& placement, const char* owner) {
     Log::Info("RV VIDEO : ", placement, " rewarded, but there is no ", owner, " in the game yet");
+}
+
+void NotInScene(const std::string& placement, const char* owner) {
+    Log::Info("RV VIDEO : ", placement, " rewarded, but there is no ", owner, " in this scene");
 }
 
 void RaiseReward(Event<>& e, const std::string& placement) {
@@ -135,11 +141,20 @@ void RVManager::RewardPlayer() {
         NotInGameYet(p, "NewSkinOffer");
     } else if (p == "Shop_Coins") {
         if (Money::instance) Money::instance->AddMoneyToGeneral(Money::instance->ReturnPriceForBonusCoin());
-        NotInGameYet(p, "DecorsManager or SkinManager (coin bursts, shop refresh)");
+        NotInGameYet(p, "DecorsManager (coin bursts)");
+        if (SkinManager* s = FindObjectOfType<SkinManager>()) s->RefreshSkinStore();
     } else if (p == "Skin_Shop") {
-        NotInGameYet(p, "SkinManager");
+        if (SkinManager* s = FindObjectOfType<SkinManager>()) {
+            s->UnlockSelectionnedSkinAfterAd();
+        } else {
+            NotInScene(p, "SkinManager");
+        }
     } else if (p == "Puck_Shop") {
-        NotInGameYet(p, "PuckManager");
+        if (PuckManager* s = FindObjectOfType<PuckManager>()) {
+            s->UnlockSelectionnedSkinAfterAd();
+        } else {
+            NotInScene(p, "PuckManager");
+        }
     } else if (p == "TreasureTimer") {
         if (auto* chest = FindObjectOfType<TreasurePopupState>(true)) {
             chest->DoubleCoinsAndReward();

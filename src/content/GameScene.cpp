@@ -17,6 +17,7 @@
 #include "content/MissionTuning.h"
 #include "content/PurchaseContent.h"
 #include "content/RunnerTuning.h"
+#include "content/ShopContent.h"
 #include "content/ZooContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
@@ -863,6 +864,7 @@ void BuildGameScene() {
     BuildPlayer();
     BuildCamera();
     BindTimeAttack(ta);
+    BuildShops();
 }
 
 }  // namespace content

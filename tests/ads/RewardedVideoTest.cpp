@@ -199,7 +199,9 @@ TEST_F(RewardedVideo, EachPlacementPaysItsOwner) {
         for (const char* name : r.fired) EXPECT_EQ(fired[name], 1) << name;
         EXPECT_EQ(Total(), static_cast<int>(r.fired.size()));
     }
-    EXPECT_TRUE(log.Contains("RV VIDEO : Skin_Shop rewarded, but there is no SkinManager in the game yet"));
+    EXPECT_TRUE(log.Contains(
+        "RV VIDEO : TreasureTimer rewarded, but there is no TreasurePopupState in the game yet"));
+    EXPECT_TRUE(log.Contains("RV VIDEO : Skin_Shop rewarded, but there is no SkinManager in this scene"));
 }
 
 TEST_F(RewardedVideo, CoinRewardsUseTheAmountsOfTheMomentOfTheGrant) {

@@ -12,6 +12,9 @@
 #include "platform/system/AtomicFile.h"
 #include "runner/TimeAttackSerializable.h"
 #include "retention/MissionData.h"
+#include "retention/PuckDataSerializable.h"
+#include "retention/PucksCurrencyDataInFile.h"
+#include "retention/ShadowsRejectedData.h"
 #include "zoo/CentralIslandDataInFile.h"
 #include "zoo/HabitatDecorationsInFile.h"
 #include "zoo/TimeDataInFile.h"
@@ -71,6 +74,19 @@ CentralIslandDataInFile IslandSample() {
     return c;
 }
 
+PuckDataSerializable PuckSample() {
+    PuckDataSerializable p = PuckDataSerializable::NewFile();
+    for (int i = 6; i <= 8; ++i) p.unlockedPuckBools[static_cast<size_t>(i)] = true;
+    p.selectionnedPuck = 7;
+    return p;
+}
+
+ShadowsRejectedData RejectedSample() {
+    ShadowsRejectedData r = ShadowsRejectedData::NewFile();
+    r.shadowRejectedBool[14] = r.shadowRejectedBool[99] = true;
+    return r;
+}
+
 HabitatDecorationsInFile DecorationsSample() {
     HabitatDecorationsInFile h;
     h.allDecorations = {{7, "Flowers"}, {9, "none"}};
@@ -111,6 +127,9 @@ const std::vector<Entry>& Table() {
         Make("CentralIslandDataInFile", IslandSample()),
         Make("HabitatDecorationsInFile", DecorationsSample()),
         Make("TimeDataInFile", TimeDataInFile{"12/26/2026 10:00:00"}),
+        Make("PuckDataSerializable", PuckSample()),
+        Make("ShadowsRejectedData", RejectedSample()),
+        Make("PucksCurrencyDataInFile", PucksCurrencyDataInFile{-3}),
     };
     return t;
 }

@@ -124,6 +124,22 @@ public class TimeDataInFile {
     public string savedTimeData;
 }
 
+[Serializable]
+public class PuckDataSerializable {
+    public bool[] unlockedPuckBools;
+    public int selectionnedPuck;
+}
+
+[Serializable]
+public class ShadowsRejectedData {
+    public bool[] shadowRejectedBool;
+}
+
+[Serializable]
+public class PucksCurrencyDataInFile {
+    public int numberOfPuckCurrency;
+}
+
 // Maps whatever library name the file carries to this program's own assembly.
 sealed class AnyLibraryBinder : SerializationBinder {
     public override Type BindToType(string assemblyName, string typeName) {
@@ -192,6 +208,17 @@ static class Peer {
                 new DecorationsData { indexExtension = 7, currentDecoration = "Flowers" },
                 new DecorationsData { indexExtension = 9, currentDecoration = "none" } } } },
         { "TimeDataInFile", () => new TimeDataInFile { savedTimeData = "12/26/2026 10:00:00" } },
+        { "PuckDataSerializable", () => {
+            var pucks = new bool[100];
+            pucks[0] = pucks[6] = pucks[7] = pucks[8] = true;
+            return new PuckDataSerializable { unlockedPuckBools = pucks, selectionnedPuck = 7 };
+        } },
+        { "ShadowsRejectedData", () => {
+            var rejected = new bool[100];
+            rejected[14] = rejected[99] = true;
+            return new ShadowsRejectedData { shadowRejectedBool = rejected };
+        } },
+        { "PucksCurrencyDataInFile", () => new PucksCurrencyDataInFile { numberOfPuckCurrency = -3 } },
     };
 
     static AnimalVariationSerializable Animal(AnimalType t, AnimalRarity r, string name, int locks) {

@@ -1,0 +1,511 @@
+#include "content/ShopContent.h"
+
+#include "content/Content.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "flow/Data.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "flow/StateNames.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WindowToggle.h"
+#include "retention/BuySkinButton.h"
+#include "retention/FirstSkin.h"
+#include "retention/FirstSkinAlternative.h"
+#include "retention/ItemTemplate.h"
+#include "retention/NewPuckPopUpState.h"
+#include "retention/PanelBuy.h"
+#include "retention/PuckCurrencyData.h"
+#include "retention/PuckData.h"
+#include "retention/PuckManager.h"
+#include "retention/PuckShopState.h"
+#include "retention/ShadowsSkinRejectedData.h"
+#include "retention/Skin.h"
+#include "retention/SkinButton.h"
+#include "retention/SkinManager.h"
+#include "retention/SkinShopButton.h"
+#include "retention/SkinShopState.h"
+#include "retention/SkinsTool.h"
+#include "runner/CharacterParent_FollowStack.h"
+#include "runner/LevelLinks.h"
+#include "runner/Player.h"
+#include "runner/Puck.h"
+#include "screens/MenuState.h"
+
+namespace content {
+namespace {
+
+World& W() {
+    return World::Get();
+}
+
+// ---- the catalogue ----------------------------------------------------------------------------
+
+struct ItemLook {
+    UnlockType type;
+    int price;
+    Color color;
+};
+
+Color Hue(float h, float s = 0.75f, float v = 0.9f) {
+    const float c = v * s, x = c * (1 - std::abs(std::fmod(h * 6, 2.0f) - 1)), m = v - c;
+    const int k = static_cast<int>(h * 6) % 6;
+    const float r[] = {c, x, 0, 0, x, c}, g[] = {x, c, c, x, 0, 0}, b[] = {0, 0, x, c, c, x};
+    return Color(r[k] + m, g[k] + m, b[k] + m);
+}
+
+// Skins: 0 free; 1-12 and 28-33 for coins; 13-20 given by the new-skin offer (in that order);
+// 21-24 by video; 25-27 in the seasonal bundle.
+constexpr int kSkinCount = 34;
+ItemLook SkinLook(int i) {
+    const Color c = i == 0 ? Color(0.85f, 0.2f, 0.6f) : Hue(static_cast<float>(i) / kSkinCount);
+    if (i == 0) return {UnlockType::normal, 0, c};
+    if (i >= 13 && i <= 20) return {UnlockType::shadow, 0, c};
+    if (i >= 21 && i <= 24) return {UnlockType::adsReward, 0, c};
+    if (i >= 25 && i <= 27) return {UnlockType::bundle, 3000, c};
+    return {UnlockType::normal, i <= 12 ? 250 * (i + 1) : 500 * (i - 20), c};
+}
+const std::vector<std::string> kShadowSkins = {"Skin_13", "Skin_14", "Skin_15", "Skin_16",
+                                               "Skin_17", "Skin_18", "Skin_19", "Skin_20"};
+
+// Pucks: 0 free; 1-5 and 21-29 for coins; 6-8 in the bundle; 9-16 given by the free-puck popup;
+// 17-20 by video. Puck 29 is also the boss's puck.
+constexpr int kPuckCount = 30;
+ItemLook PuckLook(int i) {
+    const Color c = Hue(static_cast<float>(i) / kPuckCount + 0.05f, 0.65f, 0.95f);
+    if (i == 0) return {UnlockType::normal, 0, c};
+    if (i >= 6 && i <= 8) return {UnlockType::bundle, 2000, c};
+    if (i >= 9 && i <= 16) return {UnlockType::shadow, 0, c};
+    if (i >= 17 && i <= 20) return {UnlockType::adsReward, 0, c};
+    return {UnlockType::normal, i <= 5 ? 200 * i : 150 * i, c};
+}
+std::vector<std::string> PuckNames(int from, int to) {
+    std::vector<std::string> v;
+    for (int i = from; i <= to; ++i) v.push_back("Puck_" + std::to_string(i));
+    return v;
+}
+
+std::string SkinName(int i) {
+    return "Skin_" + std::to_string(i);
+}
+std::string PuckName(int i) {
+    return i == 0 ? "Puck" : "Puck_" + std::to_string(i);
+}
+
+SceneObject* Primitive(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 pos,
+                       glm::vec3 scale, const std::string& material, Color color) {
+    SceneObject* o = W().CreateObject(name, parent);
+    o->transform.SetLocalPosition(pos);
+    o->transform.SetLocalScale(scale);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->primitive = shape;
+    auto m = Material::Shared(material);
+    m->color = color;
+    r->SetSharedMaterial(m);
+    return o;
+}
+
+// A skin's model: the hero's capsule in the skin's colour (its pivot at the capsule's centre, where
+// the default body stands), with a cap from skin 1 on. Skins 0 and 33 carry a second look.
+Template SkinModel(int i, Color color) {
+    return [i, color](Transform* parent) {
+        SceneObject* o = W().CreateObject(SkinName(i), parent);
+        auto* skin = o->AddComponent<Skin>();
+        skin->newIndex = i;
+        const std::string mat = "Skin_" + std::to_string(i);
+        SceneObject* body = Primitive("Body", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
+                                      {0.7f, 0.5f, 0.7f}, mat, color);
+        if (i > 0)
+            Primitive("Cap", &body->transform, PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.5f, 0.8f},
+                      mat + "_Cap", Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f));
+        if (i == 0 || i == 33) {
+            SceneObject* alt = Primitive("Alternative", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
+                                         {0.6f, 0.5f, 0.6f}, mat + "_Alt", Color(1.0f, 0.55f, 0.75f));
+            alt->SetActive(false);
+            if (i == 0) {
+                auto* f = o->AddComponent<FirstSkin>();
+                f->normalSkin = body;
+                f->alternativeSkin = alt;
+            } else {
+                auto* f = o->AddComponent<FirstSkinAlternative>();
+                f->normalSkin = body;
+                f->alternativeSkin = alt;
+            }
+        }
+        return o;
+    };
+}
+
+// A puck skin: the level's puck (its collider, tag, layer and Puck) drawn in the skin's colour,
+// every third one a little thicker.
+Template PuckModel(int i, Color color) {
+    return [i, color](Transform* parent) {
+        Template base = Resources::Load("Puck");
+        SceneObject* o = base ? base(parent) : W().CreateObject("Puck", parent);
+        o->name = PuckName(i);
+        if (auto* r = o->GetComponent<MeshRenderer>()) {
+            auto m = Material::Shared("PuckSkin_" + std::to_string(i));
+            m->color = color;
+            r->SetSharedMaterial(m);
+            if (i % 3 == 0) r->meshSize.y *= 1.4f;
+        }
+        if (!o->GetComponent<Puck>()) o->AddComponent<Puck>();
+        return o;
+    };
+}
+
+void RegisterCatalogue() {
+    SharedObjectList& skins = SharedObjectList::Get("gameObjectsSkin");
+    skins.items.clear();
+    for (int i = 0; i < kSkinCount; ++i) {
+        const ItemLook l = SkinLook(i);
+        ItemTemplate::Register(SkinName(i), SkinModel(i, l.color), l.type, l.price);
+        skins.items.push_back(SkinName(i));
+    }
+    SharedObjectList& pucks = SharedObjectList::Get("gameObjectPuck");
+    pucks.items.clear();
+    for (int i = 0; i < kPuckCount; ++i) {
+        const ItemLook l = PuckLook(i);
+        if (i == 0) {
+            // The level's own puck is puck 0: it is registered with the tiles.
+            ItemTemplate::Register(PuckName(0), Resources::Load("Puck"), l.type, l.price);
+        } else {
+            ItemTemplate::Register(PuckName(i), PuckModel(i, l.color), l.type, l.price);
+        }
+        pucks.items.push_back(PuckName(i));
+    }
+}
+
+// The level's pucks and the character's extra pucks take the selected puck skin.
+std::string SelectedPuckName() {
+    const SharedObjectList& pucks = SharedObjectList::Get("gameObjectPuck");
+    if (pucks.items.empty()) return PuckName(0);
+    const int i = SharedInt::Get("selectionnedPuck").value;
+    return pucks.items[Player::CheckedIndex(i, pucks.items.size())];
+}
+
+void BindPuckSkins() {
+    LevelLinks& links = LevelLinks::Get();
+    links.puckTemplate = [] { return Resources::Load(SelectedPuckName()); };
+    links.puckModel = [](int i) {
+        const SharedObjectList& pucks = SharedObjectList::Get("gameObjectPuck");
+        if (pucks.items.empty()) return Resources::Load(PuckName(0));
+        return Resources::Load(pucks.items[Player::CheckedIndex(i, pucks.items.size())]);
+    };
+    if (Player* p = FindObjectOfType<Player>())
+        p->puck = [](Transform* parent) {
+            Template t = Resources::Load(SelectedPuckName());
+            return t ? t(parent) : nullptr;
+        };
+}
+
+// ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
+            glm::vec2 size) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
+    auto* img = Ui(name, parent, pos, size)->AddComponent<Image>();
+    img->color = c;
+    return img;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
+                   glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, size * 0.5f, 50, size);
+    return b;
+}
+
+void SwitchTo(const char* state) {
+    if (auto* c = GameStateController::instance()) c->SwitchState(state);
+}
+
+// The state object of a shop is its canvas: hidden once the grid is laid out, shown by the state.
+SceneObject* ShopCanvas(const std::string& name, int order) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<GraphicRaycaster>();
+    auto* bg = o->AddComponent<Image>();
+    bg->color = Color(0.12f, 0.14f, 0.22f, 1);
+    return o;
+}
+
+// One grid button: the state tint, the item's swatch, the padlock, the check mark, the video icon
+// and the price badge.
+// The buy window's picture of the pressed item, filled in by the grid's presses.
+using PreviewSlot = std::shared_ptr<Ref<Image>>;
+
+void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch, const PreviewSlot& preview) {
+    constexpr int kColumns = 5;
+    const glm::vec2 size{190, 190};
+    const glm::vec2 pos{140.0f + 200.0f * static_cast<float>(i % kColumns),
+                        1560.0f - 205.0f * static_cast<float>(i / kColumns)};
+    SceneObject* o = Ui("Item_" + std::to_string(i), root, pos, size);
+    o->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.9f);
+    auto* b = o->AddComponent<Button>();
+    const Ref<ShopManager> ref(shop);
+    b->onClick.AddListener([ref, preview, swatch] {
+        if (*preview) (*preview)->color = swatch;
+        if (ref) ref->PressButtonSkin();
+    });
+    auto* look = o->AddComponent<SkinButton>();
+    Box("Swatch", o, {95, 110}, {120, 120}, swatch);
+    look->position_Model_in_Button = Ui("ModelAnchor", o, {95, 110}, {0, 0});
+    look->skinLock = Label("Lock", o, "LOCKED", {95, 150}, 30, {180, 40})->gameObject();
+    look->skinChecked = Label("Check", o, "ON", {160, 165}, 36, {60, 40})->gameObject();
+    // The badge behind the price or the video icon: hiding it hides both.
+    look->priceOrAdd = Box("Badge", o, {95, 30}, {180, 50}, look->spritePriceOrAdsGreen);
+    SceneObject* badge = look->priceOrAdd->gameObject();
+    SceneObject* price = Ui("Price", badge, {90, 25}, {180, 50});
+    look->price_Game_Object = price;
+    look->coin = Box("Coin", price, {25, 25}, {34, 34}, Color(1.0f, 0.85f, 0.1f))->gameObject();
+    look->price_Text = Label("PriceText", price, "0", {105, 25}, 34, {130, 50});
+    look->icon_AdReward = Label("VideoIcon", badge, "VIDEO", {90, 25}, 34, {180, 44})->gameObject();
+    // Only coin and bundle items show a price.
+    for (auto* hidden : {&look->skinLock, &look->skinChecked, &look->icon_AdReward, &look->price_Game_Object})
+        (*hidden)->SetActive(false);
+}
+
+// The buy window shared by the shop's presses: its preview, price, buy and video buttons, hint and glow.
+void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templates, float scale,
+               const PreviewSlot& preview) {
+    SceneObject* window = Ui("PanelBuy", canvas, {540, 960}, {900, 900});
+    window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
+    auto* toggle = window->AddComponent<WindowToggle>();
+    auto* panel = window->AddComponent<PanelBuy>();
+    panel->gameObjectsSkin = templates;
+    panel->panel = Ui("Preview", window, {450, 600}, {400, 400});
+    *preview = Box("Picture", panel->panel.get(), {200, 200}, {300, 300}, Color(1, 1, 1));
+    panel->positionToPlaceModel = Ui("PreviewAnchor", panel->panel.get(), {200, 200}, {0, 0});
+    panel->scaleObject = scale;
+    shop->panelBuy = window;
+    shop->panelBuyWindow = toggle;
+    shop->buttonPriceText = Label("PriceText", window, "0", {450, 400}, 64, {600, 90});
+    const Ref<ShopManager> ref(shop);
+    Button* buy = MakeButton("BuyButton", window, "BUY", {450, 250}, {420, 140}, Color(0.2f, 0.75f, 0.3f));
+    buy->onClick.AddListener([ref] {
+        if (ref) ref->PressButtonBuy();
+    });
+    shop->buyBtn = buy->gameObject();
+    Button* video =
+        MakeButton("VideoButton", window, "WATCH VIDEO", {450, 250}, {520, 140}, Color(0.95f, 0.6f, 0.1f));
+    video->onClick.AddListener([ref] {
+        if (ref) ref->PressButtonAds();
+    });
+    auto* videoIcon = video->gameObject()->AddComponent<BuySkinButton>();
+    videoIcon->videoAdsIcon = video->gameObject()->transform.Find("Text")->gameObject();
+    shop->adsBtn = video->gameObject();
+    shop->shadowCompleteLvlsText =
+        Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100})->gameObject();
+    shop->glow = Label("Glow", window, "UNLOCKED!", {450, 820}, 56, {600, 80})->gameObject();
+    MakeButton("CloseButton", window, "CLOSE", {450, 90}, {300, 110}, Color(0.5f, 0.5f, 0.55f))
+        ->onClick.AddListener([p = Ref<PanelBuy>(panel), ref] {
+            if (p) {
+                p->DeleteModel();
+                p->CloseWindow();
+            }
+            if (ref && ref->glow) ref->glow->SetActive(false);
+        });
+    for (auto* hidden : {&shop->adsBtn, &shop->shadowCompleteLvlsText, &shop->glow})
+        (*hidden)->SetActive(false);
+    window->SetActive(false);
+}
+
+// The controller registers its list when it is enabled; a state added after that is registered here.
+void AddState(AState* s) {
+    auto* c = FindObjectOfType<GameStateController>(true);
+    if (!c || !s) return;
+    c->states.emplace_back(s);
+    if (c->m_StateDict.empty()) return;
+    s->manager = c;
+    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
+}
+
+SceneObject* Find(const char* path) {
+    return W().Find(path);
+}
+
+void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
+    SceneObject* canvas = ShopCanvas("CanvasSkinShop", 40);
+    auto* state = canvas->AddComponent<SkinShopState>();
+    Label("Title", canvas, "SKINS", {540, 1800}, 80, {900, 120});
+    auto* shop = W().CreateObject("SkinManager")->AddComponent<SkinManager>();
+    shop->skinState = state;
+    SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
+    const auto preview = std::make_shared<Ref<Image>>();
+    shop->buttonsRoot = grid;
+    for (int i = 0; i < kSkinCount; ++i) {
+        GridButton(grid, i, shop, SkinLook(i).color, preview);
+        shop->listSkinForShop.push_back(SkinName(i));
+    }
+    BuyWindow(canvas, shop, shop->gameObjectsSkin, 1.5f, preview);
+    MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
+        SwitchTo(StateNames::Menu);
+    });
+    state->skinShopCanvas = canvas;
+    state->cameraSkinShop = W().CreateObject("CameraSkinShop");
+    state->cameraSkinShop->SetActive(false);
+    state->graphicRaycaster = canvas->GetComponent<GraphicRaycaster>();
+    state->skinManager = shop;
+    state->directionsSwipe = directionSwipe;
+    state->lightMain = light;
+
+    // The hero wears the selected skin from the moment the loading cover lifts.
+    SceneObject* po = Find("Player");
+    SceneObject* model = Find("Player/Model");
+    auto* hero = W().CreateObject("CharacterParent")->AddComponent<CharacterParent_FollowStack>();
+    hero->gameObjectsSkin = shop->gameObjectsSkin;
+    hero->selectionnedSkin = shop->selectionnedSkinSaved;
+    hero->unlockBoolSkinsVariable = shop->unlockBoolSkinsVariable;
+    hero->charRotationOffset = model ? model : po;
+    if (SceneObject* body = Find("Player/Model/Body")) hero->character = body;
+    state->characterParent = hero;
+    AddState(state);
+}
+
+void BuildPuckShop(SceneObject* directionSwipe) {
+    SceneObject* canvas = ShopCanvas("CanvasPuckShop", 40);
+    auto* state = canvas->AddComponent<PuckShopState>();
+    Label("Title", canvas, "PUCKS", {540, 1800}, 80, {900, 120});
+    auto* shop = W().CreateObject("PuckManager")->AddComponent<PuckManager>();
+    shop->puckShopState = state;
+    shop->gameManager = GameManager::instance.get();
+    SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
+    const auto preview = std::make_shared<Ref<Image>>();
+    shop->buttonsRoot = grid;
+    for (int i = 0; i < kPuckCount; ++i) {
+        GridButton(grid, i, shop, PuckLook(i).color, preview);
+        shop->listSkinForShop.push_back(PuckName(i));
+    }
+    BuyWindow(canvas, shop, shop->GOPucks, 2.0f, preview);
+    MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
+        SwitchTo(StateNames::Menu);
+    });
+    // Over everything while the scene reloads: the shop's own canvas is gone by then.
+    SceneObject* changing = ShopCanvas("CanvasChangingPuck", 95);
+    changing->GetComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+    Label("Text", changing, "NEW PUCKS ON THE WAY...", {540, 960}, 64, {1000, 120});
+    changing->SetActive(false);
+    shop->changingPuckPanel = changing;
+    state->puckShopCanvas = canvas;
+    state->cameraPuckShop = W().CreateObject("CameraPuckShop");
+    state->cameraPuckShop->SetActive(false);
+    state->graphicRaycaster = canvas->GetComponent<GraphicRaycaster>();
+    state->puckManager = shop;
+    state->directionsSwipe = directionSwipe;
+    AddState(state);
+}
+
+void BuildNewPuckPopUp() {
+    auto* controller = FindObjectOfType<GameStateController>(true);
+    SceneObject* root = controller ? controller->gameObject() : nullptr;
+    auto* p = W().CreateObject("NewPuckPopUpState", root ? &root->transform : nullptr)
+                  ->AddComponent<NewPuckPopUpState>();
+    SceneObject* canvas = ShopCanvas("CanvasNewPuckPopUp", 40);
+    canvas->GetComponent<Image>()->color = Color(0, 0, 0, 0.8f);
+    p->newPuckPopUpCanvas = canvas;
+    SceneObject* window = Ui("OfferWindow", canvas, {540, 960}, {900, 1100});
+    window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
+    p->offerWindow = window->AddComponent<WindowToggle>();
+    Label("Title", window, "NEW PUCK!", {450, 980}, 80, {800, 120});
+    p->panel = Ui("ModelPanel", window, {450, 600}, {500, 500});
+    p->positionToPlaceModel = Ui("ModelAnchor", p->panel.get(), {250, 250}, {0, 0});
+    Button* go = MakeButton("NoThanksButton", window, "", {450, 150}, {600, 140}, Color(0.2f, 0.75f, 0.3f));
+    go->interactable = false;
+    go->onClick.AddListener([r = Ref<NewPuckPopUpState>(p)] {
+        if (r) r->GotoNextLevel();
+    });
+    p->noThanksButton = go;
+    Text* caption = go->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+    caption->text = chineseEdition() ? "继续游戏" : "Tap To Continue";
+    p->text_noThanksTapToContinue = caption;
+    p->noThanksButtonText = caption->gameObject();
+    caption->gameObject()->SetActive(false);
+    p->cameraNewPuckPopup = W().CreateObject("CameraNewPuckPopup");
+    p->cameraNewPuckPopup->SetActive(false);
+    window->SetActive(false);
+    canvas->SetActive(false);
+    AddState(p);
+}
+
+// The home screen's ways in: the puck shop button it has, and a skin shop button beside it.
+void BindMenuButtons() {
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    if (!menu) return;
+    if (menu->puckShopButton) {
+        menu->puckShopButton->SetActive(true);
+        if (auto* b = menu->puckShopButton->GetComponent<Button>())
+            b->onClick.AddListener([] { SwitchTo(StateNames::PuckShop); });
+    }
+    SceneObject* canvas = menu->gameCanvas.get();
+    if (!canvas) return;
+    Button* skins = MakeButton("SkinShopButton", canvas, "", {140, 780}, {200, 120});
+    skins->onClick.AddListener([] { SwitchTo(StateNames::SkinShop); });
+    auto* looks = skins->gameObject()->AddComponent<SkinShopButton>();
+    looks->skinShopButtonWW =
+        Label("TextWW", skins->gameObject(), "SKINS", {100, 60}, 50, {200, 120})->gameObject();
+    looks->skinShopButtonCN =
+        Label("TextCN", skins->gameObject(), "皮肤", {100, 60}, 50, {200, 120})->gameObject();
+    looks->skinShopButtonCN->SetActive(false);
+    // Like the puck shop button, it goes once the run is started.
+    if (menu->playButton)
+        menu->playButton->onClick.AddListener([b = Ref<SceneObject>(skins->gameObject())] {
+            if (b) b->SetActive(false);
+        });
+}
+
+}  // namespace
+
+void BuildShops() {
+    RegisterCatalogue();
+    // The saves first; then the catalogue, which must prepare the templates before the shops lay
+    // out their grids at the same loading-cover event (listeners run in subscription order).
+    W().CreateObject("PuckData")->AddComponent<PuckData>();
+    W().CreateObject("ShadowsSkinRejectedData")->AddComponent<ShadowsSkinRejectedData>();
+    W().CreateObject("PuckCurrencyData")->AddComponent<PuckCurrencyData>();
+    auto* tool = W().CreateObject("SkinsTool")->AddComponent<SkinsTool>();
+    tool->allShadowSkins = kShadowSkins;
+    tool->allShadowPuck = PuckNames(9, 16);
+    tool->allShadowPuckAlternative = PuckNames(9, 16);
+    std::reverse(tool->allShadowPuckAlternative.begin(), tool->allShadowPuckAlternative.end());
+    BindPuckSkins();
+    SceneObject* directionSwipe = Find("DirectionSwipe");
+    BuildSkinShop(directionSwipe, Find("Directional Light"));
+    BuildPuckShop(directionSwipe);
+    BuildNewPuckPopUp();
+    BindMenuButtons();
+}
+
+}  // namespace content

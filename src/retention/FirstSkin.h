@@ -1,0 +1,14 @@
+#pragma once
+// On the first skin's model: its two looks; the alternative one shows in the first-skin experiment.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class FirstSkin : public Component {
+public:
+    Ref<SceneObject> normalSkin, alternativeSkin;
+    void TurnOnAlternativeSkin() {
+        if (normalSkin) normalSkin->SetActive(false);
+        if (alternativeSkin) alternativeSkin->SetActive(true);
+    }
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The buy window of a shop: a large turning preview of the pressed item.
+#include <glm/glm.hpp>
+
+#include "platform/assets/SharedVariables.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class WindowToggle;
+
+class PanelBuy : public Component {
+public:
+    SharedObjectList* gameObjectsSkin = nullptr;  // the shop's templates
+    Ref<SceneObject> positionToPlaceModel, panel;
+    Ref<SceneObject> rotator;  // not used
+    Ref<Component> rotatorModelColorized;
+    Ref<SceneObject> model;  // never set
+    Ref<SceneObject> modelColorized;
+    Ref<WindowToggle> buyWindow;
+    glm::vec3 rotationObject{0, 0, 0};
+    float scaleObject = 1;
+
+    void Start() override;
+
+    void UpdateModel(int id);
+    void TurnOnColorizedModel();
+    void CloseWindow();
+    void DeleteModel();
+    void ABtestExchangeFirstSkin(SceneObject* copy);
+};
+
+// The first-skin experiment on a copy of skin 0 or 33: the alternative look when it is on.
+// Returns the id whose look changed, or -1.
+int ApplyFirstSkinExperiment(SceneObject* copy);

@@ -1,0 +1,53 @@
+#pragma once
+// The puck shop's grid and presses: the skin shop's rules with the puck save ("/puckData.dat"),
+// and a scene reload when the player leaves with another puck, since a level's pucks are laid
+// when it is built.
+#include "platform/core/Ref.h"
+#include "retention/ShopManager.h"
+
+class GameManager;
+class Player;
+class PuckShopState;
+
+class PuckManager : public ShopManager {
+public:
+    SharedObjectList* GOPucks = &SharedObjectList::Get("gameObjectPuck");
+    SharedObjectList* GOPucksOnBridge = &SharedObjectList::Get("gameObjectPuckOnBridge");
+    SharedInt* selectionnedPuckSaved = &SharedInt::Get("selectionnedPuck");
+    SharedFlagList* unlockBooolPuckVariable = &SharedFlagList::Get("unlockedPucks");
+    SharedFlagList* unlockPuckBoolVariable = &SharedFlagList::Get("unlockedPucks");
+    Ref<SceneObject> changingPuckPanel;
+    Ref<GameManager> gameManager;
+    bool pucksHasBeenChanged = false;
+    Ref<Component> canvasCoinAnimation;  // not used
+    Ref<Player> player;                  // not used
+    int selectionnedPuckIndex = 0;       // editor value
+    Ref<PuckShopState> puckShopState;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void InitPuckShop();
+    void ReloadGameBecausePuckHasChanged();
+    void UnlockPuckDirectly(int id);
+    void ResetPuck();
+    bool TestSkinSelected(int index);
+    void TestSkinButtonClicked(int index);
+    int IndexOfButtonClicked(const Button* button) const;
+    void DeselectAllButtonsOtherButtons() {}
+
+protected:
+    SharedObjectList& Templates() const override { return *GOPucks; }
+    SharedInt& Selected() const override { return *selectionnedPuckSaved; }
+    SharedFlagList& UnlockFlags() const override { return *unlockBooolPuckVariable; }
+    SharedFlagList& GridFlags() const override { return *unlockPuckBoolVariable; }
+    void Save() override;
+    const char* VideoPlacement() const override { return "Puck_Shop"; }
+    float ModelScale() const override { return 80; }
+    Model ModelOn(const SceneObject* button) const override;
+    void SetModelType(Component* item, UnlockType type) override;
+    void PrepareCopy(SceneObject* copy) override;
+    void SelectUnlocked(int id) override;
+    void AfterUnlockLook(int buttonIndex) override;
+    void AfterBuy() override;
+};

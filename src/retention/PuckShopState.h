@@ -1,0 +1,21 @@
+#pragma once
+// The puck shop screen "PuckShop"; leaving it with another puck reloads the scene.
+#include "flow/AState.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class GraphicRaycaster;
+class PuckManager;
+
+class PuckShopState : public AState {
+public:
+    Ref<SceneObject> puckShopCanvas, cameraPuckShop;
+    Ref<GraphicRaycaster> graphicRaycaster;
+    Ref<PuckManager> puckManager;
+    Ref<SceneObject> directionsSwipe;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "PuckShop"; }
+};

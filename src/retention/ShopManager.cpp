@@ -1,0 +1,342 @@
+#include "retention/ShopManager.h"
+
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "flow/Money.h"
+#include "flow/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WindowToggle.h"
+#include "retention/ItemTemplate.h"
+#include "retention/PanelBuy.h"
+#include "retention/Skin.h"
+#include "retention/SkinButton.h"
+
+namespace {
+
+bool FlagAt(const SharedFlagList& list, int id) {
+    return id >= 0 && static_cast<size_t>(id) < list.flags.size() && list.flags[static_cast<size_t>(id)];
+}
+
+void PlayUnlockSound() {
+    if (SoundManager::instance) SoundManager::instance->PlaySoundUnlock();
+}
+
+void SetImageColor(SceneObject* o, const Color& c) {
+    if (auto* img = o ? o->GetComponent<Image>() : nullptr) img->color = c;
+}
+
+}  // namespace
+
+PanelBuy* ShopManager::Panel() const {
+    return panelBuyWindow ? panelBuyWindow->gameObject()->GetComponent<PanelBuy>() : nullptr;
+}
+
+SceneObject* ShopManager::ButtonObject(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= allButton.size() || !allButton[static_cast<size_t>(i)])
+        return nullptr;
+    return allButton[static_cast<size_t>(i)]->gameObject();
+}
+
+void ShopManager::Focus(SceneObject* button) {
+    EventSystem::SetSelectedGameObject(button);
+}
+
+bool ShopManager::AllLocked() const {
+    for (bool f : GridFlags().flags)
+        if (f) return false;
+    return true;
+}
+
+bool ShopManager::TestSkinUnlocked(int id) const {
+    return FlagAt(UnlockFlags(), id);
+}
+
+void ShopManager::UnlockSkinInData(int id) {
+    SharedFlagList& flags = UnlockFlags();
+    if (id < 0 || id >= 100) return;
+    if (flags.flags.size() <= static_cast<size_t>(id)) flags.flags.resize(static_cast<size_t>(id) + 1, false);
+    flags.flags[static_cast<size_t>(id)] = true;
+}
+
+int ShopManager::IdOfSkinOnThisButton(const SceneObject* button) const {
+    return ModelOn(button).id;
+}
+
+bool ShopManager::DoIHaveEnoughMoneyForThisSkin(int buttonIndex) const {
+    if (buttonIndex < 0 || static_cast<size_t>(buttonIndex) >= listSkinForShop.size()) return false;
+    return moneyGeneral->value > ItemTemplate::Of(listSkinForShop[static_cast<size_t>(buttonIndex)]).price;
+}
+
+int ShopManager::FindIndexButtonOfParticularIdSkin(int id) const {
+    for (size_t i = 0; i < allButton.size(); ++i)
+        if (allButton[i] && ModelOn(allButton[i]->gameObject()).id == id) return static_cast<int>(i);
+    Log::Error("Error here");
+    return -1;
+}
+
+int ShopManager::ReturnIdOnButton(int id) const {
+    for (size_t i = 0; i < allButton.size(); ++i)
+        if (allButton[i] && ModelOn(allButton[i]->gameObject()).id == id) return static_cast<int>(i);
+    Log::Error("Here an error");
+    return -1;
+}
+
+int ShopManager::FindIndexButtonOfSelectionnedSkin() const {
+    return FindIndexButtonOfParticularIdSkin(Selected().value);
+}
+
+void ShopManager::CanvasToVectorOne() {
+    Transform* root = &transform();
+    while (root->parent()) root = root->parent();
+    root->SetLocalScale({1, 1, 1});
+}
+
+void ShopManager::RefreshSkinStore() {
+    allButton.clear();
+    if (buttonsRoot)
+        for (Button* b : buttonsRoot->GetComponentsInChildren<Button>()) allButton.emplace_back(b);
+    for (size_t i = 0; i < allButton.size(); ++i) {
+        SceneObject* button = ButtonObject(static_cast<int>(i));
+        if (!button) continue;
+        if (i >= listSkinForShop.size()) {
+            button->SetActive(false);
+            continue;
+        }
+        FillingWithObjectsToBuy(static_cast<int>(i));
+        const int id = ItemTemplate::Of(listSkinForShop[i]).newIndex;
+        if (FlagAt(GridFlags(), id)) {
+            UnlockSkin(static_cast<int>(i));
+        } else {
+            LockSkin(static_cast<int>(i));
+        }
+        IstheButtonisActuallyClicked(id);
+    }
+}
+
+void ShopManager::FillingWithObjectsToBuy(int i) {
+    SceneObject* button = ButtonObject(i);
+    if (!button || ModelOn(button).item) return;
+    auto* look = button->GetComponent<SkinButton>();
+    const Transform* at = look && look->position_Model_in_Button ? &look->position_Model_in_Button->transform
+                                                                 : &button->transform;
+    const ItemTemplate& t = ItemTemplate::Of(listSkinForShop[static_cast<size_t>(i)]);
+    SceneObject* copy =
+        t.MakeCopy(at->position(), glm::quat(glm::radians(rotationModelInUi)), &button->transform);
+    if (!copy) return;
+    PrepareCopy(copy);
+    Model m = ModelOn(button);
+    if (m.type == UnlockType::bundle && Services::sdk().IsNoAds()) SetModelType(m.item, UnlockType::normal);
+    if (m.type == UnlockType::adsReward && look) look->AddAdRewardIcon();
+    copy->transform.SetLocalScale(glm::vec3(ModelScale()));
+    CanvasToVectorOne();
+}
+
+void ShopManager::UnlockSkin(int i) {
+    SceneObject* button = ButtonObject(i);
+    if (!button) return;
+    SetImageColor(button, color_UnlockedSkin);
+    if (auto* look = button->GetComponent<SkinButton>()) {
+        look->Unlock();
+        look->RemovePriceOrAdd();
+    }
+    AfterUnlockLook(i);
+}
+
+void ShopManager::LockSkin(int i) {
+    SceneObject* button = ButtonObject(i);
+    if (!button) return;
+    SetImageColor(button, color_lockedSkin);
+    if (auto* b = button->GetComponent<Button>()) b->interactable = true;
+    auto* look = button->GetComponent<SkinButton>();
+    if (!look) return;
+    look->Lock();
+    look->UnCheck();
+    const Model m = ModelOn(button);
+    switch (m.type) {
+        case UnlockType::normal:
+            look->RemoveAdRewardIcon();
+            look->AddTextPrice();
+            if (DoIHaveEnoughMoneyForThisSkin(i)) {
+                look->ChangePriceOrAdsGreen();
+            } else {
+                look->ChangePriceOrAdsOrange();
+            }
+            look->UpdatePriceText(m.price);
+            break;
+        case UnlockType::shadow:
+            if (m.state == Skin::kShadowState) {
+                look->ShadowButtonSetUp();
+            } else {
+                look->RemovePriceOrAdd();
+            }
+            break;
+        case UnlockType::adsReward:
+            look->AdsRewardsButtonSetUp();
+            break;
+        case UnlockType::bundle:
+            look->BundleButtonSetUp();
+            break;
+        case UnlockType::unlocked:
+            break;
+    }
+}
+
+void ShopManager::IstheButtonisActuallyClicked(int id) {
+    for (size_t i = 0; i < allButton.size(); ++i) {
+        SceneObject* button = ButtonObject(static_cast<int>(i));
+        if (!button || ModelOn(button).id != id) continue;
+        auto* look = button->GetComponent<SkinButton>();
+        if (id == Selected().value) {
+            SetImageColor(button, color_selected);
+            if (look) look->Check();
+        } else if (look) {
+            look->UnCheck();
+        }
+        return;
+    }
+}
+
+void ShopManager::PressButtonSkinSelected() {
+    const int index = FindIndexButtonOfSelectionnedSkin();
+    SceneObject* button = ButtonObject(index);
+    if (button) {
+        pressedButton = button;
+        selectionnedSkinId = ModelOn(button).id;
+        Focus(button);
+    }
+    Show(buyBtn, false);
+}
+
+void ShopManager::SelectUnlocked(int id) {
+    RefreshSkinStore();
+    Selected().value = id;
+    Save();
+    RefreshSkinStore();
+    Show(panelBuy, false);
+    Show(buyBtn, false);
+}
+
+void ShopManager::PressButtonSkin() {
+    SceneObject* button = EventSystem::currentSelectedObject();
+    const Model m = ModelOn(button);
+    if (!button || !m.item) {
+        Log::Warning("Shop press without an item on the pressed button");
+        return;
+    }
+    pressedButton = button;
+    selectionnedSkinId = m.id;
+    if (TestSkinUnlocked(m.id)) {
+        SelectUnlocked(m.id);
+    } else {
+        Focus(button);
+        RefreshSkinStore();
+        PanelBuy* preview = Panel();
+        switch (m.type) {
+            case UnlockType::normal: {
+                SetButtonSkinType(UnlockType::normal);
+                if (buttonPriceText) buttonPriceText->text = std::to_string(m.price);
+                if (panelBuyWindow) panelBuyWindow->TurnOn();
+                if (preview) preview->UpdateModel(m.id);
+                Show(buyBtn, true);
+                if (Button* buy = buyBtn ? buyBtn->GetComponent<Button>() : nullptr) {
+                    const bool enough = moneyGeneral->value > m.price;
+                    buy->interactable = enough;
+                    SetImageColor(buyBtn.get(), enough ? Color(1, 1, 1, 1) : color_buyButtonColorNotEnough);
+                }
+                break;
+            }
+            case UnlockType::shadow:
+            case UnlockType::adsReward:
+                SetButtonSkinType(m.type);
+                if (preview) preview->UpdateModel(m.id);
+                if (panelBuyWindow) panelBuyWindow->TurnOn();
+                break;
+            case UnlockType::bundle:
+                if (auto* c = GameStateController::instance()) c->SwitchState("BundlePopUp");
+                break;
+            case UnlockType::unlocked:
+                break;
+        }
+    }
+    PlayUnlockSound();
+}
+
+void ShopManager::SetButtonSkinType(UnlockType type) {
+    switch (type) {
+        case UnlockType::adsReward:
+            Show(buyBtn, false);
+            Show(adsBtn, true);
+            Show(shadowCompleteLvlsText, false);
+            break;
+        case UnlockType::shadow: {
+            Show(buyBtn, false);
+            const bool byVideo = ModelOn(pressedButton.get()).state == Skin::kShadowState;
+            Show(adsBtn, byVideo);
+            Show(shadowCompleteLvlsText, !byVideo);
+            break;
+        }
+        case UnlockType::normal:
+            Show(buyBtn, true);
+            Show(adsBtn, false);
+            Show(shadowCompleteLvlsText, false);
+            break;
+        default:
+            break;
+    }
+}
+
+bool ShopManager::IsPressedAffordable() const {
+    const Model m = ModelOn(pressedButton.get());
+    return m.item && moneyGeneral->value > m.price;
+}
+
+void ShopManager::UnlockPressed(const Ref<SceneObject>& hideButton) {
+    Selected().value = selectionnedSkinId;
+    UnlockSkinInData(selectionnedSkinId);
+    Show(hideButton, false);
+    if (PanelBuy* preview = Panel()) preview->TurnOnColorizedModel();
+    Show(glow, true);
+}
+
+void ShopManager::PressButtonBuy() {
+    // The buy button only works while the coins suffice; a press that reaches here otherwise (a
+    // stale window, a pressed button since destroyed) buys nothing.
+    if (!IsPressedAffordable()) {
+        Log::Warning("Shop purchase refused: no item pressed or not enough coins");
+        return;
+    }
+    BuyPressed();
+}
+
+void ShopManager::BuyPressed() {
+    const Model m = ModelOn(pressedButton.get());
+    if (!m.item) return;
+    if (Money::instance) {
+        Money::instance->BuyStuff(m.price);
+    } else {
+        moneyGeneral->value -= m.price;
+    }
+    UnlockPressed(buyBtn);
+    PlayUnlockSound();
+    Save();
+    if (m.item) World::Get().Destroy(m.item->gameObject());
+    AfterBuy();
+}
+
+void ShopManager::PressButtonAds() {
+    if (GameManager::instance) GameManager::instance->ShowRV(VideoPlacement());
+    RefreshSkinStore();
+}
+
+void ShopManager::UnlockSelectionnedSkinAfterAd() {
+    const Model m = ModelOn(pressedButton.get());
+    UnlockPressed(adsBtn);
+    Save();
+    if (m.item) World::Get().Destroy(m.item->gameObject());
+}

@@ -1,0 +1,102 @@
+#pragma once
+// What the skin shop and the puck shop share: the grid of buttons under `buttonsRoot`, each showing
+// a copy of one item of `listSkinForShop`, its look by unlock state and type, and the presses,
+// purchases and video rewards. SkinManager and PuckManager supply the items' lists, flags and
+// saves and their few differences.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/assets/SharedVariables.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Color.h"
+#include "retention/UnlockType.h"
+
+class Button;
+class PanelBuy;
+class Text;
+class WindowToggle;
+
+class ShopManager : public Component {
+public:
+    int maskUI = 0;  // not used
+    SharedInt* moneyGeneral = &SharedInt::Get("variableMoneyGeneral");
+    Ref<SceneObject> pressedButton;
+    Ref<SceneObject> panelBuy;
+    Ref<WindowToggle> panelBuyWindow;  // carries the window's PanelBuy
+    Ref<Text> buttonPriceText;
+    Ref<SceneObject> buttonsRoot;
+    std::vector<Ref<Button>> allButton;
+    int selectionnedSkinId = 0;
+    Color color_selected{0.3f, 0.8f, 0.3f}, color_selectedButNotUnlocked{0.9f, 0.9f, 0.5f},
+        color_lockedSkin{0.45f, 0.45f, 0.5f}, color_UnlockedSkin{0.95f, 0.95f, 0.95f},
+        color_buyButtonColorNotEnough{0.6f, 0.6f, 0.6f};
+    glm::vec3 rotationModelInUi{0, 0, 0};
+    Ref<SceneObject> particleCoinForUi, glow, buyBtn, adsBtn, shadowCompleteLvlsText;
+    std::vector<std::string> listSkinForShop;  // template names, in button order
+
+    void RefreshSkinStore();
+    void PressButtonSkin();
+    void PressButtonBuy();
+    void PressButtonAds();
+    void UnlockSelectionnedSkinAfterAd();
+
+    bool AllLocked() const;
+    bool TestSkinUnlocked(int id) const;
+    void UnlockSkinInData(int id);
+    int IdOfSkinOnThisButton(const SceneObject* button) const;
+    bool DoIHaveEnoughMoneyForThisSkin(int buttonIndex) const;
+    int FindIndexButtonOfParticularIdSkin(int id) const;
+    int ReturnIdOnButton(int id) const;
+    int FindIndexButtonOfSelectionnedSkin() const;
+    void CanvasToVectorOne();
+    void PressButtonSkinSelected();
+
+protected:
+    // The model copy on a button, as the grid reads it.
+    struct Model {
+        Component* item = nullptr;  // its Skin or Puck; nullptr when the button has none
+        int id = -1;
+        UnlockType type = UnlockType::normal;
+        std::string state;
+        int price = 0;
+    };
+
+    virtual SharedObjectList& Templates() const = 0;
+    virtual SharedInt& Selected() const = 0;
+    // Presses, purchases and rewards read and write the first list, the grid's lock test the second.
+    virtual SharedFlagList& UnlockFlags() const = 0;
+    virtual SharedFlagList& GridFlags() const = 0;
+    virtual void Save() = 0;
+    virtual const char* VideoPlacement() const = 0;
+    virtual float ModelScale() const = 0;
+    virtual Model ModelOn(const SceneObject* button) const = 0;
+    virtual void SetModelType(Component* item, UnlockType type) = 0;
+    // A new copy on a button: the first-skin experiment, the stored state.
+    virtual void PrepareCopy(SceneObject* copy) = 0;
+    // The press on an unlocked item: equips it.
+    virtual void SelectUnlocked(int id);
+    virtual void AfterUnlockLook(int buttonIndex) { (void)buttonIndex; }
+    virtual void AfterBuy() {}
+
+    PanelBuy* Panel() const;
+    SceneObject* ButtonObject(int i) const;
+    void Focus(SceneObject* button);
+    void SetButtonSkinType(UnlockType type);
+    void FillingWithObjectsToBuy(int i);
+    void UnlockSkin(int i);
+    void LockSkin(int i);
+    void IstheButtonisActuallyClicked(int id);
+    // The pressed item: unlocked, selected, the window's preview coloured, the button's model gone.
+    void UnlockPressed(const Ref<SceneObject>& hideButton);
+    bool IsPressedAffordable() const;
+    // The purchase of the pressed item, paid at its price. The first-time path gives the free
+    // first item this way, whatever the wallet holds.
+    void BuyPressed();
+    static void Show(const Ref<SceneObject>& o, bool on) {
+        if (o) o->SetActive(on);
+    }
+};

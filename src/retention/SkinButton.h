@@ -1,0 +1,44 @@
+#pragma once
+// The look of one shop button (skins and pucks): padlock, check mark, video icon, price group and
+// the badge behind the price or the video icon.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Color.h"
+
+class Image;
+class Text;
+
+class SkinButton : public Component {
+public:
+    Ref<SceneObject> skinLock, skinChecked, icon_AdReward, position_Model_in_Button, price_Game_Object;
+    Ref<Text> price_Text;
+    Ref<SceneObject> bundle_buy_text;  // not used
+    Ref<Image> priceOrAdd;
+    Ref<SceneObject> coin;
+    Color spritePriceOrAdsOrange{1.0f, 0.55f, 0.1f}, spritePriceOrAdsGreen{0.2f, 0.8f, 0.3f};
+
+    void Check() { Show(skinChecked, true); }
+    void UnCheck() { Show(skinChecked, false); }
+    void Unlock() { Show(skinLock, false); }
+    // A locked item shows no padlock; only bundle items do.
+    void Lock() { Show(skinLock, false); }
+    void AddLock() { Show(skinLock, true); }
+    void RemovePriceOrAdd();
+    void AddTextPrice() { Show(price_Game_Object, true); }
+    void RemoveTextPrice() { Show(price_Game_Object, false); }
+    void AddAdRewardIcon() { Show(icon_AdReward, true); }
+    void RemoveAdRewardIcon() { Show(icon_AdReward, false); }
+    void ChangePriceOrAdsGreen();
+    void ChangePriceOrAdsOrange();
+    void UpdatePriceText(int price);
+    void NormalButtonSetUp();
+    void AdsRewardsButtonSetUp();
+    void ShadowButtonSetUp();
+    void BundleButtonSetUp();
+
+private:
+    static void Show(const Ref<SceneObject>& o, bool on) {
+        if (o) o->SetActive(on);
+    }
+};

@@ -1,0 +1,137 @@
+#include "retention/SkinManager.h"
+
+#include "flow/Data.h"
+#include "flow/Money.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/system/Settings.h"
+#include "platform/ui/WindowToggle.h"
+#include "retention/ItemTemplate.h"
+#include "retention/PanelBuy.h"
+#include "retention/Skin.h"
+#include "retention/SkinButton.h"
+#include "retention/SkinShopState.h"
+#include "screens/PanelProtectionLag.h"
+
+void SkinManager::OnEnable() {
+    PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { InitShop(); }, this);
+}
+
+void SkinManager::OnDisable() {
+    PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
+}
+
+void SkinManager::Save() {
+    if (Data::instance) Data::instance->SaveData();
+}
+
+ShopManager::Model SkinManager::ModelOn(const SceneObject* button) const {
+    Model m;
+    Skin* s = button ? button->GetComponentInChildren<Skin>(true) : nullptr;
+    if (!s) return m;
+    m.item = s;
+    m.id = s->newIndex;
+    m.type = s->skinType;
+    m.state = s->_state;
+    if (static_cast<size_t>(s->newIndex) < gameObjectsSkin->items.size())
+        m.price = ItemTemplate::Of(gameObjectsSkin->items[static_cast<size_t>(s->newIndex)]).price;
+    return m;
+}
+
+void SkinManager::SetModelType(Component* item, UnlockType type) {
+    if (auto* s = dynamic_cast<Skin*>(item)) s->skinType = type;
+}
+
+void SkinManager::PrepareCopy(SceneObject* copy) {
+    ABtestExchangeFirstSkin(copy);
+    if (auto* s = copy->GetComponent<Skin>()) s->SetSkinIndexAndState(s->newIndex);
+}
+
+void SkinManager::ABtestExchangeFirstSkin(SceneObject* model) {
+    ApplyFirstSkinExperiment(model);
+}
+
+void SkinManager::InitShop() {
+    if (AllLocked()) {
+        RefreshSkinStore();
+        selectionnedSkinSaved->value = 0;
+        if (SceneObject* first = ButtonObject(0)) {
+            pressedButton = first;
+            selectionnedSkinId = ModelOn(first).id;
+            Focus(first);
+            BuyPressed();
+        }
+        RefreshSkinStore();
+        Show(buyBtn, false);
+        DesactiveSkinState();  // the shop's screen is the state's object: it waits hidden on both paths
+        Save();
+        return;
+    }
+    Show(panelBuy, false);
+    Show(buyBtn, false);
+    RefreshSkinStore();
+    PressButtonSkinSelected();
+    DesactiveSkinState();
+    Save();
+}
+
+void SkinManager::DesactiveSkinState() {
+    if (skinState) skinState->gameObject()->SetActive(false);
+}
+
+void SkinManager::UnlockSkinDirectly(int id) {
+    UnlockSkinInData(id);
+    Save();
+}
+
+// Clears the shop's own progress. The stored settings of purchases stay: a debug reset must not
+// take away what was paid for.
+void SkinManager::ResetSkin() {
+    for (size_t i = 0; i < unlockBoolSkinsVariable->flags.size(); ++i)
+        unlockBoolSkinsVariable->flags[i] = false;
+    selectionnedSkinSaved->value = 0;
+    Save();
+    for (size_t i = 0; i < gameObjectsSkin->items.size(); ++i)
+        Settings::DeleteKey("ShadowSkin " + std::to_string(i));
+}
+
+void SkinManager::UnlockFirstSkin() {
+    const Model m = ModelOn(pressedButton.get());
+    if (m.type == UnlockType::adsReward) {
+        PressButtonAds();
+        return;
+    }
+    if (m.type != UnlockType::normal) return;
+    if (Money::instance) Money::instance->BuyStuff(m.price);
+    selectionnedSkinSaved->value = selectionnedSkinId;
+    UnlockSkinInData(selectionnedSkinId);
+    if (panelBuyWindow) panelBuyWindow->TurnOff();
+    Show(buyBtn, false);
+    RefreshSkinStore();
+    if (PanelBuy* p = Panel()) p->DeleteModel();
+    Save();
+}
+
+void SkinManager::FillWithObjectNoMaterialBlack(int id) {
+    SceneObject* button = ButtonObject(id);
+    if (!button || id < 0 || static_cast<size_t>(id) >= gameObjectsSkin->items.size()) return;
+    SceneObject* copy = ItemTemplate::Of(gameObjectsSkin->items[static_cast<size_t>(id)])
+                            .MakeCopy(button->transform.position(),
+                                      glm::quat(glm::radians(rotationModelInUi)), &button->transform);
+    auto* skin = copy ? copy->GetComponent<Skin>() : nullptr;
+    if (!skin) return;
+    if (skin->skinType == UnlockType::shadow) skin->TurnSkinIntoShadow();
+    if (skin->skinType == UnlockType::adsReward)
+        if (auto* look = button->GetComponent<SkinButton>()) look->AddAdRewardIcon();
+}
+
+void SkinManager::ShowParticleCoinsUi() {
+    StartRoutine(ParticleCoinsUi());
+}
+
+Routine SkinManager::ParticleCoinsUi() {
+    co_await WaitForSeconds(0.5);
+    if (!particleCoinForUi) co_return;
+    particleCoinForUi->SetActive(true);
+    if (auto* p = particleCoinForUi->GetComponent<ParticleSystem>()) p->Play();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The skin shop's grid and presses. The unlocked skins and the selected skin are the player save's
+// shared values; every change writes the player save.
+#include "platform/core/Ref.h"
+#include "retention/ShopManager.h"
+
+class Player;
+class SkinShopState;
+
+class SkinManager : public ShopManager {
+public:
+    SharedObjectList* gameObjectsSkin = &SharedObjectList::Get("gameObjectsSkin");
+    SharedInt* selectionnedSkinSaved = &SharedInt::Get("selectionnedSkin");
+    SharedFlagList* unlockBoolSkinsVariable = &SharedFlagList::Get("unlockedSkins");
+    SharedFlagList* unlockSkinsBoolVariable = &SharedFlagList::Get("unlockedSkins");
+    Ref<Component> canvasCoinAnimation;  // the "Shop_Coins" reward's coin burst
+    Ref<Player> player;                  // not used
+    Ref<SkinShopState> skinState;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void InitShop();
+    void UnlockSkinDirectly(int id);
+    void ResetSkin();
+    void UnlockFirstSkin();
+    void DesactiveSkinState();
+    void ABtestExchangeFirstSkin(SceneObject* model);
+    // A copy of template id on button id, with only the shadow and video rules.
+    void FillWithObjectNoMaterialBlack(int id);
+    void ShowParticleCoinsUi();
+
+protected:
+    SharedObjectList& Templates() const override { return *gameObjectsSkin; }
+    SharedInt& Selected() const override { return *selectionnedSkinSaved; }
+    SharedFlagList& UnlockFlags() const override { return *unlockBoolSkinsVariable; }
+    SharedFlagList& GridFlags() const override { return *unlockSkinsBoolVariable; }
+    void Save() override;
+    const char* VideoPlacement() const override { return "Skin_Shop"; }
+    float ModelScale() const override { return 60; }
+    Model ModelOn(const SceneObject* button) const override;
+    void SetModelType(Component* item, UnlockType type) override;
+    void PrepareCopy(SceneObject* copy) override;
+
+private:
+    Routine ParticleCoinsUi();
+};
