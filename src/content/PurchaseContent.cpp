@@ -26,6 +26,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WindowToggle.h"
+#include "retention/PuckManager.h"
+#include "retention/SkinManager.h"
 #include "screens/LevelPopUp.h"
 #include "screens/MenuState.h"
 
@@ -76,7 +78,18 @@ void SwitchTo(const char* state) {
 // The pack's skins are flags of the player save; the pucks and the decoration belong to shops that
 // bind their own unlocks when they are in the scene.
 void BindPackUnlocks() {
+    PurchaseGrants::unlockPuckDirectly = [](int id) {
+        if (PuckManager* pucks = FindObjectOfType<PuckManager>(true)) {
+            pucks->UnlockPuckDirectly(id);
+        } else {
+            Log::Warning("(***)Christmas pack: no puck shop in this scene, puck ", id, " stays locked");
+        }
+    };
     PurchaseGrants::unlockSkinDirectly = [](int id) {
+        if (SkinManager* skins = FindObjectOfType<SkinManager>(true)) {
+            skins->UnlockSkinDirectly(id);
+            return;
+        }
         Data* data = Data::instance.get();
         if (!data || id < 0 || static_cast<size_t>(id) >= data->unlockedSkins->flags.size()) {
             Log::Warning("(***)Christmas pack: skin ", id, " cannot be unlocked");

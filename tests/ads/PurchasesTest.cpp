@@ -7,6 +7,7 @@
 #include "ads/PurchaseScene.h"
 #include "ads/RestorePurchases.h"
 #include "ads/TimerLastTouch.h"
+#include "retention/PuckManager.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ TEST_F(Purchases, TheHomePackButtonGrantsTheBundleOnceItIsBoughtAndTheEventOnlyT
         EXPECT_TRUE(services.sdk().IsNoAds()) << "no further ad of this scene";
         EXPECT_TRUE(TimerLastTouch::instance->removeAdsBought);
     }
-    EXPECT_TRUE(log.Contains("puck 6 stays locked")) << "the puck shop is not in the scene";
+    PuckManager* pucks = FindObjectOfType<PuckManager>(true);
+    ASSERT_TRUE(pucks);
+    for (size_t id : {6u, 7u, 8u}) EXPECT_TRUE(pucks->unlockBooolPuckVariable->flags[id]) << "pack puck " << id;
+    EXPECT_TRUE(log.Contains("decor 10 stays locked")) << "no decoration shop yet";
     Data::instance->Load();
     EXPECT_TRUE(packSkinsUnlocked()) << "the skins are in the player save";
     Reload();
