@@ -20,6 +20,7 @@
 #include "runner/PatternFile.h"
 #include "runner/Puck.h"
 #include "runner/SplineBridge.h"
+#include "runner/SwipeRecorder.h"
 
 namespace {
 
@@ -141,6 +142,11 @@ bool LevelSim::Build(const LevelSpec& spec) {
             bridges_.push_back(std::move(b));
         }
     timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
+    // The game shows its menu for seconds before the first swipe, and by then the swipe the
+    // recorder holds from the start has run out; a swipe played at once would find it still held
+    // and replayed at the first wall.
+    if (const SwipeRecorder* rec = player_->GetComponent<SwipeRecorder>())
+        for (int i = 0; i < kBuildFrames && rec->DirectionRecorded() != Direction::Zero; ++i) Frame();
     player_->OnProgressBarreOk();
     readyFrame_ = frames_;
     return true;
