@@ -105,10 +105,11 @@ bool LevelSim::Build(const LevelSpec& spec) {
     bool complete = false;
     w.RegisterScene(0, "Level", [&] {
         content::BuildLevelObjects();
-        if (!spec.pattern.empty())
+        if (!spec.patterns.empty())
             if (LevelBuilder* b = FindObjectOfType<LevelBuilder>()) {
                 b->testMode = true;
-                b->piecesTestLevel = {ReadPattern(spec.pattern)};
+                b->piecesTestLevel.clear();
+                for (const std::string& file : spec.patterns) b->piecesTestLevel.push_back(ReadPattern(file));
             }
         content::BuildPlayer();
     });
