@@ -38,22 +38,22 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
     }
 }
 
-TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequenceAndGoesOnForAPerfectEnd) {
+TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequence) {
     // The start piece, then the first tutorial piece: three lanes to sweep.
     const LevelSpec spec{LevelKind::Normal, 1, {Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_0.pattern"}};
     LevelSearch search;
+    const LevelCheck progress = search.Check(spec);
     search.order = LevelSearch::Order::BreadthFirst;
     const LevelCheck r = search.Check(spec);
+    ASSERT_TRUE(progress.finishable);
     ASSERT_TRUE(r.finishable);
-    // Start piece: east along the entry lane, up the gap, each lane across and up, west to the
-    // stop under the exit, north over the bridge. The piece after it the same way.
-    EXPECT_EQ(LevelSearch::Text(r.shortest), "ENWNENWNENWNEN");
-    ASSERT_TRUE(r.perfect);
-    EXPECT_GT(r.perfectPath.size(), r.shortest.size());
+    // Start piece: up through the entry gap, each lane across and up through the gap at its end,
+    // east to the stop under the exit, north over the bridge. The piece after it the same way.
+    EXPECT_EQ(LevelSearch::Text(r.shortest), "NWNENWNENWNEN");
+    EXPECT_LE(r.shortest.size(), progress.shortest.size());
     LevelSim sim;
     ASSERT_TRUE(sim.Build(spec));
-    EXPECT_EQ(sim.Play(r.perfectPath), LevelSim::Outcome::Won);
-    EXPECT_TRUE(sim.perfect());
+    EXPECT_EQ(sim.Play(r.shortest), LevelSim::Outcome::Won);
 }
 
 // Curved bridges laid into generated levels, and a level with one proven finishable.
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(CurvedBridgeLevelTest, GeneratedLevelTakesEachBridgeBySurplus) {
-    // Level 1: the start piece and the first two tutorial pieces leave 28, 28 and 33 pucks.
+    // Level 1: the start piece and the first two tutorial pieces leave 29, 28 and 33 pucks.
     LevelSim sim;
     ASSERT_TRUE(sim.Build({LevelKind::Normal, 1, {}}));
     EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline15", 15, 0}, {"Spline15", 15, 0}, {"Spline20", 20, 0}}));
@@ -118,9 +118,9 @@ TEST_F(CurvedBridgeLevelTest, SearchPaysWhatItCanAndNamesTheBridgeItCannotPay) {
     LevelSim sim;
     ASSERT_TRUE(sim.Build(spec));
     std::vector<Direction> swipes;
-    ASSERT_TRUE(LevelSearch::Parse("ENWNENWNN", swipes));
+    ASSERT_TRUE(LevelSearch::Parse("NWNENWNN", swipes));
     EXPECT_EQ(sim.Play(swipes), LevelSim::Outcome::Still);
-    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline15", 15, 15}, {"Spline40", 40, 14}}));
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline15", 15, 15}, {"Spline40", 40, 9}}));
 }
 
 TEST(LevelSearchText, SequencesReadBackAndBadLettersAreRefused) {

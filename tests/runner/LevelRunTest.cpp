@@ -22,7 +22,7 @@ TEST_F(LevelRunTest, SweepingTheLanesCarriesTheCharacterOverTheBridgesToTheFinal
     player->OnProgressBarreOk();
     const float startZ = pos().z;
     // Each piece: its lanes swept end to end and up through the gaps, then north onto the bridge.
-    const std::string swipes = "EWENWNENWNEWENWNENEWENWNENENWWNEEN";
+    const std::string swipes = "NEWNENWNEWENWNENEWENWNENENWWNEEN";
     std::vector<std::string> stops;
     for (size_t i = 0; i < swipes.size() && !player->isEndSequence; ++i) {
         switch (swipes[i]) {
