@@ -20,6 +20,7 @@
 #include "runner/PatternFile.h"
 #include "runner/Puck.h"
 #include "runner/SplineBridge.h"
+#include "runner/SwipeRecorder.h"
 
 namespace {
 
@@ -104,10 +105,11 @@ bool LevelSim::Build(const LevelSpec& spec) {
     bool complete = false;
     w.RegisterScene(0, "Level", [&] {
         content::BuildLevelObjects();
-        if (!spec.pattern.empty())
+        if (!spec.patterns.empty())
             if (LevelBuilder* b = FindObjectOfType<LevelBuilder>()) {
                 b->testMode = true;
-                b->piecesTestLevel = {ReadPattern(spec.pattern)};
+                b->piecesTestLevel.clear();
+                for (const std::string& file : spec.patterns) b->piecesTestLevel.push_back(ReadPattern(file));
             }
         content::BuildPlayer();
     });
@@ -141,6 +143,11 @@ bool LevelSim::Build(const LevelSpec& spec) {
             bridges_.push_back(std::move(b));
         }
     timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
+    // The game shows its menu for seconds before the first swipe, and by then the swipe the
+    // recorder holds from the start has run out; a swipe played at once would find it still held
+    // and replayed at the first wall.
+    if (const SwipeRecorder* rec = player_->GetComponent<SwipeRecorder>())
+        for (int i = 0; i < kBuildFrames && rec->DirectionRecorded() != Direction::Zero; ++i) Frame();
     player_->OnProgressBarreOk();
     readyFrame_ = frames_;
     return true;

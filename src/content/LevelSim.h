@@ -18,7 +18,8 @@ enum class LevelKind { Normal, Hard, Bonus, Animal, TimeAttack };
 struct LevelSpec {
     LevelKind kind = LevelKind::Normal;
     int number = 1;  // level number, or time-attack level
-    std::string pattern;  // a pattern file: a test level of the start piece and this one pattern
+    // Pattern files: a test level of the start piece and these patterns, in order.
+    std::vector<std::string> patterns;
 };
 
 class LevelSim {

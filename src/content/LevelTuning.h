@@ -10,11 +10,11 @@ inline constexpr bool kUseHardPatterns = true;
 // victory, and the perfect end still asks for every puck of the last piece.
 inline constexpr bool kUseStairsInEnd = false;
 
-// The bridges between pieces are laid as rows of holes the character pays while sliding over them,
-// not as the curved bridges it rides. A curved bridge takes about four fifths of the pucks laid in
-// the piece before it, and most pieces of the library let a player gather far fewer than that
-// before the bridge: the level checker ("levelcheck --bridges curved") names the bridge that stops
-// each level. Switch this on once the pieces can pay their bridges.
-inline constexpr bool kCurvedBridges = false;
+// The bridges between pieces are the curved bridges the character rides. A curved bridge takes
+// about four fifths of the pucks laid in the piece before it, so every piece of the lists is a set
+// of lanes whose slides sweep their pucks, joined by gaps at the lane ends and closed at the far
+// side but for its exit: a player who sweeps the lanes on the way gathers what the bridge takes.
+// Off, the bridges are laid as rows of holes the character pays while sliding over them.
+inline constexpr bool kCurvedBridges = true;
 
 }  // namespace content::level

@@ -2,6 +2,8 @@
 // again when played on a freshly built level (the build and the runner are deterministic).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "content/LevelContent.h"
 #include "content/LevelTuning.h"
 #include "content/LevelSearch.h"
@@ -36,17 +38,22 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
     }
 }
 
-TEST_F(LevelCheckTest, BreadthFirstSearchesEveryStateAndFindsTheShortestSequence) {
-    // The start piece, then the lesson of the appearing cube: a wall in the middle lane.
-    const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
+TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequence) {
+    // The start piece, then the first tutorial piece: three lanes to sweep.
+    const LevelSpec spec{LevelKind::Normal, 1, {Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_0.pattern"}};
     LevelSearch search;
+    const LevelCheck progress = search.Check(spec);
     search.order = LevelSearch::Order::BreadthFirst;
     const LevelCheck r = search.Check(spec);
+    ASSERT_TRUE(progress.finishable);
     ASSERT_TRUE(r.finishable);
-    EXPECT_TRUE(r.exhausted);
-    EXPECT_FALSE(r.perfect);
-    // North to the bridge, over it, to the wall; east round it; north under the top; west to the exit.
-    EXPECT_EQ(LevelSearch::Text(r.shortest), "NNNENW");
+    // Start piece: up through the entry gap, each lane across and up through the gap at its end,
+    // east to the stop under the exit, north over the bridge. The piece after it the same way.
+    EXPECT_EQ(LevelSearch::Text(r.shortest), "NWNENWNENWNEN");
+    EXPECT_LE(r.shortest.size(), progress.shortest.size());
+    LevelSim sim;
+    ASSERT_TRUE(sim.Build(spec));
+    EXPECT_EQ(sim.Play(r.shortest), LevelSim::Outcome::Won);
 }
 
 // Curved bridges laid into generated levels, and a level with one proven finishable.
@@ -81,28 +88,39 @@ protected:
 };
 
 TEST_F(CurvedBridgeLevelTest, GeneratedLevelTakesEachBridgeBySurplus) {
-    // Level 1: the pieces leave 35, 56 and 65 pucks (spline20, 40, 45).
+    // Level 1: the start piece and the first two tutorial pieces leave 29, 28 and 33 pucks.
     LevelSim sim;
     ASSERT_TRUE(sim.Build({LevelKind::Normal, 1, {}}));
-    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline20", 20, 0}, {"Spline40", 40, 0}, {"Spline45", 45, 0}}));
-    EXPECT_EQ(sim.UnpaidBridge(), "Spline20 at z 5: 0/20 paid");
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline15", 15, 0}, {"Spline15", 15, 0}, {"Spline20", 20, 0}}));
+    EXPECT_EQ(sim.UnpaidBridge(), "Spline15 at z 8: 0/15 paid");
 }
 
-// The open start piece lets a player gather about a third of its 35 pucks before the 20-puck bridge:
-// the search pays what it can until no state is left, and names the bridge.
+// An open field after the start piece: its far side is open, so a slide north leaves it from the
+// first lane, with about a column of its 56 pucks toward the 40-puck bridge. The search pays what
+// it can until no state is left, and names the bridge.
 TEST_F(CurvedBridgeLevelTest, SearchPaysWhatItCanAndNamesTheBridgeItCannotPay) {
-    const LevelSpec spec{LevelKind::Normal, 1, Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_9.pattern"};
+    TempDir dir;
+    const std::string open = dir.path() + "/Open.pattern";
+    {
+        std::ofstream out(open);
+        out << "name: Open\nwidth: 9\ngrid:\n";
+        for (int row = 0; row < 8; ++row) out << ". . . . . . . . .\n";
+    }
+    const LevelSpec spec{LevelKind::Normal, 1, {open, open}};
     LevelSearch search;
     const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.built);
     EXPECT_FALSE(r.finishable);
     EXPECT_TRUE(r.exhausted);
-    EXPECT_EQ(r.unpaidBridge.rfind("Spline20 at z 5: ", 0), 0u) << r.unpaidBridge;
-    // Straight north boards with the pucks of one column and stops on the bridge, still in play.
+    EXPECT_EQ(r.unpaidBridge.rfind("Spline40 at z ", 0), 0u) << r.unpaidBridge;
+    // Over the start piece and its bridge, then straight north: the ride stops on the bridge with
+    // what was left from the start piece and the pucks of one column paid, still in play.
     LevelSim sim;
     ASSERT_TRUE(sim.Build(spec));
-    EXPECT_EQ(sim.Swipe(Direction::North), LevelSim::Outcome::Still);
-    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline20", 20, 4}}));
+    std::vector<Direction> swipes;
+    ASSERT_TRUE(LevelSearch::Parse("NWNENWNN", swipes));
+    EXPECT_EQ(sim.Play(swipes), LevelSim::Outcome::Still);
+    EXPECT_EQ(Bridges(), (std::vector<Seen>{{"Spline15", 15, 15}, {"Spline40", 40, 9}}));
 }
 
 TEST(LevelSearchText, SequencesReadBackAndBadLettersAreRefused) {

@@ -83,6 +83,21 @@ TEST(StarterLibrary, EveryTileKindIsUsedBySeveralPiecesOfTheLevelLists) {
     EXPECT_EQ(pieces.size(), 14u);
 }
 
+// A slide north through an open far side leaves the piece from whatever lane it starts in, with a
+// fraction of the piece's pucks toward the curved bridge after it: the far row is wall but for the
+// exit column, which lies on the bridge's entry.
+TEST(StarterLibrary, PiecesOfTheLevelListsCloseTheirFarSideButForTheExit) {
+    for (const char* folder : {"_Start", "_Levels_01_Tutorial", "_Levels_02_Main", "_Levels_05_Hard"})
+        for (const PatternAsset& a : ReadFolder(folder)) {
+            ASSERT_FALSE(a.rows.empty()) << a.name;
+            const auto& far = a.rows.back();
+            for (size_t c = 0; c < far.size(); ++c) {
+                const bool exit = a.CellX(static_cast<int>(c)) == a.endXOffset;
+                EXPECT_EQ(far[c].kind != CellKind::Wall, exit) << a.name << " column " << c;
+            }
+        }
+}
+
 TEST(StarterLibrary, ThemesFileHoldsFiveThemesOrMore) {
     auto text = Resources::LoadText("themes/themes.txt");
     ASSERT_TRUE(text);

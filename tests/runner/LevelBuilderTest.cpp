@@ -136,13 +136,18 @@ TEST_F(LevelBuilderTest, PiecesChainAlongZWithBridgesChosenByTheirSurplus) {
     const auto pieces = Pieces();
     const auto bridges = Assembly();
     ASSERT_EQ(pieces.size(), 4u);
-    // Start piece: 5 rows x 7 columns of floor = 35 pucks: reserve 7, 28 left -> spline20, 15 kept.
-    // Tutorial 0 (open, 8 x 7 = 56): reserve 11, 45 -> spline40, 16 kept.
+    // Start piece: four lanes of 7 columns, less the bare stop under the exit, and the cells of the
+    // entry gap and the exit = 29 pucks: reserve 6, 23 left -> spline15, 14 kept. Tutorial 0 (28):
+    // reserve 6, 22 -> spline15, 13 kept; tutorial 1 takes spline20. The last piece keeps all it has.
     ASSERT_GE(bridges.size(), 3u);
-    EXPECT_EQ(bridges[0]->name, "Spline20");
-    EXPECT_EQ(bridges[1]->name, "Spline40");
-    EXPECT_EQ(pieces[0]->GetComponent<PuckPlacer>()->pucksNumber, 35);
-    EXPECT_EQ(pieces[0]->GetComponent<LdPattern>()->numberOfPuck, 35);
+    EXPECT_EQ(bridges[0]->name, "Spline15");
+    EXPECT_EQ(bridges[1]->name, "Spline15");
+    EXPECT_EQ(bridges[2]->name, "Spline20");
+    EXPECT_EQ(pieces[0]->GetComponent<PuckPlacer>()->pucksNumber, 29);
+    EXPECT_EQ(pieces[0]->GetComponent<LdPattern>()->numberOfPuck, 29);
+    EXPECT_EQ(pieces[1]->GetComponent<PuckPlacer>()->pucksNumber, 28);
+    EXPECT_EQ(builder()->extraPucksTotal, 14 + 13 + pieces[2]->GetComponent<PuckPlacer>()->pucksNumber - 20 +
+                                              pieces[3]->GetComponent<PuckPlacer>()->pucksNumber);
     // Each piece starts where the bridge before it ends; the bridge where the piece before it ends.
     float z = -0.5f;
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         specs.push_back({kind, n, {}});
     }
     for (int n = ta; n <= tb && tb > 0; ++n) specs.push_back({LevelKind::TimeAttack, n, {}});
-    for (const std::string& p : patterns) specs.push_back({LevelKind::Normal, 1, p});
+    for (const std::string& p : patterns) specs.push_back({LevelKind::Normal, 1, {p}});
 
     if (replay) return Replay(specs, play);
 
