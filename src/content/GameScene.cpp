@@ -16,6 +16,7 @@
 #include "content/MissionTuning.h"
 #include "content/RunnerTuning.h"
 #include "content/ZooContent.h"
+#include "content/ZooMapContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
 #include "flow/DiamondText.h"
@@ -859,6 +860,7 @@ void BuildGameScene() {
     BuildPlayer();
     BuildCamera();
     BindTimeAttack(ta);
+    BuildZooMapStates();
 }
 
 }  // namespace content
