@@ -46,7 +46,7 @@ World& W() {
     return World::Get();
 }
 
-// ---- the map: positions are in the zoo pattern's space (cells x -7..7, rows z 0..9) ----------
+// ---- the map: positions are in the zoo pattern's space (cells x -5..5, rows z 0..9) ----------
 
 constexpr int kIgnoreRaysLayer = 2;  // the character's rays pass through the map's triggers
 
@@ -61,22 +61,22 @@ struct Piece {
 };
 const Piece kBridge{1, MapExtensionType::Bridge, 5, true, {0, 0, 11}, {3, 0.2f, 3}};
 const Piece kHabitats[] = {
-    {2, MapExtensionType::Habitat, 5, false, {-5, 0, 15}, {4.5f, 0.2f, 4.5f}},
-    {3, MapExtensionType::Habitat, 8, false, {0, 0, 15}, {4.5f, 0.2f, 4.5f}},
-    {4, MapExtensionType::Habitat, 12, false, {5, 0, 15}, {4.5f, 0.2f, 4.5f}},
+    {2, MapExtensionType::Habitat, 5, false, {-4, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
+    {3, MapExtensionType::Habitat, 8, false, {0, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
+    {4, MapExtensionType::Habitat, 12, false, {4, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
 };
-const Piece kRewardedPiece{5, MapExtensionType::RVUnlock, 6, false, {10.5f, 0, 4.5f}, {4, 0.2f, 4}};
+const Piece kRewardedPiece{5, MapExtensionType::RVUnlock, 6, false, {8, 0, 4.5f}, {3.5f, 0.2f, 4}};
 constexpr int kHabitatLevels = 3;  // looks for levels 0, 1 and 2
-const glm::vec3 kFirstBoat{-10, 0, 0.5f};
+const glm::vec3 kFirstBoat{-7, 0, 0.5f};
 
-SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 at, glm::vec3 size,
-                  Color color) {
+SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 at,
+                  glm::vec3 size, Color color, const std::string& material = {}) {
     SceneObject* o = W().CreateObject(name, parent);
     o->transform.SetLocalPosition(at);
     auto* r = o->AddComponent<MeshRenderer>();
     r->primitive = shape;
     r->meshSize = size;
-    auto m = Material::Shared("Zoo_" + name);
+    auto m = Material::Shared("Zoo_" + (material.empty() ? name : material));
     m->color = color;
     r->SetSharedMaterial(m);
     return o;
@@ -88,7 +88,8 @@ SceneObject* Point(const std::string& name, Transform* parent, glm::vec3 at) {
     return o;
 }
 
-SceneObject* Trigger(const std::string& name, Transform* parent, glm::vec3 at, glm::vec3 size, const char* tag) {
+SceneObject* Trigger(const std::string& name, Transform* parent, glm::vec3 at, glm::vec3 size,
+                     const char* tag) {
     SceneObject* o = Point(name, parent, at);
     o->layer = kIgnoreRaysLayer;
     if (tag) o->tag = tag;
@@ -110,10 +111,14 @@ SceneObject* Puff(Transform* parent) {
 
 // A piece with its locked look (a pale plate) and its unlocked look (returned, for its contents).
 MapExtensions* MakePiece(const Piece& p, const std::string& name, Transform* parent, Color unlocked) {
+    const std::string look = p.kind == MapExtensionType::Bridge    ? "BridgeUnlocked"
+                             : p.kind == MapExtensionType::Habitat ? "HabitatUnlocked"
+                                                                   : "RewardedUnlocked";
     SceneObject* root = Point(name, parent, p.at);
     SceneObject* locked = Body("Locked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size,
                                Color(0.7f, 0.7f, 0.75f, 0.5f));
-    SceneObject* open = Body("Unlocked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size, unlocked);
+    SceneObject* open =
+        Body("Unlocked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size, unlocked, look);
     auto* piece = root->AddComponent<MapExtensions>();
     piece->idExtension = p.id;
     piece->mapExtensionType = p.kind;
@@ -133,12 +138,15 @@ SceneObject* Evolution(int level, Transform* parent, float half) {
     const float c = half - 0.5f;
     for (int i = 0; i < 4; ++i) {
         const float sx = i % 2 == 0 ? -1.0f : 1.0f, sz = i < 2 ? -1.0f : 1.0f;
-        Body("Post" + std::to_string(i), &look->transform, PrimitiveType::Cube, {sx * half, h * 0.5f, sz * half},
-             {0.25f, h, 0.25f}, wood);
-        evolution->fourCorners.emplace_back(Point("Corner" + std::to_string(i), &look->transform, {sx * c, 0, sz * c}));
+        Body("Post" + std::to_string(i), &look->transform, PrimitiveType::Cube,
+             {sx * half, h * 0.5f, sz * half}, {0.25f, h, 0.25f}, wood);
+        evolution->fourCorners.emplace_back(
+            Point("Corner" + std::to_string(i), &look->transform, {sx * c, 0, sz * c}));
     }
-    Body("RailNorth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, half}, {half * 2, 0.12f, 0.12f}, wood);
-    Body("RailSouth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, -half}, {half * 2, 0.12f, 0.12f}, wood);
+    Body("RailNorth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, half}, {half * 2, 0.12f, 0.12f},
+         wood);
+    Body("RailSouth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, -half}, {half * 2, 0.12f, 0.12f},
+         wood);
     look->SetActive(false);
     return look;
 }
@@ -150,8 +158,9 @@ HabitatDecorations* Decorations(Transform* parent) {
     const Color colors[] = {Color(1, 0.5f, 0.8f), Color(0.5f, 0.5f, 0.55f), Color(0.2f, 0.6f, 0.25f),
                             Color(0.3f, 0.55f, 0.95f)};
     for (size_t i = 0; i < names.size(); ++i) {
-        SceneObject* d = Body(names[i], &root->transform, i == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube,
-                              {1.3f, 0.3f, 1.3f}, {0.7f, 0.6f, 0.7f}, colors[i % 4]);
+        SceneObject* d =
+            Body(names[i], &root->transform, i == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube,
+                 {1.3f, 0.3f, 1.3f}, {0.7f, 0.6f, 0.7f}, colors[i % 4]);
         d->AddComponent<Decoration>()->nameDecoration = names[i];
         decorations->allDecorations.emplace_back(d->GetComponent<Decoration>());
         d->SetActive(false);
@@ -171,11 +180,11 @@ MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
     habitat->poufAnimalDisappearParticle = Puff;
     habitat->habitatDecorations = Decorations(&open->transform);
     // Stepping on the row in front of the habitat: its animals jump and hearts rise.
-    SceneObject* front = Trigger("HabitatTrigger", &piece->gameObject()->transform, {0, 0.5f, -6.5f}, {4, 1, 1},
+    SceneObject* front = Trigger("HabitatTrigger", &piece->gameObject()->transform, {0, 0.5f, -6}, {3, 1, 1},
                                  "HabitatEvolution");
     front->AddComponent<ColliderHabitatEvolution>();
     front->AddComponent<AnimationAllAnimals>()->zooHabitat = habitat;
-    SceneObject* hearts = Point("Hearts", &front->transform, {0, 1.5f, 6.5f});
+    SceneObject* hearts = Point("Hearts", &front->transform, {0, 1.5f, 6});
     auto* particles = hearts->AddComponent<ParticleSystem>();
     particles->startColor = Color(1, 0.3f, 0.4f);
     auto* heartsTrigger = front->AddComponent<Hearts_Trigger>();
@@ -187,7 +196,8 @@ MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
 // A boat cage: a hull with one hidden model of every species, shown by the waiting animal.
 SceneObject* BoatCage(Transform* parent) {
     SceneObject* root = W().CreateObject("BoatCage", parent);
-    Body("Hull", &root->transform, PrimitiveType::Cube, {0, -0.2f, 0}, {2.2f, 0.4f, 3}, Color(0.6f, 0.4f, 0.25f));
+    Body("Hull", &root->transform, PrimitiveType::Cube, {0, -0.2f, 0}, {2.2f, 0.4f, 3},
+         Color(0.6f, 0.4f, 0.25f));
     auto* cage = root->AddComponent<CageInZooMap>();
     SceneObject* animals = W().CreateObject("Animals", &root->transform);
     for (AnimalType type : ZooSpecies())
@@ -206,19 +216,21 @@ void BuildMap(SceneObject* patternRoot) {
     Trigger("BridgeTrigger", &root->transform, {0, 0.5f, 8.5f}, {3, 1, 1}, "ZooBridge");
     for (int i = 0; i < 3; ++i)
         map->allMapExtentions.emplace_back(MakeHabitat(kHabitats[i], i, &root->transform)->gameObject());
-    MapExtensions* rewarded = MakePiece(kRewardedPiece, "RewardedPiece", &root->transform, Color(0.95f, 0.8f, 0.3f));
+    MapExtensions* rewarded =
+        MakePiece(kRewardedPiece, "RewardedPiece", &root->transform, Color(0.95f, 0.8f, 0.3f));
     map->allMapExtentions.emplace_back(rewarded->gameObject());
-    Trigger("RewardedTrigger", &root->transform, {6.5f, 0.5f, 4.5f}, {1, 1, 3}, "RewardedUnlock");
+    Trigger("RewardedTrigger", &root->transform, {5, 0.5f, 4.5f}, {1, 1, 3}, "RewardedUnlock");
 
     SceneObject* islandObj = Point("CentralIsland", &root->transform, {0, 0, 0});
     auto* island = islandObj->AddComponent<ZooCentralIsland>();
     island->cageOnCentralIsland = BoatCage;
     island->positionFirstCage = Point("PositionFirstCage", &islandObj->transform, kFirstBoat);
     map->zooCentralIsland = island;
-    Trigger("FreeAnimalTrigger", &islandObj->transform, {-6.5f, 0.5f, 2.5f}, {1, 1, 3}, "FreeAnimalCentralIsland");
-    Trigger("DockHint", &islandObj->transform, {-6.5f, 0.5f, 5.5f}, {1, 1, 3}, nullptr)
+    Trigger("FreeAnimalTrigger", &islandObj->transform, {-5, 0.5f, 2.5f}, {1, 1, 3},
+            "FreeAnimalCentralIsland");
+    Trigger("DockHint", &islandObj->transform, {-5, 0.5f, 5.5f}, {1, 1, 3}, nullptr)
         ->AddComponent<Trigger_ShowHint_Docks>();
-    Trigger("AnimalsHint", &root->transform, {0, 0.5f, 6.5f}, {5, 1, 1}, nullptr)
+    Trigger("AnimalsHint", &root->transform, {0, 0.5f, 6.5f}, {3, 1, 1}, nullptr)
         ->AddComponent<Trigger_ShowHint_Animals>();
 
     SceneObject* camera = Point("CameraZooMap", &root->transform, {0, 9, -9});
@@ -229,11 +241,12 @@ void BuildMap(SceneObject* patternRoot) {
     map->cameraZooMap = camera;
 
     // The hint over the boats once a new animal has been shown.
-    SceneObject* hint = Body("HintUi", &root->transform, PrimitiveType::Sphere, kFirstBoat + glm::vec3(0, 3, 0),
-                             {0.6f, 0.6f, 0.6f}, Color(1, 0.9f, 0.2f));
+    SceneObject* hint = Body("HintUi", &root->transform, PrimitiveType::Sphere,
+                             kFirstBoat + glm::vec3(0, 3, 0), {0.6f, 0.6f, 0.6f}, Color(1, 0.9f, 0.2f));
     map->hintUi = hint;
 
-    Body("UiNewAnimal", &root->transform, PrimitiveType::Cube, {0, 0, 0}, {0.8f, 0.4f, 0.1f}, Color(1, 0.2f, 0.2f))
+    Body("UiNewAnimal", &root->transform, PrimitiveType::Cube, {0, 0, 0}, {0.8f, 0.4f, 0.1f},
+         Color(1, 0.2f, 0.2f))
         ->AddComponent<UiNewAnimal>();
     root->AddComponent<TimerInterstitialZooMap>();
 }
@@ -264,8 +277,8 @@ SceneObject* Panel(const std::string& name, SceneObject* parent, glm::vec2 pos, 
 }
 
 // A text with its Chinese edition's words.
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese, glm::vec2 pos,
-            float fontSize, glm::vec2 size = {900, 120}) {
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese,
+            glm::vec2 pos, float fontSize, glm::vec2 size = {900, 120}) {
     auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
     t->text = s;
     t->fontSize = fontSize;
@@ -280,8 +293,8 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& s, 
     return t;
 }
 
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, const char* chinese,
-                   glm::vec2 pos, glm::vec2 size = {420, 150}) {
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
+                   const char* chinese, glm::vec2 pos, glm::vec2 size = {420, 150}) {
     SceneObject* o = Panel(name, parent, pos, size, Color(0.2f, 0.6f, 1.0f));
     auto* b = o->AddComponent<Button>();
     Label("Text", o, caption, chinese, size * 0.5f, 54, size);
@@ -302,7 +315,8 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
             if (GameManager::instance) GameManager::instance->GoToMenuAfterZooMap();
         });
 
-    SceneObject* boost = Panel("DiamondBoostPanel", canvas, {880, 1820}, {320, 120}, Color(0.3f, 0.2f, 0.6f, 0.9f));
+    SceneObject* boost =
+        Panel("DiamondBoostPanel", canvas, {880, 1820}, {320, 120}, Color(0.3f, 0.2f, 0.6f, 0.9f));
     state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {160, 60}, 54, {320, 120});
     boost->SetActive(false);
     state->diamondBoostPanel = boost;
@@ -316,7 +330,8 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     newAnimal->SetActive(false);
     state->newAnimalPanel = newAnimal;
 
-    SceneObject* internet = Panel("PopUpInternet", canvas, {540, 960}, {900, 400}, Color(0.6f, 0.1f, 0.1f, 0.9f));
+    SceneObject* internet =
+        Panel("PopUpInternet", canvas, {540, 960}, {900, 400}, Color(0.6f, 0.1f, 0.1f, 0.9f));
     Label("Title", internet, "NO INTERNET CONNECTION", "没有网络连接", {450, 200}, 60);
     internet->SetActive(false);
     state->popUpInternet = internet;
@@ -353,7 +368,8 @@ void BuildZooMapStates() {
     auto* controller = root ? root->GetComponent<GameStateController>() : nullptr;
     if (!controller) return;
     MenuState* menu = FindObjectOfType<MenuState>(true);
-    controller->states.emplace_back(BuildZooMapState(W().CreateObject("ZooMapState", &root->transform), menu));
+    controller->states.emplace_back(
+        BuildZooMapState(W().CreateObject("ZooMapState", &root->transform), menu));
     controller->states.emplace_back(BuildZooMapPopUp(W().CreateObject("ZooMapPopUpState", &root->transform)));
     if (menu && menu->zooMapButton)
         if (auto* b = menu->zooMapButton->GetComponent<Button>())

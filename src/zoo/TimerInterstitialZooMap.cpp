@@ -9,11 +9,16 @@
 
 float TimerInterstitialZooMap::PeriodFor(int flag) {
     switch (flag) {
-        case 0: return kIdle;
-        case 1: return 55;
-        case 2: return 45;
-        case 3: return 65;
-        default: return 0;
+        case 0:
+            return kIdle;
+        case 1:
+            return 55;
+        case 2:
+            return 45;
+        case 3:
+            return 65;
+        default:
+            return 0;
     }
 }
 

@@ -28,7 +28,8 @@ void ZooCentralIsland::UpdateWaitingAnimalsOnTheBoats(bool withNewAnimal) {
     const size_t waiting = data ? data->allAnimalsVariations.size() : 0;
     Log::Info("ZooCentralIslandData.instance.allWaitingAnimals.Count == ", waiting);
     if (!data || !cageOnCentralIsland) return;
-    const glm::vec3 first = positionFirstCage ? positionFirstCage->transform.position() : transform().position();
+    const glm::vec3 first =
+        positionFirstCage ? positionFirstCage->transform.position() : transform().position();
     // A copy: showing a boat must not be disturbed by a change of the list.
     const std::vector<AnimalRecord> animals = data->allAnimalsVariations;
     for (size_t i = 0; i < animals.size(); ++i) {

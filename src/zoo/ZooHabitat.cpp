@@ -43,14 +43,16 @@ void ZooHabitat::UpdateUpgrade(int _levelUpgrade, bool onBuyingExtention) {
     if (!player) player = World::Get().FindWithTag("Player");
     const Ref<SceneObject>& look = evolutions[static_cast<size_t>(level)];
     const EvolutionHabitat* evolution = look ? look->GetComponent<EvolutionHabitat>() : nullptr;
-    if (player && evolution) player->transform.SetPosition(evolution->ReturnClosestPosition(player->transform));
+    if (player && evolution)
+        player->transform.SetPosition(evolution->ReturnClosestPosition(player->transform));
 }
 
 Animal* ZooHabitat::InstantiateOneAnimalInHabitat(const AnimalModel& _AnimaltoInstantate,
-                                                   const AnimalVariationSerializable& animalVariation,
-                                                   bool isNewAnimal) {
+                                                  const AnimalVariationSerializable& animalVariation,
+                                                  bool isNewAnimal) {
     if (!_AnimaltoInstantate.model) return nullptr;
-    const glm::vec3 spawn = positionSpawnAnimal ? positionSpawnAnimal->transform.position() : transform().position();
+    const glm::vec3 spawn =
+        positionSpawnAnimal ? positionSpawnAnimal->transform.position() : transform().position();
     const glm::vec3 offset(Random::Range(-0.5f, 0.5f), 0, Random::Range(-0.5f, 0.5f));
     const float yaw = Random::Range(-200.0f, -150.0f);
     SceneObject* copy = World::Get().Instantiate(_AnimaltoInstantate.model, spawn + offset,
@@ -94,7 +96,8 @@ void ZooHabitat::DisableAllAnimalsInThisHabitats() {
 
 void ZooHabitat::UpdateDecorations() {
     if (!habitatDecorations) return;
-    const std::string name =
-        HabitatDecorationsData::instance ? HabitatDecorationsData::instance->GetHabitatDecoration(Id()) : "none";
+    const std::string name = HabitatDecorationsData::instance
+                                 ? HabitatDecorationsData::instance->GetHabitatDecoration(Id())
+                                 : "none";
     habitatDecorations->ChooseDecoration(name);
 }

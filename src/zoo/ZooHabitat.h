@@ -36,7 +36,8 @@ public:
     void UpdateUpgrade(int _levelUpgrade, bool onBuyingExtention);
     // One more copy of the species model showing that animal's look.
     Animal* InstantiateOneAnimalInHabitat(const AnimalModel& _AnimaltoInstantate,
-                                          const AnimalVariationSerializable& animalVariation, bool isNewAnimal);
+                                          const AnimalVariationSerializable& animalVariation,
+                                          bool isNewAnimal);
     // The copies again, one per animal of the list.
     void UpdateAnimalNumber(const AnimalModel& _AnimaltoInstantate,
                             const std::vector<AnimalVariationSerializable>& animalVariation);

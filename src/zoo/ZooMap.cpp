@@ -44,10 +44,12 @@ Routine ZooMap::StartSequence() {
     Log::Info("<<<Start == thereIsANewAnimal");
     if (zooCentralIsland) zooCentralIsland->UpdateWaitingAnimalsOnTheBoats(true);
     glm::vec3 lastBoat = transform().position();
-    if (zooCentralIsland && !zooCentralIsland->allCagesOnIsland.empty() && zooCentralIsland->allCagesOnIsland.back())
+    if (zooCentralIsland && !zooCentralIsland->allCagesOnIsland.empty() &&
+        zooCentralIsland->allCagesOnIsland.back())
         lastBoat = zooCentralIsland->allCagesOnIsland.back()->transform.position();
     HabitatRecord habitat;
-    if (!island->allAnimalsVariations.empty() && island->allAnimalsVariations.back() && MapExtensionsData::instance)
+    if (!island->allAnimalsVariations.empty() && island->allAnimalsVariations.back() &&
+        MapExtensionsData::instance)
         habitat = MapExtensionsData::instance->IsThereAnIslandForThisParticularAnimal(
             island->allAnimalsVariations.back()->animalType);
     if (habitat && checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland)
@@ -86,8 +88,9 @@ std::vector<MapExtensions*> ZooMap::GetAListOfAllUnlockedExtensions() {
 void ZooMap::RestoreHabitat(MapExtensions& piece, bool onBuying) {
     ZooHabitat* habitat = piece.GetComponent<ZooHabitat>();
     if (!habitat) return;
-    const HabitatRecord record =
-        MapExtensionsData::instance ? MapExtensionsData::instance->GetCurrentZooExtention(piece.idExtension) : nullptr;
+    const HabitatRecord record = MapExtensionsData::instance
+                                     ? MapExtensionsData::instance->GetCurrentZooExtention(piece.idExtension)
+                                     : nullptr;
     if (!record) {
         // An id in the unlocked list without its habitat record: shown bought, empty, at level 0.
         Log::Warning("Habitat ", piece.idExtension, " is unlocked but has no record: it shows empty");
@@ -115,8 +118,9 @@ void ZooMap::UpdateOneHabitat(int _extentionID) {
         Log::Warning("No habitat with id ", _extentionID, " on the map");
         return;
     }
-    const HabitatRecord record =
-        MapExtensionsData::instance ? MapExtensionsData::instance->GetCurrentZooExtention(_extentionID) : nullptr;
+    const HabitatRecord record = MapExtensionsData::instance
+                                     ? MapExtensionsData::instance->GetCurrentZooExtention(_extentionID)
+                                     : nullptr;
     habitat->UpdateUpgrade(record ? record->levelHabitat : 0, true);
 }
 
@@ -125,14 +129,15 @@ void ZooMap::UpdateOneHabitat(MapExtensions* _mapExtension) {
         RestoreHabitat(*_mapExtension, false);
 }
 
-void ZooMap::UpdateOneHabitatWithOneAnimal(MapExtensions* _mapExtension, const AnimalVariationSerializable& animal,
-                                           bool isNewAnimal) {
+void ZooMap::UpdateOneHabitatWithOneAnimal(MapExtensions* _mapExtension,
+                                           const AnimalVariationSerializable& animal, bool isNewAnimal) {
     if (!_mapExtension || _mapExtension->mapExtensionType != MapExtensionType::Habitat) return;
     ZooHabitat* habitat = _mapExtension->GetComponent<ZooHabitat>();
     if (!habitat) return;
-    const HabitatRecord record = MapExtensionsData::instance
-                                     ? MapExtensionsData::instance->GetCurrentZooExtention(_mapExtension->idExtension)
-                                     : nullptr;
+    const HabitatRecord record =
+        MapExtensionsData::instance
+            ? MapExtensionsData::instance->GetCurrentZooExtention(_mapExtension->idExtension)
+            : nullptr;
     if (!record) return;
     habitat->UpdateUpgrade(record->levelHabitat, false);
     if (record->numberOfAnimals == 0) return;
@@ -142,7 +147,8 @@ void ZooMap::UpdateOneHabitatWithOneAnimal(MapExtensions* _mapExtension, const A
 
 void ZooMap::UpdateOneHabitatDecoration(int _extentionID) {
     MapExtensions* piece = ReturnMapExtentionWithId(_extentionID);
-    if (ZooHabitat* habitat = piece ? piece->GetComponent<ZooHabitat>() : nullptr) habitat->UpdateDecorations();
+    if (ZooHabitat* habitat = piece ? piece->GetComponent<ZooHabitat>() : nullptr)
+        habitat->UpdateDecorations();
 }
 
 void ZooMap::PutCameraOnHabitat(glm::vec3 positionHabitat) {
@@ -167,7 +173,8 @@ Routine ZooMap::CameraShot(glm::vec3 target) {
 int ZooMap::GetNumberOfHabitats() const {
     int n = 0;
     for (const auto& o : allMapExtentions)
-        if (const MapExtensions* p = PieceOf(o); p && p->mapExtensionType == MapExtensionType::Habitat && p->is_unlocked)
+        if (const MapExtensions* p = PieceOf(o);
+            p && p->mapExtensionType == MapExtensionType::Habitat && p->is_unlocked)
             ++n;
     return n;
 }
@@ -218,7 +225,8 @@ void ZooMap::AddRandomWaitingAnimal() {
     if (AnimalVariation* v = animal ? animal->RandomizeVariation(animal->SetRarityRandomly()) : nullptr) {
         ZooCentralIslandData::instance->SetANewAnimalToTheCentralIsland(*v);
         if (zooCentralIsland) zooCentralIsland->UpdateWaitingAnimalsOnTheBoats(false);
-        if (checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland) checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland(false);
+        if (checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland)
+            checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland(false);
     }
     if (probe) World::Get().Destroy(probe);
 }

@@ -23,7 +23,7 @@ public:
     std::vector<Ref<SceneObject>> allMapExtentions;  // every purchasable piece, each with a MapExtensions
     Ref<ZooCentralIsland> zooCentralIsland;
     std::vector<AnimalModel> animalsToInstantiate;  // one model per species
-    Ref<SceneObject> cameraZooMap;  // active during the camera shots only
+    Ref<SceneObject> cameraZooMap;                  // active during the camera shots only
     // The purchase manager's side of the map, bound by the scene: its hint object, and its pass that
     // moves waiting animals into their habitats (argument: whether it comes from the map's start).
     Ref<SceneObject> hintUi;
@@ -43,8 +43,8 @@ public:
     // After an upgrade: the saved level shows and the character is set down on it.
     void UpdateOneHabitat(int _extentionID);
     void UpdateOneHabitat(MapExtensions* _mapExtension);
-    void UpdateOneHabitatWithOneAnimal(MapExtensions* _mapExtension, const AnimalVariationSerializable& animal,
-                                       bool isNewAnimal);
+    void UpdateOneHabitatWithOneAnimal(MapExtensions* _mapExtension,
+                                       const AnimalVariationSerializable& animal, bool isNewAnimal);
     void UpdateOneHabitatDecoration(int _extentionID);
     void PutCameraOnHabitat(glm::vec3 positionHabitat);
     void PutCameraOnNewAnimal(glm::vec3 positionBoatNewAnimal);

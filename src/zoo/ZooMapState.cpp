@@ -37,8 +37,9 @@ void ZooMapState::Enter(AState*) {
     // The map's start clears the island's flag at the end of its first frame, before the loading
     // cover lets this state in; the map keeps what it found for the panel.
     const ZooMap* map = FindObjectOfType<ZooMap>();
-    const bool newAnimal = (ZooCentralIslandData::instance && ZooCentralIslandData::instance->thereIsANewAnimal) ||
-                           (map && map->startedWithNewAnimal);
+    const bool newAnimal =
+        (ZooCentralIslandData::instance && ZooCentralIslandData::instance->thereIsANewAnimal) ||
+        (map && map->startedWithNewAnimal);
     if (newAnimal) ShowNewAnimalPanel();
 }
 

@@ -15,7 +15,8 @@ class ZooMapState : public AState {
 public:
     static constexpr float kConnectionCheckSeconds = 2.0f;
 
-    Ref<SceneObject> zooMapCanvas, directionSwipe, popUpInternet, crossPromo, diamondBoostPanel, newAnimalPanel;
+    Ref<SceneObject> zooMapCanvas, directionSwipe, popUpInternet, crossPromo, diamondBoostPanel,
+        newAnimalPanel;
     Ref<Text> diamondBoostText;
     Ref<Player> player;
     std::string timerGAZooMap;

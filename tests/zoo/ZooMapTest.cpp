@@ -19,8 +19,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/save/SaveFile.h"
-#include "platform/services/Services.h"
 #include "platform/services/ServiceSim.h"
+#include "platform/services/Services.h"
 #include "platform/services/SimAnalytics.h"
 #include "runner/Player.h"
 #include "zoo/Animal.h"
@@ -113,8 +113,8 @@ protected:
 };
 
 TEST_F(ZooMapScene, RestoresPiecesLevelsAnimalsDecorationsAndBoats) {
-    SeedMap({1, 2}, {Habitat(2, 1, AnimalType::Cow, {Look(AnimalType::Cow, "Cow_Plain"),
-                                                     Look(AnimalType::Cow, "Cow_Golden")})});
+    SeedMap({1, 2}, {Habitat(2, 1, AnimalType::Cow,
+                             {Look(AnimalType::Cow, "Cow_Plain"), Look(AnimalType::Cow, "Cow_Golden")})});
     HabitatDecorationsInFile decorations;
     decorations.allDecorations.push_back({2, "Rocks"});
     ASSERT_TRUE(SaveFile<HabitatDecorationsInFile>("/HabitatDecorationsData.dat").Save(decorations));
@@ -288,7 +288,9 @@ protected:
         timer = world().CreateObject("Timer")->AddComponent<TimerInterstitialZooMap>();
         RunFrames(1);
     }
-    bool Asked() const { return !timer->timerIsRunning && timer->timeRemaining == TimerInterstitialZooMap::kIdle; }
+    bool Asked() const {
+        return !timer->timerIsRunning && timer->timeRemaining == TimerInterstitialZooMap::kIdle;
+    }
     TimerInterstitialZooMap* timer = nullptr;
 };
 
@@ -336,7 +338,8 @@ using HabitatCorners = AppRun;
 
 TEST_F(HabitatCorners, TheNearestCornerKeepsTheCharactersHeightAndTheFirstOfATieWins) {
     auto* look = world().CreateObject("Look")->AddComponent<EvolutionHabitat>();
-    for (glm::vec3 p : {glm::vec3(2, 0, 0), glm::vec3(-2, 0, 0), glm::vec3(0, 0, 5), glm::vec3(0, 0, -2.5f)}) {
+    for (glm::vec3 p :
+         {glm::vec3(2, 0, 0), glm::vec3(-2, 0, 0), glm::vec3(0, 0, 5), glm::vec3(0, 0, -2.5f)}) {
         SceneObject* c = world().CreateObject("Corner");
         c->transform.SetPosition(p);
         look->fourCorners.emplace_back(c);
@@ -345,8 +348,8 @@ TEST_F(HabitatCorners, TheNearestCornerKeepsTheCharactersHeightAndTheFirstOfATie
     const struct {
         glm::vec3 player, expected;
     } cases[] = {
-        {{0, 3, 0}, {2, 3, 0}},          // (2,0,0) and (-2,0,0) tie: the first listed
-        {{0, 3, -2}, {0, 3, -2.5f}},     // distance in three dimensions, height kept
+        {{0, 3, 0}, {2, 3, 0}},       // (2,0,0) and (-2,0,0) tie: the first listed
+        {{0, 3, -2}, {0, 3, -2.5f}},  // distance in three dimensions, height kept
         {{-1.9f, 0, 4}, {0, 0, 5}},
     };
     for (const auto& c : cases) {
