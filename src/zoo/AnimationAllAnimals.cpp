@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "zoo/Animal.h"
 #include "zoo/ZooHabitat.h"
 
 void AnimationAllAnimals::OnTriggerEnter(Collider* other) {
@@ -15,7 +16,8 @@ Routine AnimationAllAnimals::JumpAll() {
     if (!zooHabitat) co_return;
     const auto& animals = zooHabitat->allAnimalInThisHabitat;
     Log::Info("TRIGGER zooHabitat.allAnimalInThisHabitat.Count ==", animals.size());
-    for (const auto& a : animals)
-        if (a)
-            if (Animator* anim = a->GetComponentInChildren<Animator>()) anim->Play("JumpOnce");
+    for (const auto& a : animals) {
+        const Animal* animal = a ? a->GetComponent<Animal>() : nullptr;
+        if (animal && animal->animalAnimator) animal->animalAnimator->Play("JumpOnce");
+    }
 }

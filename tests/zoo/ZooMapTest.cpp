@@ -13,6 +13,7 @@
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
+#include "flow/PlayerData.h"
 #include "harness/AppRun.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
@@ -225,8 +226,16 @@ TEST_F(ZooMapScene, ANewAnimalClaimsAFreeHabitat) {
     EXPECT_FALSE(Map()->cameraZooMap->activeSelf());
 }
 
-TEST_F(ZooMapScene, TheVisitStartsSwipesAndEndsHome) {
-    EnterZoo();
+TEST_F(ZooMapScene, TheHomeButtonOpensTheVisitWhichStartsSwipesAndEndsHome) {
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 5;  // the zoo is open after level 4
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(RunUntil([&] { return Top() == "Menu"; }, 900));
+    RunSeconds(1);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/ZooMapButton"));
+    ASSERT_TRUE(RunUntil([&] { return Top() == "ZooMap"; }, 900));
     EXPECT_FALSE(world().Find("CanvasZooMap/NewAnimalPanel"));
     EXPECT_TRUE(FindObjectOfType<Player>()->swipeAllow);
     EXPECT_EQ(Analytics().Count("timerGAZooMap"), 1);
