@@ -208,6 +208,11 @@ const AnimalModel* ZooMap::GetAnimalToInstantiate(AnimalType _animalType) const 
     return nullptr;
 }
 
+std::vector<const AnimalModel*> ZooMap::GetAllAnimalVariationsToInstantiate(
+    const AnimalModel& model, const std::vector<AnimalVariationSerializable>& animals) {
+    return std::vector<const AnimalModel*>(animals.size(), &model);
+}
+
 void ZooMap::Update() {
 #if SLIDESTACK_DEBUG_KEYS
     if (Input::GetKeyDown(Key::C)) AddRandomWaitingAnimal();

@@ -54,6 +54,9 @@ public:
     SceneObject* GetHabitat(int _id) const;
     MapExtensions* ReturnMapExtentionWithId(int _extentionID) const;
     const AnimalModel* GetAnimalToInstantiate(AnimalType _animalType) const;
+    // The model once per animal of the list.
+    static std::vector<const AnimalModel*> GetAllAnimalVariationsToInstantiate(
+        const AnimalModel& model, const std::vector<AnimalVariationSerializable>& animals);
 
 private:
     Routine StartSequence();
