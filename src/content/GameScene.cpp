@@ -19,6 +19,7 @@
 #include "content/RunnerTuning.h"
 #include "content/ShopContent.h"
 #include "content/ZooContent.h"
+#include "content/ZooMapContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
 #include "flow/DiamondText.h"
@@ -865,6 +866,7 @@ void BuildGameScene() {
     BuildCamera();
     BindTimeAttack(ta);
     BuildShops();
+    BuildZooMapStates();
 }
 
 }  // namespace content

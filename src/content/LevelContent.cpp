@@ -7,6 +7,7 @@
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
 #include "content/ZooContent.h"
+#include "content/ZooMapContent.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "runner/FinalRoom.h"
@@ -124,7 +125,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.firstPieces = Folder("_Start");
     b.firstPieceChallenge = First("_StartChallenge");
     b.piecesTimeAttack = Folder("_TimeAttack");
-    b.patternZooLevel = First("_Zoo");
+    b.patternZooLevel = WithZooMap(First("_Zoo"));
     b.useHardPatterns = level::kUseHardPatterns;
     b.useStairsInEnd = level::kUseStairsInEnd;
 

@@ -157,6 +157,22 @@ SceneObject* MakeAnimalsCage(Transform* parent) {
     return root;
 }
 
+std::vector<AnimalType> ZooSpecies() {
+    std::vector<AnimalType> out;
+    for (const Species& s : kSpecies) out.push_back(s.type);
+    return out;
+}
+
+Template SpeciesTemplate(AnimalType type) {
+    for (const Species& s : kSpecies)
+        if (s.type == type) return [s](Transform* parent) { return SpeciesModel(s, parent); };
+    return {};
+}
+
+const std::vector<std::string>& HabitatDecorationNames() {
+    return kHabitatDecorations;
+}
+
 Template WithCage(Template room) {
     if (!room) return {};
     return [room](Transform* parent) {

@@ -25,6 +25,7 @@
 #include "runner/SwipeRecorder.h"
 #include "runner/TileTagTable.h"
 #include "runner/TimeAttackManager.h"
+#include "zoo/ZooMapState.h"
 
 namespace {
 Direction DirectionOf(const glm::vec3& v) {
@@ -58,6 +59,7 @@ void Player::OnEnable() {
     PathFollower::OnArrivedExitDoor.Add([this] { OnArrivedExitDoor(); }, this);
     PathFollower::OnArrivedEntranceDoor.Add([this] { OnArrivedEntranceDoor(); }, this);
     TimeAttackManager::OnTimerUp.Add([this] { StopPlayerTimerUp(); }, this);
+    ZooMapState::OnStartZooMap.Add([this] { OnProgressBarreOk(); }, this);
 }
 
 void Player::OnDisable() {
@@ -65,6 +67,7 @@ void Player::OnDisable() {
     PathFollower::OnArrivedExitDoor.RemoveOwner(this);
     PathFollower::OnArrivedEntranceDoor.RemoveOwner(this);
     TimeAttackManager::OnTimerUp.RemoveOwner(this);
+    ZooMapState::OnStartZooMap.RemoveOwner(this);
 }
 
 void Player::Start() {

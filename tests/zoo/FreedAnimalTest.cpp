@@ -19,9 +19,11 @@
 #include "screens/VictoryState.h"
 #include "zoo/Animal.h"
 #include "zoo/AnimalsCage.h"
+#include "zoo/CageInZooMap.h"
 #include "zoo/CentralIslandDataInFile.h"
 #include "zoo/TimeDataInFile.h"
 #include "zoo/TimerData.h"
+#include "zoo/ZooCentralIsland.h"
 #include "zoo/ZooCentralIslandData.h"
 
 namespace {
@@ -104,8 +106,7 @@ TEST_F(FreedAnimal, LeavingTheZooMapForTheHomeScreenResetsTheReferenceMoment) {
 }
 
 // The first animal level with keys enough: the panel shows the animal, offers no leaving, the keys
-// open the locks 0.35 s apart and the next level starts with the animal waiting on the island (the
-// game scene has no zoo map to open yet).
+// open the locks 0.35 s apart and the next scene opens on the zoo map with the animal on its boat.
 TEST_F(FreedAnimal, TheVictoryScreenOpensTheLocksWithKeysAndSendsTheNextSceneToTheZoo) {
     Start(4, 5);
     AnimalsCage* cage = FindObjectOfType<AnimalsCage>();
@@ -113,6 +114,7 @@ TEST_F(FreedAnimal, TheVictoryScreenOpensTheLocksWithKeysAndSendsTheNextSceneToT
     const int locks = cage->numberOfLockToUnlock;
     WinPerfectly(200);
     RunSeconds(0.6);
+    const std::string freed = cage->animalName;
     EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/AnimalUI"));
     EXPECT_EQ(FindObjectOfType<VictoryState>()->animalNameText->text, cage->animalName);
     EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/AnimalUI/COMMON"));
@@ -128,11 +130,15 @@ TEST_F(FreedAnimal, TheVictoryScreenOpensTheLocksWithKeysAndSendsTheNextSceneToT
     EXPECT_FALSE(Shown(kPanel));
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
-    EXPECT_FALSE(Data::instance->isZooMap);
+    EXPECT_TRUE(Data::instance->isZooMap);
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 5);
     ASSERT_TRUE(ZooCentralIslandData::instance);
     EXPECT_TRUE(ZooCentralIslandData::instance->thereIsANewAnimal);
     EXPECT_EQ(ZooCentralIslandData::instance->allAnimalsVariations.size(), 1u);
+    ASSERT_TRUE(RunUntil([] { return GameStateController::instance()->topState()->GetName() == "ZooMap"; }, 900));
+    const auto boats = FindObjectOfType<ZooCentralIsland>()->allCagesOnIsland;
+    ASSERT_EQ(boats.size(), 1u);
+    EXPECT_EQ(boats[0]->GetComponent<CageInZooMap>()->animalName, freed);
 }
 
 // Level 10's cage has three locks: one key opens one, the video is offered at once and leaving the

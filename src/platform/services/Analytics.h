@@ -9,5 +9,7 @@ public:
     virtual ~Analytics() = default;
     virtual void Initialize() = 0;
     virtual void DesignEvent(const std::string& name) = 0;
+    // A design event carrying a value (an elapsed time, an amount).
+    virtual void DesignEvent(const std::string& name, float value) = 0;
     virtual void AttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
 };

@@ -38,6 +38,11 @@ void SimAnalytics::DesignEvent(const std::string& name) {
     Append(records.back());
 }
 
+void SimAnalytics::DesignEvent(const std::string& name, float value) {
+    records.push_back({"design", name, {{"value", text::Concat(value)}}});
+    Append(records.back());
+}
+
 void SimAnalytics::AttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) {
     records.push_back({"attribution", name, values});
     Append(records.back());
@@ -53,7 +58,7 @@ void SimAnalytics::Append(const Record& r) {
     if (!DataDir::writable()) return;
     std::string line = text::Concat("{\"time\":", Time::time, ",\"kind\":", JsonQuote(r.kind));
     if (r.kind != "init") line += ",\"name\":" + JsonQuote(r.name);
-    if (r.kind == "attribution") {
+    if (r.kind == "attribution" || !r.values.empty()) {
         line += ",\"values\":{";
         bool first = true;
         for (const auto& [k, v] : r.values) {

@@ -1,0 +1,381 @@
+#include "content/ZooMapContent.h"
+
+#include <string>
+#include <vector>
+
+#include "content/ZooContent.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "runner/Player.h"
+#include "screens/MenuState.h"
+#include "screens/ToggleTextContent_CN_WW.h"
+#include "zoo/Animal.h"
+#include "zoo/AnimationAllAnimals.h"
+#include "zoo/CageInZooMap.h"
+#include "zoo/ColliderHabitatEvolution.h"
+#include "zoo/Decoration.h"
+#include "zoo/EvolutionHabitat.h"
+#include "zoo/HabitatDecorations.h"
+#include "zoo/Hearts_Trigger.h"
+#include "zoo/MapExtensions.h"
+#include "zoo/PopUpZooMapState.h"
+#include "zoo/TimerInterstitialZooMap.h"
+#include "zoo/Trigger_ShowHint_Animals.h"
+#include "zoo/Trigger_ShowHint_Docks.h"
+#include "zoo/UiNewAnimal.h"
+#include "zoo/ZooCentralIsland.h"
+#include "zoo/ZooHabitat.h"
+#include "zoo/ZooMap.h"
+#include "zoo/ZooMapState.h"
+
+namespace content {
+namespace {
+
+World& W() {
+    return World::Get();
+}
+
+// ---- the map: positions are in the zoo pattern's space (cells x -5..5, rows z 0..9) ----------
+
+constexpr int kIgnoreRaysLayer = 2;  // the character's rays pass through the map's triggers
+
+// The map's pieces: id, kind, first level, free, centre, size.
+struct Piece {
+    int id;
+    MapExtensionType kind;
+    int levelMin;
+    bool free;
+    glm::vec3 at;
+    glm::vec3 size;
+};
+const Piece kBridge{1, MapExtensionType::Bridge, 5, true, {0, 0, 11}, {3, 0.2f, 3}};
+const Piece kHabitats[] = {
+    {2, MapExtensionType::Habitat, 5, false, {-4, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
+    {3, MapExtensionType::Habitat, 8, false, {0, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
+    {4, MapExtensionType::Habitat, 12, false, {4, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
+};
+const Piece kRewardedPiece{5, MapExtensionType::RVUnlock, 6, false, {8, 0, 4.5f}, {3.5f, 0.2f, 4}};
+constexpr int kHabitatLevels = 3;  // looks for levels 0, 1 and 2
+const glm::vec3 kFirstBoat{-7, 0, 0.5f};
+
+SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 at,
+                  glm::vec3 size, Color color, const std::string& material = {}) {
+    SceneObject* o = W().CreateObject(name, parent);
+    o->transform.SetLocalPosition(at);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->primitive = shape;
+    r->meshSize = size;
+    auto m = Material::Shared("Zoo_" + (material.empty() ? name : material));
+    m->color = color;
+    r->SetSharedMaterial(m);
+    return o;
+}
+
+SceneObject* Point(const std::string& name, Transform* parent, glm::vec3 at) {
+    SceneObject* o = W().CreateObject(name, parent);
+    o->transform.SetLocalPosition(at);
+    return o;
+}
+
+SceneObject* Trigger(const std::string& name, Transform* parent, glm::vec3 at, glm::vec3 size,
+                     const char* tag) {
+    SceneObject* o = Point(name, parent, at);
+    o->layer = kIgnoreRaysLayer;
+    if (tag) o->tag = tag;
+    auto* box = o->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->SetSize(size);
+    return o;
+}
+
+SceneObject* Puff(Transform* parent) {
+    SceneObject* o = W().CreateObject("PoufAnimal", parent);
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->loop = false;
+    p->duration = 0.5f;
+    p->startColor = Color(1, 1, 1);
+    Destroy(o, 1.0f);
+    return o;
+}
+
+// A piece with its locked look (a pale plate) and its unlocked look (returned, for its contents).
+MapExtensions* MakePiece(const Piece& p, const std::string& name, Transform* parent, Color unlocked) {
+    const std::string look = p.kind == MapExtensionType::Bridge    ? "BridgeUnlocked"
+                             : p.kind == MapExtensionType::Habitat ? "HabitatUnlocked"
+                                                                   : "RewardedUnlocked";
+    SceneObject* root = Point(name, parent, p.at);
+    SceneObject* locked = Body("Locked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size,
+                               Color(0.7f, 0.7f, 0.75f, 0.5f));
+    SceneObject* open =
+        Body("Unlocked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size, unlocked, look);
+    auto* piece = root->AddComponent<MapExtensions>();
+    piece->idExtension = p.id;
+    piece->mapExtensionType = p.kind;
+    piece->levelMinToUnlock = p.levelMin;
+    piece->freeExtension = p.free;
+    piece->lockedExtention = locked;
+    piece->unlockedExtention = open;
+    return piece;
+}
+
+// One habitat level: a fence whose posts grow with the level, and the four corners to land on.
+SceneObject* Evolution(int level, Transform* parent, float half) {
+    SceneObject* look = Point("Evolution" + std::to_string(level), parent, {0, 0, 0});
+    auto* evolution = look->AddComponent<EvolutionHabitat>();
+    const float h = 0.4f + 0.3f * static_cast<float>(level);
+    const Color wood(0.55f - 0.1f * static_cast<float>(level), 0.38f, 0.2f);
+    const float c = half - 0.5f;
+    for (int i = 0; i < 4; ++i) {
+        const float sx = i % 2 == 0 ? -1.0f : 1.0f, sz = i < 2 ? -1.0f : 1.0f;
+        Body("Post" + std::to_string(i), &look->transform, PrimitiveType::Cube,
+             {sx * half, h * 0.5f, sz * half}, {0.25f, h, 0.25f}, wood);
+        evolution->fourCorners.emplace_back(
+            Point("Corner" + std::to_string(i), &look->transform, {sx * c, 0, sz * c}));
+    }
+    Body("RailNorth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, half}, {half * 2, 0.12f, 0.12f},
+         wood);
+    Body("RailSouth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, -half}, {half * 2, 0.12f, 0.12f},
+         wood);
+    look->SetActive(false);
+    return look;
+}
+
+HabitatDecorations* Decorations(Transform* parent) {
+    SceneObject* root = Point("Decorations", parent, {0, 0, 0});
+    auto* decorations = root->AddComponent<HabitatDecorations>();
+    const std::vector<std::string>& names = HabitatDecorationNames();
+    const Color colors[] = {Color(1, 0.5f, 0.8f), Color(0.5f, 0.5f, 0.55f), Color(0.2f, 0.6f, 0.25f),
+                            Color(0.3f, 0.55f, 0.95f)};
+    for (size_t i = 0; i < names.size(); ++i) {
+        SceneObject* d =
+            Body(names[i], &root->transform, i == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube,
+                 {1.3f, 0.3f, 1.3f}, {0.7f, 0.6f, 0.7f}, colors[i % 4]);
+        d->AddComponent<Decoration>()->nameDecoration = names[i];
+        decorations->allDecorations.emplace_back(d->GetComponent<Decoration>());
+        d->SetActive(false);
+    }
+    return decorations;
+}
+
+MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
+    MapExtensions* piece = MakePiece(p, "Habitat" + std::to_string(index), parent, Color(0.45f, 0.8f, 0.35f));
+    SceneObject* open = piece->unlockedExtention.get();
+    auto* habitat = piece->gameObject()->AddComponent<ZooHabitat>();
+    habitat->extension = piece;
+    habitat->id = p.id;
+    for (int level = 0; level < kHabitatLevels; ++level)
+        habitat->evolutions.emplace_back(Evolution(level, &open->transform, p.size.x * 0.5f));
+    habitat->positionSpawnAnimal = Point("SpawnAnimal", &open->transform, {0, 0, 0});
+    habitat->poufAnimalDisappearParticle = Puff;
+    habitat->habitatDecorations = Decorations(&open->transform);
+    // Stepping on the row in front of the habitat: its animals jump and hearts rise.
+    SceneObject* front = Trigger("HabitatTrigger", &piece->gameObject()->transform, {0, 0.5f, -6}, {3, 1, 1},
+                                 "HabitatEvolution");
+    front->AddComponent<ColliderHabitatEvolution>();
+    front->AddComponent<AnimationAllAnimals>()->zooHabitat = habitat;
+    SceneObject* hearts = Point("Hearts", &front->transform, {0, 1.5f, 6});
+    auto* particles = hearts->AddComponent<ParticleSystem>();
+    particles->startColor = Color(1, 0.3f, 0.4f);
+    auto* heartsTrigger = front->AddComponent<Hearts_Trigger>();
+    heartsTrigger->heartsParticle = particles;
+    heartsTrigger->zooHab = habitat;
+    return piece;
+}
+
+// A boat cage: a hull with one hidden model of every species, shown by the waiting animal.
+SceneObject* BoatCage(Transform* parent) {
+    SceneObject* root = W().CreateObject("BoatCage", parent);
+    Body("Hull", &root->transform, PrimitiveType::Cube, {0, -0.2f, 0}, {2.2f, 0.4f, 3},
+         Color(0.6f, 0.4f, 0.25f));
+    auto* cage = root->AddComponent<CageInZooMap>();
+    SceneObject* animals = W().CreateObject("Animals", &root->transform);
+    for (AnimalType type : ZooSpecies())
+        if (SceneObject* m = SpeciesTemplate(type)(&animals->transform))
+            if (auto* a = m->GetComponent<Animal>()) cage->allAnimals.emplace_back(a);
+    return root;
+}
+
+void BuildMap(SceneObject* patternRoot) {
+    SceneObject* root = Point("ZooMap", &patternRoot->transform, {0, 0, 0});
+    auto* map = root->AddComponent<ZooMap>();
+    for (AnimalType type : ZooSpecies()) map->animalsToInstantiate.push_back({type, SpeciesTemplate(type)});
+
+    map->allMapExtentions.emplace_back(
+        MakePiece(kBridge, "Bridge", &root->transform, Color(0.6f, 0.45f, 0.3f))->gameObject());
+    Trigger("BridgeTrigger", &root->transform, {0, 0.5f, 8.5f}, {3, 1, 1}, "ZooBridge");
+    for (int i = 0; i < 3; ++i)
+        map->allMapExtentions.emplace_back(MakeHabitat(kHabitats[i], i, &root->transform)->gameObject());
+    MapExtensions* rewarded =
+        MakePiece(kRewardedPiece, "RewardedPiece", &root->transform, Color(0.95f, 0.8f, 0.3f));
+    map->allMapExtentions.emplace_back(rewarded->gameObject());
+    Trigger("RewardedTrigger", &root->transform, {5, 0.5f, 4.5f}, {1, 1, 3}, "RewardedUnlock");
+
+    SceneObject* islandObj = Point("CentralIsland", &root->transform, {0, 0, 0});
+    auto* island = islandObj->AddComponent<ZooCentralIsland>();
+    island->cageOnCentralIsland = BoatCage;
+    island->positionFirstCage = Point("PositionFirstCage", &islandObj->transform, kFirstBoat);
+    map->zooCentralIsland = island;
+    Trigger("FreeAnimalTrigger", &islandObj->transform, {-5, 0.5f, 2.5f}, {1, 1, 3},
+            "FreeAnimalCentralIsland");
+    Trigger("DockHint", &islandObj->transform, {-5, 0.5f, 5.5f}, {1, 1, 3}, nullptr)
+        ->AddComponent<Trigger_ShowHint_Docks>();
+    Trigger("AnimalsHint", &root->transform, {0, 0.5f, 6.5f}, {3, 1, 1}, nullptr)
+        ->AddComponent<Trigger_ShowHint_Animals>();
+
+    SceneObject* camera = Point("CameraZooMap", &root->transform, {0, 9, -9});
+    auto* cam = camera->AddComponent<Camera>();
+    cam->fieldOfView = 60;
+    cam->depth = 10;  // over the main camera while a shot lasts
+    camera->SetActive(false);
+    map->cameraZooMap = camera;
+
+    // The hint over the boats once a new animal has been shown.
+    SceneObject* hint = Body("HintUi", &root->transform, PrimitiveType::Sphere,
+                             kFirstBoat + glm::vec3(0, 3, 0), {0.6f, 0.6f, 0.6f}, Color(1, 0.9f, 0.2f));
+    map->hintUi = hint;
+
+    Body("UiNewAnimal", &root->transform, PrimitiveType::Cube, {0, 0, 0}, {0.8f, 0.4f, 0.1f},
+         Color(1, 0.2f, 0.2f))
+        ->AddComponent<UiNewAnimal>();
+    root->AddComponent<TimerInterstitialZooMap>();
+}
+
+// ---- the screens ---------------------------------------------------------------------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+SceneObject* CanvasRoot(const std::string& name, int order) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<GraphicRaycaster>();
+    return o;
+}
+
+SceneObject* Panel(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    return o;
+}
+
+// A text with its Chinese edition's words.
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese,
+            glm::vec2 pos, float fontSize, glm::vec2 size = {900, 120}) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    if (chinese) {
+        SceneObject* switches = W().Find("EditionSwitches");
+        if (!switches) switches = W().CreateObject("EditionSwitches");
+        auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
+        toggle->TextToToggle = t;
+        toggle->wordsEnglish = s;
+        toggle->wordsChinese = chinese;
+    }
+    return t;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
+                   const char* chinese, glm::vec2 pos, glm::vec2 size = {420, 150}) {
+    SceneObject* o = Panel(name, parent, pos, size, Color(0.2f, 0.6f, 1.0f));
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, chinese, size * 0.5f, 54, size);
+    return b;
+}
+
+ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
+    auto* state = stateObj->AddComponent<ZooMapState>();
+    SceneObject* canvas = CanvasRoot("CanvasZooMap", 20);
+    state->zooMapCanvas = canvas;
+    state->directionSwipe = W().Find("DirectionSwipe");
+    state->player = FindObjectOfType<Player>(true);
+    if (menu) state->crossPromo = menu->crossPromo;
+
+    MakeButton("LeaveButton", canvas, "HOME", "主页", {160, 1820}, {260, 130})
+        ->onClick.AddListener([s = Ref<ZooMapState>(state)] {
+            if (s) s->ExitZooMap();
+            if (GameManager::instance) GameManager::instance->GoToMenuAfterZooMap();
+        });
+
+    SceneObject* boost =
+        Panel("DiamondBoostPanel", canvas, {880, 1820}, {320, 120}, Color(0.3f, 0.2f, 0.6f, 0.9f));
+    state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {160, 60}, 54, {320, 120});
+    boost->SetActive(false);
+    state->diamondBoostPanel = boost;
+
+    SceneObject* newAnimal = Panel("NewAnimalPanel", canvas, {540, 1100}, {900, 520}, Color(0, 0, 0, 0.8f));
+    Label("Title", newAnimal, "NEW ANIMAL!", "新动物！", {450, 380}, 80);
+    MakeButton("OkButton", newAnimal, "OK", "好的", {450, 130})
+        ->onClick.AddListener([s = Ref<ZooMapState>(state)] {
+            if (s) s->HideNewAnimalPanel();
+        });
+    newAnimal->SetActive(false);
+    state->newAnimalPanel = newAnimal;
+
+    SceneObject* internet =
+        Panel("PopUpInternet", canvas, {540, 960}, {900, 400}, Color(0.6f, 0.1f, 0.1f, 0.9f));
+    Label("Title", internet, "NO INTERNET CONNECTION", "没有网络连接", {450, 200}, 60);
+    internet->SetActive(false);
+    state->popUpInternet = internet;
+
+    canvas->SetActive(false);
+    return state;
+}
+
+PopUpZooMapState* BuildZooMapPopUp(SceneObject* stateObj) {
+    auto* popUp = stateObj->AddComponent<PopUpZooMapState>();
+    SceneObject* canvas = CanvasRoot("CanvasZooMapPopUp", 30);
+    Panel("Panel", canvas, {540, 960}, {1080, 1920}, Color(0, 0, 0, 0.8f));
+    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 500})->onClick.AddListener([] {
+        if (auto* c = GameStateController::instance()) c->SwitchState("ZooMap");
+    });
+    canvas->SetActive(false);
+    popUp->popUpCanvas = canvas;
+    return popUp;
+}
+
+}  // namespace
+
+Template WithZooMap(Template pattern) {
+    if (!pattern) return {};
+    return [pattern](Transform* parent) {
+        SceneObject* o = pattern(parent);
+        if (o) BuildMap(o);
+        return o;
+    };
+}
+
+void BuildZooMapStates() {
+    SceneObject* root = W().Find("GameStateController");
+    auto* controller = root ? root->GetComponent<GameStateController>() : nullptr;
+    if (!controller) return;
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    controller->states.emplace_back(
+        BuildZooMapState(W().CreateObject("ZooMapState", &root->transform), menu));
+    controller->states.emplace_back(BuildZooMapPopUp(W().CreateObject("ZooMapPopUpState", &root->transform)));
+    if (menu && menu->zooMapButton)
+        if (auto* b = menu->zooMapButton->GetComponent<Button>())
+            b->onClick.AddListener([] {
+                if (GameManager::instance) GameManager::instance->GoToZooMap();
+            });
+}
+
+}  // namespace content

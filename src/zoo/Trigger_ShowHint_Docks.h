@@ -1,0 +1,13 @@
+#pragma once
+// A hint spot of the zoo map: tells the hint display when the character steps in or out.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+class Trigger_ShowHint_Docks : public Component {
+public:
+    static inline Event<> OnDockTriggerEnter;
+    static inline Event<> OnDockTriggerExit;
+
+    void OnTriggerEnter(Collider* other) override;
+    void OnTriggerExit(Collider* other) override;
+};

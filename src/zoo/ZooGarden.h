@@ -1,0 +1,5 @@
+#pragma once
+// A marker of the zoo map scene; it has no behaviour of its own.
+#include "platform/core/Component.h"
+
+class ZooGarden : public Component {};
