@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/Content.h"
+#include "content/DailyContent.h"
 
 #include <string>
 
@@ -852,6 +853,7 @@ void BuildGameScene() {
     TimeAttackManager* ta = MakeTimeAttackManager();
     BuildMissions();
     BuildStates(ta);
+    BuildDailyContent();
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();
