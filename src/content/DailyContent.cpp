@@ -226,8 +226,10 @@ Template Icon(const char* name, const Currency& look) {
 
 void BuildCoinBurst(VictoryState* victory) {
     if (!victory->victoryCanvas) return;
+    SceneObject* canvas = victory->victoryCanvas.get();
+    Image* square = Picture("SpawnArea", canvas, "", Color(0, 0, 0, 0), {540, 900}, {10, 10});
     // Last child of the canvas, so the icons fly over the panels.
-    SceneObject* o = Stretched("CanvasCoinAnimation", victory->victoryCanvas.get());
+    SceneObject* o = Stretched("CanvasCoinAnimation", canvas);
     auto* burst = o->AddComponent<CanvasCoinAnimation>();
     burst->canvasType = CanvasType::overlay;
     burst->coinToInstanciate = Icon("CoinIcon", kCoin);
@@ -236,7 +238,7 @@ void BuildCoinBurst(VictoryState* victory) {
     burst->coinIconPosition = victory->moneyLevelText;  // the coins fly into the level's coins
     burst->diamondsIconPosition = victory->panelKeysUI;
     burst->keysIconPosition = victory->panelKeysUI;
-    burst->positionsSquare = Picture("SpawnArea", o, "", Color(0, 0, 0, 0), {540, 900}, {10, 10});
+    burst->positionsSquare = square;
     burst->minCoins = 10;
     burst->maxCoins = 15;
     burst->speed = 45;
