@@ -131,7 +131,8 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
         RewardContainerData& r = tile->rewards[i];
         const float y = 225 - rowHeight * static_cast<float>(i);
         const Currency& look = CurrencyOf(r.rewardType);
-        r.rewardIcon = Picture("RewardIcon" + std::to_string(i), o, look.sprite, look.color, {55, y}, {60, 60});
+        tile->rewardIconImages.push_back(
+            Picture("RewardIcon" + std::to_string(i), o, look.sprite, look.color, {55, y}, {60, 60}));
         tile->amountRewardText.push_back(
             Label("Amount" + std::to_string(i), o, std::to_string(r.amount), {150, y}, 40, {140, 60}));
     }

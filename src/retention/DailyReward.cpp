@@ -25,9 +25,10 @@ void DailyReward::SetUpButton(int index) {
     if (dayText) dayText->text = "Day " + std::to_string(index + 1);
     const GameIcons* icons = GameIcons::instance.get();
     for (size_t i = 0; i < rewards.size(); ++i) {
-        const RewardContainerData& r = rewards[i];
+        RewardContainerData& r = rewards[i];
         if (!PaidByTheCalendar(r.rewardType)) continue;
-        if (icons && r.rewardIcon) r.rewardIcon->sprite = icons->GetRewardIcon(r.rewardType);
+        if (icons) r.rewardIcon = icons->GetRewardIcon(r.rewardType);
+        if (i < rewardIconImages.size() && rewardIconImages[i]) rewardIconImages[i]->sprite = r.rewardIcon;
         if (i < amountRewardText.size() && amountRewardText[i]) amountRewardText[i]->text = std::to_string(r.amount);
     }
 }

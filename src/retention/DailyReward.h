@@ -10,6 +10,7 @@
 #include "retention/RewardContainerData.h"
 
 class Button;
+class Image;
 class SceneObject;
 class Text;
 
@@ -26,6 +27,7 @@ public:
     Ref<Text> dayText;
     std::vector<RewardContainerData> rewards;
     std::vector<Ref<Text>> amountRewardText;
+    std::vector<Ref<Image>> rewardIconImages;  // one per reward, showing its rewardIcon
 
     void SetUpButton(int index);
     void ClickButton();

@@ -1,13 +1,12 @@
 #pragma once
-// One reward: what it pays, how much, and the image that shows it.
+// One reward: what it pays, how much, and the icon it is shown with.
 #include <cstdint>
+#include <string>
 
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
 #include "retention/RewardType.h"
 
 struct RewardContainerData {
     RewardType rewardType = RewardType::diamonds;
     int32_t amount = 0;
-    Ref<Image> rewardIcon;
+    std::string rewardIcon;
 };

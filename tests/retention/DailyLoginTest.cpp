@@ -83,8 +83,8 @@ protected:
                 (look[0] == 'O' ? tile->OFF_1 : look[0] == 'A' ? tile->ACTIVE_1 : tile->CHECK_1) = l;
             }
             tile->rewards = week[d];
-            for (RewardContainerData& r : tile->rewards) {
-                r.rewardIcon = world().CreateObject("Icon", &o->transform)->AddComponent<Image>();
+            for (size_t r = 0; r < tile->rewards.size(); ++r) {
+                tile->rewardIconImages.push_back(world().CreateObject("Icon", &o->transform)->AddComponent<Image>());
                 tile->amountRewardText.push_back(world().CreateObject("Amount", &o->transform)->AddComponent<Text>());
             }
             daily->days.push_back(tile);
@@ -129,9 +129,9 @@ TEST_F(DailyLogin, AFirstRunOffersTheFirstDayAndAClaimPaysShowsAndStoresIt) {
     // calendar does not pay gets neither.
     DailyReward* second = daily->days[1].get();
     EXPECT_EQ(second->dayText->text, "Day 2");
-    EXPECT_EQ(second->rewards[0].rewardIcon->sprite, "");
+    EXPECT_EQ(second->rewardIconImages[0]->sprite, "");
     EXPECT_EQ(second->amountRewardText[0]->text, "");
-    EXPECT_EQ(second->rewards[1].rewardIcon->sprite, "gem");
+    EXPECT_EQ(second->rewardIconImages[1]->sprite, "gem");
     EXPECT_EQ(second->amountRewardText[1]->text, "5");
 
     const int medium = Services::sim().haptics.Count(HapticPulse::Medium);
