@@ -48,8 +48,8 @@ SceneObject* Stretched(const std::string& name, SceneObject* parent, Color c = C
     return o;
 }
 
-Image* Picture(const std::string& name, SceneObject* parent, const std::string& sprite, Color c, glm::vec2 pos,
-               glm::vec2 size) {
+Image* Picture(const std::string& name, SceneObject* parent, const std::string& sprite, Color c,
+               glm::vec2 pos, glm::vec2 size) {
     auto* image = Ui(name, parent, pos, size)->AddComponent<Image>();
     image->sprite = sprite;
     image->color = c;
@@ -75,8 +75,8 @@ Text* Words(Text* t, const char* chinese) {
     return t;
 }
 
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, const char* chinese,
-                   glm::vec2 pos, glm::vec2 size) {
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
+                   const char* chinese, glm::vec2 pos, glm::vec2 size) {
     SceneObject* o = Ui(name, parent, pos, size);
     o->AddComponent<Image>()->color = Color(0.2f, 0.6f, 1.0f);
     auto* b = o->AddComponent<Button>();
@@ -96,9 +96,12 @@ const Currency kKey{"key_Icon", Color(1.0f, 0.6f, 0.25f)};
 
 const Currency& CurrencyOf(RewardType t) {
     switch (t) {
-        case RewardType::diamonds: return kDiamond;
-        case RewardType::keys: return kKey;
-        default: return kCoin;
+        case RewardType::diamonds:
+            return kDiamond;
+        case RewardType::keys:
+            return kKey;
+        default:
+            return kCoin;
     }
 }
 
@@ -152,7 +155,8 @@ void MakeFeedback(Daily* daily, SceneObject* panel) {
     daily->rewardFeedBackPanel = feedback;
     for (size_t i = 0; i < kMostRewardsOfADay; ++i) {
         const float x = 240 + 300 * static_cast<float>(i);
-        Image* image = Picture("Reward" + std::to_string(i), shown, "", Color(1, 1, 1), {x, 1000}, {160, 160});
+        Image* image =
+            Picture("Reward" + std::to_string(i), shown, "", Color(1, 1, 1), {x, 1000}, {160, 160});
         Label("Amount", image->gameObject(), "", {80, -50}, 56, {260, 80});
         feedback->allImagesOnPanel.push_back(image);
         image->gameObject()->SetActive(false);
@@ -191,8 +195,8 @@ void BuildCalendar(MenuState* menu) {
     // The home button opens the panel; swipes wait while it is open, so a swipe on the calendar
     // does not start the level behind it.
     SceneObject* button = menu->buttonDailyReward.get();
-    SceneObject* badge = Picture("Pastille", button, "badge_dot", Color(1, 0.2f, 0.2f), {185, 105}, {44, 44})
-                             ->gameObject();
+    SceneObject* badge =
+        Picture("Pastille", button, "badge_dot", Color(1, 0.2f, 0.2f), {185, 105}, {44, 44})->gameObject();
     button->AddComponent<DailyRewardButton>()->pastille = badge;
     daily->pastille = badge;
     menu->dailyRewardsPanel = panel;

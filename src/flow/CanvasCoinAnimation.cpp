@@ -95,9 +95,14 @@ Routine CanvasCoinAnimation::RewardBurst(int rewardType, int numberToSpawn, floa
             icon = &coinToInstanciate;
             target = coinIconPosition;
             break;
-        case RewardType::keys: CoinSound(); break;
-        case RewardType::extraPucks: icon = nullptr; break;
-        default: break;  // key icons, silent
+        case RewardType::keys:
+            CoinSound();
+            break;
+        case RewardType::extraPucks:
+            icon = nullptr;
+            break;
+        default:
+            break;  // key icons, silent
     }
     const int count = std::clamp(numberToSpawn, 0, kMaxRewardsSpawned);
     Services::haptics().Pulse(HapticPulse::Success);

@@ -25,8 +25,9 @@ void CoinImage::Update() {
     if (!gogogo) return;
     float distance = 0;
     if (auto* rect = GetComponent<RectTransform>()) {
-        const glm::vec3 next = Vec::MoveTowards(glm::vec3(rect->anchoredPosition, 0),
-                                                glm::vec3(positionCoinFinal.x, positionCoinFinal.y, 0), speed);
+        const glm::vec3 next =
+            Vec::MoveTowards(glm::vec3(rect->anchoredPosition, 0),
+                             glm::vec3(positionCoinFinal.x, positionCoinFinal.y, 0), speed);
         rect->anchoredPosition = glm::vec2(next);
         distance = glm::length(glm::vec2(positionCoinFinal) - rect->anchoredPosition);
     } else {

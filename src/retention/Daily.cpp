@@ -44,7 +44,8 @@ DailyReward* Daily::Tile(int index) const {
 int32_t Daily::StoredState(int index) {
     const int32_t stored = Settings::GetInt(DayKey(index));
     if (stored == DailyReward::kLocked || stored == DailyReward::kClaimed) return stored;
-    Log::Warning("Daily reward: stored ", DayKey(index), " = ", stored, " is not a tile state, read as locked");
+    Log::Warning("Daily reward: stored ", DayKey(index), " = ", stored,
+                 " is not a tile state, read as locked");
     return DailyReward::kLocked;
 }
 
@@ -136,7 +137,8 @@ void Daily::GiveReward(const std::vector<RewardContainerData>& rewards) {
         if (!image) continue;
         image->gameObject()->SetActive(true);
         image->sprite = *icon;
-        if (Text* t = image->gameObject()->GetComponentInChildren<Text>(true)) t->text = "+" + std::to_string(r.amount);
+        if (Text* t = image->gameObject()->GetComponentInChildren<Text>(true))
+            t->text = "+" + std::to_string(r.amount);
     }
     Services::haptics().Pulse(HapticPulse::Medium);
 }

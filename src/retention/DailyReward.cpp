@@ -29,7 +29,8 @@ void DailyReward::SetUpButton(int index) {
         if (!PaidByTheCalendar(r.rewardType)) continue;
         if (icons) r.rewardIcon = icons->GetRewardIcon(r.rewardType);
         if (i < rewardIconImages.size() && rewardIconImages[i]) rewardIconImages[i]->sprite = r.rewardIcon;
-        if (i < amountRewardText.size() && amountRewardText[i]) amountRewardText[i]->text = std::to_string(r.amount);
+        if (i < amountRewardText.size() && amountRewardText[i])
+            amountRewardText[i]->text = std::to_string(r.amount);
     }
 }
 

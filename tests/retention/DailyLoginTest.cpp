@@ -63,7 +63,8 @@ protected:
         auto* feedback = daily->rewardPanel->AddComponent<RewardFeedBackPanel>();
         daily->rewardFeedBackPanel = feedback;
         for (int i = 0; i < 2; ++i) {  // one image short of the last tile's rewards
-            SceneObject* o = world().CreateObject("Image" + std::to_string(i), &daily->rewardPanel->transform);
+            SceneObject* o =
+                world().CreateObject("Image" + std::to_string(i), &daily->rewardPanel->transform);
             feedback->allImagesOnPanel.push_back(o->AddComponent<Image>());
             world().CreateObject("Amount", &o->transform)->AddComponent<Text>();
             o->SetActive(false);
@@ -84,8 +85,10 @@ protected:
             }
             tile->rewards = week[d];
             for (size_t r = 0; r < tile->rewards.size(); ++r) {
-                tile->rewardIconImages.push_back(world().CreateObject("Icon", &o->transform)->AddComponent<Image>());
-                tile->amountRewardText.push_back(world().CreateObject("Amount", &o->transform)->AddComponent<Text>());
+                tile->rewardIconImages.push_back(
+                    world().CreateObject("Icon", &o->transform)->AddComponent<Image>());
+                tile->amountRewardText.push_back(
+                    world().CreateObject("Amount", &o->transform)->AddComponent<Text>());
             }
             daily->days.push_back(tile);
         }
@@ -122,7 +125,8 @@ TEST_F(DailyLogin, AFirstRunOffersTheFirstDayAndAClaimPaysShowsAndStoresIt) {
     EXPECT_EQ(Settings::GetInt("DailyRewardClaimed", -1), 0);
     EXPECT_TRUE(homeBadge->activeSelf());
     DailyReward* first = daily->days[0].get();
-    EXPECT_TRUE(first->ACTIVE_1->activeSelf() && !first->OFF_1->activeSelf() && !first->CHECK_1->activeSelf());
+    EXPECT_TRUE(first->ACTIVE_1->activeSelf() && !first->OFF_1->activeSelf() &&
+                !first->CHECK_1->activeSelf());
     EXPECT_TRUE(first->buttonGetReward->interactable);
     EXPECT_FALSE(daily->days[1]->buttonGetReward->interactable);
     // Set-up: day captions, the currency icons of the scene's icon set and the amounts; a kind the
@@ -280,7 +284,8 @@ TEST_F(DailyLogin, TheCountdownShowsTheTimeToMidnightAndGoesOnToTheNextOne) {
         int hour, minute, second;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{10, 0, 0, "14:00:00"}, {0, 0, 0, "24:00:00"}, {23, 59, 30, "00:00:30"}}) {
+    for (const Case& c :
+         std::vector<Case>{{10, 0, 0, "14:00:00"}, {0, 0, 0, "24:00:00"}, {23, 59, 30, "00:00:30"}}) {
         SCOPED_TRACE(c.text);
         Clock::SetFixed(Clock::ToTicks(2026, 12, 26, c.hour, c.minute, c.second));
         world().LoadSceneNow(0);
