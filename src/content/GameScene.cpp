@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/Content.h"
+#include "content/DailyContent.h"
 
 #include <string>
 
@@ -858,6 +859,7 @@ void BuildGameScene() {
     BuildStates(ta);
     BuildPurchases();
     BuildMissionScreens();
+    BuildDailyContent();
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();

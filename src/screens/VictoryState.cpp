@@ -1,6 +1,7 @@
 #include "screens/VictoryState.h"
 
 #include "ads/AdsManager.h"
+#include "flow/CanvasCoinAnimation.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -339,7 +340,7 @@ Routine VictoryState::MoneyAfterVictoryAnimal() {
         levelManager->SetScore(scoreFinal);
         levelManager->SaveScore();
     }
-    // The coin burst of the reward effect joins here once that effect exists.
+    if (canvasCoinAnimation) canvasCoinAnimation->SpawnCoins(0.05f);
     co_await WaitForSeconds(1.3);
     if (Money::instance) Money::instance->AddMoneyLevelToGeneral();
     co_await WaitForSeconds(0.5);

@@ -18,6 +18,7 @@
 
 class AnimalsCage;
 class CamLocalZMover;
+class CanvasCoinAnimation;
 class Image;
 class LevelBuilder;
 class LevelManager;
@@ -42,6 +43,7 @@ public:
     Ref<SceneObject> panelMiniGame, tapToContinue_Default, moneyLevelText, moneyForBossLevel, buttonChest,
         panelKeysUI;
     Ref<Image> panelGeneral;
+    Ref<CanvasCoinAnimation> canvasCoinAnimation;
     Color colorPanelGeneralNormal = Color::white();
     bool isBonusLevel = false;
     bool isTimeAttackLevel = false;

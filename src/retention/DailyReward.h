@@ -1,0 +1,36 @@
+#pragma once
+// One day tile of the login calendar: locked, claimable or claimed, with its rewards and the three
+// looks that show which. Its button raises OnClickingReward with the tile's index.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "retention/RewardContainerData.h"
+
+class Button;
+class Image;
+class SceneObject;
+class Text;
+
+class DailyReward : public Component {
+public:
+    static constexpr int32_t kLocked = 0, kClaimable = 1, kClaimed = 2;
+
+    static inline Event<int> OnClickingReward;
+
+    int32_t state = kLocked;
+    int32_t indexDay = 0;
+    Ref<SceneObject> OFF_1, ACTIVE_1, CHECK_1;
+    Ref<Button> buttonGetReward;
+    Ref<Text> dayText;
+    std::vector<RewardContainerData> rewards;
+    std::vector<Ref<Text>> amountRewardText;
+    std::vector<Ref<Image>> rewardIconImages;  // one per reward, showing its rewardIcon
+
+    void SetUpButton(int index);
+    void ClickButton();
+    // The looks and the button's interactable flag for the current state.
+    void ShowState();
+};
