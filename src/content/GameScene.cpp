@@ -63,6 +63,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
+#include "runner/CharacterParent_FollowStack.h"
 #include "runner/FollowStackMiddle.h"
 #include "retention/Mission.h"
 #include "retention/MissionManager.h"
@@ -747,16 +748,22 @@ void BuildPlayer() {
     po->AddComponent<BoxCollider>()->SetSize(glm::vec3(runner::kCharacterSize));
     po->AddComponent<SwipeRecorder>()->maxTimeRecordSwipe = runner::kMaxTimeRecordSwipe;
     auto* positions = po->AddComponent<LastPositionRecorder>();
+    // The holder is the stack's last element, laid on top of the pucks; the character's model rides
+    // on it through the carrier, which follows it after every frame's moves.
     SceneObject* holder = W().CreateObject("CharParent");
     SceneObject* stackParent = W().CreateObject("PuckStackParent", &po->transform);
-    SceneObject* model = W().CreateObject("Model", &po->transform);
-    // The character's body: a magenta capsule standing on the floor, its feet at the pivot.
+    auto* carrier = W().CreateObject("CharacterParent")->AddComponent<CharacterParent_FollowStack>();
+    carrier->objectToFollow = holder;
+    SceneObject* model = W().CreateObject("Model", &carrier->transform());
+    carrier->charRotationOffset = model;
+    // The character's body: a magenta capsule, its feet at the pivot.
     SceneObject* body = W().CreateObject("Body", &model->transform);
     body->transform.SetLocalPosition({0, 0.5f, 0});
     body->transform.SetLocalScale({0.7f, 0.5f, 0.7f});
     auto* bodyRenderer = body->AddComponent<MeshRenderer>();
     bodyRenderer->primitive = PrimitiveType::Capsule;
     bodyRenderer->SetSharedMaterial(Material::Create("Character", Color(0.85f, 0.2f, 0.6f)));
+    carrier->character = body;
     auto* player = po->AddComponent<Player>();
     player->charParent = holder;
     player->puckStackParent = stackParent;

@@ -383,15 +383,12 @@ void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
     state->lightMain = light;
 
     // The hero wears the selected skin from the moment the loading cover lifts.
-    SceneObject* po = Find("Player");
-    SceneObject* model = Find("Player/Model");
-    auto* hero = W().CreateObject("CharacterParent")->AddComponent<CharacterParent_FollowStack>();
-    hero->gameObjectsSkin = shop->gameObjectsSkin;
-    hero->selectionnedSkin = shop->selectionnedSkinSaved;
-    hero->unlockBoolSkinsVariable = shop->unlockBoolSkinsVariable;
-    hero->charRotationOffset = model ? model : po;
-    if (SceneObject* body = Find("Player/Model/Body")) hero->character = body;
-    state->characterParent = hero;
+    if (auto* hero = FindObjectOfType<CharacterParent_FollowStack>(true)) {
+        hero->gameObjectsSkin = shop->gameObjectsSkin;
+        hero->selectionnedSkin = shop->selectionnedSkinSaved;
+        hero->unlockBoolSkinsVariable = shop->unlockBoolSkinsVariable;
+        state->characterParent = hero;
+    }
     AddState(state);
 }
 

@@ -132,7 +132,7 @@ TEST_F(ShopsInPlay, AVideoSkinUnlocksOnlyWhenItsVideoCompletesAndLeavingDressesT
     auto* hero = FindObjectOfType<CharacterParent_FollowStack>();
     ASSERT_TRUE(hero && hero->character);
     EXPECT_EQ(hero->character->name, "Skin_21");
-    EXPECT_FALSE(Shown("Player/Model/Body"));
+    EXPECT_FALSE(Shown("CharacterParent/Model/Body"));
 }
 
 // The buy window shows one preview whatever was pressed before; a bought item's button model is
