@@ -11,6 +11,7 @@
 #include "ads/RVManager.h"
 #include "ads/TimerInterstitial.h"
 #include "ads/TimerLastTouch.h"
+#include "content/FeedbackContent.h"
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
 #include "content/MissionTuning.h"
@@ -855,6 +856,7 @@ void BuildGameScene() {
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();
+    BuildFeedback();
     BuildLevelObjects();
     BuildPlayer();
     BuildCamera();
