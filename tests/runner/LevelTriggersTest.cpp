@@ -10,6 +10,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "platform/services/ServiceSim.h"
 #include "platform/services/Services.h"
 #include "platform/system/Random.h"
@@ -22,7 +24,6 @@
 #include "runner/Reactivateur.h"
 #include "runner/StartCountdownCollider.h"
 #include "runner/TriggerConfetti.h"
-#include "platform/render/TextMesh.h"
 
 namespace {
 
@@ -137,7 +138,12 @@ TEST_F(LevelTriggers, ConfettiAndTheColliderReactToTheCharacterOnlyAndConfettiRe
     auto* audio = confetti->gameObject()->AddComponent<AudioSource>();
     audio->clip = AudioClip::Get("ConfettiBurst", 0.6f);
     SceneObject* bursts[2] = {world().CreateObject("Confetti1"), world().CreateObject("Confetti2")};
-    for (SceneObject* o : bursts) o->SetActive(false);
+    ParticleSystem* particles[2];
+    for (int i = 0; i < 2; ++i) {
+        bursts[i]->SetActive(false);
+        particles[i] = bursts[i]->AddComponent<ParticleSystem>();
+        particles[i]->loop = false;
+    }
     confetti->confetti1 = bursts[0];
     confetti->confetti2 = bursts[1];
     auto* reactivator = confetti->gameObject()->AddComponent<Reactivateur>();
@@ -148,12 +154,13 @@ TEST_F(LevelTriggers, ConfettiAndTheColliderReactToTheCharacterOnlyAndConfettiRe
     SceneObject* character = MakeMover("Player", "Player");
 
     PassThrough(puck);
-    EXPECT_FALSE(bursts[0]->activeSelf());
+    EXPECT_FALSE(bursts[0]->activeSelf() || bursts[1]->activeSelf());
     EXPECT_FALSE(door->enabled());
     EXPECT_EQ(MediumPulses(), 0);
     for (int entry = 1; entry <= 2; ++entry) {
         PassThrough(character);
-        EXPECT_TRUE(bursts[0]->activeSelf() && bursts[1]->activeSelf());
+        EXPECT_EQ(particles[0]->playCount, entry);
+        EXPECT_EQ(particles[1]->playCount, entry);
         EXPECT_EQ(audio->playCount(), entry);
         EXPECT_EQ(MediumPulses(), entry);
     }
