@@ -222,6 +222,16 @@ void BuildFeedback() {
     W().CreateObject("PauseSlomo")->AddComponent<PauseSlomo>();
 }
 
+std::vector<std::string> FeedbackWords(bool chinese) {
+    std::vector<std::string> out;
+    for (const Words* w : chinese ? std::initializer_list<const Words*>{&kCouldBeBetterCn, &kGoodCn, &kExcellentCn,
+                                                                        &kPerfectCn, &kPraiseCn}
+                                  : std::initializer_list<const Words*>{&kCouldBeBetter, &kGood, &kExcellent,
+                                                                        &kPerfect, &kPraise})
+        out.insert(out.end(), w->begin(), w->end());
+    return out;
+}
+
 Template WithTreasure(Template room) {
     if (!room) return {};
     return [room](Transform* parent) {
