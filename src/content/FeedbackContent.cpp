@@ -79,26 +79,33 @@ void Edition(Text* t, const char* chinese) {
     toggle->wordsChinese = chinese;
 }
 
-// A text that pops in and out when its clip plays and is out of sight at rest.
-Animation* PopClip(Text* t, const std::string& clipName) {
-    t->transform().SetLocalScale(glm::vec3(0));
-    auto* anim = t->gameObject()->AddComponent<Animation>();
+// A text shown while its object's clip plays: the clip's pose shows it, grows it in and out, and
+// hides it again at the clip's end.
+SceneObject* PopText(const std::string& name, SceneObject* canvas, const std::string& words, const char* chinese,
+                     const std::string& clipName) {
+    SceneObject* o = W().CreateObject(name, &canvas->transform);
+    Text* t = Label("Text", o, words, {540, 1250}, 96);
+    Edition(t, chinese);
+    t->gameObject()->SetActive(false);
+    auto* anim = o->AddComponent<Animation>();
     anim->playAutomatically = false;
     anim->clip = clipName;
-    anim->AddClip({clipName, kPopLength, false, [](Transform& tr, float f) {
+    anim->AddClip({clipName, kPopLength, false, [text = Ref<SceneObject>(t->gameObject())](Transform&, float f) {
+                       if (!text) return;
+                       text->SetActive(f < 1);
                        const float s = 1.2f * std::sin(std::numbers::pi_v<float> * std::clamp(f, 0.0f, 1.0f));
-                       tr.SetLocalScale(glm::vec3(s));
+                       text->transform.SetLocalScale(glm::vec3(s));
                    }});
-    return anim;
+    return o;
 }
 
 // The grading of the final line: the percentage filled and the congratulation, both hidden until used.
 void BuildGrading(SceneObject* canvas) {
     SceneObject* o = W().CreateObject("PercentageSuccess", &canvas->transform);
     auto* grading = o->AddComponent<PercentageSuccess>();
-    Text* percent = Label("PercentageText", o, "0 %", {540, 1200}, 90);
+    Text* percent = Label("PercentageText", o, "0 %", {540, 1500}, 90);
     percent->gameObject()->SetActive(false);
-    Text* congratulation = Label("CongratulationText", o, "", {540, 1080}, 72);
+    Text* congratulation = Label("CongratulationText", o, "", {540, 1380}, 72);
     congratulation->gameObject()->SetActive(false);
     grading->percentage = percent;
     grading->congratulationText = congratulation;
@@ -208,15 +215,8 @@ void BuildFeedback() {
     if (!canvas) return;
     BuildGrading(canvas);
 
-    Text* clear = Label("ClearText", canvas, "CLEAR!", {540, 1350}, 96);
-    Edition(clear, "清空！");
-    PopClip(clear, "Clear");
-    clear->gameObject()->AddComponent<ClearText>();
-
-    Text* goBack = Label("GoBackWarning", canvas, "GO BACK!", {540, 1350}, 96);
-    Edition(goBack, "往回走！");
-    PopClip(goBack, "GoBack");
-    goBack->gameObject()->AddComponent<GobackBabyBoy>();
+    PopText("ClearText", canvas, "CLEAR!", "清空！", "Clear")->AddComponent<ClearText>();
+    PopText("GoBackWarning", canvas, "GO BACK!", "往回走！", "GoBack")->AddComponent<GobackBabyBoy>();
 
     BuildPointPool(canvas);
     W().CreateObject("PauseSlomo")->AddComponent<PauseSlomo>();

@@ -83,6 +83,15 @@ TEST_F(FeedbackScene, ARunOutOfPucksOnTheFinalLineIsGraded) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(OneOf(grading->congratulationText->text, grading->congratulationTextsCouldBeBetter));
     EXPECT_FALSE(FindObjectOfType<BigTreasure>(true)->BigExplosionTreasure->activeSelf());
+
+    // The go-back warning shows while its clip plays, and the "clear" text stays out of sight.
+    EXPECT_EQ(world().Find("CanvasGame/GoBackWarning/Text"), nullptr);
+    Player::StuckOnBridge.Raise();
+    RunFrames(2);
+    EXPECT_NE(world().Find("CanvasGame/GoBackWarning/Text"), nullptr);
+    EXPECT_EQ(world().Find("CanvasGame/ClearText/Text"), nullptr);
+    RunSeconds(1.1);
+    EXPECT_EQ(world().Find("CanvasGame/GoBackWarning/Text"), nullptr);
 }
 
 TEST_F(FeedbackScene, APerfectEndOpensTheChestRoomsTreasureBeforeTheVictory) {
