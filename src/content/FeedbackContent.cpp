@@ -223,12 +223,10 @@ void BuildFeedback() {
 }
 
 std::vector<std::string> FeedbackWords(bool chinese) {
+    const Words* lists[] = {&kCouldBeBetter, &kGood, &kExcellent, &kPerfect, &kPraise};
+    const Words* listsCn[] = {&kCouldBeBetterCn, &kGoodCn, &kExcellentCn, &kPerfectCn, &kPraiseCn};
     std::vector<std::string> out;
-    for (const Words* w : chinese ? std::initializer_list<const Words*>{&kCouldBeBetterCn, &kGoodCn, &kExcellentCn,
-                                                                        &kPerfectCn, &kPraiseCn}
-                                  : std::initializer_list<const Words*>{&kCouldBeBetter, &kGood, &kExcellent,
-                                                                        &kPerfect, &kPraise})
-        out.insert(out.end(), w->begin(), w->end());
+    for (const Words* w : chinese ? listsCn : lists) out.insert(out.end(), w->begin(), w->end());
     return out;
 }
 
