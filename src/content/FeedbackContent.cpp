@@ -20,12 +20,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/BigTreasure.h"
+#include "runner/GobackBabyBoy.h"
 #include "runner/LookAtCamera.h"
 #include "runner/ObjectPooler.h"
 #include "runner/PauseSlomo.h"
 #include "runner/PerfectEnd.h"
 #include "runner/PerfectText.h"
-#include "runner/GobackBabyBoy.h"
 #include "runner/TriggerConfetti.h"
 #include "screens/ClearText.h"
 #include "screens/Edition.h"
@@ -57,7 +57,8 @@ constexpr int kPointPoolSize = 5;
 constexpr float kPopLength = 1.0f;  // the "clear" and go-back texts
 constexpr float kPointLength = 1.0f;
 
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize) {
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
+            float fontSize) {
     SceneObject* o = W().CreateObject(name, &parent->transform);
     auto* r = o->AddComponent<RectTransform>();
     r->anchorMin = r->anchorMax = glm::vec2(0);
@@ -81,8 +82,8 @@ void Edition(Text* t, const char* chinese) {
 
 // A text shown while its object's clip plays: the clip's pose shows it, grows it in and out, and
 // hides it again at the clip's end.
-SceneObject* PopText(const std::string& name, SceneObject* canvas, const std::string& words, const char* chinese,
-                     const std::string& clipName) {
+SceneObject* PopText(const std::string& name, SceneObject* canvas, const std::string& words,
+                     const char* chinese, const std::string& clipName) {
     SceneObject* o = W().CreateObject(name, &canvas->transform);
     Text* t = Label("Text", o, words, {540, 1250}, 96);
     Edition(t, chinese);
@@ -90,12 +91,13 @@ SceneObject* PopText(const std::string& name, SceneObject* canvas, const std::st
     auto* anim = o->AddComponent<Animation>();
     anim->playAutomatically = false;
     anim->clip = clipName;
-    anim->AddClip({clipName, kPopLength, false, [text = Ref<SceneObject>(t->gameObject())](Transform&, float f) {
-                       if (!text) return;
-                       text->SetActive(f < 1);
-                       const float s = 1.2f * std::sin(std::numbers::pi_v<float> * std::clamp(f, 0.0f, 1.0f));
-                       text->transform.SetLocalScale(glm::vec3(s));
-                   }});
+    anim->AddClip(
+        {clipName, kPopLength, false, [text = Ref<SceneObject>(t->gameObject())](Transform&, float f) {
+             if (!text) return;
+             text->SetActive(f < 1);
+             const float s = 1.2f * std::sin(std::numbers::pi_v<float> * std::clamp(f, 0.0f, 1.0f));
+             text->transform.SetLocalScale(glm::vec3(s));
+         }});
     return o;
 }
 
@@ -133,7 +135,8 @@ SceneObject* MakePointAdded(Ref<SceneObject> canvas) {
 
 void BuildPointPool(SceneObject* canvas) {
     auto* pooler = W().CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
-    pooler->pools.push_back({"PointAdded", [c = Ref<SceneObject>(canvas)](Transform*) { return MakePointAdded(c); },
+    pooler->pools.push_back({"PointAdded",
+                             [c = Ref<SceneObject>(canvas)](Transform*) { return MakePointAdded(c); },
                              kPointPoolSize});
 }
 
@@ -179,7 +182,8 @@ void MakeTreasure(Transform* room) {
     SceneObject* chest = W().CreateObject("BigTreasure", room);
     chest->transform.SetLocalPosition({0, 0, 4.8f});
     Body("Base", &chest->transform, {0, 0.4f, 0}, {1.6f, 0.8f, 1.0f}, Color(0.55f, 0.35f, 0.15f));
-    SceneObject* lid = Body("Lid", &chest->transform, {0, 0.15f, 0.5f}, {1.6f, 0.3f, 1.0f}, Color(0.9f, 0.7f, 0.1f));
+    SceneObject* lid =
+        Body("Lid", &chest->transform, {0, 0.15f, 0.5f}, {1.6f, 0.3f, 1.0f}, Color(0.9f, 0.7f, 0.1f));
     lid->transform.SetLocalPosition({0, 0.8f, -0.5f});
     auto* anim = chest->AddComponent<Animation>();
     anim->playAutomatically = false;
@@ -188,8 +192,8 @@ void MakeTreasure(Transform* room) {
                        if (l) l->transform.SetLocalEulerAngles({-110.0f * std::clamp(f, 0.0f, 1.0f), 0, 0});
                    }});
     auto* treasure = chest->AddComponent<BigTreasure>();
-    treasure->BigExplosionTreasure = Burst("BigExplosionTreasure", &chest->transform, {0, 1, 0},
-                                           Color(1.0f, 0.85f, 0.2f), 1.2f);
+    treasure->BigExplosionTreasure =
+        Burst("BigExplosionTreasure", &chest->transform, {0, 1, 0}, Color(1.0f, 0.85f, 0.2f), 1.2f);
 
     SceneObject* praise = W().CreateObject("PerfectText", &chest->transform);
     praise->transform.SetLocalPosition({0, 2.5f, 0});

@@ -8,7 +8,8 @@
 // With no entries the text keeps what it shows.
 void PerfectText::Start() {
     if (differentTextPerfect.empty()) return;
-    const std::string& s = differentTextPerfect[Random::Range(0, static_cast<int>(differentTextPerfect.size()))];
+    const std::string& s =
+        differentTextPerfect[Random::Range(0, static_cast<int>(differentTextPerfect.size()))];
     if (auto* t = GetComponent<Text>()) t->text = s;
     if (auto* m = GetComponent<TextMesh>()) m->text = s;
 }

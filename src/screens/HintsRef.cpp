@@ -37,7 +37,15 @@ void HintsRef::Hide(const Ref<SceneObject>& hint) {
     if (hint) hint->SetActive(false);
 }
 
-void HintsRef::ShowHint_Dock() { Show(hint_docks, hint_docks_shown); }
-void HintsRef::HideHint_Dock() { Hide(hint_docks); }
-void HintsRef::ShowHint_Animals() { Show(hint_animals, hint_animals_shown); }
-void HintsRef::HideHint_Animals() { Hide(hint_animals); }
+void HintsRef::ShowHint_Dock() {
+    Show(hint_docks, hint_docks_shown);
+}
+void HintsRef::HideHint_Dock() {
+    Hide(hint_docks);
+}
+void HintsRef::ShowHint_Animals() {
+    Show(hint_animals, hint_animals_shown);
+}
+void HintsRef::HideHint_Animals() {
+    Hide(hint_animals);
+}

@@ -3,8 +3,8 @@
 #include "flow/LevelManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Text.h"
+#include "platform/core/World.h"
 #include "platform/math/Int32.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Tween.h"
@@ -42,10 +42,14 @@ PercentageSuccess::Grade PercentageSuccess::GradeOf(float percent) {
 
 const std::vector<std::string>& PercentageSuccess::TextsOf(Grade g) const {
     switch (g) {
-        case Grade::CouldBeBetter: return congratulationTextsCouldBeBetter;
-        case Grade::Good: return congratulationTextsGood;
-        case Grade::Perfect: return congratulationTextsPerfect;
-        case Grade::Excellent: break;
+        case Grade::CouldBeBetter:
+            return congratulationTextsCouldBeBetter;
+        case Grade::Good:
+            return congratulationTextsGood;
+        case Grade::Perfect:
+            return congratulationTextsPerfect;
+        case Grade::Excellent:
+            break;
     }
     return congratulationTextsExcellent;
 }

@@ -47,7 +47,8 @@ TEST_F(SceneHelpers, RotatorTurnsInItsOwnSpaceForwardThenReverseInAxisOrder) {
         {"forward and reverse Y stand still", false, true, false, false, true, false, glm::quat(1, 0, 0, 0)},
         {"X then Y, each in the turned space", true, true, false, false, false, false,
          AboutAxis(90, X) * AboutAxis(90, Y)},
-        {"forward Z then reverse X", false, false, true, true, false, false, AboutAxis(90, Z) * AboutAxis(-90, X)},
+        {"forward Z then reverse X", false, false, true, true, false, false,
+         AboutAxis(90, Z) * AboutAxis(-90, X)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,7 +79,7 @@ TEST_F(InLevelFeedback, TheFinalLineIsGradedByTheShareOfItsHolesFilled) {
         const char* grade;
     };
     const Case cases[] = {
-        {8, 3, "37 %", "better"}, {8, 4, "50 %", "good"},      {8, 6, "75 %", "good"},
+        {8, 3, "37 %", "better"},     {8, 4, "50 %", "good"},      {8, 6, "75 %", "good"},
         {10, 8, "80 %", "excellent"}, {8, 7, "87 %", "excellent"}, {8, 8, "100 %", "perfect-2"},
         {4, 5, "125 %", "excellent"}, {0, 2, "0 %", "better"},
     };
@@ -105,7 +105,8 @@ TEST_F(InLevelFeedback, TheFinalLineIsGradedByTheShareOfItsHolesFilled) {
         EXPECT_EQ(g->congratulationText->text, c.grade);
         // Only a full fill scores, grows the percentage and opens the treasure.
         const bool perfect = std::string(c.grade).starts_with("perfect");
-        EXPECT_EQ(SharedInt::Get("scoreLevelVariable").value, perfect ? PercentageSuccess::kPerfectPoints : 0);
+        EXPECT_EQ(SharedInt::Get("scoreLevelVariable").value,
+                  perfect ? PercentageSuccess::kPerfectPoints : 0);
         EXPECT_EQ(chest->GetComponent<Animation>()->IsPlaying("OpenChest"), perfect);
         RunSeconds(0.6);
         EXPECT_NEAR(g->percentage->transform().localScale().x, perfect ? 1.3f : 1.0f, 1e-4);
