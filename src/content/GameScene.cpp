@@ -12,6 +12,7 @@
 #include "ads/RVManager.h"
 #include "ads/TimerInterstitial.h"
 #include "ads/TimerLastTouch.h"
+#include "content/FeedbackContent.h"
 #include "content/FlowTuning.h"
 #include "content/LevelContent.h"
 #include "content/MissionScreenContent.h"
@@ -870,6 +871,7 @@ void BuildGameScene() {
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();
+    BuildFeedback();
     BuildLevelObjects();
     BuildPlayer();
     BuildCamera();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/BridgeTemplates.h"
+#include "content/FeedbackContent.h"
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
 #include "content/ZooContent.h"
@@ -131,7 +132,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
 
     b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false);
     b.lastBlock = Room("LastBlock", false);
-    b.chestRoom = Room("ChestRoom", true);
+    b.chestRoom = WithTreasure(Room("ChestRoom", true));
     b.cageRoom = WithCage(Room("CageRoom", true));
     b.endExitBonus = Room("EndExitBonus", true);
     b.endEntrance_LineStraight = Fixed("EndEntrance_LineStraight");

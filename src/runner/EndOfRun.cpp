@@ -18,6 +18,7 @@
 #include "platform/services/Services.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Tween.h"
+#include "runner/BigTreasure.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
 #include "runner/FinalRoom.h"
@@ -100,7 +101,10 @@ Routine EndOfRun::AnimationPuckFinish() {
         p.UpdatePucksPositionOnStack();
         if (Sound()) Sound()->OnRemovePuck(p.count());
     }
-    // The treasure of the chest room opens with its own component once it exists.
+    if (BigTreasure* treasure = FindObjectOfType<BigTreasure>()) {
+        p.bigTreasure = treasure;
+        treasure->AnimationEnd();
+    }
     Victory(VictoryDelay());
     if (p.camMover) p.camMover->FocusOnOtherObject();
     if (Data::instance) Data::instance->SaveData();

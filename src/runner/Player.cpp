@@ -22,6 +22,7 @@
 #include "screens/PanelProtectionLag.h"
 #include "runner/FollowStackMiddle.h"
 #include "runner/LastPositionRecorder.h"
+#include "runner/ObjectPooler.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/TileTagTable.h"
 #include "runner/TimeAttackManager.h"
@@ -85,6 +86,7 @@ void Player::Start() {
     stackedPucks.push_back(charParent);
     DontAllowSwipe("Start");
     swipeRecorder = GetComponent<SwipeRecorder>();
+    objectPooler = ObjectPooler::Instance;
     isEndSequence = false;
 }
 

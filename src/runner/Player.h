@@ -18,6 +18,7 @@
 #include "runner/TypeTile.h"
 
 class Animator;
+class BigTreasure;
 class CamLocalZMover;
 class CamMover;
 class CubeMultiplier;
@@ -25,6 +26,7 @@ class LevelBuilder;
 class FollowStackMiddle;
 class LastPositionRecorder;
 class MapExtensions;
+class ObjectPooler;
 class PathFollower;
 class PathShape;
 class SplineBridge;
@@ -54,6 +56,8 @@ public:
     Ref<PathFollower> pathFollower;    // added at the first bridge
     Ref<LevelBuilder> levelBuilder;
     Ref<TimeAttackManager> attackManager;
+    Ref<BigTreasure> bigTreasure;       // the chest room's, found at the end of a perfect run
+    Ref<ObjectPooler> objectPooler;     // ObjectPooler::Instance, at the first frame
     Ref<Rigidbody> rb;                 // own, at the first frame
 
     // Tuning.

@@ -100,6 +100,7 @@ void Player::StopOnBridgeWithoutPuck() {
     pathFollower->endOfPathType = EndOfPathType::entrance;
     AllowSwipe("stopped on the bridge");
     AnimHero("StackReaction");
+    StuckOnBridge.Raise();
 }
 
 void Player::OnArrivedExitDoor() {

@@ -4,9 +4,15 @@
 #include "platform/core/Transform.h"
 
 void Rotator::Update() {
-    const float step = speed * Time::deltaTime;
-    const glm::vec3 forward(ForwardX ? step : 0, ForwardY ? step : 0, ForwardZ ? step : 0);
-    const glm::vec3 reverse(ReverseX ? -step : 0, ReverseY ? -step : 0, ReverseZ ? -step : 0);
-    if (forward != glm::vec3(0)) transform().Rotate(forward);
-    if (reverse != glm::vec3(0)) transform().Rotate(reverse);
+    Turn(speed * Time::deltaTime);
+}
+
+void Rotator::Turn(float degrees) {
+    Transform& t = transform();
+    if (ForwardX) t.Rotate({degrees, 0, 0});
+    if (ForwardY) t.Rotate({0, degrees, 0});
+    if (ForwardZ) t.Rotate({0, 0, degrees});
+    if (ReverseX) t.Rotate({-degrees, 0, 0});
+    if (ReverseY) t.Rotate({0, -degrees, 0});
+    if (ReverseZ) t.Rotate({0, 0, -degrees});
 }

@@ -4,6 +4,7 @@
 
 #include "app/render/Fonts.h"
 #include "content/Content.h"
+#include "content/FeedbackContent.h"
 #include "flow/DefeatState.h"
 #include "flow/VersionConstants.h"
 #include "harness/AppRun.h"
@@ -34,6 +35,7 @@ TEST_F(ChineseTextTest, EverySceneTextHasAGlyphInTheChineseFont) {
     texts.push_back(LevelCompletedText::Title(true, false, 1234567890, 0));
     texts.push_back(LevelCompletedText::Title(true, true, 0, 1234567890));
     texts.push_back(ScoreVictoryPanel::Line(true, -1234567890));
+    for (const std::string& w : content::FeedbackWords(true)) texts.push_back(w);
 
     Fonts chinese, latin;
     std::string error;

@@ -79,10 +79,13 @@ TEST_F(BridgeTest, RideForwardFillsTheHolesAndLeavesAtTheExit) {
 }
 
 TEST_F(BridgeTest, EmptyStackStopsTheRideAndASwipeBackReturnsToTheEntrance) {
+    int stuck = 0;
+    Player::StuckOnBridge.Add([&stuck] { ++stuck; });
     BuildBridge(1);
     player->GoNorth();
     EXPECT_TRUE(RunUntil([&] { return player->onTheSplineBridge && player->swipeAllow; }));
     EXPECT_TRUE(log.Contains("I don't have puck and i am on a spline, i stop the player"));
+    EXPECT_EQ(stuck, 1);  // the go-back warning's cue
     EXPECT_EQ(filled(), 1);
     EXPECT_EQ(player->pathFollower->speed, 0);
     const float stoppedAt = pos().z;
@@ -99,8 +102,11 @@ TEST_F(BridgeTest, FatalBridgeHoleEndsTheRun) {
     world().CreateObject("States")->AddComponent<GameStateController>();
     BuildBridge(1);
     player->dieOnSpline = true;
+    int stuck = 0;
+    Player::StuckOnBridge.Add([&stuck] { ++stuck; });
     player->GoNorth();
     EXPECT_TRUE(RunUntil([&] { return log.Contains("Can't find the state named Defeat"); }));
+    EXPECT_EQ(stuck, 0);
     EXPECT_FALSE(player->swipeAllow);
     EXPECT_EQ(player->pathFollower->speed, 0);
 }

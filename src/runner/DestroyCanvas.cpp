@@ -1,0 +1,7 @@
+#include "runner/DestroyCanvas.h"
+
+#include "platform/core/World.h"
+
+void DestroyCanvas::Start() {
+    Destroy(gameObject(), kDelay);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A trigger that enables a collider when the character enters it.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Reactivateur : public Component {
+public:
+    Ref<Collider> colliderToReactivate;
+
+    void OnTriggerEnter(Collider* other) override;
+};
