@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
 #include "flow/GameStateController.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
+#include "screens/FortuneWheelScreen.h"
 #include "screens/PanelProtectionLag.h"
 
 namespace {
@@ -49,12 +51,16 @@ void MenuState::OnEnable() {
         },
         this);
     if (playButton) playListener_ = playButton->onClick.AddListener([this] { TapPlayButton(); });
+    RVManager::OnFortuneWheelReward.Add([this] { SpinFortunewheel(); }, this);
+    if (fortuneWheelScreen) fortuneWheelScreen->OnHideScreen.Add([this] { FortuneWheelScreenOnHide(); }, this);
 }
 
 void MenuState::OnDisable() {
     AdsManager::corvidaAdsReady.RemoveOwner(this);
     PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
     if (playButton) playButton->onClick.RemoveListener(playListener_);
+    RVManager::OnFortuneWheelReward.RemoveOwner(this);
+    if (fortuneWheelScreen) fortuneWheelScreen->OnHideScreen.RemoveOwner(this);
 }
 
 void MenuState::Enter(AState* from) {
@@ -64,6 +70,7 @@ void MenuState::Enter(AState* from) {
         img_buttonNoAdsImage->color = Color{1, 1, 1, 1};
         img_buttonNoAdsImage->sprite = sprite_noAdsNormal;
     }
+    SetOnWheelEnd();
     Call(enableLastTouchTimer);
     if (from) {
         Log::Info("from name ==", from->gameObject()->name);
