@@ -15,6 +15,7 @@
 #include "content/LevelContent.h"
 #include "content/MissionTuning.h"
 #include "content/RunnerTuning.h"
+#include "content/WheelContent.h"
 #include "content/ZooContent.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
@@ -852,6 +853,7 @@ void BuildGameScene() {
     TimeAttackManager* ta = MakeTimeAttackManager();
     BuildMissions();
     BuildStates(ta);
+    BuildWheelAndPopups();
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();
