@@ -7,6 +7,7 @@
 #include "flow/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -126,7 +127,7 @@ Routine MenuState::RewardPlayerFortuneWheel(std::optional<RewardWheel> reward) {
                 MediumPulse();
                 break;
             case RewardType::extraPucks:
-                if (player) player->AddExtraPuck(amount);
+                if (Player* p = FindObjectOfType<Player>()) p->AddExtraPuck(amount);
                 MediumPulse();
                 break;
             default:
