@@ -187,16 +187,17 @@ void BuildWheel(MenuState* menu) {
 
 // ---- the multiplier mini game ------------------------------------------------------------------
 
+// The panel (900 x 300): the reward caption on the left, the gauge with its tap on the right.
 void BuildMiniGame(VictoryState* v) {
     SceneObject* mini = v->panelMiniGame.get();
     if (!mini) return;
+    constexpr float kWidth = 560, kHeight = 70;
     // Tapping the gauge stops it; the gauge (and so the tap) goes once the reward is granted.
-    SceneObject* gaugeObj = Ui("Gauge", mini, {450, 230}, {800, 120});
+    SceneObject* gaugeObj = Ui("Gauge", mini, {600, 200}, {kWidth, kHeight});
     gaugeObj->AddComponent<Image>()->color = Color(0.3f, 0.3f, 0.45f);
     gaugeObj->AddComponent<SliderMultiplier>();
     auto* slider = gaugeObj->AddComponent<Slider>();
     slider->interactable = false;  // set by the mini game only
-    SceneObject* bands = Ui("Bands", gaugeObj, {400, 60}, {800, 40});
     const struct {
         float from, to;
         Color c;
@@ -206,35 +207,39 @@ void BuildMiniGame(VictoryState* v) {
                   {0.62f, 0.86f, Color(0.3f, 0.9f, 0.4f)},
                   {0.86f, 1, Color(0.4f, 0.7f, 1)}};
     for (const auto& b : kBands)
-        Ui("Band", bands, {800 * (b.from + b.to) / 2, 20}, {800 * (b.to - b.from), 40})
+        Ui("Band", gaugeObj, {kWidth * (b.from + b.to) / 2, kHeight / 2}, {kWidth * (b.to - b.from), 40})
             ->AddComponent<Image>()
             ->color = b.c;
     auto* mini_game = gaugeObj->AddComponent<TapToStopSliderAndMultiply>();
     mini_game->slider = slider;
-    Button* tap = MakeButton("TapToStop", gaugeObj, "TAP TO STOP", "点击停止", {400, -20}, {420, 90},
+    Button* tap = MakeButton("TapToStop", gaugeObj, "TAP TO STOP", "点击停止", {kWidth / 2, -60}, {420, 90},
                              Color(0.9f, 0.4f, 0.2f));
     tap->onClick.AddListener([g = Ref<TapToStopSliderAndMultiply>(mini_game)] {
         if (g) g->StopSliderMultiplier();
     });
-    mini_game->numberOfCoinsIfIPress = Label("Coins", gaugeObj, "+0", {400, 150}, 56, {500, 80});
+    mini_game->numberOfCoinsIfIPress = Label("Coins", gaugeObj, "+0", {kWidth / 2, 105}, 52, {400, 70});
     // The needle follows the gauge's value.
-    SceneObject* needle = Ui("Needle", gaugeObj, {0, 60}, {16, 110});
+    SceneObject* needle = Ui("Needle", gaugeObj, {0, kHeight / 2}, {14, 90});
     needle->AddComponent<Image>()->color = Color::white();
     slider->onValueChanged.AddListener(
         [r = Ref<RectTransform>(needle->GetComponent<RectTransform>())](float value) {
-            if (r) r->anchoredPosition.x = 800 * value;
+            if (r) r->anchoredPosition.x = kWidth * value;
         });
 
-    SceneObject* success = Ui("RewardSuccess", mini, {450, 230}, {160, 160});
+    SceneObject* success = Ui("RewardSuccess", mini, {600, 200}, {140, 140});
     success->AddComponent<Image>()->color = Color(0.3f, 0.9f, 0.4f);
     success->AddComponent<RewardSuccess>();
-    Label("Mark", success, "OK", {80, 80}, 64, {160, 160});
+    Label("Mark", success, "OK", {70, 70}, 60, {140, 140});
     mini_game->rewardSuccess = success->GetComponent<RewardSuccess>();
     mini_game->sliderMultiplier = gaugeObj->GetComponent<SliderMultiplier>();
 
     if (v->doubleButton) {
+        if (auto* r = v->doubleButton->gameObject()->GetComponent<RectTransform>()) {
+            r->anchoredPosition = {150, 230};
+            r->sizeDelta = {280, 90};
+        }
         auto* caption = v->doubleButton->gameObject()->AddComponent<TapToDoubleButton>();
-        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", {450, 60}, 48, {500, 80});
+        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", {150, 150}, 48, {280, 70});
     }
 }
 
