@@ -161,7 +161,8 @@ void RVManager::RewardPlayer() {
 void RVManager::LevelCompletedXReward() {
     if (Money::instance) Money::instance->MultiplyMoney(Money::instance->multiplierForRewardMiniGameToApply);
     // The gauge goes and the success mark comes, both found although the mark is hidden.
-    if (SliderMultiplier* gauge = FindObjectOfType<SliderMultiplier>(true)) gauge->gameObject()->SetActive(false);
+    if (SliderMultiplier* gauge = FindObjectOfType<SliderMultiplier>(true))
+        gauge->gameObject()->SetActive(false);
     if (RewardSuccess* mark = FindObjectOfType<RewardSuccess>(true)) mark->EnableImageRewardOk();
 }
 

@@ -52,7 +52,8 @@ void MenuState::OnEnable() {
         this);
     if (playButton) playListener_ = playButton->onClick.AddListener([this] { TapPlayButton(); });
     RVManager::OnFortuneWheelReward.Add([this] { SpinFortunewheel(); }, this);
-    if (fortuneWheelScreen) fortuneWheelScreen->OnHideScreen.Add([this] { FortuneWheelScreenOnHide(); }, this);
+    if (fortuneWheelScreen)
+        fortuneWheelScreen->OnHideScreen.Add([this] { FortuneWheelScreenOnHide(); }, this);
 }
 
 void MenuState::OnDisable() {
