@@ -12,6 +12,8 @@
 #include "retention/PuckManager.h"
 #include "retention/SkinManager.h"
 #include "retention/TreasurePopupState.h"
+#include "screens/RewardSuccess.h"
+#include "screens/SliderMultiplier.h"
 
 namespace {
 
@@ -178,7 +180,10 @@ void RVManager::RewardPlayer() {
 
 void RVManager::LevelCompletedXReward() {
     if (Money::instance) Money::instance->MultiplyMoney(Money::instance->multiplierForRewardMiniGameToApply);
-    NotInGameYet("Level_Completed_Xreward", "SliderMultiplier or RewardSuccess (the gauge stays shown)");
+    // The gauge goes and the success mark comes, both found although the mark is hidden.
+    if (SliderMultiplier* gauge = FindObjectOfType<SliderMultiplier>(true))
+        gauge->gameObject()->SetActive(false);
+    if (RewardSuccess* mark = FindObjectOfType<RewardSuccess>(true)) mark->EnableImageRewardOk();
 }
 
 void RVManager::GetDetailRewardedVideo(const std::string& placementAdsName) {

@@ -130,6 +130,10 @@ bool PlayOne(const LevelSpec& spec, const std::vector<Direction>& swipes, std::s
         what = "the victory screen's tap never became clickable";
         return false;
     }
+    // After levels ending in 0 or 5 the game offers a bonus level: the autoplay says no thanks.
+    constexpr const char* kNoBonus = "CanvasNewBonusLevel/OfferWindow/NoThanksButton";
+    RunUntil([loads, kNoBonus] { return World::Get().sceneLoadCount() != loads || Clickable(kNoBonus); });
+    if (Selectable* no = Clickable(kNoBonus)) no->Press();
     if (!RunUntil([loads] { return World::Get().sceneLoadCount() != loads; })) {
         what = "no reload after the victory";
         return false;

@@ -20,6 +20,7 @@
 #include "content/PurchaseContent.h"
 #include "content/RunnerTuning.h"
 #include "content/ShopContent.h"
+#include "content/WheelContent.h"
 #include "content/ZooContent.h"
 #include "content/ZooMapContent.h"
 #include "flow/Data.h"
@@ -868,6 +869,7 @@ void BuildGameScene() {
     BuildPurchases();
     BuildMissionScreens();
     BuildDailyContent();
+    BuildWheelAndPopups();
     BuildCover();
     BuildNoVideoToast();
     BuildIcons();

@@ -3,14 +3,19 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 
-void LevelPopUp::HideNoThanks() {
-    if (noThanksButton) noThanksButton->interactable = false;
-    if (noThanksButtonText) noThanksButtonText->SetActive(false);
+void LevelPopUp::Start() {
+    if (!opened_) SetNoThanksOpen(false);
+}
+
+void LevelPopUp::SetNoThanksOpen(bool open) {
+    if (noThanksButton) noThanksButton->interactable = open;
+    if (noThanksButtonText) noThanksButtonText->SetActive(open);
 }
 
 Routine LevelPopUp::ShowNoThanks() {
-    HideNoThanks();
+    opened_ = false;
+    SetNoThanksOpen(false);
     co_await WaitForSeconds(kNoThanksDelay);
-    if (noThanksButtonText) noThanksButtonText->SetActive(true);
-    if (noThanksButton) noThanksButton->interactable = true;
+    opened_ = true;
+    SetNoThanksOpen(true);
 }

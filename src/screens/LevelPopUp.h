@@ -1,6 +1,6 @@
 #pragma once
-// The no-thanks button of an offer popup: unusable and without its text when the popup opens, usable
-// 1.8 s later, so the offer is seen before it can be declined.
+// The no-thanks button of an offer popup: it ignores taps and its caption is hidden until 1.8 s
+// after the popup opens.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -14,10 +14,12 @@ public:
     Ref<SceneObject> noThanksButtonText;
     Ref<Button> noThanksButton;
 
-    void Start() override { HideNoThanks(); }
-    // Started by the offer state, on the state. Hides the button again first, so each opening waits.
+    void Start() override;
+    // Gates the no-thanks button, then opens it after the delay. The routine may be run by the
+    // popup's state, whose object stays active while the popup's canvas comes and goes.
     Routine ShowNoThanks();
 
 private:
-    void HideNoThanks();
+    void SetNoThanksOpen(bool open);
+    bool opened_ = false;
 };

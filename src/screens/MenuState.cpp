@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
 #include "flow/GameStateController.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "retention/MissionManager.h"
 #include "runner/Player.h"
+#include "screens/FortuneWheelScreen.h"
 #include "screens/PanelProtectionLag.h"
 
 namespace {
@@ -53,6 +55,9 @@ void MenuState::OnEnable() {
     MissionManager::OnPastilleMissionOn.Add([this](bool on) { OnActivateOrDesactivateMissionPastille(on); }, this);
     MissionManager::ShouldActivateMissionButton.Add([this](bool on) { OnActivateOrDesactivateButtonMission(on); },
                                                     this);
+    RVManager::OnFortuneWheelReward.Add([this] { SpinFortunewheel(); }, this);
+    if (fortuneWheelScreen)
+        fortuneWheelScreen->OnHideScreen.Add([this] { FortuneWheelScreenOnHide(); }, this);
 }
 
 void MenuState::OnDisable() {
@@ -61,6 +66,8 @@ void MenuState::OnDisable() {
     MissionManager::OnPastilleMissionOn.RemoveOwner(this);
     MissionManager::ShouldActivateMissionButton.RemoveOwner(this);
     if (playButton) playButton->onClick.RemoveListener(playListener_);
+    RVManager::OnFortuneWheelReward.RemoveOwner(this);
+    if (fortuneWheelScreen) fortuneWheelScreen->OnHideScreen.RemoveOwner(this);
 }
 
 void MenuState::Enter(AState* from) {
@@ -70,6 +77,7 @@ void MenuState::Enter(AState* from) {
         img_buttonNoAdsImage->color = Color{1, 1, 1, 1};
         img_buttonNoAdsImage->sprite = sprite_noAdsNormal;
     }
+    SetOnWheelEnd();
     Call(enableLastTouchTimer);
     if (from) {
         Log::Info("from name ==", from->gameObject()->name);

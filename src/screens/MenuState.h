@@ -5,13 +5,20 @@
 // the loading cover completes in a scene loaded for it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "flow/AState.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "retention/RewardType.h"
+#include "screens/RewardWheel.h"
 
 class Button;
+class FortuneWheelScreen;
+class PrizeWheel;
+struct PrizePiece;
 class Image;
 class Player;
 class SceneObject;
@@ -46,6 +53,18 @@ public:
     std::function<bool()> treasureTimerRunningOrFinished;
     std::function<int()> timeAttackLevel, numberOfTimeAttackLevel;
 
+    // The prize wheel, once per scene: open the panel, a rewarded video spins the wheel, the prize
+    // panel shows the piece won, and closing it pays the prize.
+    Ref<FortuneWheelScreen> fortuneWheelScreen;
+    Ref<SceneObject> fortuneWheelPanel, fortuneWheelButtonAds, rewardFortuneWheelPanel, directionsSwipe;
+    Ref<PrizeWheel> fortuneWheel;
+    Ref<Image> imageRewardFortuneWheel;
+    Ref<Text> TextRewardFortuneWheel;
+    std::vector<std::string> allSpriteRewardFortuneWheel;  // keys, diamonds, coins, extra pucks
+    std::optional<RewardWheel> rewardWheel;
+    // The fly-to-counter effect of `rewardUIAnimation`: type, amount, delay in seconds.
+    std::function<void(RewardType, int, float)> spawnSomeRewardsUI;
+
     MenuState();
 
     void Enter(AState* from) override;
@@ -72,6 +91,16 @@ public:
     void OfferBundlePopUp();
     // True when the last bundle popup is more than one day old, or never happened.
     bool IsLessThanOneDay() const;
+
+    void SetOnWheelEnd();
+    void ShowFortuneWheelpanel();
+    void SpinFortunewheel();
+    void OnWheelEnd(const PrizePiece& piece);
+    void OnCloseFortuneWheelPanel();
+    void HidePanelFortuneWheel();
+    void FortuneWheelScreenOnHide();
+    void SpinFortunewheelEditor() {}
+    Routine RewardPlayerFortuneWheel(std::optional<RewardWheel> reward);
 
 private:
     Routine HideConnectingPanel();

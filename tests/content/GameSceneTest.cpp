@@ -137,6 +137,9 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     EXPECT_EQ(top(), "Game");
     FindObjectOfType<EndOfRun>()->GameOver(0.4f);
     ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 120));
+    // Declining the revive (the replay) is offered a moment after the revive.
+    EXPECT_FALSE(ClickByPath("CanvasDefeat/Panel/ReplayButton"));
+    RunSeconds(2.1);
     ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/SaveMeButton"));
     EXPECT_TRUE(log.Contains("Show RV = + Revive_RV"));
     ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/ReplayButton"));

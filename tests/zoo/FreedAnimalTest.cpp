@@ -169,7 +169,11 @@ TEST_F(FreedAnimal, OutOfKeysTheVideoAndThenLeavingAreOffered) {
     EXPECT_EQ(SharedInt::Get("variableMoneyLevel").value, 10);
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(RunUntil(
-        [&] { return world().sceneLoadCount() > loads || log.Contains("No state NewLevelBonusOffer"); },
+        [&] {
+            auto* c = GameStateController::instance();
+            return world().sceneLoadCount() > loads ||
+                   (c && c->topState() && c->topState()->GetName() == "NewLevelBonusOffer");
+        },
         600));
     EXPECT_FALSE(Data::instance->isZooMap);
     EXPECT_FALSE(cage->IsOpen());

@@ -1,0 +1,323 @@
+#include "content/WheelContent.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/HideIfRVNotAvailable.h"
+#include "flow/DefeatState.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "flow/Money.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PrizeWheel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WindowToggle.h"
+#include "screens/FortuneWheelScreen.h"
+#include "screens/LevelPopUp.h"
+#include "screens/MenuState.h"
+#include "screens/NewLevelBonusOfferState.h"
+#include "screens/ReviveButton.h"
+#include "screens/RewardSuccess.h"
+#include "screens/SliderMultiplier.h"
+#include "screens/TapToDoubleButton.h"
+#include "screens/TapToStopSliderAndMultiply.h"
+#include "screens/ToggleTextContent_CN_WW.h"
+#include "screens/VictoryState.h"
+
+namespace content {
+namespace {
+
+World& W() {
+    return World::Get();
+}
+
+// ---- UI pieces in canvas units, origin bottom-left ---------------------------------------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+SceneObject* Cover(const std::string& name, SceneObject* parent, Color c) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Image>()->color = c;
+    return o;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
+            glm::vec2 size) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+// The Chinese edition's words for a caption.
+Text* Words(Text* t, const char* chinese) {
+    SceneObject* switches = W().Find("EditionSwitches");
+    if (!switches) switches = W().CreateObject("EditionSwitches");
+    auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
+    toggle->TextToToggle = t;
+    toggle->wordsEnglish = t->text;
+    toggle->wordsChinese = chinese;
+    return t;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
+                   const char* chinese, glm::vec2 pos, glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    auto* b = o->AddComponent<Button>();
+    Text* t = Label("Text", o, caption, size * 0.5f, 54, size);
+    if (chinese) Words(t, chinese);
+    return b;
+}
+
+void ShowRV(const char* placement) {
+    if (GameManager::instance) GameManager::instance->ShowRV(placement);
+}
+
+// A rewarded-video button stays disabled until a video is available.
+void GuardRewardedButton(Button* b) {
+    b->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = b;
+}
+
+// ---- the prize wheel ---------------------------------------------------------------------------
+
+struct Piece {
+    const char* label;
+    int amount;
+    float chance;
+    Color color;
+};
+constexpr Color kCoins{1.0f, 0.8f, 0.2f}, kDiamonds{0.4f, 0.8f, 1.0f}, kKeys{0.9f, 0.5f, 0.2f},
+    kPucks{0.6f, 0.9f, 0.4f};
+const Piece kPieces[] = {{"Coins", 50, 30, kCoins},  {"Diamonds", 5, 15, kDiamonds},
+                         {"Keys", 1, 15, kKeys},     {"ExtraPucks", 5, 15, kPucks},
+                         {"Coins", 100, 10, kCoins}, {"Diamonds", 10, 5, kDiamonds},
+                         {"Keys", 2, 5, kKeys},      {"Coins", 200, 5, kCoins}};
+const char* const kRewardIcons[] = {"key_Icon", "diamond_Icon", "coin_Icon", "puck_icon"};
+
+const char* PieceIcon(const std::string& label) {
+    if (label == "Keys") return kRewardIcons[0];
+    if (label == "Diamonds") return kRewardIcons[1];
+    if (label == "Coins") return kRewardIcons[2];
+    return kRewardIcons[3];
+}
+
+// The pieces sit on a ring, clockwise from the pointer at the top.
+PrizeWheel* MakeWheel(SceneObject* parent) {
+    SceneObject* o = Ui("FortuneWheel", parent, {540, 1050}, {760, 760});
+    o->AddComponent<Image>()->color = Color(0.25f, 0.2f, 0.35f);
+    auto* wheel = o->AddComponent<PrizeWheel>();
+    const float n = static_cast<float>(std::size(kPieces));
+    for (size_t i = 0; i < std::size(kPieces); ++i) {
+        const Piece& p = kPieces[i];
+        wheel->pieces.push_back({p.label, p.amount, p.chance});
+        const float a = (static_cast<float>(i) + 0.5f) / n * 6.2831853f;
+        SceneObject* cell = Ui("Piece" + std::to_string(i), o,
+                               {380 + 290 * std::sin(a), 380 + 290 * std::cos(a)}, {170, 150});
+        auto* image = cell->AddComponent<Image>();
+        image->color = p.color;
+        Ui("Icon", cell, {85, 100}, {70, 70})->AddComponent<Image>()->sprite = PieceIcon(p.label);
+        Label("Amount", cell, std::to_string(p.amount), {85, 35}, 44, {170, 60});
+        wheel->pieceGraphics.push_back(Ref<Graphic>(image));
+    }
+    Ui("Pointer", parent, {540, 1460}, {60, 60})->AddComponent<Image>()->color = Color(1, 0.2f, 0.2f);
+    return wheel;
+}
+
+void BuildWheel(MenuState* menu) {
+    SceneObject* canvas = menu->gameCanvas.get();
+    // The screen's root is the panel: its button is the background, which closes the screen.
+    SceneObject* screenObj = Ui("FortuneWheelScreen", canvas, {540, 960}, {1080, 1920});
+    screenObj->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+    auto* screen = screenObj->AddComponent<FortuneWheelScreen>();
+    screen->_interactableBackground = screenObj->AddComponent<Button>();
+    SceneObject* container = Ui("PanelContainer", screenObj, {540, 960}, {1080, 1920});
+    screen->_panelContainer = container;
+    Words(Label("Title", container, "LUCKY WHEEL", {540, 1640}, 80, {900, 140}), "幸运转盘");
+    menu->fortuneWheel = MakeWheel(container);
+    Button* spin = MakeButton("SpinButton", container, "SPIN", "旋转", {540, 480}, {420, 150});
+    spin->onClick.AddListener([] { ShowRV("FortuneWheel"); });
+    GuardRewardedButton(spin);
+    Button* close =
+        MakeButton("CloseButton", container, "X", nullptr, {960, 1780}, {120, 120}, Color(0.8f, 0.2f, 0.2f));
+    screen->_closeButton = close;
+
+    SceneObject* prize = Ui("RewardPanel", screenObj, {540, 960}, {800, 700});
+    prize->AddComponent<Image>()->color = Color(0.15f, 0.15f, 0.3f);
+    screen->_rewardPanel = prize;
+    Words(Label("Title", prize, "YOU WIN", {400, 600}, 72, {700, 120}), "你赢了");
+    menu->imageRewardFortuneWheel = Ui("Icon", prize, {400, 420}, {200, 200})->AddComponent<Image>();
+    menu->TextRewardFortuneWheel = Label("Amount", prize, "+0", {400, 260}, 80, {700, 120});
+    Button* claim = MakeButton("ClaimButton", prize, "CLAIM", "领取", {400, 100}, {420, 140});
+    claim->onClick.AddListener([m = Ref<MenuState>(menu)] {
+        if (m) m->OnCloseFortuneWheelPanel();
+    });
+    prize->SetActive(false);
+    screenObj->SetActive(false);
+
+    menu->fortuneWheelScreen = screen;
+    menu->fortuneWheelPanel = screenObj;
+    menu->fortuneWheelButtonAds = spin->gameObject();
+    menu->rewardFortuneWheelPanel = prize;
+    menu->allSpriteRewardFortuneWheel.assign(std::begin(kRewardIcons), std::end(kRewardIcons));
+    // The home screen shows the wheel button; its layout hides it when the wheel is switched off.
+    if (menu->buttonWheel) {
+        menu->buttonWheel->SetActive(true);
+        if (auto* b = menu->buttonWheel->GetComponent<Button>())
+            b->onClick.AddListener([m = Ref<MenuState>(menu)] {
+                if (m) m->ShowFortuneWheelpanel();
+            });
+    }
+}
+
+// ---- the multiplier mini game ------------------------------------------------------------------
+
+// The panel (900 x 300): the reward caption on the left, the gauge with its tap on the right.
+void BuildMiniGame(VictoryState* v) {
+    SceneObject* mini = v->panelMiniGame.get();
+    if (!mini) return;
+    constexpr float kWidth = 560, kHeight = 70;
+    // Tapping the gauge stops it; the gauge (and so the tap) goes once the reward is granted.
+    SceneObject* gaugeObj = Ui("Gauge", mini, {600, 200}, {kWidth, kHeight});
+    gaugeObj->AddComponent<Image>()->color = Color(0.3f, 0.3f, 0.45f);
+    gaugeObj->AddComponent<SliderMultiplier>();
+    auto* slider = gaugeObj->AddComponent<Slider>();
+    slider->interactable = false;  // set by the mini game only
+    const struct {
+        float from, to;
+        Color c;
+    } kBands[] = {{0, 0.14f, Color(0.4f, 0.7f, 1)},
+                  {0.14f, 0.38f, Color(0.3f, 0.9f, 0.4f)},
+                  {0.38f, 0.62f, Color(1, 0.8f, 0.2f)},
+                  {0.62f, 0.86f, Color(0.3f, 0.9f, 0.4f)},
+                  {0.86f, 1, Color(0.4f, 0.7f, 1)}};
+    for (const auto& b : kBands)
+        Ui("Band", gaugeObj, {kWidth * (b.from + b.to) / 2, kHeight / 2}, {kWidth * (b.to - b.from), 40})
+            ->AddComponent<Image>()
+            ->color = b.c;
+    auto* mini_game = gaugeObj->AddComponent<TapToStopSliderAndMultiply>();
+    mini_game->slider = slider;
+    Button* tap = MakeButton("TapToStop", gaugeObj, "TAP TO STOP", "点击停止", {kWidth / 2, -60}, {420, 90},
+                             Color(0.9f, 0.4f, 0.2f));
+    tap->onClick.AddListener([g = Ref<TapToStopSliderAndMultiply>(mini_game)] {
+        if (g) g->StopSliderMultiplier();
+    });
+    mini_game->numberOfCoinsIfIPress = Label("Coins", gaugeObj, "+0", {kWidth / 2, 105}, 52, {400, 70});
+    // The needle follows the gauge's value.
+    SceneObject* needle = Ui("Needle", gaugeObj, {0, kHeight / 2}, {14, 90});
+    needle->AddComponent<Image>()->color = Color::white();
+    slider->onValueChanged.AddListener(
+        [r = Ref<RectTransform>(needle->GetComponent<RectTransform>())](float value) {
+            if (r) r->anchoredPosition.x = kWidth * value;
+        });
+
+    SceneObject* success = Ui("RewardSuccess", mini, {600, 200}, {140, 140});
+    success->AddComponent<Image>()->color = Color(0.3f, 0.9f, 0.4f);
+    success->AddComponent<RewardSuccess>();
+    Label("Mark", success, "OK", {70, 70}, 60, {140, 140});
+    mini_game->rewardSuccess = success->GetComponent<RewardSuccess>();
+    mini_game->sliderMultiplier = gaugeObj->GetComponent<SliderMultiplier>();
+
+    if (v->doubleButton) {
+        if (auto* r = v->doubleButton->gameObject()->GetComponent<RectTransform>()) {
+            r->anchoredPosition = {150, 230};
+            r->sizeDelta = {280, 90};
+        }
+        auto* caption = v->doubleButton->gameObject()->AddComponent<TapToDoubleButton>();
+        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", {150, 150}, 48, {280, 70});
+    }
+}
+
+// ---- the revive button's timers ----------------------------------------------------------------
+
+void BuildReviveTimers(DefeatState* d) {
+    SceneObject* saveMe = d->saveMeButton.get();
+    if (!saveMe) return;
+    SceneObject* panel = saveMe->transform.parent()->gameObject();
+    SceneObject* ringObj = Ui("ReviveRing", saveMe, {210, 75}, {460, 190});
+    ringObj->transform.SetSiblingIndex(0);
+    auto* ring = ringObj->AddComponent<Image>();
+    ring->color = Color(1, 1, 1, 0.5f);
+    ring->type = Image::Type::Filled;
+    ring->fillMethod = Image::FillMethod::Horizontal;
+    ring->raycastTarget = false;
+    // Declining the revive is the replay, offered a moment after the revive.
+    Transform* replay = panel->transform.Find("ReplayButton");
+    if (replay) replay->gameObject()->SetActive(false);
+    auto* revive = saveMe->AddComponent<ReviveButton>();
+    revive->countdownTime = 5;
+    revive->timeBeforeNoThanks = 2;
+    revive->imageButton = ring;
+    if (replay) revive->buttonNoThanks = replay->gameObject();
+    d->makeNoThanksButtonDisappear = [r = Ref<ReviveButton>(revive)] {
+        if (r) r->MakeNoThanksButtonDisappear();
+    };
+}
+
+// ---- the bonus-level offer -----------------------------------------------------------------------
+
+NewLevelBonusOfferState* BuildBonusOffer(SceneObject* stateObj) {
+    auto* offer = stateObj->AddComponent<NewLevelBonusOfferState>();
+    SceneObject* root = W().CreateObject("CanvasNewBonusLevel");
+    root->AddComponent<RectTransform>()->StretchFull();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 30;
+    root->AddComponent<GraphicRaycaster>();
+    Cover("Panel", root, Color(0, 0, 0, 0.8f));
+    SceneObject* window = Ui("OfferWindow", root, {540, 1000}, {900, 1100});
+    window->AddComponent<Image>()->color = Color(0.2f, 0.15f, 0.35f);
+    auto* toggle = window->AddComponent<WindowToggle>();
+    Words(Label("Title", window, "BONUS LEVEL", {450, 950}, 80, {850, 140}), "奖励关卡");
+    Words(Label("Pitch", window, "Play a level full of coins!", {450, 760}, 54, {850, 200}),
+          "玩一个满是金币的关卡！");
+    Button* play = MakeButton("PlayBonusButton", window, "PLAY", "开始", {450, 420}, {460, 160});
+    play->onClick.AddListener([] { ShowRV("Bonus_Stage"); });
+    GuardRewardedButton(play);
+    Button* noThanks =
+        MakeButton("NoThanksButton", window, "", nullptr, {450, 180}, {420, 110}, Color(0, 0, 0, 0));
+    SceneObject* noThanksText = noThanks->transform().Find("Text")->gameObject();
+    Words(noThanksText->GetComponent<Text>(), "不用了")->text = "NO THANKS";
+    noThanks->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->InterstitialAndGoNextLevel();
+    });
+    auto* popUp = window->AddComponent<LevelPopUp>();
+    popUp->noThanksButton = noThanks;
+    popUp->noThanksButtonText = noThanksText;
+
+    offer->newBonusLevelCanvas = canvas;
+    offer->offerWindow = toggle;
+    offer->levelPopUp = popUp;
+    // The offer is drawn by the canvas over the level; it has no camera of its own.
+    toggle->TurnOff();
+    root->SetActive(false);
+    return offer;
+}
+
+}  // namespace
+
+void BuildWheelAndPopups() {
+    if (auto* menu = FindObjectOfType<MenuState>(true)) BuildWheel(menu);
+    if (auto* victory = FindObjectOfType<VictoryState>(true)) BuildMiniGame(victory);
+    if (auto* defeat = FindObjectOfType<DefeatState>(true)) BuildReviveTimers(defeat);
+    if (auto* controller = FindObjectOfType<GameStateController>(true)) {
+        SceneObject* stateObj = W().CreateObject("NewLevelBonusOfferState", &controller->transform());
+        controller->states.emplace_back(BuildBonusOffer(stateObj));
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,140 @@
+// The home screen's prize wheel (fields and operations of MenuState).
+#include <string>
+
+#include "flow/DiamondsData.h"
+#include "flow/KeysData.h"
+#include "flow/Money.h"
+#include "flow/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PrizeWheel.h"
+#include "platform/ui/Text.h"
+#include "runner/Player.h"
+#include "screens/FortuneWheelScreen.h"
+#include "screens/MenuState.h"
+
+namespace {
+
+void Show(const Ref<SceneObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+struct WheelLabel {
+    const char* label;
+    RewardType type;
+    size_t icon;
+};
+constexpr WheelLabel kWheelLabels[] = {{"Keys", RewardType::keys, 0},
+                                       {"Diamonds", RewardType::diamonds, 1},
+                                       {"Coins", RewardType::coins, 2},
+                                       {"ExtraPucks", RewardType::extraPucks, 3}};
+
+void MediumPulse() {
+    Services::haptics().Pulse(HapticPulse::Medium);
+}
+
+// The panel's button and the screen's close button are gated while the wheel turns.
+void SetWheelExitsOpen(const MenuState& m, bool open) {
+    if (m.fortuneWheelPanel)
+        if (auto* b = m.fortuneWheelPanel->GetComponent<Button>()) b->interactable = open;
+    if (m.fortuneWheelScreen && m.fortuneWheelScreen->_closeButton)
+        m.fortuneWheelScreen->_closeButton->interactable = open;
+}
+
+}  // namespace
+
+void MenuState::SetOnWheelEnd() {
+    if (fortuneWheel) fortuneWheel->SetEndCallback([this](const PrizePiece& piece) { OnWheelEnd(piece); });
+}
+
+void MenuState::ShowFortuneWheelpanel() {
+    SetWheelExitsOpen(*this, true);
+    if (fortuneWheelScreen) fortuneWheelScreen->ShowPanel();
+    Show(directionsSwipe, false);
+    Show(fortuneWheelPanel, true);
+    if (fortuneWheel) fortuneWheel->gameObject()->SetActive(true);
+    Show(crossPromo, false);
+}
+
+void MenuState::SpinFortunewheel() {
+    Show(fortuneWheelButtonAds, false);
+    Show(directionsSwipe, false);
+    Show(fortuneWheelPanel, true);
+    // Closing the screen mid-spin would stop the wheel and lose the prize the video paid for.
+    SetWheelExitsOpen(*this, false);
+    if (!fortuneWheel) return;
+    fortuneWheel->gameObject()->SetActive(true);
+    fortuneWheel->SpinWithDelay();
+}
+
+void MenuState::OnWheelEnd(const PrizePiece& piece) {
+    Log::Info("Reward  == ", piece.amount, " ", piece.label);
+    Show(rewardFortuneWheelPanel, true);
+    if (fortuneWheelScreen) fortuneWheelScreen->HidePanel();
+    Show(buttonWheel, true);
+    for (const WheelLabel& l : kWheelLabels) {
+        if (piece.label != l.label) continue;
+        rewardWheel.emplace(piece.amount, l.type);
+        if (imageRewardFortuneWheel && l.icon < allSpriteRewardFortuneWheel.size())
+            imageRewardFortuneWheel->sprite = allSpriteRewardFortuneWheel[l.icon];
+        if (TextRewardFortuneWheel) TextRewardFortuneWheel->text = "+" + std::to_string(piece.amount);
+        return;
+    }
+}
+
+void MenuState::OnCloseFortuneWheelPanel() {
+    // The prize is handed to the payout and cleared, so a second close pays nothing more.
+    StartRoutine(RewardPlayerFortuneWheel(rewardWheel));
+    rewardWheel.reset();
+    Show(fortuneWheelPanel, false);
+    Show(buttonWheel, false);
+    Show(directionsSwipe, true);
+}
+
+void MenuState::HidePanelFortuneWheel() {
+    if (fortuneWheelScreen) fortuneWheelScreen->HidePanel();
+}
+
+void MenuState::FortuneWheelScreenOnHide() {
+    if (!Services::sdk().IsNoAds()) ActivateCrossPromo();
+}
+
+Routine MenuState::RewardPlayerFortuneWheel(std::optional<RewardWheel> reward) {
+    if (reward) {
+        const int amount = reward->amountRewardWheel;
+        if (spawnSomeRewardsUI) spawnSomeRewardsUI(reward->rewardType, amount, 0.1f);
+        switch (reward->rewardType) {
+            case RewardType::diamonds:
+                co_await WaitForSeconds(1.5);
+                if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(amount);
+                if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound_GetDiamond();
+                MediumPulse();
+                break;
+            case RewardType::coins:
+                co_await WaitForSeconds(1.5);
+                if (SoundManager* sound = SoundManager::instance.get()) sound->OnGetCoin();
+                if (Money::instance) Money::instance->AddMoneyToGeneral(amount);
+                MediumPulse();
+                break;
+            case RewardType::keys:
+                co_await WaitForSeconds(1.5);
+                if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound_GetKey();
+                if (KeysData::instance) KeysData::instance->AddKeys(amount);
+                MediumPulse();
+                break;
+            case RewardType::extraPucks:
+                if (Player* p = FindObjectOfType<Player>()) p->AddExtraPuck(amount);
+                MediumPulse();
+                break;
+            default:
+                break;
+        }
+    }
+    StartTimerLastTouch();
+    co_await WaitForSeconds(1.0);
+    Show(directionsSwipe, true);
+}

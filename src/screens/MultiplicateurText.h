@@ -1,0 +1,29 @@
+#pragma once
+// A victory count-up: shows the final room's multiplier, then counts the level score up to the
+// score times the multiplier, saves the high score and tells its listeners.
+#include "platform/assets/SharedVariables.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+class LevelManager;
+class Player;
+class Text;
+
+class MultiplicateurText : public Component {
+public:
+    static inline Event<> UpdateScoreMultiplicator;   // one step of the count-up
+    static inline Event<> ScoreMultiplicatorUpdated;  // the count-up finished
+
+    Ref<Text> scoreText;
+    SharedInt* variableScore = &SharedInt::Get("scoreLevelVariable");
+    Ref<Player> player;
+    Ref<LevelManager> levelManager;
+
+    void Start() override;
+    void UpdateTextMultiplicateur();
+
+private:
+    Routine CountUp();
+    int scoreFinal = 0, scoreBefore = 0, increment = 0;
+};

@@ -1,0 +1,5 @@
+#pragma once
+// Marks the multiplier captions of the victory panel.
+#include "platform/core/Component.h"
+
+class MultiplicateurUi : public Component {};

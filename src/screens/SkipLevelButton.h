@@ -1,0 +1,25 @@
+#pragma once
+// A skip-level button that comes into view only when a level drags on: 15 s after its first frame,
+// unless the character has reached the final zone, which hides it for good.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Animation;
+class Player;
+
+class SkipLevelButton : public Component {
+public:
+    static constexpr double kSecondsBeforeShowing = 15;
+
+    Ref<Player> player;
+    Ref<Animation> anim;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFinalSequence();
+    void MakeButtonDisappear();
+
+private:
+    Routine ShowLater();
+};

@@ -1,0 +1,21 @@
+#include "screens/TapToContinueDesactivator.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+
+void TapToContinueDesactivator::DesactivateForXSecond() {
+    if (!button) return;
+    // Hidden, it could not turn the button back on: the button would stay dead for good.
+    if (!gameObject()->activeInHierarchy()) {
+        Log::Warning("TapToContinueDesactivator: hidden, the button stays as it is");
+        return;
+    }
+    button->interactable = false;
+    StartRoutine(ReactivateLater());
+}
+
+Routine TapToContinueDesactivator::ReactivateLater() {
+    co_await WaitForSeconds(seconds);
+    if (button) button->interactable = true;
+}

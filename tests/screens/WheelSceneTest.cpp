@@ -1,0 +1,186 @@
+// The prize wheel, the multiplier gauge and the bonus-level offer as the game scene binds them.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "flow/Data.h"
+#include "flow/DiamondsData.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "flow/KeysData.h"
+#include "flow/Money.h"
+#include "flow/PlayerData.h"
+#include "harness/AppRun.h"
+#include "harness/InputDriver.h"
+#include "harness/ServiceDriver.h"
+#include "harness/UiDriver.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PrizeWheel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "runner/Player.h"
+#include "screens/MenuState.h"
+
+namespace {
+
+constexpr const char* kWheelButton = "CanvasMenu/WheelButton";
+constexpr const char* kSpin = "CanvasMenu/FortuneWheelScreen/PanelContainer/SpinButton";
+constexpr const char* kClose = "CanvasMenu/FortuneWheelScreen/PanelContainer/CloseButton";
+constexpr const char* kPrize = "CanvasMenu/FortuneWheelScreen/RewardPanel";
+constexpr const char* kClaim = "CanvasMenu/FortuneWheelScreen/RewardPanel/ClaimButton";
+constexpr const char* kGauge = "CanvasVictory/PanelGeneral/PanelMiniGame/Gauge";
+
+class WheelScene : public AppRun {
+protected:
+    // The game scene with a player save at `level`, waited on until the cover lifts.
+    void Load(int level) {
+        PlayerData d = PlayerData::NewFile();
+        d.bestLevelEver = level;
+        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+        services.MakeRewardedAvailable();
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        WaitForCover();
+    }
+    void WaitForCover() {
+        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+    }
+    std::string top() {
+        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
+        return s ? s->GetName() : "";
+    }
+    bool Shown(const char* path) {
+        SceneObject* o = world().Find(path);
+        return o && o->activeInHierarchy();
+    }
+    template <class T>
+    T* At(const char* path) {
+        SceneObject* o = world().Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // Opens the wheel set to stop on one piece, watches the video and waits for the prize panel.
+    void SpinTo(const std::string& label, int amount) {
+        PrizeWheel* wheel = FindObjectOfType<MenuState>()->fortuneWheel.get();
+        wheel->pieces = {{"Coins", 1, 0}, {label, amount, 1}};
+        wheel->spinDuration = 0.5f;
+        ASSERT_TRUE(ClickByPath(kWheelButton));
+        ASSERT_TRUE(RunUntil([&] { return ClickByPath(kSpin); }, 120));
+        ASSERT_TRUE(RunUntil([&] { return !Shown(kSpin); }, 120));  // the video paid out
+        EXPECT_FALSE(ClickByPath(kClose));                          // no way out while the wheel turns
+        ASSERT_TRUE(RunUntil([&] { return Shown(kPrize); }, 180));
+        EXPECT_TRUE(Shown(kWheelButton));
+    }
+    int SavedCoins() {
+        PlayerData d = PlayerData::NewFile();
+        SaveFile<PlayerData>(Data::savedFileName.value).TryRead(d);
+        return d.money;
+    }
+    ServiceDriver services;
+};
+
+}  // namespace
+
+TEST_F(WheelScene, TheWonPieceIsShownThenPaidOnceWhenItsPanelCloses) {
+    struct Case {
+        const char* label;
+        int amount;
+        const char* icon;  // empty: not a prize
+        int coins, diamonds, keys;
+    };
+    Load(3);
+    for (const Case& c :
+         {Case{"Coins", 50, "coin_Icon", 50, 0, 0}, Case{"Diamonds", 5, "diamond_Icon", 0, 5, 0},
+          Case{"Keys", 2, "key_Icon", 0, 0, 2}, Case{"Gems", 7, "", 0, 0, 0}}) {
+        SCOPED_TRACE(c.label);
+        const int coins = Data::instance->variableMoneyGeneral->value;
+        const int diamonds = DiamondsData::instance->numberOfDiamonds;
+        const int keys = KeysData::instance->numberOfKeys;
+        SpinTo(c.label, c.amount);
+        EXPECT_TRUE(log.Contains("Reward  == " + std::to_string(c.amount) + " " + c.label));
+        const std::string caption = At<Text>("CanvasMenu/FortuneWheelScreen/RewardPanel/Amount")->text;
+        EXPECT_EQ(caption, *c.icon ? "+" + std::to_string(c.amount) : "+0");
+        EXPECT_EQ(At<Image>("CanvasMenu/FortuneWheelScreen/RewardPanel/Icon")->sprite, c.icon);
+
+        ASSERT_TRUE(ClickByPath(kClaim));
+        EXPECT_FALSE(Shown(kWheelButton));  // one spin per scene
+        RunSeconds(1.4);
+        EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins);
+        RunSeconds(0.2);
+        EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins + c.coins);
+        EXPECT_EQ(SavedCoins(), coins + c.coins);
+        EXPECT_EQ(DiamondsData::instance->numberOfDiamonds, diamonds + c.diamonds);
+        EXPECT_EQ(KeysData::instance->numberOfKeys, keys + c.keys);
+        world().LoadSceneNow(content::kGameScene);
+        WaitForCover();
+        ASSERT_TRUE(Shown(kWheelButton));  // the next scene offers the wheel again
+    }
+}
+
+TEST_F(WheelScene, ExtraPucksJoinTheStackRightAfterThePanelCloses) {
+    Load(3);
+    Player* player = FindObjectOfType<Player>();
+    const int stack = player->count();
+    const int coins = Data::instance->variableMoneyGeneral->value;
+    SpinTo("ExtraPucks", 5);
+    ASSERT_TRUE(ClickByPath(kClaim));
+    EXPECT_TRUE(RunUntil([&] { return player->count() == stack + 5; }, 60)) << player->count();
+    RunSeconds(2);
+    EXPECT_EQ(player->count(), stack + 5);
+    EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins);
+}
+
+TEST_F(WheelScene, TheGaugeStopsWhereTappedAndTheVideoMultipliesTheLevelCoinsOnce) {
+    Load(3);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(2);
+    GameManager::instance->Victory();
+    ASSERT_TRUE(RunUntil([&] { return Shown(kGauge); }, 600));
+    SharedInt& levelCoins = SharedInt::Get("variableMoneyLevel");
+    levelCoins.value = 40;
+    Time::time = 1000.5;  // the swing's middle
+    RunFrames(1);
+    EXPECT_EQ(At<Text>("CanvasVictory/PanelGeneral/PanelMiniGame/Gauge/Coins")->text, "+200");
+
+    // No video: the gauge stays frozen and the coins as they were.
+    services.MakeRewardedAvailable(false);
+    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/PanelMiniGame/Gauge/TapToStop"));
+    EXPECT_EQ(Money::instance->multiplierForRewardMiniGameToApply, 5);
+    const float frozen = At<Slider>(kGauge)->value();
+    RunSeconds(1.5);
+    EXPECT_EQ(At<Slider>(kGauge)->value(), frozen);
+    EXPECT_EQ(levelCoins.value, 40);
+
+    services.MakeRewardedAvailable();
+    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/PanelMiniGame/Gauge/TapToStop"));
+    EXPECT_TRUE(log.Contains("Show RV = + Level_Completed_Xreward"));
+    ASSERT_TRUE(RunUntil([&] { return levelCoins.value != 40; }, 180));
+    EXPECT_EQ(levelCoins.value, 200);
+    EXPECT_FALSE(Shown(kGauge));
+    EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/PanelMiniGame/RewardSuccess"));
+}
+
+TEST_F(WheelScene, TheBonusOfferAfterLevelFiveIgnoresNoThanksForItsFirstMoment) {
+    Load(5);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(2);
+    GameManager::instance->Victory();
+    ASSERT_TRUE(RunUntil([&] { return ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return top() == "NewLevelBonusOffer"; }, 180));
+    constexpr const char* kNoThanks = "CanvasNewBonusLevel/OfferWindow/NoThanksButton";
+    EXPECT_TRUE(Shown("CanvasNewBonusLevel/OfferWindow"));
+    EXPECT_FALSE(Shown("CanvasNewBonusLevel/OfferWindow/NoThanksButton/Text"));
+    RunSeconds(1.0);
+    EXPECT_FALSE(ClickByPath(kNoThanks));
+    RunSeconds(0.9);
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath(kNoThanks));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 300));
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 6);
+    EXPECT_FALSE(Data::instance->isBonusLevel);
+}
