@@ -14,6 +14,7 @@
 #include "retention/TreasurePopupState.h"
 #include "screens/RewardSuccess.h"
 #include "screens/SliderMultiplier.h"
+#include "zoo/DecorsManager.h"
 
 namespace {
 
@@ -136,7 +137,12 @@ void RVManager::RewardPlayer() {
     } else if (p == "ReviveFallTA_RV") {
         if (DefeatState* d = Defeat()) d->ReviveTimeAttackFall();
     } else if (p == "test_Decor" || p == "test_Decor_PopUp") {
-        NotInGameYet(p, "DecorsManager");
+        if (DecorsManager* d = FindObjectOfType<DecorsManager>(true)) {
+            if (p == "test_Decor") d->TestDecorNextLevel();
+            else d->TestDecorNextLevelPopUp();
+        } else {
+            NotInScene(p, "DecorsManager");
+        }
     } else if (p == "Skin_Progression") {
         NotInGameYet(p, "GaugeNewSkin");
     } else if (p == "Claim_Skin") {

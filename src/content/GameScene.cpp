@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/DailyContent.h"
+#include "content/DecorContent.h"
 
 #include <string>
 
@@ -184,6 +185,7 @@ void BuildSavesAndData() {
     data->AddComponent<Data>();
     // Kept with Data across scene loads: a new animal freed in a level is still known on the zoo map.
     AddZooSaves(data);
+    AddDecorSave(data);
     W().CreateObject("TimeAttackData")->AddComponent<TimeAttackData>();
     W().CreateObject("MissionsData")->AddComponent<MissionsData>();
 }
@@ -880,6 +882,7 @@ void BuildGameScene() {
     BindTimeAttack(ta);
     BuildShops();
     BuildZooMapStates();
+    BuildDecorContent();
 }
 
 }  // namespace content

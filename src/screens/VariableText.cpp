@@ -5,9 +5,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "screens/Upgrades.h"
 
 void VariableText::Start() {
     UpdateText();
+}
+
+void VariableText::OnEnable() {
+    UpgradeManager::OnResetVariable.Add([this] { UpdateText(); }, this);
+}
+
+void VariableText::OnDisable() {
+    UpgradeManager::OnResetVariable.RemoveOwner(this);
 }
 
 void VariableText::UpdateText() {

@@ -12,5 +12,7 @@ public:
     std::variant<std::monostate, SharedInt*, SharedFloat*> variable;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void UpdateText();
 };

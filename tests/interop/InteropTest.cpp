@@ -16,6 +16,7 @@
 #include "retention/PucksCurrencyDataInFile.h"
 #include "retention/ShadowsRejectedData.h"
 #include "zoo/CentralIslandDataInFile.h"
+#include "zoo/DecorDataSerializable.h"
 #include "zoo/HabitatDecorationsInFile.h"
 #include "zoo/TimeDataInFile.h"
 #include "zoo/ZooMapExtensionsInFile.h"
@@ -81,6 +82,13 @@ PuckDataSerializable PuckSample() {
     return p;
 }
 
+DecorDataSerializable DecorSample() {
+    DecorDataSerializable d = DecorDataSerializable::NewFile();
+    d.unlockedDecor[3] = d.unlockedDecor[10] = true;
+    d.selectionnedDecor = 3;
+    return d;
+}
+
 ShadowsRejectedData RejectedSample() {
     ShadowsRejectedData r = ShadowsRejectedData::NewFile();
     r.shadowRejectedBool[14] = r.shadowRejectedBool[99] = true;
@@ -128,6 +136,7 @@ const std::vector<Entry>& Table() {
         Make("HabitatDecorationsInFile", DecorationsSample()),
         Make("TimeDataInFile", TimeDataInFile{"12/26/2026 10:00:00"}),
         Make("PuckDataSerializable", PuckSample()),
+        Make("DecorDataSerializable", DecorSample()),
         Make("ShadowsRejectedData", RejectedSample()),
         Make("PucksCurrencyDataInFile", PucksCurrencyDataInFile{-3}),
     };

@@ -131,6 +131,12 @@ public class PuckDataSerializable {
 }
 
 [Serializable]
+public class DecorDataSerializable {
+    public bool[] unlockedDecor;
+    public int selectionnedDecor;
+}
+
+[Serializable]
 public class ShadowsRejectedData {
     public bool[] shadowRejectedBool;
 }
@@ -212,6 +218,11 @@ static class Peer {
             var pucks = new bool[100];
             pucks[0] = pucks[6] = pucks[7] = pucks[8] = true;
             return new PuckDataSerializable { unlockedPuckBools = pucks, selectionnedPuck = 7 };
+        } },
+        { "DecorDataSerializable", () => {
+            var decors = new bool[100];
+            decors[0] = decors[3] = decors[10] = true;
+            return new DecorDataSerializable { unlockedDecor = decors, selectionnedDecor = 3 };
         } },
         { "ShadowsRejectedData", () => {
             var rejected = new bool[100];

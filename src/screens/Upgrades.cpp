@@ -1,0 +1,59 @@
+#include "screens/Upgrades.h"
+
+#include <string>
+
+#include "flow/Data.h"
+#include "flow/IntCast.h"
+#include "flow/Money.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+void UpgradeToBuyIncrementedPrice::Start() {
+    CalculateNewPrice();
+    UpgradeVariable();
+}
+
+int UpgradeToBuyIncrementedPrice::PriceToPay() const {
+    return TruncToInt32(actualPrice);
+}
+
+void UpgradeToBuyIncrementedPrice::CalculateNewPrice() {
+    const int level = Level();
+    actualPrice = percentageEncreaseEveryLevel * (initialPrice + 2.0f * static_cast<float>(level)) / 100.0f;
+    if (leveUpgradeText) leveUpgradeText->text = "Lvl " + std::to_string(level);
+    if (priceText) priceText->text = std::to_string(PriceToPay());
+    // A price equal to the coins can be paid.
+    if (Button* own = GetComponent<Button>()) own->interactable = actualPrice <= static_cast<float>(moneyGeneral->value);
+}
+
+void UpgradeToBuyIncrementedPrice::UpgradeVariable() {
+    if (!variableToIncrease) return;
+    variableToIncrease->value =
+        variableInitialValue + percentageIncreaseVariableEveryLevel * static_cast<float>(Level()) / 100.0f;
+}
+
+void UpgradeToBuyIncrementedPrice::BuyThisUpgrade() {
+    Money* money = moneyManager ? moneyManager.get() : Money::instance.get();
+    // The button is only pressable with enough coins; a press that reaches here otherwise (a
+    // double tap before the display is redone) must not take the wallet below zero.
+    if (!money || !upgradeLevelToSave || PriceToPay() > moneyGeneral->value) {
+        Log::Info("UPGRADE - not bought: ", money ? "not enough coins" : "no wallet in this scene");
+        CalculateNewPrice();
+        return;
+    }
+    UpgradeVariable();
+    money->BuyStuff(PriceToPay());
+    upgradeLevelToSave->value += 1;
+    CalculateNewPrice();
+    if (Data::instance) Data::instance->SaveData();
+    // The coins changed for every upgrade button.
+    for (auto* u : World::Get().FindObjectsOfType<UpgradeToBuyIncrementedPrice>()) u->CalculateNewPrice();
+}
+
+void UpgradeManager::ResetAllVariables() {
+    for (Variable& v : variables)
+        if (SharedInt** i = std::get_if<SharedInt*>(&v); i && *i) (*i)->value = 0;
+    if (OnResetVariable.HasListeners()) OnResetVariable.Raise();
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "flow/Money.h"
+#include "harness/AppRun.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/Upgrades.h"
+#include "screens/VariableText.h"
+
+namespace {
+
+class Upgrades : public AppRun {
+protected:
+    UpgradeToBuyIncrementedPrice* MakeUpgrade(const char* level, float initialPrice, float percentage) {
+        SceneObject* o = world().CreateObject(level);
+        o->AddComponent<Button>();
+        auto* u = o->AddComponent<UpgradeToBuyIncrementedPrice>();
+        u->upgradeLevelToSave = &SharedInt::Get(level);
+        u->variableToIncrease = &SharedFloat::Get(std::string(level) + "Value");
+        u->initialPrice = initialPrice;
+        u->percentageEncreaseEveryLevel = percentage;
+        u->variableInitialValue = 5;
+        u->percentageIncreaseVariableEveryLevel = 10;
+        u->leveUpgradeText = world().CreateObject("LevelText", &o->transform)->AddComponent<Text>();
+        u->priceText = world().CreateObject("PriceText", &o->transform)->AddComponent<Text>();
+        return u;
+    }
+    static bool Pressable(UpgradeToBuyIncrementedPrice* u) { return u->GetComponent<Button>()->interactable; }
+    int& Coins() { return SharedInt::Get("variableMoneyGeneral").value; }
+};
+
+TEST_F(Upgrades, PriceGrowsWithTheLevelIsPaidTruncatedAndNeedsNoMoreThanTheCoins) {
+    struct Row {
+        float initialPrice, percentage;
+        int level;
+        const char* shown;
+    };
+    const Row rows[] = {{100, 150, 0, "150"}, {100, 150, 1, "153"}, {99.9f, 100, 0, "99"}, {10, 50, 5, "10"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shown);
+        auto* u = MakeUpgrade("speedVariableLevel", r.initialPrice, r.percentage);
+        u->upgradeLevelToSave->value = r.level;
+        u->CalculateNewPrice();
+        EXPECT_EQ(u->priceText->text, r.shown);
+        EXPECT_EQ(u->leveUpgradeText->text, "Lvl " + std::to_string(r.level));
+    }
+    auto* u = MakeUpgrade("forceVariableLevel", 100, 150);
+    for (const auto& [coins, pressable] : {std::pair{149, false}, std::pair{150, true}}) {
+        Coins() = coins;
+        u->CalculateNewPrice();
+        EXPECT_EQ(Pressable(u), pressable) << coins;
+    }
+}
+
+TEST_F(Upgrades, BuyingPaysRaisesTheLevelAndRepricesEveryButton) {
+    world().CreateObject("Money")->AddComponent<Money>();
+    auto* speed = MakeUpgrade("speedVariableLevel", 100, 150);
+    auto* force = MakeUpgrade("forceVariableLevel", 100, 100);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(speed->variableToIncrease->value, 5);
+    Coins() = 250;
+    speed->BuyThisUpgrade();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(speed->upgradeLevelToSave->value, 1);
+    EXPECT_EQ(speed->priceText->text, "153");
+    // The tuning value follows the level bought from the next start only.
+    EXPECT_FLOAT_EQ(speed->variableToIncrease->value, 5);
+    EXPECT_FALSE(Pressable(speed));
+    EXPECT_TRUE(Pressable(force));  // 100 for 100
+
+    // A press with too few coins pays nothing and keeps the level.
+    speed->BuyThisUpgrade();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(speed->upgradeLevelToSave->value, 1);
+    speed->UpgradeVariable();
+    EXPECT_FLOAT_EQ(speed->variableToIncrease->value, 5.1f);
+}
+
+TEST_F(Upgrades, ResetZeroesOnlyTheIntegerVariablesAndRefreshesTheirTexts) {
+    SharedInt& level = SharedInt::Get("agilityVariableLevel");
+    SharedFloat& value = SharedFloat::Get("agilityValue");
+    level.value = 4;
+    value.value = 2.5f;
+    SceneObject* label = world().CreateObject("Label");
+    label->AddComponent<Text>();
+    label->AddComponent<VariableText>()->variable = &level;
+    RunFrames(1);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "4");
+
+    auto* manager = world().CreateObject("UpgradeManager")->AddComponent<UpgradeManager>();
+    manager->variables = {&level, &value, static_cast<SharedInt*>(nullptr)};
+    manager->ResetAllVariables();
+    EXPECT_EQ(level.value, 0);
+    EXPECT_FLOAT_EQ(value.value, 2.5f);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "0");
+}
+
+}  // namespace
