@@ -4,12 +4,24 @@
 #include <vector>
 
 #include "ads/PurchaseGrants.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
 #include "flow/LevelManager.h"
+#include "flow/StateNames.h"
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Themes.h"
+#include "screens/MenuState.h"
+#include "screens/ToggleTextContent_CN_WW.h"
+#include "zoo/DecorComponents.h"
 #include "zoo/DecorData.h"
 #include "zoo/DecorsManager.h"
 
@@ -51,6 +63,163 @@ LevelBuilder* ActiveBuilder() {
     return nullptr;
 }
 
+World& W() {
+    return World::Get();
+}
+
+// ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
+    auto* img = Ui(name, parent, pos, size)->AddComponent<Image>();
+    img->color = c;
+    return img;
+}
+
+// A text, with its Chinese edition's words when it has some.
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese,
+            glm::vec2 pos, float fontSize, glm::vec2 size) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    if (chinese) {
+        SceneObject* switches = W().Find("EditionSwitches");
+        if (!switches) switches = W().CreateObject("EditionSwitches");
+        auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
+        toggle->TextToToggle = t;
+        toggle->wordsEnglish = s;
+        toggle->wordsChinese = chinese;
+    }
+    return t;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
+                   const char* chinese, glm::vec2 pos, glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, chinese, size * 0.5f, 44, size);
+    return b;
+}
+
+SceneObject* CanvasRoot(const std::string& name, int order, Color background) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<GraphicRaycaster>();
+    o->AddComponent<Image>()->color = background;
+    return o;
+}
+
+void SwitchTo(const char* state) {
+    if (auto* c = GameStateController::instance()) c->SwitchState(state);
+}
+
+// The controller registers its list when it is enabled; a state added after that is registered here.
+void AddState(AState* s) {
+    auto* c = FindObjectOfType<GameStateController>(true);
+    if (!c || !s) return;
+    c->states.emplace_back(s);
+    if (c->m_StateDict.empty()) return;
+    s->manager = c;
+    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
+}
+
+constexpr int kColumns = 3;
+
+// One shop cell: the picture (pressing it selects an owned decoration), the selection frame, the
+// price button, the try button and the level lock.
+void ShopCell(SceneObject* root, int i, DecorsManager* manager) {
+    const glm::vec2 pos{200.0f + 340.0f * static_cast<float>(i % kColumns),
+                        1500.0f - 340.0f * static_cast<float>(i / kColumns)};
+    SceneObject* cell = Ui("DecorButton" + std::to_string(i), root, pos, {300, 320});
+    auto* b = cell->AddComponent<DecorButton>();
+    b->selectedButton = Box("Selected", cell, {150, 180}, {290, 250}, Color(1.0f, 0.85f, 0.2f))->gameObject();
+    Image* picture = Box("Picture", cell, {150, 180}, {260, 220}, Color::white());
+    const DecorRow& row = kDecors[static_cast<size_t>(i)];
+    Box("Ground", picture->gameObject(), {130, 70}, {240, 120}, row.ground);
+    Box("Walls", picture->gameObject(), {130, 170}, {240, 60}, row.walls);
+    const Ref<DecorsManager> ref(manager);
+    picture->gameObject()->AddComponent<Button>()->onClick.AddListener([ref] {
+        if (ref) ref->PressButtonDecor();
+    });
+    b->imageDecor = picture;
+
+    SceneObject* price =
+        Box("PriceButton", cell, {150, 35}, {240, 70}, DecorsManager::kPriceButtonColor)->gameObject();
+    price->AddComponent<Button>()->onClick.AddListener([ref] {
+        if (ref) ref->PressButtonBuy();
+    });
+    b->priceButton = price;
+    b->priceDecorText = Label("Text", price, "", nullptr, {135, 35}, 40, {190, 70});
+    b->coin = Box("Coin", price, {30, 35}, {36, 36}, Color(1.0f, 0.8f, 0.1f));
+
+    Button* test = MakeButton("TestIt", cell, "TRY", "试用", {250, 270}, {100, 60}, Color(0.85f, 0.3f, 0.6f));
+    test->onClick.AddListener([ref] {
+        if (ref) ref->PressButtonTestDecor();
+    });
+    b->testItObject = test->gameObject();
+
+    SceneObject* level =
+        Box("LevelNeeded", cell, {150, 35}, {240, 70}, Color(0.3f, 0.3f, 0.35f))->gameObject();
+    b->levelNeeded = level;
+    b->levelNeededToUnlockText = Label("Text", level, "", nullptr, {120, 35}, 40, {240, 70});
+    // The later decorations open with the levels that bring them.
+    b->levelNeededToUnlock = i == 0 ? 0 : 10 * i;
+    level->SetActive(false);
+}
+
+void BuildShopScreen(DecorsManager* manager) {
+    SceneObject* canvas = CanvasRoot("CanvasDecorsShop", 40, Color(0.12f, 0.14f, 0.22f, 1));
+    auto* state = canvas->AddComponent<DecorsState>();
+    Label("Title", canvas, "DECORS", "装饰", {540, 1800}, 80, {900, 120});
+    SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
+    manager->buttonsDecorRoot = grid;
+    for (int i = 0; i < static_cast<int>(std::size(kDecors)); ++i) ShopCell(grid, i, manager);
+    MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130})->onClick.AddListener([] {
+        SwitchTo(StateNames::Menu);
+    });
+    // Over everything while the scene reloads in the new decoration.
+    SceneObject* changing = CanvasRoot("CanvasChangingDecor", 95, Color(0, 0, 0, 0.85f));
+    Label("Text", changing, "LOADING...", "加载中...", {540, 960}, 64, {1000, 120});
+    changing->SetActive(false);
+    manager->changingBackgroundPanel = changing;
+    manager->decorState = state;
+    state->decorsShopCanvas = canvas;
+    state->cameraDecorsShop = W().CreateObject("CameraDecorsShop");
+    state->cameraDecorsShop->SetActive(false);
+    state->graphicRaycaster = canvas->GetComponent<GraphicRaycaster>();
+    state->decorsManager = manager;
+    state->directionsSwipe = W().Find("DirectionSwipe");
+    AddState(state);
+}
+
+// The home screen's way in, with the edition's caption; it goes once the run is started.
+void BindMenuButton() {
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    if (!menu || !menu->gameCanvas) return;
+    Button* open = MakeButton("DecorShopButton", menu->gameCanvas.get(), "", nullptr, {140, 940}, {200, 120});
+    open->onClick.AddListener([] { SwitchTo(StateNames::DecorsShop); });
+    auto* looks = open->gameObject()->AddComponent<DecorShopButton>();
+    looks->decorShopButton =
+        Label("TextWW", open->gameObject(), "DECORS", nullptr, {100, 60}, 44, {200, 120})->gameObject();
+    looks->decorShopButtonCN =
+        Label("TextCN", open->gameObject(), "装饰", nullptr, {100, 60}, 44, {200, 120})->gameObject();
+    looks->decorShopButtonCN->SetActive(false);
+    if (menu->playButton)
+        menu->playButton->onClick.AddListener([b = Ref<SceneObject>(open->gameObject())] {
+            if (b) b->SetActive(false);
+        });
+}
+
 }  // namespace
 
 void AddDecorSave(SceneObject* kept) {
@@ -64,13 +233,16 @@ void BuildDecorContent() {
         SO_Decors d;
         d.name = kDecors[i].name;
         d.price = kDecors[i].price;
-        d.imageButton = std::string("Decor_") + kDecors[i].name;
         d.objectsInDecor = objects;
         d.decorUnlockType = kDecors[i].type;
         d.idDecor = static_cast<int>(i);
         manager->decors.push_back(d);
         manager->decorsInShop.push_back(d);
     }
+    manager->gameManager = GameManager::instance.get();
+    BuildShopScreen(manager);
+    BindMenuButton();
+
     const Ref<DecorsManager> ref(manager);
     LevelLinks& links = LevelLinks::Get();
     links.decorObjects = [ref] {
@@ -95,7 +267,8 @@ void BuildDecorContent() {
     };
     if (auto* levels = World::Get().FindObjectOfType<LevelManager>()) {
         levels->setUpTestDecor = [ref] {
-            if (ref && DecorData::instance) DecorData::instance->SetUpTesLevel(ref->GetNextDecorToTestPopupIndex());
+            if (ref && DecorData::instance)
+                DecorData::instance->SetUpTesLevel(ref->GetNextDecorToTestPopupIndex());
         };
     }
 }

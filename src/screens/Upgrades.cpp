@@ -25,7 +25,8 @@ void UpgradeToBuyIncrementedPrice::CalculateNewPrice() {
     if (leveUpgradeText) leveUpgradeText->text = "Lvl " + std::to_string(level);
     if (priceText) priceText->text = std::to_string(PriceToPay());
     // A price equal to the coins can be paid.
-    if (Button* own = GetComponent<Button>()) own->interactable = actualPrice <= static_cast<float>(moneyGeneral->value);
+    if (Button* own = GetComponent<Button>())
+        own->interactable = actualPrice <= static_cast<float>(moneyGeneral->value);
 }
 
 void UpgradeToBuyIncrementedPrice::UpgradeVariable() {

@@ -48,7 +48,8 @@ GameManager* TheGameManager(const Ref<GameManager>& own) {
 void DecorsManager::Start() {
     if (buttonsDecorRoot) {
         allButton.clear();
-        for (DecorButton* b : buttonsDecorRoot->GetComponentsInChildren<DecorButton>(true)) allButton.push_back(b);
+        for (DecorButton* b : buttonsDecorRoot->GetComponentsInChildren<DecorButton>(true))
+            allButton.push_back(b);
     }
     if (decorState) decorState->gameObject()->SetActive(false);
 }
@@ -73,8 +74,10 @@ void DecorsManager::SetUnlocked(int id) {
 }
 
 void DecorsManager::Save() {
-    if (DecorData::instance) DecorData::instance->SaveData();
-    else Log::Error("DECORS - no decoration save in this scene: the change is not saved");
+    if (DecorData::instance)
+        DecorData::instance->SaveData();
+    else
+        Log::Error("DECORS - no decoration save in this scene: the change is not saved");
 }
 
 std::vector<Template> DecorsManager::WhatDecorToLoad() {
@@ -145,8 +148,10 @@ void DecorsManager::FillAllDecorsButton() {
                 Show(b->priceButton, true);
                 Show(b->testItObject, true);
                 if (b->coin) b->coin->gameObject()->SetActive(true);
-                if (moneyGeneral->value > d.price) SetPriceButton(*b, true, kPriceButtonColor);
-                else SetPriceButton(*b, false, color_buyButtonColorNotEnough);
+                if (moneyGeneral->value > d.price)
+                    SetPriceButton(*b, true, kPriceButtonColor);
+                else
+                    SetPriceButton(*b, false, color_buyButtonColorNotEnough);
             } else {
                 SetText(b->priceDecorText, "BUY");
                 if (b->coin) b->coin->gameObject()->SetActive(false);

@@ -36,13 +36,15 @@ TEST_F(Purchases, TheHomePackButtonGrantsTheBundleOnceItIsBoughtAndTheEventOnlyT
     }
     PuckManager* pucks = FindObjectOfType<PuckManager>(true);
     ASSERT_TRUE(pucks);
-    for (size_t id : {6u, 7u, 8u}) EXPECT_TRUE(pucks->unlockBooolPuckVariable->flags[id]) << "pack puck " << id;
-    EXPECT_TRUE(log.Contains("decor 10 stays locked")) << "no decoration shop yet";
+    for (size_t id : {6u, 7u, 8u})
+        EXPECT_TRUE(pucks->unlockBooolPuckVariable->flags[id]) << "pack puck " << id;
+    EXPECT_TRUE(SharedFlagList::Get("unlockedDecors").flags[10]) << "the pack's decoration";
     Data::instance->Load();
     EXPECT_TRUE(packSkinsUnlocked()) << "the skins are in the player save";
     Reload();
     ASSERT_TRUE(RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag"); }, 600));
     EXPECT_EQ(world().Find("CanvasMenu/NoAdsButton"), nullptr) << "no more offers once ads are gone";
+    EXPECT_TRUE(SharedFlagList::Get("unlockedDecors").flags[10]) << "the pack's decoration is in its save";
 }
 
 TEST_F(Purchases, AnAnswerThatProvesNoBundlePurchaseGrantsNothing) {

@@ -91,7 +91,9 @@ protected:
 
     DecorButton& ButtonAt(int i) { return *manager->allButton[static_cast<size_t>(i)]; }
     static bool Shown(const Ref<SceneObject>& o) { return o && o->activeSelf(); }
-    static bool PriceInteractable(DecorButton& b) { return b.priceButton->GetComponent<Button>()->interactable; }
+    static bool PriceInteractable(DecorButton& b) {
+        return b.priceButton->GetComponent<Button>()->interactable;
+    }
     int& Coins() { return SharedInt::Get("variableMoneyGeneral").value; }
     int& Level() { return SharedInt::Get("variableLevel", 1).value; }
 
@@ -102,7 +104,8 @@ protected:
 TEST_F(DecorShop, NewFileHasOnlyTheFirstDecorationAndEveryChangeIsSavedAtOnce) {
     Wake();
     EXPECT_TRUE(log.Contains("CREATE SAVE FILE"));
-    EXPECT_TRUE(log.Contains("Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = /decorData.dat"));
+    EXPECT_TRUE(log.Contains(
+        "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = /decorData.dat"));
     EXPECT_TRUE(log.Contains("Decor Data does exist "));
     EXPECT_EQ(InFile(), DecorDataSerializable::NewFile());
     EXPECT_EQ(data->unlockedDecorCollection->flags.size(), 100u);

@@ -1,0 +1,76 @@
+#pragma once
+// The small scene components of the level decorations: the try-offer popup and its screen, the
+// buy window, a spawner, a random flower and the shop button's edition switch.
+#include <vector>
+
+#include "flow/AState.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+class DecorsManager;
+class Image;
+class LevelPopUp;
+class WindowToggle;
+
+// Shows the decoration the try offer proposes.
+class NewDecorOfferPopUp : public Component {
+public:
+    Ref<Image> imageDecor;
+    Ref<DecorsManager> decorsManager;
+
+    void Start() override;
+};
+
+// The try offer "NewDecorOffer": a locked decoration for the next level, after a video.
+class NewDecorOfferState : public AState {
+public:
+    Ref<SceneObject> newDecorOfferCanvas, cameraDecorOffer;
+    Ref<LevelPopUp> levelPopUp;
+    Ref<WindowToggle> offerWindow;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "NewDecorOffer"; }
+};
+
+class PanelBuyDecor : public Component {
+public:
+    Ref<WindowToggle> buyWindow;
+
+    void Start() override;
+    void CloseWindow();
+};
+
+// Places a copy of its template where it stands, unrotated.
+class SpawnerDecor : public Component {
+public:
+    Template decorToSpawn;
+
+    void Start() override;
+};
+
+class Flower : public Component {
+public:
+    int flowerId = 0;
+};
+
+// Shows one flower of its list, picked at random.
+class FlowerPicker : public Component {
+public:
+    std::vector<Ref<Flower>> allFlowers;
+
+    void Start() override;
+};
+
+// The shop button of the edition: the Chinese one or the other.
+class DecorShopButton : public Component {
+public:
+    Ref<SceneObject> decorShopButton, decorShopButtonCN;
+
+    void Start() override;
+};
+
+class Decors : public Component {};
