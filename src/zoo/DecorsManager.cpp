@@ -90,8 +90,12 @@ std::vector<Template> DecorsManager::WhatDecorToLoad() {
         index = ((currentLevel->value - 1) / 10) % static_cast<int>(decorsInShop.size());
         // Levels below 1 do not exist, but a negative remainder must not index a list.
         if (index < 0) index += static_cast<int>(decorsInShop.size());
-        selectionnedDecor->value = index;
-        if (Data::instance) Data::instance->SaveData();
+        // Asked once per scenery piece of a build: the save is written only when the level's
+        // decoration differs from the selection, not for every piece.
+        if (selectionnedDecor->value != index) {
+            selectionnedDecor->value = index;
+            if (Data::instance) Data::instance->SaveData();
+        }
     }
     if (index < 0 || index >= static_cast<int>(decors.size())) {
         Log::Error("DECORS - no decoration at index ", index, ": the first one is used");
