@@ -16,9 +16,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WindowToggle.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Themes.h"
+#include "screens/LevelPopUp.h"
 #include "screens/MenuState.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/DecorComponents.h"
@@ -202,6 +204,41 @@ void BuildShopScreen(DecorsManager* manager) {
     AddState(state);
 }
 
+// The try offer after a win: a locked decoration for the next level after a video, or on without.
+void BuildOfferScreen(DecorsManager* manager) {
+    SceneObject* canvas = CanvasRoot("CanvasNewDecorOffer", 60, Color(0, 0, 0, 0.75f));
+    auto* state = canvas->AddComponent<NewDecorOfferState>();
+    SceneObject* window =
+        Box("OfferWindow", canvas, {540, 1000}, {900, 1100}, Color(0.15f, 0.2f, 0.35f))->gameObject();
+    Label("Title", window, "NEW DECOR!", "新装饰!", {450, 980}, 72, {860, 120});
+    auto* popUp = window->AddComponent<NewDecorOfferPopUp>();
+    popUp->decorsManager = manager;
+    popUp->imageDecor = Box("Picture", window, {450, 640}, {520, 420}, Color::white());
+    const Ref<DecorsManager> ref(manager);
+    MakeButton("TryButton", window, "TRY", "试用", {450, 300}, {420, 140}, Color(0.85f, 0.3f, 0.6f))
+        ->onClick.AddListener([ref] {
+            GameManager* gm = ref && ref->gameManager ? ref->gameManager.get() : GameManager::instance.get();
+            if (gm) gm->ShowRV("test_Decor_PopUp");
+        });
+    Button* noThanks = MakeButton("NoThanks", window, "NO THANKS", "不用了", {450, 120}, {420, 110});
+    noThanks->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->InterstitialAndGoNextLevel();
+    });
+    auto* gate = window->AddComponent<LevelPopUp>();
+    gate->noThanksButton = noThanks;
+    gate->noThanksButtonText = noThanks->gameObject()->transform.Find("Text")->gameObject();
+    auto* toggle = canvas->AddComponent<WindowToggle>();
+    toggle->window = window;
+    state->newDecorOfferCanvas = canvas;
+    state->cameraDecorOffer = W().CreateObject("CameraDecorOffer");
+    state->cameraDecorOffer->SetActive(false);
+    state->levelPopUp = gate;
+    state->offerWindow = toggle;
+    window->SetActive(false);
+    canvas->SetActive(false);
+    AddState(state);
+}
+
 // The home screen's way in, with the edition's caption; it goes once the run is started.
 void BindMenuButton() {
     MenuState* menu = FindObjectOfType<MenuState>(true);
@@ -241,6 +278,7 @@ void BuildDecorContent() {
     }
     manager->gameManager = GameManager::instance.get();
     BuildShopScreen(manager);
+    BuildOfferScreen(manager);
     BindMenuButton();
 
     const Ref<DecorsManager> ref(manager);

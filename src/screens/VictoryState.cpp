@@ -203,7 +203,7 @@ void VictoryState::OpenAdequateEndPopUp() {
             gm->InterstitialAndGoNextLevel();
         }
     } else if (digit == 6) {
-        if (gm) gm->InterstitialAndGoNextLevel();
+        SwitchOrGoOn(StateNames::NewDecorOffer);
     } else {
         SwitchOrGoOn(StateNames::NewPuckPopup);
     }

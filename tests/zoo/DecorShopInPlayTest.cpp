@@ -92,4 +92,23 @@ TEST_F(DecorShopInPlay, ATriedDecorationDressesOneBuildOfTheSameLevel) {
     EXPECT_FALSE(Saved().unlockedDecor[2]) << "a trial unlocks nothing";
 }
 
+// The try offer after a win: its video builds the next level in the offered locked decoration.
+TEST_F(DecorShopInPlay, TheTryOfferBuildsTheNextLevelInTheOfferedDecoration) {
+    LoadGame(16, 0);
+    services.MakeRewardedAvailable();
+    GameStateController::instance()->SwitchState("NewDecorOffer");
+    RunFrames(1);
+    ASSERT_EQ(top(), "NewDecorOffer");
+    const int offered = FindObjectOfType<DecorsManager>()->GetNextDecorToTestPopupIndex();
+    EXPECT_GT(offered, 0) << "a locked decoration";
+    ASSERT_TRUE(ClickByPath("CanvasNewDecorOffer/OfferWindow/TryButton"));
+    RunFrames(1);
+    ASSERT_TRUE(services.ads().GrantReward());
+    ASSERT_TRUE(services.ads().CloseRewardedVideo());
+    ASSERT_TRUE(RunUntil([&] { return SharedInt::Get("variableLevel", 1).value == 17 && !CoverUp(); }, 900));
+    RunFrames(5);
+    EXPECT_EQ(FindObjectOfType<DecorsManager>()->LastLoadedDecor(), offered);
+    EXPECT_FALSE(DecorData::instance->testLevelOn);
+}
+
 }  // namespace
