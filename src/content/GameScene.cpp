@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/DailyContent.h"
+#include "content/DevMenuContent.h"
 
 #include <string>
 
@@ -880,6 +881,7 @@ void BuildGameScene() {
     BindTimeAttack(ta);
     BuildShops();
     BuildZooMapStates();
+    BuildDevMenu();
 }
 
 }  // namespace content
