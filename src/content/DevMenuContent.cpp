@@ -24,6 +24,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "retention/ABtestMissionCHEAT.h"
+#include "retention/PuckManager.h"
+#include "retention/RenewMission.h"
+#include "retention/SkinManager.h"
 #include "runner/TimeAttackCheat.h"
 
 namespace content {
@@ -135,7 +139,7 @@ SceneObject* BuildDebugOverlay() {
     return panel;
 }
 
-CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug) {
+CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonResetAll* hidden) {
     auto* cheat = stateObj->AddComponent<CheatState>();
     cheat->AllSaves = kAllSaves;
     const Ref<CheatState> c(cheat);
@@ -222,6 +226,35 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug) {
     });
     MakeButton("CloseButton", canvas, "CLOSE", {780, 560}, {440, 100}, [] { SwitchTo("Menu"); });
 
+    MakeButton("ResetSkins", canvas, "RESET SKINS", {300, 440}, {440, 100}, [] {
+        if (auto* skins = FindObjectOfType<SkinManager>(true)) skins->ResetSkin();
+    });
+    MakeButton("ResetPucks", canvas, "RESET PUCKS", {780, 440}, {440, 100}, [] {
+        if (auto* pucks = FindObjectOfType<PuckManager>(true)) pucks->ResetPuck();
+    });
+    // The mission cheats hide themselves while the daily missions are switched off.
+    SceneObject* missions = Ui("MissionCheats", canvas, {540, 320}, {1080, 120});
+    auto* renew = missions->AddComponent<RenewMission>();
+    MakeButton("RenewMissions", missions, "RENEW MISSIONS", {300, 60}, {440, 100},
+               [r = Ref<RenewMission>(renew)] {
+                   if (r) r->RenewMissionsButton();
+               });
+    MakeButton("MissionsLevelUp", missions, "MISSIONS LEVEL +", {780, 60}, {440, 100},
+               [r = Ref<RenewMission>(renew)] {
+                   if (r) r->UpMissions();
+               });
+    auto* missionsAb = canvas->AddComponent<ABtestMissionCHEAT>();
+    missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", {780, 200}, 44, {300, 80});
+    MakeButton("MissionsAbTest", canvas, "MISSIONS A/B", {300, 200}, {440, 100},
+               [m = Ref<ABtestMissionCHEAT>(missionsAb)] {
+                   if (m) m->ToggleAbTestOnOff();
+               });
+
+    MakeButton("ResetLevel", canvas, "BACK TO LEVEL 1", {300, 80}, {440, 100},
+               [r = Ref<ButtonResetAll>(hidden)] {
+                   if (r) r->ResetAll();
+               });
+
     canvas->SetActive(false);
     cheat->cheatCanvas = canvas;
     return cheat;
@@ -239,9 +272,9 @@ RewardPopUpState* BuildRewardPopUp(SceneObject* stateObj) {
 }
 
 // Taps on an invisible spot at the left edge of the home screen open the menu.
-void BuildHiddenButton(SceneObject* panelDebug) {
+ButtonResetAll* BuildHiddenButton(SceneObject* panelDebug) {
     SceneObject* menuCanvas = W().Find("CanvasMenu");
-    if (!menuCanvas) return;
+    if (!menuCanvas) return nullptr;
     SceneObject* o = Ui("ButtonResetAll", menuCanvas, {50, 1000}, {100, 160});
     o->AddComponent<Image>()->color = Color(1, 1, 1, 0);
     auto* reset = o->AddComponent<ButtonResetAll>();
@@ -250,6 +283,7 @@ void BuildHiddenButton(SceneObject* panelDebug) {
     o->AddComponent<Button>()->onClick.AddListener([r = Ref<ButtonResetAll>(reset)] {
         if (r) r->AddTouch();
     });
+    return reset;
 }
 
 }  // namespace
@@ -259,11 +293,11 @@ void BuildDevMenu() {
     auto* controller = controllerObj ? controllerObj->GetComponent<GameStateController>() : nullptr;
     if (!controller) return;
     SceneObject* panelDebug = BuildDebugOverlay();
+    ButtonResetAll* hidden = BuildHiddenButton(panelDebug);
     controller->states.emplace_back(
-        BuildCheat(W().CreateObject("CheatState", &controllerObj->transform), panelDebug));
+        BuildCheat(W().CreateObject("CheatState", &controllerObj->transform), panelDebug, hidden));
     controller->states.emplace_back(
         BuildRewardPopUp(W().CreateObject("RewardPopUpState", &controllerObj->transform)));
-    BuildHiddenButton(panelDebug);
 }
 
 }  // namespace content

@@ -2,9 +2,18 @@
 
 #include <string>
 
+#include "ads/DebugSetters.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+
+void VariableText::OnEnable() {
+    ResetVariable::OnResetVariable.Add([this] { UpdateText(); }, this);
+}
+
+void VariableText::OnDisable() {
+    ResetVariable::OnResetVariable.RemoveOwner(this);
+}
 
 void VariableText::Start() {
     UpdateText();

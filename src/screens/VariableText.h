@@ -11,6 +11,8 @@ class VariableText : public Component {
 public:
     std::variant<std::monostate, SharedInt*, SharedFloat*> variable;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void UpdateText();
 };

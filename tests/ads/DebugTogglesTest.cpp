@@ -14,6 +14,8 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/VariableText.h"
 
 namespace {
 
@@ -176,6 +178,9 @@ TEST_F(DebugToggles, ResetVariableNeverGoesBelowZeroAndWritesThePlayerSave) {
     SharedInt& wallet = SharedInt::Get("variableMoneyGeneral");
     SharedFloat& ratio = SharedFloat::Get("debugRatio");
     auto* reset = world().CreateObject("Reset")->AddComponent<ResetVariable>();
+    SceneObject* shown = world().CreateObject("WalletText");
+    Text* walletText = shown->AddComponent<Text>();
+    shown->AddComponent<VariableText>()->variable = &wallet;
     int told = 0;
     ResetVariable::OnResetVariable.Add([&told] { ++told; });
     struct Case {
@@ -209,5 +214,6 @@ TEST_F(DebugToggles, ResetVariableNeverGoesBelowZeroAndWritesThePlayerSave) {
         PlayerData saved;
         ASSERT_TRUE(SaveFile<PlayerData>(Data::savedFileName.value).TryRead(saved));
         EXPECT_EQ(saved.money, wallet.value);
+        EXPECT_EQ(walletText->text, std::to_string(wallet.value));
     }
 }

@@ -16,7 +16,9 @@
 #include "harness/UiDriver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/save/SaveFile.h"
 #include "platform/save/SaveStore.h"
+#include "flow/PlayerData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "runner/TimeAttackData.h"
@@ -109,7 +111,7 @@ TEST_F(DevMenu, InterstitialVariantsSetTheGapAndTheSelectorAndPanelShowTheValue)
     EXPECT_EQ(TextAt("CanvasDebugPanel/PanelDebug/ABTest3"), "ABTestChangeBackGroundAuto == 1");
 }
 
-TEST_F(DevMenu, TheMenuFollowsTheTimeAttackLevelAndAddsCurrency) {
+TEST_F(DevMenu, TheMenuFollowsTheTimeAttackLevelAddsCurrencyAndGoesBackToLevelOne) {
     OpenMenu();
     const int level = TimeAttackData::instance->GetCurrentLevel();
     EXPECT_EQ(TextAt("CanvasCheat/TimeAttackLevelText"), "TA  " + std::to_string(level));
@@ -121,6 +123,16 @@ TEST_F(DevMenu, TheMenuFollowsTheTimeAttackLevelAndAddsCurrency) {
     ASSERT_TRUE(ClickByPath("CanvasCheat/AddKeys"));
     EXPECT_EQ(DiamondsData::instance->numberOfDiamonds, diamonds + 1000);
     EXPECT_EQ(KeysData::instance->numberOfKeys, keys + 10);
+
+    Data::instance->variableLevel->value = 4;
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/ResetLevel"));
+    WaitForHome();
+    EXPECT_GT(world().sceneLoadCount(), loads);
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 1);
+    PlayerData saved;
+    ASSERT_TRUE(SaveFile<PlayerData>(Data::savedFileName.value).TryRead(saved));
+    EXPECT_EQ(saved.bestLevelEver, 1);
 }
 
 TEST_F(DevMenu, WipingTheSavesRecreatesDefaultsSkipsMissingAndForeignNamesAndRestarts) {
