@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/DailyContent.h"
 #include "content/DecorContent.h"
+#include "content/DevMenuContent.h"
 
 #include <string>
 
@@ -883,6 +884,7 @@ void BuildGameScene() {
     BuildShops();
     BuildZooMapStates();
     BuildDecorContent();
+    BuildDevMenu();
 }
 
 }  // namespace content

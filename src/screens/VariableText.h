@@ -11,8 +11,8 @@ class VariableText : public Component {
 public:
     std::variant<std::monostate, SharedInt*, SharedFloat*> variable;
 
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void UpdateText();
 };

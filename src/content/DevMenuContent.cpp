@@ -1,0 +1,313 @@
+#include "content/DevMenuContent.h"
+
+#if SLIDESTACK_DEBUG_KEYS
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/DebugChoiceRows.h"
+#include "ads/DebugSetters.h"
+#include "ads/DebugToggles.h"
+#include "flow/ButtonResetAll.h"
+#include "flow/ButtonSelector.h"
+#include "flow/CheatState.h"
+#include "flow/CurrencyCheats.h"
+#include "flow/DebugPanel.h"
+#include "flow/GameStateController.h"
+#include "flow/RewardPopUpState.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "retention/ABtestMissionCHEAT.h"
+#include "retention/PuckManager.h"
+#include "retention/RenewMission.h"
+#include "retention/SkinManager.h"
+#include "runner/TimeAttackCheat.h"
+
+namespace content {
+namespace {
+
+// Every save file of the game, the player save under both its names.
+const std::vector<std::string> kAllSaves = {"/data1113.dat",
+                                            "/data1111.dat",
+                                            "/diamondsdata.dat",
+                                            "/keysdata.dat",
+                                            "/timeAttackData.dat",
+                                            "/bossdata.dat",
+                                            "/challengeData.dat",
+                                            "/zooExtentions.dat",
+                                            "/centralIslandData.dat",
+                                            "/HabitatDecorationsData.dat",
+                                            "/timeData.dat",
+                                            "/decorData.dat",
+                                            "/missiondata.dat",
+                                            "/puckData.dat",
+                                            "/shadowsRejectedData.dat",
+                                            "/puckCurrency.dat"};
+
+constexpr int kTapsNeeded = 5;
+constexpr Color kPanel{0.1f, 0.1f, 0.15f, 0.95f};
+constexpr Color kButton{0.2f, 0.6f, 1.0f};
+
+World& W() {
+    return World::Get();
+}
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+SceneObject* CanvasRoot(const std::string& name, int order) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<GraphicRaycaster>();
+    return o;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
+            float fontSize = 44, glm::vec2 size = {900, 80}) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
+                   glm::vec2 size, std::function<void()> onClick) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = kButton;
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, size * 0.5f, 36, size);
+    b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+void SwitchTo(const char* state) {
+    if (auto* c = GameStateController::instance()) c->SwitchState(state);
+}
+
+// A captioned row of numbered buttons at height y, one per value; each press calls set(value).
+std::vector<Ref<Button>> NumberRow(SceneObject* parent, const std::string& name, float y, int count,
+                                   std::function<void(int)> set) {
+    Label(name + "Label", parent, name, {200, y}, 36, {360, 80});
+    std::vector<Ref<Button>> row;
+    for (int i = 0; i < count; ++i)
+        row.emplace_back(MakeButton(name + std::to_string(i), parent, std::to_string(i),
+                                    {440 + 120.0f * static_cast<float>(i), y}, {100, 90},
+                                    [set, i] { set(i); }));
+    return row;
+}
+
+// A toggle widget on its own captioned button.
+template <class T>
+void Toggle(SceneObject* parent, const std::string& name, glm::vec2 pos) {
+    SceneObject* o = Ui(name, parent, pos, {320, 90});
+    o->AddComponent<Image>();
+    auto* t = o->AddComponent<T>();
+    o->AddComponent<Button>()->onClick.AddListener([t = Ref<T>(t)] {
+        if (t) t->ToggleOnOff();
+    });
+    Label("Text", o, name, {160, 45}, 30, {320, 90});
+}
+
+SceneObject* BuildDebugOverlay() {
+    SceneObject* canvas = CanvasRoot("CanvasDebugPanel", 95);
+    SceneObject* panel = Ui("PanelDebug", canvas, {540, 1700}, {1080, 400});
+    panel->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+    auto* d = panel->AddComponent<DebugPanel>();
+    d->interstitialTimer = Label("InterstitialTimer", panel, "", {420, 350}, 36, {800, 60});
+    d->interstitialTimerLeft = Label("InterstitialTimerLeft", panel, "", {420, 280}, 36, {800, 60});
+    d->ABTest1 = Label("ABTest1", panel, "", {420, 210}, 36, {800, 60});
+    d->ABTest2 = Label("ABTest2", panel, "", {420, 140}, 36, {800, 60});
+    d->ABTest3 = Label("ABTest3", panel, "", {420, 70}, 36, {800, 60});
+    MakeButton("CloseButton", panel, "X", {1000, 340}, {100, 100}, [p = Ref<SceneObject>(panel)] {
+        if (p) p->SetActive(false);
+    });
+    panel->SetActive(false);
+    return panel;
+}
+
+CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonResetAll* hidden) {
+    auto* cheat = stateObj->AddComponent<CheatState>();
+    cheat->AllSaves = kAllSaves;
+    const Ref<CheatState> c(cheat);
+    SceneObject* canvas = CanvasRoot("CanvasCheat", 90);
+    Ui("Panel", canvas, {540, 960}, {1080, 1920})->AddComponent<Image>()->color = kPanel;
+    Label("Title", canvas, "DEVELOPER", {540, 1840}, 64);
+
+    auto* taCheat = canvas->AddComponent<TimeAttackCheat>();
+    cheat->timeAttackLevelText = Label("TimeAttackLevelText", canvas, "TA  1", {540, 1740}, 48, {300, 80});
+    MakeButton("TimeAttackLess", canvas, "-", {300, 1740}, {100, 90}, [t = Ref<TimeAttackCheat>(taCheat)] {
+        if (t) t->AddToTimeAttackLevel(-1);
+    });
+    MakeButton("TimeAttackMore", canvas, "+", {780, 1740}, {100, 90}, [t = Ref<TimeAttackCheat>(taCheat)] {
+        if (t) t->AddToTimeAttackLevel(1);
+    });
+
+    auto* selector = canvas->AddComponent<ButtonSelector>();
+    selector->ABMiddleLevelAds = NumberRow(canvas, "INTERSTITIAL", 1620, 5, [c](int n) {
+        if (c) c->SetABTestInterstitial(n);
+    });
+    selector->ABNumberPattern = NumberRow(canvas, "PATTERNS", 1510, 4, [c](int n) {
+        if (c) c->SetABTestNumberOfPattern(n);
+    });
+    selector->ABAutomaticBackGroud = NumberRow(canvas, "BACKGROUND", 1400, 4, [c](int n) {
+        if (c) c->SetABTestBackground(n);
+    });
+    selector->UpdateUI();
+
+    // Rows coloured by their own widgets.
+    const auto choiceRow = [canvas](auto* row, const std::string& name, float y, int count, auto press) {
+        for (const Ref<Button>& b : NumberRow(canvas, name, y, count, press))
+            row->allImagesButton.emplace_back(b->gameObject()->template GetComponent<Image>());
+    };
+    SceneObject* rows = Ui("ChoiceRows", canvas, {540, 960}, {0, 0});
+    auto* idle = rows->AddComponent<AbTestNoTouchInterstitial>();
+    choiceRow(idle, "IDLE AD", 1290, 5, [r = Ref<AbTestNoTouchInterstitial>(idle)](int n) {
+        if (r) r->OnClickAbTest(n);
+    });
+    auto* zoo = rows->AddComponent<AbTestZooMapInterstitial>();
+    choiceRow(zoo, "ZOO AD", 1180, 3, [r = Ref<AbTestZooMapInterstitial>(zoo)](int n) {
+        if (r) r->OnClickAbTest(n);
+    });
+
+    Toggle<EnPuckABTest>(canvas, "END PUCKS", {200, 1050});
+    Toggle<PuckStartAbTest>(canvas, "START PUCKS", {540, 1050});
+    Toggle<RouletteAbTest>(canvas, "WHEEL", {880, 1050});
+    Toggle<ReplayNoAdsAbTest>(canvas, "REPLAY NO ADS", {200, 940});
+
+    SceneObject* net = Ui("NET CHECK", canvas, {540, 940}, {320, 90});
+    auto* netToggle = net->AddComponent<ABTestInternetConnexion>();
+    netToggle->button = net->AddComponent<Image>();
+    net->AddComponent<Button>()->onClick.AddListener([t = Ref<ABTestInternetConnexion>(netToggle)] {
+        if (t) t->TestingConnexion();
+    });
+    Label("Text", net, "NET CHECK", {160, 45}, 30, {320, 90});
+
+    SceneObject* iap = Ui("NO ADS", canvas, {880, 940}, {320, 90});
+    auto* simulate = iap->AddComponent<SimulateIAP>();
+    simulate->button = iap->AddComponent<Image>();
+    iap->AddComponent<Button>()->onClick.AddListener([t = Ref<SimulateIAP>(simulate)] {
+        if (t) t->SimulateBuyingIAP();
+    });
+    Label("Text", iap, "NO ADS", {160, 45}, 30, {320, 90});
+
+    auto* diamonds = canvas->AddComponent<DiamondsCheat>();
+    MakeButton("AddDiamonds", canvas, "+1000 DIAMONDS", {300, 800}, {440, 100},
+               [d = Ref<DiamondsCheat>(diamonds)] {
+                   if (d) d->AddOneThousantDiamonds();
+               });
+    auto* keys = canvas->AddComponent<KeyCheat>();
+    MakeButton("AddKeys", canvas, "+10 KEYS", {780, 800}, {440, 100}, [k = Ref<KeyCheat>(keys)] {
+        if (k) k->AddKey(10);
+    });
+    auto* bundle = canvas->AddComponent<TestIapBundle>();
+    MakeButton("TestBundle", canvas, "TEST BUNDLE", {300, 680}, {440, 100}, [b = Ref<TestIapBundle>(bundle)] {
+        if (b) b->BuyIAPBundle();
+    });
+    MakeButton("DebugPanelButton", canvas, "DEBUG PANEL", {780, 680}, {440, 100},
+               [p = Ref<SceneObject>(panelDebug)] {
+                   if (p) p->SetActive(true);
+               });
+    MakeButton("DeleteAllSaves", canvas, "WIPE ALL SAVES", {300, 560}, {440, 100}, [c] {
+        if (c) c->DeleteAllSavedInGame();
+    });
+    MakeButton("CloseButton", canvas, "CLOSE", {780, 560}, {440, 100}, [] { SwitchTo("Menu"); });
+
+    MakeButton("ResetSkins", canvas, "RESET SKINS", {300, 440}, {440, 100}, [] {
+        if (auto* skins = FindObjectOfType<SkinManager>(true)) skins->ResetSkin();
+    });
+    MakeButton("ResetPucks", canvas, "RESET PUCKS", {780, 440}, {440, 100}, [] {
+        if (auto* pucks = FindObjectOfType<PuckManager>(true)) pucks->ResetPuck();
+    });
+    // The mission cheats hide themselves while the daily missions are switched off.
+    SceneObject* missions = Ui("MissionCheats", canvas, {540, 320}, {1080, 120});
+    auto* renew = missions->AddComponent<RenewMission>();
+    MakeButton("RenewMissions", missions, "RENEW MISSIONS", {300, 60}, {440, 100},
+               [r = Ref<RenewMission>(renew)] {
+                   if (r) r->RenewMissionsButton();
+               });
+    MakeButton("MissionsLevelUp", missions, "MISSIONS LEVEL +", {780, 60}, {440, 100},
+               [r = Ref<RenewMission>(renew)] {
+                   if (r) r->UpMissions();
+               });
+    auto* missionsAb = canvas->AddComponent<ABtestMissionCHEAT>();
+    missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", {780, 200}, 44, {300, 80});
+    MakeButton("MissionsAbTest", canvas, "MISSIONS A/B", {300, 200}, {440, 100},
+               [m = Ref<ABtestMissionCHEAT>(missionsAb)] {
+                   if (m) m->ToggleAbTestOnOff();
+               });
+
+    MakeButton("ResetLevel", canvas, "BACK TO LEVEL 1", {300, 80}, {440, 100},
+               [r = Ref<ButtonResetAll>(hidden)] {
+                   if (r) r->ResetAll();
+               });
+
+    canvas->SetActive(false);
+    cheat->cheatCanvas = canvas;
+    return cheat;
+}
+
+RewardPopUpState* BuildRewardPopUp(SceneObject* stateObj) {
+    auto* popUp = stateObj->AddComponent<RewardPopUpState>();
+    SceneObject* canvas = CanvasRoot("CanvasRewardPopUp", 92);
+    Ui("Panel", canvas, {540, 960}, {1080, 1920})->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
+    Label("Title", canvas, "BUNDLE UNLOCKED", {540, 1200}, 64);
+    MakeButton("OkButton", canvas, "OK", {540, 700}, {420, 140}, [] { SwitchTo("Menu"); });
+    canvas->SetActive(false);
+    popUp->popUpRewardCanvas = canvas;
+    return popUp;
+}
+
+// Taps on an invisible spot at the left edge of the home screen open the menu.
+ButtonResetAll* BuildHiddenButton(SceneObject* panelDebug) {
+    SceneObject* menuCanvas = W().Find("CanvasMenu");
+    if (!menuCanvas) return nullptr;
+    SceneObject* o = Ui("ButtonResetAll", menuCanvas, {50, 1000}, {100, 160});
+    o->AddComponent<Image>()->color = Color(1, 1, 1, 0);
+    auto* reset = o->AddComponent<ButtonResetAll>();
+    reset->tapsNeeded = kTapsNeeded;
+    reset->panelDebug = panelDebug;
+    o->AddComponent<Button>()->onClick.AddListener([r = Ref<ButtonResetAll>(reset)] {
+        if (r) r->AddTouch();
+    });
+    return reset;
+}
+
+}  // namespace
+
+void BuildDevMenu() {
+    SceneObject* controllerObj = W().Find("GameStateController");
+    auto* controller = controllerObj ? controllerObj->GetComponent<GameStateController>() : nullptr;
+    if (!controller) return;
+    SceneObject* panelDebug = BuildDebugOverlay();
+    ButtonResetAll* hidden = BuildHiddenButton(panelDebug);
+    controller->states.emplace_back(
+        BuildCheat(W().CreateObject("CheatState", &controllerObj->transform), panelDebug, hidden));
+    controller->states.emplace_back(
+        BuildRewardPopUp(W().CreateObject("RewardPopUpState", &controllerObj->transform)));
+}
+
+}  // namespace content
+
+#else
+
+namespace content {
+
+void BuildDevMenu() {}
+
+}  // namespace content
+
+#endif

@@ -1,0 +1,19 @@
+#pragma once
+// A scrolling text of debug lines: each LogInfo appends its text and a line break.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class ScrollDebug : public Component {
+public:
+    static inline Ref<ScrollDebug> _instance;
+    static ScrollDebug* Instance() { return _instance.get(); }
+
+    std::string _debugText;
+
+    void Awake() override {
+        if (!_instance) _instance = this;
+    }
+    void LogInfo(const std::string& debugText) { _debugText += debugText + "\n"; }
+};
