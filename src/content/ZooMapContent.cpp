@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
+#include "runner/PuckDiamond.h"
 #include "screens/MenuState.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/Animal.h"
@@ -25,6 +26,7 @@
 #include "zoo/CageInZooMap.h"
 #include "zoo/ColliderHabitatEvolution.h"
 #include "zoo/Decoration.h"
+#include "zoo/DiamondPlacer.h"
 #include "zoo/EvolutionHabitat.h"
 #include "zoo/HabitatDecorations.h"
 #include "zoo/Hearts_Trigger.h"
@@ -49,7 +51,8 @@ World& W() {
 
 // ---- the map: positions are in the zoo pattern's space (cells x -5..5, rows z 0..9) ----------
 
-constexpr int kIgnoreRaysLayer = 2;  // the character's rays pass through the map's triggers
+constexpr int kIgnoreRaysLayer = 2;
+constexpr int kPuckLayer = 8;  // the character's rays pass through the map's triggers
 
 // The map's pieces: id, kind, first level, free, centre, size.
 struct Piece {
@@ -169,6 +172,37 @@ HabitatDecorations* Decorations(Transform* parent) {
     return decorations;
 }
 
+// A diamond pile on the pucks' layer, so the sliding character's rays pick it up.
+SceneObject* DiamondPile(Transform* parent) {
+    SceneObject* o = Body("PuckDiamond", parent, PrimitiveType::Cube, {0, 0.12f, 0}, {0.35f, 0.2f, 0.35f},
+                          Color(0.3f, 0.85f, 1.0f));
+    o->layer = kPuckLayer;
+    auto* box = o->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->SetSize({0.8f, 0.4f, 0.8f});
+    o->AddComponent<PuckDiamond>()->diamond = DiamondPile;
+    return o;
+}
+
+SceneObject* MiniDiamond(Transform* parent) {
+    return Body("DiamondMini", parent, PrimitiveType::Sphere, {0, 0, 0}, {0.25f, 0.25f, 0.25f},
+                Color(0.3f, 0.85f, 1.0f));
+}
+
+// The producer of a bought habitat: part of its unlocked look, so it runs only once bought. Its
+// slots lie on the row in front of the habitat.
+void BuildProducer(MapExtensions* piece, SceneObject* open, int index) {
+    SceneObject* o = Point("DiamondPlacer" + std::to_string(index), &open->transform, {0, 0, 0});
+    auto* placer = o->AddComponent<DiamondPlacer>();
+    placer->zooHabitatExtension = piece;
+    placer->puckDiamond = DiamondPile;
+    placer->diamondMini = MiniDiamond;
+    placer->positionInHabitatfromWhereTheDiamondAreThrow = Point("ThrowPoint", &o->transform, {0, 0.5f, 0});
+    for (int i = 0; i < 3; ++i)
+        placer->allPositionsSpawn.emplace_back(
+            Point("Slot" + std::to_string(i), &o->transform, {static_cast<float>(i - 1), 0.1f, -6.6f}));
+}
+
 MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
     MapExtensions* piece = MakePiece(p, "Habitat" + std::to_string(index), parent, Color(0.45f, 0.8f, 0.35f));
     SceneObject* open = piece->unlockedExtention.get();
@@ -180,6 +214,7 @@ MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
     habitat->positionSpawnAnimal = Point("SpawnAnimal", &open->transform, {0, 0, 0});
     habitat->poufAnimalDisappearParticle = Puff;
     habitat->habitatDecorations = Decorations(&open->transform);
+    BuildProducer(piece, open, index);
     // The buy trigger lives in the locked look, so it is gone once the habitat is bought.
     Trigger("BuyTrigger", &piece->lockedExtention->transform, {0, 0.6f, -6}, {3, 1, 1}, "ZooBridge");
     // Stepping on the row in front of the habitat: its animals jump and hearts rise.
@@ -329,6 +364,16 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {160, 60}, 54, {320, 120});
     boost->SetActive(false);
     state->diamondBoostPanel = boost;
+    Button* boostButton =
+        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {880, 1680}, {320, 120});
+    boostButton->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->ShowRV("Double_Diamonds");
+    });
+    auto* speed = stateObj->AddComponent<SpeedDiamonds>();
+    speed->speedDiamondsTimer = 60;
+    speed->speedDiamondsMultiplier = 2;
+    speed->buttonDoubleSpeed = boostButton;
+    speed->gauge = boost->GetComponent<Image>();
 
     SceneObject* newAnimal = Panel("NewAnimalPanel", canvas, {540, 1100}, {900, 520}, Color(0, 0, 0, 0.8f));
     Label("Title", newAnimal, "NEW ANIMAL!", "新动物！", {450, 380}, 80);

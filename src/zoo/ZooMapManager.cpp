@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
+#include "zoo/DiamondPlacer.h"
 #include "zoo/HabitatDecorationsData.h"
 #include "zoo/MapExtensions.h"
 #include "zoo/MapExtensionsData.h"
@@ -119,6 +120,7 @@ void ZooMapManager::OnEnable() {
     Player::OnEatingPuckDiamond.Add([this](SceneObject*) { RefreshBuyUpgradePanel(); }, this);
     ZooMap::OnInstantiateZooMap.Add([this](ZooMap* map) { OnInstantiateZooMap(map); }, this);
     RVManager::OnUnlockExtensionsRewarded.Add([this] { UnlockExtensionAfterRewarded(); }, this);
+    DiamondPlacer::OnUpdateUiSpeed.Add([this] { UpdateUiRateDiamondsText(); }, this);
 }
 
 void ZooMapManager::OnDisable() {
@@ -133,6 +135,7 @@ void ZooMapManager::OnDisable() {
     Player::OnEatingPuckDiamond.RemoveOwner(this);
     ZooMap::OnInstantiateZooMap.RemoveOwner(this);
     RVManager::OnUnlockExtensionsRewarded.RemoveOwner(this);
+    DiamondPlacer::OnUpdateUiSpeed.RemoveOwner(this);
 }
 
 void ZooMapManager::OnInstantiateZooMap(ZooMap* map) {
