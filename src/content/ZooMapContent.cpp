@@ -40,6 +40,7 @@
 #include "zoo/ZooHabitat.h"
 #include "zoo/ZooMap.h"
 #include "zoo/ZooMapManager.h"
+#include "zoo/ZooMapPopUps.h"
 #include "zoo/ZooMapState.h"
 
 namespace content {
@@ -438,6 +439,7 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
     SceneObject* buyLocked = Ui("BuyPanelLocked", buy, {450, 130}, {420, 150});
     m->buyExtensionButtonPanelLocked = buyLocked;
     m->buyExtensionLevelMinText = Label("LevelMin", buyLocked, "LEVEL 1", nullptr, {210, 75}, 60, {420, 150});
+    buy->AddComponent<ZooMapBuyExtentionsPopUp>();
     buy->SetActive(false);
     m->buyExtensionsPopUp = buy;
 
@@ -452,6 +454,7 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
     m->buyExtensionByRVPanelLocked = rvLocked;
     m->buyExtensionByRVLevelMinText =
         Label("LevelMin", rvLocked, "LEVEL 1", nullptr, {210, 75}, 60, {420, 150});
+    rv->AddComponent<ZooUnlockRewardedPopup>();
     rv->SetActive(false);
     m->unlockRewardedPopup = rv;
 
@@ -477,6 +480,7 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
         ->onClick.AddListener([mgr] {
             if (mgr) mgr->BuyRandomDecoration();
         });
+    up->AddComponent<ZooMapBuyHabitatUpgradePopUp>();
     up->SetActive(false);
     m->buyHabitatUpgradePopup = up;
 
