@@ -244,6 +244,7 @@ void ZooMapManager::OnOpenRewardedUnlockPopUpListener(int _id, MapExtensionType 
 
 void ZooMapManager::OnCloseRewardedUnlockPopUpListener() {
     // The kept piece stays, so that a reward arriving after the popup closed still opens it.
+    currentHabitatId = -1;
     Show(unlockRewardedPopup, false);
 }
 
