@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
+#include "runner/PuckDiamond.h"
 #include "screens/MenuState.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/Animal.h"
@@ -25,6 +26,7 @@
 #include "zoo/CageInZooMap.h"
 #include "zoo/ColliderHabitatEvolution.h"
 #include "zoo/Decoration.h"
+#include "zoo/DiamondPlacer.h"
 #include "zoo/EvolutionHabitat.h"
 #include "zoo/HabitatDecorations.h"
 #include "zoo/Hearts_Trigger.h"
@@ -37,6 +39,8 @@
 #include "zoo/ZooCentralIsland.h"
 #include "zoo/ZooHabitat.h"
 #include "zoo/ZooMap.h"
+#include "zoo/ZooMapManager.h"
+#include "zoo/ZooMapPopUps.h"
 #include "zoo/ZooMapState.h"
 
 namespace content {
@@ -48,7 +52,8 @@ World& W() {
 
 // ---- the map: positions are in the zoo pattern's space (cells x -5..5, rows z 0..9) ----------
 
-constexpr int kIgnoreRaysLayer = 2;  // the character's rays pass through the map's triggers
+constexpr int kIgnoreRaysLayer = 2;
+constexpr int kPuckLayer = 8;  // the character's rays pass through the map's triggers
 
 // The map's pieces: id, kind, first level, free, centre, size.
 struct Piece {
@@ -168,6 +173,37 @@ HabitatDecorations* Decorations(Transform* parent) {
     return decorations;
 }
 
+// A diamond pile on the pucks' layer, so the sliding character's rays pick it up.
+SceneObject* DiamondPile(Transform* parent) {
+    SceneObject* o = Body("PuckDiamond", parent, PrimitiveType::Cube, {0, 0.12f, 0}, {0.35f, 0.2f, 0.35f},
+                          Color(0.3f, 0.85f, 1.0f));
+    o->layer = kPuckLayer;
+    auto* box = o->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->SetSize({0.8f, 0.4f, 0.8f});
+    o->AddComponent<PuckDiamond>()->diamond = DiamondPile;
+    return o;
+}
+
+SceneObject* MiniDiamond(Transform* parent) {
+    return Body("DiamondMini", parent, PrimitiveType::Sphere, {0, 0, 0}, {0.25f, 0.25f, 0.25f},
+                Color(0.3f, 0.85f, 1.0f));
+}
+
+// The producer of a bought habitat: part of its unlocked look, so it runs only once bought. Its
+// slots lie on the row in front of the habitat.
+void BuildProducer(MapExtensions* piece, SceneObject* open, int index) {
+    SceneObject* o = Point("DiamondPlacer" + std::to_string(index), &open->transform, {0, 0, 0});
+    auto* placer = o->AddComponent<DiamondPlacer>();
+    placer->zooHabitatExtension = piece;
+    placer->puckDiamond = DiamondPile;
+    placer->diamondMini = MiniDiamond;
+    placer->positionInHabitatfromWhereTheDiamondAreThrow = Point("ThrowPoint", &o->transform, {0, 0.5f, 0});
+    for (int i = 0; i < 3; ++i)
+        placer->allPositionsSpawn.emplace_back(
+            Point("Slot" + std::to_string(i), &o->transform, {static_cast<float>(i - 1), 0.1f, -6.6f}));
+}
+
 MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
     MapExtensions* piece = MakePiece(p, "Habitat" + std::to_string(index), parent, Color(0.45f, 0.8f, 0.35f));
     SceneObject* open = piece->unlockedExtention.get();
@@ -179,6 +215,9 @@ MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
     habitat->positionSpawnAnimal = Point("SpawnAnimal", &open->transform, {0, 0, 0});
     habitat->poufAnimalDisappearParticle = Puff;
     habitat->habitatDecorations = Decorations(&open->transform);
+    BuildProducer(piece, open, index);
+    // The buy trigger lives in the locked look, so it is gone once the habitat is bought.
+    Trigger("BuyTrigger", &piece->lockedExtention->transform, {0, 0.6f, -6}, {3, 1, 1}, "ZooBridge");
     // Stepping on the row in front of the habitat: its animals jump and hearts rise.
     SceneObject* front = Trigger("HabitatTrigger", &piece->gameObject()->transform, {0, 0.5f, -6}, {3, 1, 1},
                                  "HabitatEvolution");
@@ -206,20 +245,25 @@ SceneObject* BoatCage(Transform* parent) {
     return root;
 }
 
+void BuildShop(SceneObject* mapRoot, ZooMap* map);
+
 void BuildMap(SceneObject* patternRoot) {
     SceneObject* root = Point("ZooMap", &patternRoot->transform, {0, 0, 0});
     auto* map = root->AddComponent<ZooMap>();
     for (AnimalType type : ZooSpecies()) map->animalsToInstantiate.push_back({type, SpeciesTemplate(type)});
 
-    map->allMapExtentions.emplace_back(
-        MakePiece(kBridge, "Bridge", &root->transform, Color(0.6f, 0.45f, 0.3f))->gameObject());
-    Trigger("BridgeTrigger", &root->transform, {0, 0.5f, 8.5f}, {3, 1, 1}, "ZooBridge");
+    // Each buy trigger sits under its piece: the character's contact names the piece above it.
+    MapExtensions* bridge = MakePiece(kBridge, "Bridge", &root->transform, Color(0.6f, 0.45f, 0.3f));
+    map->allMapExtentions.emplace_back(bridge->gameObject());
+    Trigger("BridgeTrigger", &bridge->gameObject()->transform, glm::vec3(0, 0.5f, 8.5f) - kBridge.at,
+            {3, 1, 1}, "ZooBridge");
     for (int i = 0; i < 3; ++i)
         map->allMapExtentions.emplace_back(MakeHabitat(kHabitats[i], i, &root->transform)->gameObject());
     MapExtensions* rewarded =
         MakePiece(kRewardedPiece, "RewardedPiece", &root->transform, Color(0.95f, 0.8f, 0.3f));
     map->allMapExtentions.emplace_back(rewarded->gameObject());
-    Trigger("RewardedTrigger", &root->transform, {5, 0.5f, 4.5f}, {1, 1, 3}, "RewardedUnlock");
+    Trigger("RewardedTrigger", &rewarded->gameObject()->transform,
+            glm::vec3(5, 0.5f, 4.5f) - kRewardedPiece.at, {1, 1, 3}, "RewardedUnlock");
 
     SceneObject* islandObj = Point("CentralIsland", &root->transform, {0, 0, 0});
     auto* island = islandObj->AddComponent<ZooCentralIsland>();
@@ -249,6 +293,7 @@ void BuildMap(SceneObject* patternRoot) {
          Color(1, 0.2f, 0.2f))
         ->AddComponent<UiNewAnimal>();
     root->AddComponent<TimerInterstitialZooMap>();
+    BuildShop(root, map);
 }
 
 // ---- the screens ---------------------------------------------------------------------------
@@ -320,6 +365,16 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {160, 60}, 54, {320, 120});
     boost->SetActive(false);
     state->diamondBoostPanel = boost;
+    Button* boostButton =
+        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {880, 1680}, {320, 120});
+    boostButton->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->ShowRV("Double_Diamonds");
+    });
+    auto* speed = stateObj->AddComponent<SpeedDiamonds>();
+    speed->speedDiamondsTimer = 60;
+    speed->speedDiamondsMultiplier = 2;
+    speed->buttonDoubleSpeed = boostButton;
+    speed->gauge = boost->GetComponent<Image>();
 
     SceneObject* newAnimal = Panel("NewAnimalPanel", canvas, {540, 1100}, {900, 520}, Color(0, 0, 0, 0.8f));
     Label("Title", newAnimal, "NEW ANIMAL!", "新动物！", {450, 380}, 80);
@@ -350,6 +405,94 @@ PopUpZooMapState* BuildZooMapPopUp(SceneObject* stateObj) {
     canvas->SetActive(false);
     popUp->popUpCanvas = canvas;
     return popUp;
+}
+
+// The shop's four popups over the map, shown while the character stands on their triggers.
+void BuildShop(SceneObject* mapRoot, ZooMap* map) {
+    SceneObject* managerObj = W().CreateObject("ZooMapManager", &mapRoot->transform);
+    managerObj->tag = "ZooMapManager";
+    auto* m = managerObj->AddComponent<ZooMapManager>();
+    m->maxLevelHabitat = kHabitatLevels - 1;
+    m->priceExtensionBase = 40;
+    m->priceMultiplier = 1.5f;
+    m->poofAnilAppearParticle = Puff;
+    m->hintUi = map->hintUi;
+    m->OnInstantiateZooMap(map);
+    Ref<ZooMapManager> mgr(m);
+    map->checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland = [mgr](bool fromStart) {
+        if (mgr) mgr->CheckIfOneAnimalIsWaitingAndHecouldGoToOneIsland(fromStart);
+    };
+
+    SceneObject* canvas = CanvasRoot("CanvasZooShop", 25);
+    const glm::vec2 at{540, 420}, size{900, 520};
+    const Color back(0.1f, 0.15f, 0.3f, 0.92f);
+
+    SceneObject* buy = Panel("BuyExtensionsPopUp", canvas, at, size, back);
+    m->buyExtensionUpgradePopupText = Label("Title", buy, "BRIDGE", nullptr, {450, 440}, 64);
+    m->priceExtension_text = Label("Price", buy, "FREE", nullptr, {450, 330}, 64);
+    SceneObject* buyPanel = Ui("BuyPanel", buy, {450, 130}, {420, 150});
+    m->buyExtensionButtonPanel = buyPanel;
+    m->buyExtensionButton = MakeButton("BuyButton", buyPanel, "BUY", "购买", {210, 75});
+    m->buyExtensionButton->onClick.AddListener([mgr] {
+        if (mgr) mgr->BuyThisMapExtention();
+    });
+    SceneObject* buyLocked = Ui("BuyPanelLocked", buy, {450, 130}, {420, 150});
+    m->buyExtensionButtonPanelLocked = buyLocked;
+    m->buyExtensionLevelMinText = Label("LevelMin", buyLocked, "LEVEL 1", nullptr, {210, 75}, 60, {420, 150});
+    buy->AddComponent<ZooMapBuyExtentionsPopUp>();
+    buy->SetActive(false);
+    m->buyExtensionsPopUp = buy;
+
+    SceneObject* rv = Panel("UnlockRewardedPopup", canvas, at, size, back);
+    Label("Title", rv, "WATCH A VIDEO", "观看视频", {450, 440}, 64);
+    SceneObject* rvPanel = Ui("RVPanel", rv, {450, 180}, {420, 150});
+    m->buyExtensionByRVPanel = rvPanel;
+    MakeButton("WatchButton", rvPanel, "OPEN", "打开", {210, 75})->onClick.AddListener([mgr] {
+        if (mgr) mgr->OpenRewardedVideoUnlock();
+    });
+    SceneObject* rvLocked = Ui("RVPanelLocked", rv, {450, 180}, {420, 150});
+    m->buyExtensionByRVPanelLocked = rvLocked;
+    m->buyExtensionByRVLevelMinText =
+        Label("LevelMin", rvLocked, "LEVEL 1", nullptr, {210, 75}, 60, {420, 150});
+    rv->AddComponent<ZooUnlockRewardedPopup>();
+    rv->SetActive(false);
+    m->unlockRewardedPopup = rv;
+
+    SceneObject* up = Panel("BuyHabitatUpgradePopup", canvas, at, size, back);
+    m->buyHabitatUpgradeNameOfAnimals = Label("Name", up, "NONES :", nullptr, {250, 450}, 54, {450, 90});
+    m->buyHabitatUpgradeNumberOfAnimals = Label("Number", up, "0/1", nullptr, {680, 450}, 54, {400, 90});
+    m->buyHabitatDiamondsProductionText =
+        Label("Production", up, "0/sec", nullptr, {450, 360}, 54, {800, 90});
+    m->rescueMoreAnimals_Text =
+        Label("RescueMore", up, "RESCUE MORE ANIMALS", "拯救更多动物", {450, 200}, 54)->gameObject();
+    SceneObject* upgrade = Ui("ButtonUpgradePopUp", up, {0, 0}, size);
+    m->buttonUpgradePopUp = upgrade;
+    m->button_BG = Panel("ButtonBG", upgrade, {240, 150}, {440, 170}, Color(0.05f, 0.1f, 0.2f, 1));
+    m->button_Upgrade_informations =
+        Label("UpgradeInfo", upgrade, "UPGRADE", "升级", {240, 270}, 44, {420, 60})->gameObject();
+    m->buyHabitatUpgradeButton = MakeButton("UpgradeButton", upgrade, "UPGRADE", "升级", {240, 150});
+    m->button_Upgrade = m->buyHabitatUpgradeButton->gameObject();
+    m->buyHabitatUpgradeButton->onClick.AddListener([mgr] {
+        if (mgr) mgr->BuyThisHabitatUpgrade();
+    });
+    m->priceUpgradeHabitat_text = Label("Price", upgrade, "20", nullptr, {240, 40}, 48, {420, 60});
+    MakeButton("DecorationButton", upgrade, "DECORATE 100", "装饰 100", {670, 150})
+        ->onClick.AddListener([mgr] {
+            if (mgr) mgr->BuyRandomDecoration();
+        });
+    up->AddComponent<ZooMapBuyHabitatUpgradePopUp>();
+    up->SetActive(false);
+    m->buyHabitatUpgradePopup = up;
+
+    SceneObject* free = Panel("FreeAnimalCentralIslandPopup", canvas, at, size, back);
+    m->textOnPopUp = Label("Text", free, "", nullptr, {450, 380}, 50, {860, 200});
+    SceneObject* freeButton = MakeButton("FreeAnimalButton", free, "FREE", "释放", {450, 130})->gameObject();
+    freeButton->GetComponent<Button>()->onClick.AddListener([mgr] {
+        if (mgr) mgr->CheckIfAnimalCanGoToHisHabitat();
+    });
+    m->freeAnimalButton = freeButton;
+    free->SetActive(false);
+    m->freeAnimalCentralIslandPopup = free;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // routine moves the character there, picking up the pucks on the way, then the reached tile reacts.
 // The pucks ride under the character as a stack whose last element is the model's holder.
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@ class LevelBuilder;
 class FollowStackMiddle;
 class LastPositionRecorder;
 class MapExtensions;
+enum class MapExtensionType : int32_t;
 class ObjectPooler;
 class PathFollower;
 class PathShape;
@@ -102,9 +104,10 @@ public:
     static inline Event<> OnFinalSequence;
     static inline Event<> OnFinishfillHoles;
     static inline Event<> OnAtTheEndButMissSomePuckToPerfect;
-    static inline Event<int> OnOpenBuyMapExtensionPopUp;
-    static inline Event<int> OnOpenBuyHabitatPopUp;  // the habitat's extension type, as its value
-    static inline Event<MapExtensions*> OnOpenRewardedUnlockPopUp;
+    // The piece that holds the trigger: its id, its kind and the piece itself.
+    static inline Event<int, MapExtensionType, MapExtensions*> OnOpenBuyMapExtensionPopUp;
+    static inline Event<int, MapExtensionType, MapExtensions*> OnOpenBuyHabitatPopUp;
+    static inline Event<int, MapExtensionType, MapExtensions*> OnOpenRewardedUnlockPopUp;
     static inline Event<> OnCloseBuyMapExtensionPopUp, OnCloseBuyHabitatPopUp, OnCloseRewardedUnlockPopUp;
     static inline Event<> OnOpenFreeAnimalIsland, OnCloseFreeAnimalIsland;
     static inline Event<> OnPuckInHole, OnSwipe, StuckOnBridge;

@@ -20,6 +20,7 @@
 #include "runner/CubeMultiplier.h"
 #include "runner/Player.h"
 #include "runner/WallBlockTile.h"
+#include "zoo/MapExtensions.h"
 
 namespace {
 SoundManager* Sound() { return SoundManager::instance.get(); }
@@ -255,8 +256,21 @@ void Player::OnTriggerEnter(Collider* other) {
         HoleContact(obj);
         return;
     }
-    // The three popups that name a map extension open with the zoo map's extensions.
-    if (obj->CompareTag("FreeAnimalCentralIsland")) OnOpenFreeAnimalIsland.Raise();
+    if (obj->CompareTag("FreeAnimalCentralIsland")) {
+        OnOpenFreeAnimalIsland.Raise();
+        return;
+    }
+    // The three popups that name a map piece open with the piece that holds the trigger.
+    Event<int, MapExtensionType, MapExtensions*>* open =
+        obj->CompareTag("ZooBridge")          ? &OnOpenBuyMapExtensionPopUp
+        : obj->CompareTag("HabitatEvolution") ? &OnOpenBuyHabitatPopUp
+        : obj->CompareTag("RewardedUnlock")   ? &OnOpenRewardedUnlockPopUp
+                                              : nullptr;
+    if (!open) return;
+    if (MapExtensions* piece = obj->GetComponentInParent<MapExtensions>())
+        open->Raise(piece->idExtension, piece->mapExtensionType, piece);
+    else
+        Log::Warning("Zoo trigger ", obj->name, " has no map piece above it");
 }
 
 void Player::OnTriggerExit(Collider* other) {

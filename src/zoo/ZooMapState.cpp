@@ -10,6 +10,7 @@
 #include "runner/Player.h"
 #include "zoo/ZooCentralIslandData.h"
 #include "zoo/ZooMap.h"
+#include "zoo/DiamondPlacer.h"
 
 namespace {
 void Show(const Ref<SceneObject>& o, bool on) {
@@ -52,8 +53,17 @@ Routine ZooMapState::ConnectionCheck() {
     }
 }
 
+void ZooMapState::OnEnable() {
+    SpeedDiamonds::OnSpeedDiamondsPressed.Add([this](float m) { OnBoostPressed(m); }, this);
+    SpeedDiamonds::OnCounterSpeedDiamondTick.Add([this](int s) { OnBoostTick(s); }, this);
+    SpeedDiamonds::OnSpeedDiamondsStopped.Add([this] { OnBoostStopped(); }, this);
+}
+
 void ZooMapState::OnDisable() {
     connectionCheckRunning_ = false;  // the routine dies with the object's activity
+    SpeedDiamonds::OnSpeedDiamondsPressed.RemoveOwner(this);
+    SpeedDiamonds::OnCounterSpeedDiamondTick.RemoveOwner(this);
+    SpeedDiamonds::OnSpeedDiamondsStopped.RemoveOwner(this);
 }
 
 void ZooMapState::ShowNewAnimalPanel() {

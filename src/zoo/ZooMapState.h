@@ -26,6 +26,7 @@ public:
     void Enter(AState* from) override;
     void Exit(AState*) override {}
     void Tick() override {}
+    void OnEnable() override;
     void OnDisable() override;
     std::string GetName() const override { return "ZooMap"; }
 
