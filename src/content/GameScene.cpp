@@ -14,6 +14,7 @@
 #include "ads/TimerLastTouch.h"
 #include "content/FeedbackContent.h"
 #include "content/FlowTuning.h"
+#include "content/HazardTemplates.h"
 #include "content/LevelContent.h"
 #include "content/MissionScreenContent.h"
 #include "content/MissionTuning.h"
@@ -875,6 +876,7 @@ void BuildGameScene() {
     BuildIcons();
     BuildFeedback();
     BuildLevelObjects();
+    BuildHazards();
     BuildPlayer();
     BuildCamera();
     BindTimeAttack(ta);
