@@ -38,6 +38,7 @@ void HoppingMover::Start() {
 }
 
 void HoppingMover::CheckDistance() {
+    if (!player) player = World::Get().FindWithTag("Player");  // the level may be built before him
     if (alreadyStartMoving || !player) return;
     if (glm::distance(transform().position(), player->transform.position()) >= distanceFromPlayerToStartMoving)
         return;

@@ -167,9 +167,11 @@ TEST_F(Hazards, AHopGoesToAStandableNeighbourOrStepsBackWhenWalledIn) {
         const char* right;
         const char* left;
         glm::vec3 expected;  // offset from the mover
+        bool characterAhead = false;  // the probes look through him
     };
     const Case cases[] = {
         {"floor ahead only", "LevelUpWall", nullptr, nullptr, {0, 0, 1}},
+        {"floor ahead under the character", "LevelUpWall", nullptr, nullptr, {0, 0, 1}, true},
         {"a puck on the right", "Wall", "Puck", nullptr, {1, 0, 0}},
         {"an arrow on the left", nullptr, "Wall", "CubeArrow", {-1, 0, 0}},
         {"a corner ahead", "CubeCorner", nullptr, nullptr, {0, 0, 1}},
@@ -184,6 +186,8 @@ TEST_F(Hazards, AHopGoesToAStandableNeighbourOrStepsBackWhenWalledIn) {
         if (c.ahead) made.push_back(Tile(10, 11, c.ahead));
         if (c.right) made.push_back(Tile(11, 10, c.right));
         if (c.left) made.push_back(Tile(9, 10, c.left));
+        player->gameObject()->layer = HoppingMover::kPlayerLayer;
+        player->transform().SetPosition(c.characterAhead ? glm::vec3(10, 0, 11) : glm::vec3(0));
         RunFrames(1);
         const glm::vec3 to = mover->NextDestination() - mover->transform().position();
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(to[i], c.expected[i], kEps);
