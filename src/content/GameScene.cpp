@@ -16,6 +16,7 @@
 #include "ads/TimerLastTouch.h"
 #include "content/FeedbackContent.h"
 #include "content/FlowTuning.h"
+#include "content/HazardTemplates.h"
 #include "content/LevelContent.h"
 #include "content/MissionScreenContent.h"
 #include "content/MissionTuning.h"
@@ -58,6 +59,7 @@
 #include "platform/ui/Text.h"
 #include "runner/EndOfRun.h"
 #include "runner/FollowObjSmooth_Trail.h"
+#include "runner/HoppingMover.h"
 #include "runner/LastPositionRecorder.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
@@ -745,6 +747,7 @@ SceneObject* MakePlayerPuck(Transform* parent) {
 void BuildPlayer() {
     SceneObject* po = W().CreateObject("Player");
     po->tag = "Player";
+    po->layer = HoppingMover::kPlayerLayer;  // hazards' rays look through him
     // Out of the grid's way while the pucks are placed: the builder moves it to the start after.
     po->transform.SetPosition({0, -50, 0});
     auto* rb = po->AddComponent<Rigidbody>();
@@ -878,6 +881,7 @@ void BuildGameScene() {
     BuildIcons();
     BuildFeedback();
     BuildLevelObjects();
+    BuildHazards();
     BuildPlayer();
     BuildCamera();
     BindTimeAttack(ta);

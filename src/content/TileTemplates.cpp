@@ -16,6 +16,7 @@
 #include "runner/CubeVoid.h"
 #include "runner/DestructibleWall.h"
 #include "runner/EaterSpecialTile.h"
+#include "runner/Key_InGame.h"
 #include "runner/PatternFactory.h"
 #include "runner/Puck.h"
 #include "runner/Teleport.h"
@@ -159,7 +160,12 @@ void RegisterTileTemplates() {
             o->AddComponent<Puck>();
             return o;
         });
-    Resources::RegisterTemplate("Key", [](Transform* parent) { return World::Get().CreateObject("Key", parent); });
+    // The key a puck carries: it stays put (a runaway key is "MovingKey").
+    Resources::RegisterTemplate("Key", [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Key", parent);
+        o->AddComponent<Key_InGame>();
+        return o;
+    });
 
     // Borders: a "Border" root for the voids to find, with a wall the sliding ray stops at.
     for (const char* name : {"BorderStraight", "BorderCorner"})

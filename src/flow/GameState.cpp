@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
+#include "runner/Key_InGame.h"
 #include "runner/Player.h"
 
 namespace {
@@ -17,6 +18,7 @@ void Show(const Ref<SceneObject>& obj, bool on) {
 
 void GameState::OnEnable() {
     Player::OnAddOneKeyDuringPlay.Add([this] { OnOneMoreKey(); }, this);
+    Key_InGame::OnAddOneKeyDuringPlay.Add([this] { OnOneMoreKey(); }, this);
     Player::OnAtTheEndButMissSomePuckToPerfect.Add([this] { ShowAddExtraPuckEndPanelOffer(); }, this);
     Player::OnFinalSequence.Add([this] { HideExtraPuckOffer(); }, this);
     RVManager::AddTilesAtEnd.Add([this] { AddPucksAtEndListener(); }, this);
@@ -25,6 +27,7 @@ void GameState::OnEnable() {
 
 void GameState::OnDisable() {
     Player::OnAddOneKeyDuringPlay.RemoveOwner(this);
+    Key_InGame::OnAddOneKeyDuringPlay.RemoveOwner(this);
     Player::OnAtTheEndButMissSomePuckToPerfect.RemoveOwner(this);
     Player::OnFinalSequence.RemoveOwner(this);
     RVManager::AddTilesAtEnd.RemoveOwner(this);

@@ -7,6 +7,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "runner/Key_InGame.h"
 #include "runner/LdPattern.h"
 #include "runner/LevelLinks.h"
 #include "runner/Puck.h"
@@ -112,7 +113,9 @@ SceneObject* PuckPlacer::SpawnKey(const glm::vec3& position) {
 void PuckPlacer::AttachKey(SceneObject* key, Puck* onPuck) {
     if (!key || !onPuck) return;
     onPuck->keyIfAny = key;
-    onPuck->has_key = true;  // false for a moving key (its Key_InGame says so)
+    // A moving key runs off on its own and is taken by touch, not with the puck.
+    const Key_InGame* k = key->GetComponent<Key_InGame>();
+    onPuck->has_key = !(k && k->isMovingKey);
 }
 
 void PuckPlacer::PlaceColliderCountdownSwipe() {

@@ -6,6 +6,8 @@
 #include "flow/LevelManager.h"
 #include "flow/VersionConstants.h"
 #include "platform/ui/Text.h"
+#include "runner/Key_InGame.h"
+#include "runner/Player.h"
 
 namespace {
 
@@ -199,4 +201,12 @@ TEST_F(RunScreens, ARevivePutsTheCharacterBackAndReturnsToTheRunWithoutANewStart
     int started = 0;
     for (const auto& c : services.sdk().levelCalls) started += c.kind == SimPublisherSdk::LevelKind::Started;
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(RunScreens, AKeyTakenDuringTheRunShowsTheKeyCounterWhicheverWayItCame) {
+    for (Event<>* taken : {&Player::OnAddOneKeyDuringPlay, &Key_InGame::OnAddOneKeyDuringPlay}) {
+        game->keyUI->SetActive(false);
+        taken->Raise();
+        EXPECT_TRUE(game->keyUI->activeSelf());
+    }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/HazardTemplates.h"
 #include "content/TileTemplates.h"
 #include "harness/AppRun.h"
 #include "platform/resources/Resources.h"
+#include "runner/Key_InGame.h"
 #include "runner/LdPattern.h"
 #include "runner/LevelLinks.h"
 #include "runner/PatternFactory.h"
@@ -94,6 +96,25 @@ TEST_F(PuckPlacerTest, KeyGoesOnTheFirstFloorPuckPastTwentyOrNowhere) {
     EXPECT_EQ(walls->SpawnPucks(), 0);
     EXPECT_EQ(walls->transform().Find("AllPucks/Key"), nullptr);
     EXPECT_NE(placer->transform().Find("AllPucks/Key"), nullptr);
+}
+
+// A runaway key is taken by touch: the puck it was placed on must not hand out a second one.
+TEST_F(PuckPlacerTest, OnlyAKeyThatStaysPutRidesOnItsPuck) {
+    content::RegisterHazardTemplates();
+    for (const char* name : {"Key", "MovingKey"}) {
+        SCOPED_TRACE(name);
+        PuckPlacer* placer = Make(Rows(5, ". . . . . . ."), 7);
+        placer->inGameKey = Resources::Load(name);
+        placer->mustSpawnKey = true;
+        placer->SpawnPucks();
+        Puck* carrier = placer->gameObject()->GetComponentsInChildren<Puck>()[20];
+        ASSERT_TRUE(carrier->keyIfAny);
+        const Key_InGame* key = carrier->keyIfAny->GetComponent<Key_InGame>();
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(carrier->has_key, !key->isMovingKey);
+        world().Destroy(placer->gameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(PuckPlacerTest, PatternWithoutPucksReturnsZeroAtOnce) {

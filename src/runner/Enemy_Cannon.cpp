@@ -1,0 +1,34 @@
+#include "runner/Enemy_Cannon.h"
+
+#include <glm/glm.hpp>
+
+#include "flow/SoundManager.h"
+#include "platform/core/Log.h"
+#include "runner/CannonTick.h"
+
+void Enemy_Cannon::OnEnable() {
+    CannonTick::OnTick.Add([this] { ShootFromCanon(); }, this);
+}
+
+void Enemy_Cannon::OnDisable() {
+    CannonTick::OnTick.RemoveOwner(this);
+}
+
+void Enemy_Cannon::Start() {
+    player = World::Get().FindWithTag("Player");
+    InvokeRepeating("CheckRange", 0, 0.5f, [this] { CheckRange(); });
+}
+
+void Enemy_Cannon::CheckRange() {
+    isShooting = player && glm::distance(transform().position(), player->transform.position()) < distanceFromPlayerToStartFiring;
+}
+
+void Enemy_Cannon::ShootFromCanon() {
+    Log::Info("shootRate == ", shootRate);
+    if (!isShooting) return;
+    const Transform& from = fireOrigin ? fireOrigin->transform : transform();
+    if (rocket) Instantiate(rocket, from.position(), from.rotation());
+    if (SoundManager::instance) SoundManager::instance->PlaySound_CannonShoot();
+    const Transform& fx = particleShootOrigin ? particleShootOrigin->transform : transform();
+    if (particle_CannonShoot) Instantiate(particle_CannonShoot, fx.position(), fx.rotation());
+}

@@ -1,0 +1,32 @@
+#include "runner/Obstacle_RandomPos.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/system/Random.h"
+#include "runner/LevelLinks.h"
+
+float Obstacle_RandomPos::ChanceToDisable(int level) {
+    if (level > 100) return 0.2f;
+    if (level <= 20) return 0.5f;
+    return 0.3f;
+}
+
+void Obstacle_RandomPos::Start() {
+    if (keepInCenter) return;
+    const LevelLinks& links = LevelLinks::Get();
+    currentLevel = links.currentLevel ? links.currentLevel() : 1;
+    chanceToDisable = ChanceToDisable(currentLevel);
+    if (Random::value() < chanceToDisable) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    Transform& t = transform();
+    if (Random::value() < 0.33f)
+        t.SetPosition(t.position() - t.right() * 1.5f);
+    else if (Random::value() < 0.66f)
+        t.SetPosition(t.position() + t.right() * 1.5f);
+    if (Random::value() < 0.25f)
+        t.SetPosition(t.position() + t.up());
+    else if (Random::value() < 0.5f)
+        t.SetPosition(t.position() + t.up() * 0.5f);
+}

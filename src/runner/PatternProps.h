@@ -1,0 +1,68 @@
+#pragma once
+// Small props of the level patterns: trigger walls that swallow stray pucks or railings, the
+// platform checkpoint, the floor block that closes its seams and the floor that counts its pucks;
+// and reference holders other parts read.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class CubeAppear;
+
+// Logs the character's leaving a platform.
+class PlatformCheckpoint : public Component {
+public:
+    void OnTriggerExit(Collider* other) override;
+};
+
+// Deactivates a puck that enters it.
+class WallStatic : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override;
+};
+
+// Destroys a railing that enters it.
+class DestroyRambarde : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override;
+};
+
+// A floor block, widened a little and nudged back so that neighbouring blocks leave no seam.
+class CubeBottom : public Component {
+public:
+    glm::vec3 originalScale{1.0f};
+    void Start() override;
+    void ChangeForPerfectMaterial() {}
+};
+
+// A floor that counts the pucks below it.
+class LevelUpWall : public Component {
+public:
+    int numberPuckToCalculatePosition = 0;
+    int numberOfPuckToComeInThisPattern = 0;
+    void Start() override { CalculateNumberOfPuck(); }
+    void CalculateNumberOfPuck();
+};
+
+// Reference holders.
+class TargetPoint : public Component {
+public:
+    Ref<SceneObject> targetTransform;  // the aim point
+};
+class CubeGate : public Component {
+public:
+    Ref<CubeAppear> cubeAppear;
+    Ref<SceneObject> puckStop;
+};
+class BouncersRef : public Component {
+public:
+    Ref<SceneObject> bouncersParent;
+};
+class HolesToDisable : public Component {
+public:
+    std::vector<Ref<SceneObject>> holes;
+};
+class FinishPoint : public Component {};
