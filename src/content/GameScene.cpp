@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/BossContent.h"
 #include "content/Content.h"
 #include "content/DailyContent.h"
 
@@ -876,6 +877,7 @@ void BuildGameScene() {
     BuildFeedback();
     BuildLevelObjects();
     BuildPlayer();
+    BuildBossAndChallenges();
     BuildCamera();
     BindTimeAttack(ta);
     BuildShops();

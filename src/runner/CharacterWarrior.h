@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
-class Boss;
+#include "runner/Boss.h"
 class HealthBar;
 class Player;
 
