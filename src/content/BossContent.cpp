@@ -64,10 +64,10 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& s, 
 }
 
 Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, const char* chinese,
-                   glm::vec2 pos, glm::vec2 size) {
+                   glm::vec2 pos, glm::vec2 size, float fontSize = 54) {
     SceneObject* o = Panel(name, parent, pos, size, Color(0.2f, 0.6f, 1.0f));
     auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, chinese, size * 0.5f, 54, size);
+    Label("Text", o, caption, chinese, size * 0.5f, fontSize, size);
     return b;
 }
 
@@ -130,7 +130,7 @@ void BuildEntryButton() {
     SceneObject* menu = W().Find("CanvasMenu");
     if (!menu) return;
     auto* entry = W().CreateObject("ChallengeModeButton")->AddComponent<ChallengeModeButton>();
-    Button* ww = MakeButton("ChallengeButton", menu, "CHALLENGES", nullptr, {140, 780}, {200, 120});
+    Button* ww = MakeButton("ChallengeButton", menu, "CHALLENGES", nullptr, {140, 780}, {200, 120}, 34);
     Button* cn = MakeButton("ChallengeButtonCN", menu, "挑战", nullptr, {140, 780}, {200, 120});
     ww->onClick.AddListener(OpenChallenges);
     cn->onClick.AddListener(OpenChallenges);
