@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/BossContent.h"
 #include "content/Content.h"
 #include "content/DailyContent.h"
 #include "content/DecorContent.h"
@@ -883,6 +884,7 @@ void BuildGameScene() {
     BuildLevelObjects();
     BuildHazards();
     BuildPlayer();
+    BuildBossAndChallenges();
     BuildCamera();
     BindTimeAttack(ta);
     BuildShops();

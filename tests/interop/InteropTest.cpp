@@ -10,6 +10,8 @@
 #include "harness/AppRun.h"
 #include "platform/nrbf/NrbfTestRecords.h"
 #include "platform/system/AtomicFile.h"
+#include "runner/BossDataInFile.h"
+#include "runner/ChallengeDataSerializable.h"
 #include "runner/TimeAttackSerializable.h"
 #include "retention/MissionData.h"
 #include "retention/PuckDataSerializable.h"
@@ -35,6 +37,13 @@ PlayerData PlayerSample() {
     for (int i = 0; i < 100; i += 3) d.unlockedBoolSkins[static_cast<size_t>(i)] = true;
     d.selectionnedSkin = 7;
     return d;
+}
+
+ChallengeDataSerializable ChallengeSample() {
+    ChallengeDataSerializable c;
+    c.unlockedChallenge.assign(150, false);
+    for (size_t i = 0; i < 150; i += 7) c.unlockedChallenge[i] = true;
+    return c;
 }
 
 MissionsDataInFile MissionsSample() {
@@ -131,6 +140,8 @@ const std::vector<Entry>& Table() {
         Make("MissionsDataInFileNew", MissionsDataInFile{}),
         Make("SampleRecord", SampleRecord::Filled()),
         Make("TimeAttackSerializable", TimeAttackSerializable{17}),
+        Make("BossDataInFile", BossDataInFile{23}),
+        Make("ChallengeDataSerializable", ChallengeSample()),
         Make("ZooMapExtensionsInFile", ZooSample()),
         Make("CentralIslandDataInFile", IslandSample()),
         Make("HabitatDecorationsInFile", DecorationsSample()),

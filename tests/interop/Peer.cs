@@ -28,6 +28,16 @@ public class TimeAttackSerializable {
 }
 
 [Serializable]
+public class BossDataInFile {
+    public int levelBossInData;
+}
+
+[Serializable]
+public class ChallengeDataSerializable {
+    public bool[] unlockedChallenge;
+}
+
+[Serializable]
 public class MissionData {
     public int levelMission;
     public int currentMissionVariable;
@@ -167,6 +177,12 @@ static class Peer {
                                     agilityLevel = 4, money = 98765, unlockedBoolSkins = skins, selectionnedSkin = 7 };
         } },
         { "TimeAttackSerializable", () => new TimeAttackSerializable { currentLevel = 17 } },
+        { "BossDataInFile", () => new BossDataInFile { levelBossInData = 23 } },
+        { "ChallengeDataSerializable", () => {
+            var flags = new bool[150];
+            for (int i = 0; i < 150; i += 7) flags[i] = true;
+            return new ChallengeDataSerializable { unlockedChallenge = flags };
+        } },
         { "MissionsDataInFile", () => {
             var m = new MissionsDataInFile { numberOfAnimalsOnIslandInData = 13 };
             m.missionsLevelDictionnary["CollectPucks"] = new MissionData { levelMission = 3, currentMissionVariable = 120,

@@ -1,0 +1,13 @@
+#pragma once
+// The challenge mode entry button: the Chinese edition shows its own copy.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class ChallengeModeButton : public Component {
+public:
+    Ref<SceneObject> challengeModeButton;
+    Ref<SceneObject> challengeModeButtonCN;
+
+    void Start() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The challenge selection screen state: its own canvas and camera, the swipe hint hidden meanwhile.
+#include <string>
+
+#include "flow/AState.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class ChallengeManager;
+class GraphicRaycaster;
+
+class ChallengeModeSelectionState : public AState {
+public:
+    Ref<SceneObject> challengeSelectionCanvas;
+    Ref<SceneObject> cameraChallengeSelection;
+    Ref<GraphicRaycaster> graphicRaycaster;
+    Ref<ChallengeManager> challengeManager;
+    Ref<SceneObject> directionsSwipe;
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() const override { return "ChallengeSelection"; }
+};
