@@ -19,6 +19,7 @@
 #include "content/MissionTuning.h"
 #include "content/PurchaseContent.h"
 #include "content/RunnerTuning.h"
+#include "content/OfferContent.h"
 #include "content/ShopContent.h"
 #include "content/WheelContent.h"
 #include "content/ZooContent.h"
@@ -879,6 +880,7 @@ void BuildGameScene() {
     BuildCamera();
     BindTimeAttack(ta);
     BuildShops();
+    BuildOffers();
     BuildZooMapStates();
 }
 
