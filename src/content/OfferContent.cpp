@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +21,13 @@
 #include "retention/GaugeNewSkin.h"
 #include "retention/NewSkinOffer.h"
 #include "retention/NewSkinOfferState.h"
+#include "retention/OfferCell.h"
+#include "retention/OfferShopScreen.h"
 #include "retention/ToggleTextIfGaugeFull.h"
+#include "runner/RotateAnimator.h"
+#include "screens/MenuState.h"
+#include "screens/RewardFeedBackPanel.h"
+#include "zoo/AnimalVariationSerializable.h"
 
 namespace content {
 namespace {
@@ -216,11 +223,99 @@ void BuildBundlePopUp() {
     AddState(state);
 }
 
+// ---- the offer shop overlay of the home screen ----------------------------------------------
+
+OfferCell* Cell(SceneObject* parent, const char* name, const char* ww, const char* cn, float y) {
+    SceneObject* o = Ui(name, parent, {540, y}, {900, 300});
+    o->AddComponent<Image>()->color = Color(0.22f, 0.25f, 0.38f, 0.97f);
+    Label("Content", o, chineseEdition() ? cn : ww, {300, 150}, 52, {560, 260});
+    auto* cell = o->AddComponent<OfferCell>();
+    Button* buy = MakeButton("BuyButton", o, "BUY", "购买", {730, 150}, {260, 130}, Color(0.2f, 0.75f, 0.3f));
+    cell->_button = buy;
+    cell->_price = buy->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+    return cell;
+}
+
+void BuildOfferShop() {
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    if (!menu || !menu->gameCanvas) return;
+    // Wired while inactive: the overlay and its cells bind their buttons when they first wake.
+    SceneObject* canvas = W().CreateObject("CanvasOfferShop");
+    canvas->SetActive(false);
+    canvas->AddComponent<RectTransform>()->StretchFull();
+    canvas->AddComponent<Canvas>()->sortingOrder = 42;
+    canvas->AddComponent<GraphicRaycaster>();
+    canvas->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+    auto* group = canvas->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    auto* shop = canvas->AddComponent<OfferShopScreen>();
+    shop->_canvasGroup = group;
+    shop->_hideDuration = 0.25f;
+    SceneObject* rays = Ui("HighlightsRays", canvas, {540, 1500}, {700, 700});
+    rays->AddComponent<Image>()->color = Color(1, 0.9f, 0.5f, 0.15f);
+    shop->_highlightsRays = rays;
+    auto* rotate = rays->AddComponent<RotateAnimator>();
+    rotate->_rotateDuration = 8;
+    shop->_rotateAnimator = rotate;
+    Label("Title", canvas, chineseEdition() ? "特惠" : "OFFERS", {540, 1650}, 90, {800, 140});
+    shop->_firstOfferCell = Cell(canvas, "FirstOffer", "COINS + DIAMONDS\n+ 2 ANIMALS + NO ADS", "金币 + 钻石\n+ 2 只动物 + 移除广告", 1250);
+    shop->_secondOfferCell = Cell(canvas, "SecondOffer", "COINS + DIAMONDS\n+ NO ADS", "金币 + 钻石\n+ 移除广告", 900);
+    shop->_thirdOfferCell = Cell(canvas, "ThirdOffer", "NO ADS", "移除广告", 550);
+    shop->_rewardsDataOfferCoinsGems = {{RewardType::coins, 25000, {}}, {RewardType::diamonds, 3000, {}},
+                                        {RewardType::animals, 2, {}}, {RewardType::noAds, 1, {}}};
+    shop->_rewardsDataOfferCoins = {{RewardType::coins, 15000, {}}, {RewardType::diamonds, 1000, {}},
+                                    {RewardType::noAds, 1, {}}};
+    shop->_rewardsDataOfferOnlyNoAds = {{RewardType::noAds, 1, {}}};
+    shop->animalsForBundle1 = {{AnimalType::Cow, AnimalRarity::rare, "Cow_Golden", 3},
+                               {AnimalType::Pig, AnimalRarity::rare, "Pig_Golden", 3}};
+    shop->_closeButton = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 250}, {360, 130},
+                                    Color(0.2f, 0.6f, 1.0f));
+
+    SceneObject* reward = Ui("RewardPanel", canvas, {540, 960}, {1080, 1920});
+    reward->AddComponent<Image>()->color = Color(0, 0, 0, 0.9f);
+    auto* feedback = reward->AddComponent<RewardFeedBackPanel>();
+    for (int i = 0; i < 4; ++i) {
+        auto* image = Ui("Reward_" + std::to_string(i), reward, {240.0f + 200.0f * i, 1000}, {160, 160})
+                          ->AddComponent<Image>();
+        Label("Amount", image->gameObject(), "", {80, -40}, 44, {220, 70});
+        image->gameObject()->SetActive(false);
+        feedback->allImagesOnPanel.emplace_back(image);
+    }
+    MakeButton("OkButton", reward, "OK", "好的", {540, 600}, {300, 130}, Color(0.2f, 0.75f, 0.3f))
+        ->onClick.AddListener([r = Ref<SceneObject>(reward)] {
+            if (r) r->SetActive(false);
+        });
+    reward->SetActive(false);
+    shop->rewardPanel = reward;
+    shop->rewardFeedBackPanel = feedback;
+    SceneObject* confetti = Ui("Confettis", canvas, {540, 1700}, {1000, 300});
+    confetti->SetActive(false);
+    shop->confettis = confetti;
+    shop->buttonNoads = menu->noAdsBundleButton;
+
+    const Ref<OfferShopScreen> r(shop);
+    const Ref<MenuState> m(menu);
+    menu->showOfferShop = [r] {
+        if (r) r->Show();
+    };
+    shop->OnHideScreen.Add([m] {
+        if (m) m->OfferShopScreenOnHide();
+    });
+    MakeButton("OfferShopButton", menu->gameCanvas.get(), "SHOP", "商店", {940, 940}, {200, 120},
+               Color(0.2f, 0.6f, 1.0f))
+        ->onClick.AddListener([m] {
+            if (m) m->TriggerShop();
+        });
+    canvas->SetActive(true);
+}
+
 }  // namespace
 
 void BuildOffers() {
     BuildNewSkinOffer();
     BuildBundlePopUp();
+    BuildOfferShop();
 }
 
 }  // namespace content

@@ -17,6 +17,9 @@
 #include "platform/ui/Text.h"
 #include "ads/IAPManager.h"
 #include "retention/BundlePopUpState.h"
+#include "flow/DiamondsData.h"
+#include "platform/ui/CanvasGroup.h"
+#include "zoo/ZooCentralIslandData.h"
 #include "retention/NewSkinOffer.h"
 #include "retention/ShadowsRejectedData.h"
 #include "retention/SkinsTool.h"
@@ -164,7 +167,7 @@ TEST_F(OffersInPlay, TheBoostVideoAddsItsShareOncePerShowing) {
     WatchVideo("AddPercentageButton");
     EXPECT_TRUE(InWindow("NoThanksButton/TextTapToContinue_WW"));
     EXPECT_FLOAT_EQ(Settings::GetFloat("gaugeReward"), 1.0f);
-    RunSeconds(2.0);
+    RunSeconds(3.0);  // each 0.5 % step lasts at least a frame
     EXPECT_EQ(TextIn("Gauge/Percentage"), "100%");
     EXPECT_TRUE(InWindow("ClaimSkinButton"));
     EXPECT_FALSE(InWindow("AddPercentageButton"));
@@ -241,6 +244,56 @@ TEST_F(OffersInPlay, LeavingTheBundlePopUpStopsItsWaitAndItsListening) {
     IAPManager::OnBundleBought.Raise();
     EXPECT_TRUE(popup->popUpNormal->activeSelf());
     EXPECT_FALSE(popup->popUpReward->activeSelf());
+}
+
+// The home screen's offer shop: each pack pays on the SDK's answer that it was bought, once, and
+// a cancelled purchase changes nothing.
+TEST_F(OffersInPlay, AnOfferShopPackPaysOnlyOnABoughtAnswerAndOnce) {
+    struct Case {
+        const char* cell;
+        bool bought;
+        int coins, diamonds, animals;
+        const char* line;
+    };
+    const char* first = "No ads + 25000 gems bought + 2 animals + 3000 diamonds";
+    for (const Case& c : {Case{"FirstOffer", false, 0, 0, 0, first}, Case{"FirstOffer", true, 25000, 3000, 2, first},
+                          Case{"SecondOffer", true, 15000, 1000, 0, "No ads + 15000 gems bought"},
+                          Case{"ThirdOffer", true, 0, 0, 0, "Classic No ads bought"}}) {
+        SCOPED_TRACE(std::string(c.cell) + (c.bought ? " bought" : " cancelled"));
+        LoadGame(5);
+        services.HoldPurchases();
+        ASSERT_TRUE(ClickByPath("CanvasMenu/OfferShopButton"));
+        RunSeconds(0.5);
+        auto* group = world().Find("CanvasOfferShop")->GetComponent<CanvasGroup>();
+        EXPECT_FLOAT_EQ(group->alpha, 1);
+        const int coins = SharedInt::Get("variableMoneyGeneral").value;
+        const int diamonds = DiamondsData::instance->numberOfDiamonds;
+        const size_t animals = ZooCentralIslandData::instance->allAnimalsVariations.size();
+        const std::string buy = std::string("CanvasOfferShop/") + c.cell + "/BuyButton";
+        ASSERT_TRUE(ClickByPath(buy));
+        ASSERT_TRUE(ClickByPath(buy));  // a second tap before the answer asks for nothing more
+        RunFrames(2);
+        ASSERT_TRUE(c.bought ? services.CompletePurchase() : services.FailPurchase());
+        EXPECT_FALSE(services.CompletePurchase());
+        RunFrames(2);
+        EXPECT_EQ(SharedInt::Get("variableMoneyGeneral").value, coins + c.coins);
+        EXPECT_EQ(DiamondsData::instance->numberOfDiamonds, diamonds + c.diamonds);
+        EXPECT_EQ(ZooCentralIslandData::instance->allAnimalsVariations.size(), animals + c.animals);
+        EXPECT_EQ(Settings::GetInt("remove_Ads"), c.bought ? 1 : 0);
+        EXPECT_EQ(log.Contains(c.line), c.bought);
+        EXPECT_EQ(Shown("CanvasOfferShop/RewardPanel"), c.bought);
+        EXPECT_EQ(Shown("CanvasMenu/NoAdsButton"), !c.bought);
+        if (c.animals) {
+            EXPECT_TRUE(ZooCentralIslandData::instance->thereIsANewAnimal);
+        }
+        ASSERT_TRUE(ClickByPath("CanvasOfferShop/CloseButton"));
+        RunSeconds(0.5);
+        EXPECT_FLOAT_EQ(group->alpha, 0);
+        EXPECT_FALSE(group->blocksRaycasts);
+        world().Reset();
+        Settings::DeleteKey("remove_Ads");
+        log.Clear();
+    }
 }
 
 }  // namespace
