@@ -302,7 +302,7 @@ void BuildOfferShop() {
     shop->OnHideScreen.Add([m] {
         if (m) m->OfferShopScreenOnHide();
     });
-    MakeButton("OfferShopButton", menu->gameCanvas.get(), "SHOP", "商店", {940, 940}, {200, 120},
+    MakeButton("OfferShopButton", menu->gameCanvas.get(), "SHOP", "商店", {140, 940}, {200, 120},
                Color(0.2f, 0.6f, 1.0f))
         ->onClick.AddListener([m] {
             if (m) m->TriggerShop();
