@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "retention/GaugeNewSkin.h"
+#include "retention/NewSkinOffer.h"
 #include "retention/PuckManager.h"
 #include "retention/SkinManager.h"
 #include "retention/TreasurePopupState.h"
@@ -144,9 +146,20 @@ void RVManager::RewardPlayer() {
             NotInScene(p, "DecorsManager");
         }
     } else if (p == "Skin_Progression") {
-        NotInGameYet(p, "GaugeNewSkin");
+        auto* offer = FindObjectOfType<NewSkinOffer>();
+        auto* gauge = FindObjectOfType<GaugeNewSkin>();
+        if (!offer || !gauge) {
+            NotInScene(p, "GaugeNewSkin");
+        } else if (!offer->addPercentAlreadyPressed) {  // the boost pays once per showing
+            gauge->AddToGauge(true);
+            offer->addPercentPressed();
+        }
     } else if (p == "Claim_Skin") {
-        NotInGameYet(p, "NewSkinOffer");
+        if (auto* offer = FindObjectOfType<NewSkinOffer>()) {
+            offer->RVWatchUnlockSkin();
+        } else {
+            NotInScene(p, "NewSkinOffer");
+        }
     } else if (p == "Shop_Coins") {
         if (Money::instance) Money::instance->AddMoneyToGeneral(Money::instance->ReturnPriceForBonusCoin());
         NotInGameYet(p, "DecorsManager (coin bursts)");

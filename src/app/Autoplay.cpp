@@ -130,10 +130,17 @@ bool PlayOne(const LevelSpec& spec, const std::vector<Direction>& swipes, std::s
         what = "the victory screen's tap never became clickable";
         return false;
     }
-    // After levels ending in 0 or 5 the game offers a bonus level: the autoplay says no thanks.
-    constexpr const char* kNoBonus = "CanvasNewBonusLevel/OfferWindow/NoThanksButton";
-    RunUntil([loads, kNoBonus] { return World::Get().sceneLoadCount() != loads || Clickable(kNoBonus); });
-    if (Selectable* no = Clickable(kNoBonus)) no->Press();
+    // After levels ending in 0 or 5 the game offers a bonus level, after 1, 3 or 9 a new skin: the
+    // autoplay says no thanks.
+    static constexpr const char* kDeclines[] = {"CanvasNewBonusLevel/OfferWindow/NoThanksButton",
+                                                "CanvasNewSkinOffer/OfferWindow/NoThanksButton"};
+    auto decline = [] {
+        for (const char* path : kDeclines)
+            if (Selectable* no = Clickable(path)) return no;
+        return static_cast<Selectable*>(nullptr);
+    };
+    RunUntil([loads, &decline] { return World::Get().sceneLoadCount() != loads || decline(); });
+    if (Selectable* no = decline()) no->Press();
     if (!RunUntil([loads] { return World::Get().sceneLoadCount() != loads; })) {
         what = "no reload after the victory";
         return false;

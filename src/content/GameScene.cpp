@@ -23,6 +23,7 @@
 #include "content/MissionTuning.h"
 #include "content/PurchaseContent.h"
 #include "content/RunnerTuning.h"
+#include "content/OfferContent.h"
 #include "content/ShopContent.h"
 #include "content/WheelContent.h"
 #include "content/ZooContent.h"
@@ -888,6 +889,7 @@ void BuildGameScene() {
     BuildCamera();
     BindTimeAttack(ta);
     BuildShops();
+    BuildOffers();
     BuildZooMapStates();
     BuildDecorContent();
     BuildDevMenu();

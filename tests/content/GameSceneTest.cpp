@@ -116,6 +116,10 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
     ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));  // a double tap pays once
+    // Level 1 ends in 1: the new-skin offer shows first, its decline goes on.
+    const char* noSkin = "CanvasNewSkinOffer/OfferWindow/NoThanksButton";
+    ASSERT_TRUE(RunUntil([&] { return top() == "NewSkinOffer"; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ClickByPath(noSkin)); }, 600));
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
     EXPECT_EQ(world().sceneLoadCount(), loads + 1);
     ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == 2 && !CoverUp(); }, 600));

@@ -176,7 +176,7 @@ TEST_F(ShopsInPlay, BundleAndDeclinedSkinsTakeTheirShopLooks) {
     ASSERT_FALSE(SkinsTool::instance->allShadowSkins.empty());
     EXPECT_EQ(SkinsTool::instance->allShadowSkins.front(), "Skin_14");
     Press("CanvasSkinShop", 25);
-    EXPECT_TRUE(log.Contains("Can't find the state named BundlePopUp"));
+    EXPECT_EQ(top(), "BundlePopUp");
     EXPECT_FALSE(SkinUnlocked(25));
 
     world().Reset();

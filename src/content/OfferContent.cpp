@@ -1,0 +1,321 @@
+#include "content/OfferContent.h"
+
+#include <string>
+
+#include "ads/IAPManager.h"
+#include "content/Content.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WindowToggle.h"
+#include "retention/BundlePopUpState.h"
+#include "retention/ClaimNewSkin.h"
+#include "retention/GaugeNewSkin.h"
+#include "retention/NewSkinOffer.h"
+#include "retention/NewSkinOfferState.h"
+#include "retention/OfferCell.h"
+#include "retention/OfferShopScreen.h"
+#include "retention/ToggleTextIfGaugeFull.h"
+#include "runner/RotateAnimator.h"
+#include "screens/MenuState.h"
+#include "screens/RewardFeedBackPanel.h"
+#include "zoo/AnimalVariationSerializable.h"
+
+namespace content {
+namespace {
+
+World& W() {
+    return World::Get();
+}
+
+// ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
+
+SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    auto* r = o->AddComponent<RectTransform>();
+    r->anchorMin = r->anchorMax = glm::vec2(0);
+    r->anchoredPosition = pos;
+    r->sizeDelta = size;
+    return o;
+}
+
+SceneObject* PopupCanvas(const std::string& name, int order) {
+    SceneObject* o = W().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<GraphicRaycaster>();
+    o->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
+    return o;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
+            glm::vec2 size) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+// A button with its caption in the edition's words.
+Button* MakeButton(const std::string& name, SceneObject* parent, const char* ww, const char* cn, glm::vec2 pos,
+                   glm::vec2 size, Color c) {
+    SceneObject* o = Ui(name, parent, pos, size);
+    o->AddComponent<Image>()->color = c;
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, chineseEdition() ? cn : ww, size * 0.5f, 54, size);
+    return b;
+}
+
+void AddState(AState* s) {
+    auto* c = FindObjectOfType<GameStateController>(true);
+    if (!c || !s) return;
+    c->states.emplace_back(s);
+    if (c->m_StateDict.empty()) return;
+    s->manager = c;
+    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
+}
+
+template <class T>
+T* NewState(const char* name) {
+    auto* controller = FindObjectOfType<GameStateController>(true);
+    SceneObject* root = controller ? controller->gameObject() : nullptr;
+    return W().CreateObject(name, root ? &root->transform : nullptr)->AddComponent<T>();
+}
+
+void ShowRV(const char* placement) {
+    if (GameManager::instance) GameManager::instance->ShowRV(placement);
+}
+
+// ---- the new-skin gauge offer ---------------------------------------------------------------
+
+// The bottom control's six texts, one per text and edition, on top of each other.
+void BottomTexts(ToggleTextIfGaugeFull* t, SceneObject* control) {
+    const glm::vec2 at{300, 70}, size{600, 140};
+    auto text = [&](const char* name, const char* words) {
+        SceneObject* o = Label(name, control, words, at, 54, size)->gameObject();
+        o->SetActive(false);
+        return Ref<SceneObject>(o);
+    };
+    t->TextNoThanks_WW = text("TextNoThanks_WW", "No Thanks");
+    t->TextNoThanks_CN = text("TextNoThanks_CN", "不用了，谢谢");
+    t->TextLoseIt_WW = text("TextLoseIt_WW", "Lose It");
+    t->TextLoseIt_CN = text("TextLoseIt_CN", "放弃");
+    t->TextTapToContinue_WW = text("TextTapToContinue_WW", "Tap To Continue");
+    t->TextTapToContinue_CN = text("TextTapToContinue_CN", "继续游戏");
+}
+
+void BuildNewSkinOffer() {
+    auto* state = NewState<NewSkinOfferState>("NewSkinOfferState");
+    SceneObject* canvas = PopupCanvas("CanvasNewSkinOffer", 40);
+    state->newSkinOfferCanvas = canvas;
+    auto* offer = canvas->AddComponent<NewSkinOffer>();
+    auto* gauge = canvas->AddComponent<GaugeNewSkin>();
+    state->skinOffer = offer;
+    state->gaugeNewSkin = gauge;
+    offer->gaugeScript = gauge;
+    offer->rotationBeginning = {-20, 0, 0};
+
+    SceneObject* window = Ui("OfferWindow", canvas, {540, 960}, {900, 1300});
+    window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
+    state->offerWindow = window->AddComponent<WindowToggle>();
+    offer->skinOfferWindow = state->offerWindow;
+    Label("Title", window, chineseEdition() ? "新皮肤" : "NEW SKIN!", {450, 1200}, 80, {800, 120});
+    SceneObject* glow = Ui("Glow", window, {450, 800}, {560, 560});
+    glow->AddComponent<Image>()->color = Color(1, 0.9f, 0.4f, 0.35f);
+    glow->SetActive(false);
+    offer->glow = glow;
+    offer->panel = Ui("ModelPanel", window, {450, 800}, {500, 500});
+    offer->positionToPlaceModel = Ui("ModelAnchor", offer->panel.get(), {250, 250}, {0, 0});
+
+    SceneObject* bar = Ui("Gauge", window, {450, 480}, {700, 70});
+    bar->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.14f, 1);
+    auto* fill = Ui("Fill", bar, {350, 35}, {700, 70})->AddComponent<Image>();
+    fill->color = Color(1, 0.75f, 0.2f, 1);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    gauge->gaugeImage = fill;
+    gauge->text_Percentage = Label("Percentage", bar, "0%", {350, 35}, 50, {300, 70});
+    gauge->gaugeObject = bar;
+    gauge->percentageToAdd = 0.25f;
+    gauge->percentageToAddSkinProgression = 0.5f;
+
+    Button* boost = MakeButton("AddPercentageButton", window, "", "", {450, 330}, {520, 130},
+                               Color(0.2f, 0.6f, 1.0f));
+    boost->onClick.AddListener([] { ShowRV("Skin_Progression"); });
+    gauge->text_Add_Percentage = boost->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+    offer->addPercentageButton = boost->gameObject();
+
+    Button* claim = MakeButton("ClaimSkinButton", window, "CLAIM", "领取", {450, 330}, {520, 130},
+                               Color(0.2f, 0.75f, 0.3f));
+    claim->gameObject()->AddComponent<ClaimNewSkin>();
+    claim->onClick.AddListener([] { ShowRV("Claim_Skin"); });
+    claim->gameObject()->SetActive(false);
+    offer->buttonRVSkinOffer = claim->gameObject();
+
+    SceneObject* control = Ui("NoThanksButton", window, {450, 150}, {600, 140});
+    auto* noThanks = control->AddComponent<Button>();
+    noThanks->interactable = false;
+    noThanks->onClick.AddListener([r = Ref<NewSkinOfferState>(state)] {
+        if (r) r->GotoNextLevel();
+    });
+    offer->noThanksButton = noThanks;
+    auto* texts = control->AddComponent<ToggleTextIfGaugeFull>();
+    texts->gaugeNewSkin = gauge;
+    BottomTexts(texts, control);
+
+    state->cameraNewSkinOffer = W().CreateObject("CameraNewSkinOffer");
+    state->cameraNewSkinOffer->SetActive(false);
+    window->SetActive(false);
+    canvas->SetActive(false);
+    AddState(state);
+}
+
+// ---- the seasonal bundle popup --------------------------------------------------------------
+
+void BuildBundlePopUp() {
+    auto* state = NewState<BundlePopUpState>("BundlePopUpState");
+    SceneObject* canvas = PopupCanvas("CanvasBundlePopUp", 45);
+    state->popUpBundleCanvas = canvas;
+    const Ref<BundlePopUpState> r(state);
+
+    SceneObject* normal = Ui("PopUpNormal", canvas, {540, 960}, {900, 1100});
+    normal->AddComponent<Image>()->color = Color(0.45f, 0.12f, 0.14f, 0.97f);
+    state->popUpNormal = normal;
+    SceneObject* bundle = Ui("PopUpBundle", normal, {450, 550}, {900, 1100});
+    state->popUpBundle = bundle;
+    Label("Title", bundle, chineseEdition() ? "节日礼包" : "HOLIDAY PACK", {450, 980}, 80, {800, 120});
+    Label("Content", bundle, chineseEdition() ? "移除广告 + 金币" : "NO ADS + COINS", {450, 700}, 60, {800, 120});
+    MakeButton("BuyButton", bundle, "BUY", "购买", {450, 350}, {520, 140}, Color(0.2f, 0.75f, 0.3f))
+        ->onClick.AddListener([r] {
+            if (r) r->OpennPanelConnectingToStore();
+            if (IAPManager::instance) IAPManager::instance->BuyRemoveAdsBundle();
+        });
+
+    SceneObject* reward = Ui("PopUpReward", canvas, {540, 960}, {900, 1100});
+    reward->AddComponent<Image>()->color = Color(0.2f, 0.45f, 0.25f, 0.97f);
+    Label("Title", reward, chineseEdition() ? "谢谢！" : "THANK YOU!", {450, 700}, 80, {800, 120});
+    reward->SetActive(false);
+    state->popUpReward = reward;
+
+    // The close control sits over both panels.
+    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 300}, {360, 130}, Color(0.2f, 0.6f, 1.0f))
+        ->onClick.AddListener([r] {
+            if (r) r->ClosePopUp();
+        });
+
+    SceneObject* connecting = Ui("ConnectingPanel", canvas, {540, 960}, {1080, 1920});
+    connecting->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+    Label("Text", connecting, chineseEdition() ? "正在连接商店..." : "CONNECTING TO THE STORE...", {540, 960}, 60,
+          {1000, 120});
+    connecting->SetActive(false);
+    state->connectingPanel = connecting;
+
+    canvas->SetActive(false);
+    AddState(state);
+}
+
+// ---- the offer shop overlay of the home screen ----------------------------------------------
+
+OfferCell* Cell(SceneObject* parent, const char* name, const char* ww, const char* cn, float y) {
+    SceneObject* o = Ui(name, parent, {540, y}, {900, 300});
+    o->AddComponent<Image>()->color = Color(0.22f, 0.25f, 0.38f, 0.97f);
+    Label("Content", o, chineseEdition() ? cn : ww, {300, 150}, 52, {560, 260});
+    auto* cell = o->AddComponent<OfferCell>();
+    Button* buy = MakeButton("BuyButton", o, "BUY", "购买", {730, 150}, {260, 130}, Color(0.2f, 0.75f, 0.3f));
+    cell->_button = buy;
+    cell->_price = buy->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+    return cell;
+}
+
+void BuildOfferShop() {
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    if (!menu || !menu->gameCanvas) return;
+    // Wired while inactive: the overlay and its cells bind their buttons when they first wake.
+    SceneObject* canvas = W().CreateObject("CanvasOfferShop");
+    canvas->SetActive(false);
+    canvas->AddComponent<RectTransform>()->StretchFull();
+    canvas->AddComponent<Canvas>()->sortingOrder = 42;
+    canvas->AddComponent<GraphicRaycaster>();
+    canvas->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+    auto* group = canvas->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    auto* shop = canvas->AddComponent<OfferShopScreen>();
+    shop->_canvasGroup = group;
+    shop->_hideDuration = 0.25f;
+    SceneObject* rays = Ui("HighlightsRays", canvas, {540, 1500}, {700, 700});
+    rays->AddComponent<Image>()->color = Color(1, 0.9f, 0.5f, 0.15f);
+    shop->_highlightsRays = rays;
+    auto* rotate = rays->AddComponent<RotateAnimator>();
+    rotate->_rotateDuration = 8;
+    shop->_rotateAnimator = rotate;
+    Label("Title", canvas, chineseEdition() ? "特惠" : "OFFERS", {540, 1650}, 90, {800, 140});
+    shop->_firstOfferCell = Cell(canvas, "FirstOffer", "COINS + DIAMONDS\n+ 2 ANIMALS + NO ADS", "金币 + 钻石\n+ 2 只动物 + 移除广告", 1250);
+    shop->_secondOfferCell = Cell(canvas, "SecondOffer", "COINS + DIAMONDS\n+ NO ADS", "金币 + 钻石\n+ 移除广告", 900);
+    shop->_thirdOfferCell = Cell(canvas, "ThirdOffer", "NO ADS", "移除广告", 550);
+    shop->_rewardsDataOfferCoinsGems = {{RewardType::coins, 25000, {}}, {RewardType::diamonds, 3000, {}},
+                                        {RewardType::animals, 2, {}}, {RewardType::noAds, 1, {}}};
+    shop->_rewardsDataOfferCoins = {{RewardType::coins, 15000, {}}, {RewardType::diamonds, 1000, {}},
+                                    {RewardType::noAds, 1, {}}};
+    shop->_rewardsDataOfferOnlyNoAds = {{RewardType::noAds, 1, {}}};
+    shop->animalsForBundle1 = {{AnimalType::Cow, AnimalRarity::rare, "Cow_Golden", 3},
+                               {AnimalType::Pig, AnimalRarity::rare, "Pig_Golden", 3}};
+    shop->_closeButton = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 250}, {360, 130},
+                                    Color(0.2f, 0.6f, 1.0f));
+
+    SceneObject* reward = Ui("RewardPanel", canvas, {540, 960}, {1080, 1920});
+    reward->AddComponent<Image>()->color = Color(0, 0, 0, 0.9f);
+    auto* feedback = reward->AddComponent<RewardFeedBackPanel>();
+    for (int i = 0; i < 4; ++i) {
+        auto* image = Ui("Reward_" + std::to_string(i), reward, {240.0f + 200.0f * i, 1000}, {160, 160})
+                          ->AddComponent<Image>();
+        Label("Amount", image->gameObject(), "", {80, -40}, 44, {220, 70});
+        image->gameObject()->SetActive(false);
+        feedback->allImagesOnPanel.emplace_back(image);
+    }
+    MakeButton("OkButton", reward, "OK", "好的", {540, 600}, {300, 130}, Color(0.2f, 0.75f, 0.3f))
+        ->onClick.AddListener([r = Ref<SceneObject>(reward)] {
+            if (r) r->SetActive(false);
+        });
+    reward->SetActive(false);
+    shop->rewardPanel = reward;
+    shop->rewardFeedBackPanel = feedback;
+    SceneObject* confetti = Ui("Confettis", canvas, {540, 1700}, {1000, 300});
+    confetti->SetActive(false);
+    shop->confettis = confetti;
+    shop->buttonNoads = menu->noAdsBundleButton;
+
+    const Ref<OfferShopScreen> r(shop);
+    const Ref<MenuState> m(menu);
+    menu->showOfferShop = [r] {
+        if (r) r->Show();
+    };
+    shop->OnHideScreen.Add([m] {
+        if (m) m->OfferShopScreenOnHide();
+    });
+    MakeButton("OfferShopButton", menu->gameCanvas.get(), "SHOP", "商店", {140, 940}, {200, 120},
+               Color(0.2f, 0.6f, 1.0f))
+        ->onClick.AddListener([m] {
+            if (m) m->TriggerShop();
+        });
+    canvas->SetActive(true);
+}
+
+}  // namespace
+
+void BuildOffers() {
+    BuildNewSkinOffer();
+    BuildBundlePopUp();
+    BuildOfferShop();
+}
+
+}  // namespace content

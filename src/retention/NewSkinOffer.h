@@ -1,0 +1,54 @@
+#pragma once
+// The new-skin offer popup's content: the next skin of the offer queue turning above the gauge,
+// the boost button (once per showing), the claim button once the gauge is full, and the decline.
+#include <glm/vec3.hpp>
+
+#include "platform/assets/SharedVariables.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+class Button;
+class GaugeNewSkin;
+class WindowToggle;
+
+class NewSkinOffer : public Component {
+public:
+    static inline Event<> OnRVClaimSkinWatched;
+
+    SharedObjectList* gameObjectsSkin = &SharedObjectList::Get("gameObjectsSkin");  // not used
+    SharedInt* selectionnedSkin = &SharedInt::Get("selectionnedSkin");
+    SharedFlagList* unlockBoolSkinsVariable = &SharedFlagList::Get("unlockedSkins");
+    SharedFlagList* shadowsRejectedBool = &SharedFlagList::Get("shadowsRejected");
+    Ref<SceneObject> positionToPlaceModel, panel, buttonRVSkinOffer, addPercentageButton;
+    Ref<SceneObject> rotator;  // not used
+    Ref<SceneObject> rotatorModelColorized, glow, modelColorized;
+    Ref<WindowToggle> skinOfferWindow;
+    int indexModelToOffer = 0;  // not used
+    bool addPercentAlreadyPressed = false;
+    bool skinJustClaimed = false;
+    Ref<Button> noThanksButton;
+    int index_NextShadowSkin = 0;  // not used
+    Ref<GaugeNewSkin> gaugeScript;
+    glm::vec3 rotationBeginning{0, 0, 0};
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    void UpdateModel();
+    void UnlockNewSkinOffer();
+    void LoseShadowSkin();
+    void RVWatchUnlockSkin();
+    void addPercentPressed() { addPercentAlreadyPressed = true; }
+    void OnGaugeFull();
+    void OnGaugeNotFull();
+    Routine ShowNoThanks();
+    Routine Coroutine_ClosePopUp();
+    void ClosePopUp();
+    void OpenPanel();
+
+private:
+    int gaugeFullListener_ = 0, gaugeNotFullListener_ = 0;
+};
