@@ -81,13 +81,40 @@ void OfferShopScreen::Buy(Pack pack) {
     bool& pending = pending_[static_cast<int>(pack)];
     if (pending) return;  // one answer per purchase: a second tap waits for the first
     pending = true;
-    auto done = [r = Ref<OfferShopScreen>(this), pack](const std::string& id, bool purchased, const std::string&) {
-        if (r) r->OnPurchase(pack, id, purchased);
+    // The answer is not tied to this screen: one that comes after the scene was loaded again still
+    // grants what was paid for, from the amounts of the moment of purchase, without the feedback.
+    auto done = [r = Ref<OfferShopScreen>(this), pack, rewards = RewardsOf(pack),
+                 animals = pack == Pack::First ? animalsForBundle1 : std::vector<AnimalVariationSerializable>{}](
+                    const std::string& id, bool purchased, const std::string&) {
+        if (r) {
+            r->OnPurchase(pack, id, purchased);
+        } else if (purchased && AnswerIsFor(pack, id)) {
+            GrantAnimalsAndNoAds(animals);
+            PayRewards(rewards);
+        }
     };
     switch (pack) {
-        case Pack::First: Services::sdk().BuyProduct(ProductIds::pack01, done, this); break;
-        case Pack::Second: Services::sdk().BuyProduct(ProductIds::pack02, done, this); break;
-        case Pack::Third: Services::sdk().BuyNoAds(done, this); break;
+        case Pack::First: Services::sdk().BuyProduct(ProductIds::pack01, done); break;
+        case Pack::Second: Services::sdk().BuyProduct(ProductIds::pack02, done); break;
+        case Pack::Third: Services::sdk().BuyNoAds(done); break;
+    }
+}
+
+// An answer about another product proves nothing about this pack.
+bool OfferShopScreen::AnswerIsFor(Pack pack, const std::string& productId) {
+    const char* asked = pack == Pack::First ? ProductIds::pack01 : pack == Pack::Second ? ProductIds::pack02 : nullptr;
+    if (asked && productId != asked) {
+        Log::Warning("OfferShopScreen: purchase answer for another product ignored: ", productId);
+        return false;
+    }
+    return true;
+}
+
+const std::vector<RewardContainerData>& OfferShopScreen::RewardsOf(Pack pack) const {
+    switch (pack) {
+        case Pack::First: return _rewardsDataOfferCoinsGems;
+        case Pack::Second: return _rewardsDataOfferCoins;
+        default: return _rewardsDataOfferOnlyNoAds;
     }
 }
 
@@ -95,25 +122,42 @@ void OfferShopScreen::OnPurchase(Pack pack, const std::string& productId, bool p
     bool& pending = pending_[static_cast<int>(pack)];
     if (!pending) return;
     pending = false;
-    if (!purchased) return;
-    // An answer about another product proves nothing about this pack.
-    const char* asked = pack == Pack::First ? ProductIds::pack01 : pack == Pack::Second ? ProductIds::pack02 : nullptr;
-    if (asked && productId != asked) {
-        Log::Warning("OfferShopScreen: purchase answer for another product ignored: ", productId);
-        return;
-    }
+    if (!purchased || !AnswerIsFor(pack, productId)) return;
     Grant(pack);
 }
 
-void OfferShopScreen::Grant(Pack pack) {
-    if (pack == Pack::First && ZooCentralIslandData::instance) {
+void OfferShopScreen::GrantAnimalsAndNoAds(const std::vector<AnimalVariationSerializable>& animalsBought) {
+    if (!animalsBought.empty() && ZooCentralIslandData::instance) {
         std::vector<AnimalRecord> animals;
-        for (const AnimalVariationSerializable& a : animalsForBundle1)
+        for (const AnimalVariationSerializable& a : animalsBought)
             animals.push_back(std::make_shared<AnimalVariationSerializable>(a));
         ZooCentralIslandData::instance->SetANewAnimalToTheCentralIsland(animals);
         ZooCentralIslandData::instance->thereIsANewAnimal = true;
     }
     PurchaseGrants::GrantNoAds();
+}
+
+// The currencies of a pack, paid into the wallets.
+void OfferShopScreen::PayRewards(const std::vector<RewardContainerData>& rewards) {
+    for (const RewardContainerData& r : rewards) {
+        switch (r.rewardType) {
+            case RewardType::diamonds:
+                if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(r.amount);
+                break;
+            case RewardType::coins:
+                if (Money::instance) Money::instance->AddMoneyToGeneral(r.amount);
+                break;
+            case RewardType::keys:
+                if (KeysData::instance) KeysData::instance->AddKeys(r.amount);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void OfferShopScreen::Grant(Pack pack) {
+    GrantAnimalsAndNoAds(pack == Pack::First ? animalsForBundle1 : std::vector<AnimalVariationSerializable>{});
     switch (pack) {
         case Pack::First:
             GiveReward(_rewardsDataOfferCoinsGems);
@@ -132,6 +176,7 @@ void OfferShopScreen::Grant(Pack pack) {
 }
 
 void OfferShopScreen::GiveReward(const std::vector<RewardContainerData>& rewards) {
+    PayRewards(rewards);
     SetShown(confettis, true);
     SoundManager* sound = SoundManager::instance.get();
     for (size_t i = 0; i < rewards.size(); ++i) {
@@ -139,15 +184,12 @@ void OfferShopScreen::GiveReward(const std::vector<RewardContainerData>& rewards
         std::string amount = "+" + std::to_string(r.amount);
         switch (r.rewardType) {
             case RewardType::diamonds:
-                if (DiamondsData::instance) DiamondsData::instance->AddDiamonds(r.amount);
                 if (sound) sound->PlaySound_GetDiamond();
                 break;
             case RewardType::coins:
-                if (Money::instance) Money::instance->AddMoneyToGeneral(r.amount);
                 if (sound) sound->OnGetCoin();
                 break;
             case RewardType::keys:
-                if (KeysData::instance) KeysData::instance->AddKeys(r.amount);
                 if (sound) sound->PlaySound_GetKey();
                 break;
             case RewardType::noAds:  // granted by the purchase; only shown

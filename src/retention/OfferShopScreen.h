@@ -51,6 +51,10 @@ private:
     void Buy(Pack pack);
     void OnPurchase(Pack pack, const std::string& productId, bool purchased);
     void Grant(Pack pack);
+    const std::vector<RewardContainerData>& RewardsOf(Pack pack) const;
+    static bool AnswerIsFor(Pack pack, const std::string& productId);
+    static void GrantAnimalsAndNoAds(const std::vector<AnimalVariationSerializable>& animalsBought);
+    static void PayRewards(const std::vector<RewardContainerData>& rewards);
     int first_ = 0, second_ = 0, third_ = 0;
     bool pending_[3] = {false, false, false};
 };

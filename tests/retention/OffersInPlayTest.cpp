@@ -296,4 +296,23 @@ TEST_F(OffersInPlay, AnOfferShopPackPaysOnlyOnABoughtAnswerAndOnce) {
     }
 }
 
+// A pack paid for while the scene was being loaded again still pays into the wallets.
+TEST_F(OffersInPlay, APackBoughtAcrossASceneReloadStillPays) {
+    LoadGame(5);
+    services.HoldPurchases();
+    ASSERT_TRUE(ClickByPath("CanvasMenu/OfferShopButton"));
+    RunSeconds(0.5);
+    ASSERT_TRUE(ClickByPath("CanvasOfferShop/SecondOffer/BuyButton"));
+    RunFrames(2);
+    const int coins = SharedInt::Get("variableMoneyGeneral").value;
+    const int diamonds = DiamondsData::instance->numberOfDiamonds;
+    world().LoadScene(world().activeSceneIndex());
+    RunFrames(2);
+    ASSERT_TRUE(services.CompletePurchase());
+    RunFrames(2);
+    EXPECT_EQ(SharedInt::Get("variableMoneyGeneral").value, coins + 15000);
+    EXPECT_EQ(DiamondsData::instance->numberOfDiamonds, diamonds + 1000);
+    EXPECT_EQ(Settings::GetInt("remove_Ads"), 1);
+}
+
 }  // namespace
