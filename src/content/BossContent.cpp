@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiBuild.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -30,15 +31,6 @@ namespace {
 constexpr int kBossLayer = 12;
 
 World& W() { return World::Get(); }
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* Panel(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
     SceneObject* o = Ui(name, parent, pos, size);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UiBuild.h"
 #include "flow/CanvasCoinAnimation.h"
 #include "flow/CoinImage.h"
 #include "platform/core/SceneObject.h"
@@ -31,15 +32,6 @@ World& W() {
 }
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* Stretched(const std::string& name, SceneObject* parent, Color c = Color(0, 0, 0, 0)) {
     SceneObject* o = W().CreateObject(name, &parent->transform);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/PurchaseGrants.h"
+#include "content/UiBuild.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/LevelManager.h"
@@ -70,15 +71,6 @@ World& W() {
 }
 
 // ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
     auto* img = Ui(name, parent, pos, size)->AddComponent<Image>();

@@ -9,6 +9,7 @@
 #include "ads/DebugChoiceRows.h"
 #include "ads/DebugSetters.h"
 #include "ads/DebugToggles.h"
+#include "content/UiBuild.h"
 #include "flow/ButtonResetAll.h"
 #include "flow/ButtonSelector.h"
 #include "flow/CheatState.h"
@@ -57,15 +58,6 @@ constexpr Color kButton{0.2f, 0.6f, 1.0f};
 
 World& W() {
     return World::Get();
-}
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
 }
 
 SceneObject* CanvasRoot(const std::string& name, int order) {

@@ -25,6 +25,7 @@
 #include "content/RunnerTuning.h"
 #include "content/OfferContent.h"
 #include "content/ShopContent.h"
+#include "content/UiBuild.h"
 #include "content/WheelContent.h"
 #include "content/ZooContent.h"
 #include "content/ZooMapContent.h"
@@ -106,15 +107,6 @@ World& W() {
 }
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* CanvasRoot(const std::string& name, int order) {
     SceneObject* o = W().CreateObject(name);

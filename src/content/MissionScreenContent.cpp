@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/HideIfRVNotAvailable.h"
+#include "content/UiBuild.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -63,15 +64,6 @@ std::string MissionTargetIcon(MissionType t) {
 }
 
 // ---- UI helpers: canvas units, positions of centres from the parent's bottom-left -------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, parent ? &parent->transform : nullptr);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* CanvasRoot(const std::string& name, int order, bool takesTaps = true) {
     SceneObject* o = W().CreateObject(name);

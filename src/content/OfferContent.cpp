@@ -4,6 +4,7 @@
 
 #include "ads/IAPManager.h"
 #include "content/Content.h"
+#include "content/UiBuild.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
@@ -37,15 +38,6 @@ World& W() {
 }
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* PopupCanvas(const std::string& name, int order) {
     SceneObject* o = W().CreateObject(name);

@@ -13,6 +13,7 @@
 #include "ads/PurchaseGrants.h"
 #include "ads/RestorePurchaseButton.h"
 #include "ads/RestorePurchases.h"
+#include "content/UiBuild.h"
 #include "flow/Data.h"
 #include "flow/GameStateController.h"
 #include "flow/StateNames.h"
@@ -38,15 +39,6 @@ constexpr int kNoAdsBonusSeconds = 30;
 
 World& W() {
     return World::Get();
-}
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
 }
 
 Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,

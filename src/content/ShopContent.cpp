@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/UiBuild.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -214,15 +215,6 @@ void BindPuckSkins() {
 }
 
 // ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
             glm::vec2 size) {

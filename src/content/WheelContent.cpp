@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/HideIfRVNotAvailable.h"
+#include "content/UiBuild.h"
 #include "flow/DefeatState.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -39,15 +40,6 @@ World& W() {
 }
 
 // ---- UI pieces in canvas units, origin bottom-left ---------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* Cover(const std::string& name, SceneObject* parent, Color c) {
     SceneObject* o = W().CreateObject(name, &parent->transform);

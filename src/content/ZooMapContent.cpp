@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UiBuild.h"
 #include "content/ZooContent.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -297,15 +298,6 @@ void BuildMap(SceneObject* patternRoot) {
 }
 
 // ---- the screens ---------------------------------------------------------------------------
-
-SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return o;
-}
 
 SceneObject* CanvasRoot(const std::string& name, int order) {
     SceneObject* o = W().CreateObject(name);
