@@ -154,22 +154,6 @@ void GuardRewardedButton(Button* b) {
     b->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = b;
 }
 
-// The edition switches of every screen sit on one object that is active from the start, so each
-// text has its edition's words before its screen first shows.
-SceneObject* EditionSwitches() {
-    if (SceneObject* o = W().Find("EditionSwitches")) return o;
-    return W().CreateObject("EditionSwitches");
-}
-
-// The Chinese edition's words for a caption; the worldwide words are the caption as built.
-Text* Words(Text* t, const char* chinese) {
-    auto* toggle = EditionSwitches()->AddComponent<ToggleTextContent_CN_WW>();
-    toggle->TextToToggle = t;
-    toggle->wordsEnglish = t->text;
-    toggle->wordsChinese = chinese;
-    return t;
-}
-
 Text* Caption(Button* b) {
     return b->transform().Find("Text")->gameObject()->GetComponent<Text>();
 }

@@ -5,10 +5,17 @@
 #include <glm/glm.hpp>
 
 class SceneObject;
+class Text;
 
 namespace content {
 
 // A UI object anchored at its parent's bottom-left corner: its centre at `pos`, `size` across.
 SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size);
+
+// The edition switches of every screen sit on one object that is active from the start, so each
+// text has its edition's words before its screen first shows.
+SceneObject* EditionSwitches();
+// The Chinese edition's words for a text; the worldwide words are the text as built.
+Text* Words(Text* t, const char* chinese);
 
 }  // namespace content

@@ -56,17 +56,6 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& s, 
     return t;
 }
 
-// The Chinese edition's words for a caption.
-Text* Words(Text* t, const char* chinese) {
-    SceneObject* switches = W().Find("EditionSwitches");
-    if (!switches) switches = W().CreateObject("EditionSwitches");
-    auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
-    toggle->TextToToggle = t;
-    toggle->wordsEnglish = t->text;
-    toggle->wordsChinese = chinese;
-    return t;
-}
-
 Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
                    const char* chinese, glm::vec2 pos, glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
     SceneObject* o = Ui(name, parent, pos, size);
