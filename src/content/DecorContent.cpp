@@ -60,12 +60,6 @@ std::vector<Template> DecorTemplates() {
             Resources::Load("Decor_Water")};
 }
 
-LevelBuilder* ActiveBuilder() {
-    for (LevelBuilder* b : World::Get().FindObjectsOfType<LevelBuilder>())
-        if (b->gameObject()->activeInHierarchy()) return b;
-    return nullptr;
-}
-
 World& W() {
     return World::Get();
 }
@@ -275,10 +269,9 @@ void BuildDecorContent() {
 
     const Ref<DecorsManager> ref(manager);
     LevelLinks& links = LevelLinks::Get();
-    links.decorObjects = [ref] {
+    links.decorObjects = [ref](LevelBuilder& builder) {
         if (!ref) return DecorTemplates();
-        // The builder that runs is chosen when the scene starts; it is the one that is active.
-        if (!ref->levelBuilder) ref->levelBuilder = ActiveBuilder();
+        ref->levelBuilder = &builder;  // the builder that runs, chosen when the scene starts
         return ref->WhatDecorToLoad();
     };
     // The colours follow the decoration the level was built in, a trial one included.

@@ -172,7 +172,7 @@ void BuildLevelObjects() {
     LevelLinks& links = LevelLinks::Get();
     if (!links.puckTemplate) links.puckTemplate = [] { return Resources::Load("Puck"); };
     if (!links.decorObjects)
-        links.decorObjects = [] {
+        links.decorObjects = [](LevelBuilder&) {
             return std::vector<Template>{Resources::Load("Decor_Ground"), Resources::Load("Decor_Trees"),
                                          Resources::Load("Decor_Rocks"), Resources::Load("Decor_Water")};
         };

@@ -379,9 +379,9 @@ SceneObject* LevelBuilder::Place(const Template& t, const glm::vec3& at, const g
     return Instantiate(t, at, rot, parent);
 }
 
-std::vector<Template> LevelBuilder::Decor() const {
+std::vector<Template> LevelBuilder::Decor() {
     const LevelLinks& links = LevelLinks::Get();
-    return links.decorObjects ? links.decorObjects() : std::vector<Template>{};
+    return links.decorObjects ? links.decorObjects(*this) : std::vector<Template>{};
 }
 
 void LevelBuilder::SpawnGround() {

@@ -104,6 +104,6 @@ private:
     Template TemplateOfPiece(int i);
     SceneObject* Place(const Template& t, const glm::vec3& at, const glm::quat& rot, Transform* parent,
                        const char* what);
-    std::vector<Template> Decor() const;
+    std::vector<Template> Decor();
     bool Mirrors(const LdPattern* ld) const;
 };

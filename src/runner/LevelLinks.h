@@ -11,6 +11,8 @@
 
 #include "platform/core/World.h"
 
+class LevelBuilder;
+
 struct Themes;
 
 struct LevelLinks {
@@ -26,8 +28,9 @@ struct LevelLinks {
     std::function<Template()> puckTemplate;
     // The puck model at an index of the shop's list (PuckManager.GOPucks).
     std::function<Template(int)> puckModel;
-    // The decoration's objects: element 0 the ground, the others scenery (DecorsManager.WhatDecorToLoad).
-    std::function<std::vector<Template>()> decorObjects;
+    // The decoration's objects for the builder that asks: element 0 the ground, the others scenery
+    // (DecorsManager.WhatDecorToLoad).
+    std::function<std::vector<Template>(LevelBuilder&)> decorObjects;
     // The selected decoration (0: default) and its colour patterns (ground, walls, arrow, puck, endWalls).
     std::function<int()> selectedDecor = [] { return 0; };
     std::function<std::vector<Themes>(int decor)> decorColorPatterns;

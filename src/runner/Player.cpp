@@ -56,6 +56,7 @@ Player::Speeds Player::SpeedsForIndex(int i) {
 }
 
 void Player::OnEnable() {
+    active = this;
     PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { OnProgressBarreOk(); }, this);
     PathFollower::OnArrivedExitDoor.Add([this] { OnArrivedExitDoor(); }, this);
     PathFollower::OnArrivedEntranceDoor.Add([this] { OnArrivedEntranceDoor(); }, this);
@@ -64,6 +65,7 @@ void Player::OnEnable() {
 }
 
 void Player::OnDisable() {
+    if (active.get() == this) active = nullptr;
     PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
     PathFollower::OnArrivedExitDoor.RemoveOwner(this);
     PathFollower::OnArrivedEntranceDoor.RemoveOwner(this);

@@ -39,6 +39,10 @@ class WallBlockTile;
 
 class Player : public Component {
 public:
+    // The enabled character of the scene: the bridges laid during a build ask for it as they start,
+    // and walking the scene for it would cost more as the level grows.
+    static inline Ref<Player> active;
+
     // References and templates (editor unless noted).
     Ref<SceneObject> objectToRotateModel;
     Ref<SceneObject> charParent;

@@ -10,7 +10,9 @@ void SetObjectActive(const Ref<Collider>& c, bool on) {
 }
 }  // namespace
 
-void SplineBridge::Start() { player = FindObjectOfType<Player>(); }
+void SplineBridge::Start() {
+    player = Player::active ? Player::active.get() : FindObjectOfType<Player>();
+}
 void SplineBridge::ActivateColliderEnter() { SetObjectActive(colliderenter, true); }
 void SplineBridge::ActivateColliderExit() { SetObjectActive(colliderExit, true); }
 void SplineBridge::DesactivateColliderEnter() { SetObjectActive(colliderenter, false); }

@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Themes.h"
 #include "zoo/DecorData.h"
@@ -296,17 +297,18 @@ TEST_F(DecorShop, TheSceneBindsTheLevelBuildTheTrialAndTheSeasonalPack) {
     ASSERT_NE(built, nullptr);
     ASSERT_GT(built->decors.size(), 10u);
     LevelLinks& links = LevelLinks::Get();
+    auto* builder = world().CreateObject("Builder")->AddComponent<LevelBuilder>();
     Level() = 21;
-    EXPECT_EQ(links.decorObjects().size(), 4u);
+    EXPECT_EQ(links.decorObjects(*builder).size(), 4u);
     EXPECT_EQ(links.selectedDecor(), 2);
     EXPECT_FALSE(links.decorColorPatterns(2).empty());
 
     DecorData::instance->SetUpTesLevel(5);
-    links.decorObjects();
+    links.decorObjects(*builder);
     links.levelPlaced();
     EXPECT_FALSE(DecorData::instance->testLevelOn);
     EXPECT_EQ(links.selectedDecor(), 5);
-    links.decorObjects();
+    links.decorObjects(*builder);
     EXPECT_EQ(links.selectedDecor(), 2);
 
     PurchaseGrants::UnlockChristmasPackItems();
