@@ -63,8 +63,11 @@ void EndOfRun::RefreshStack(int count) {
 void EndOfRun::GetMultiplicator() {
     if (!player) return;
     RaycastHit hit;
-    const glm::vec3 from = transform().position() + glm::vec3(0, 0.1f, 0);
-    if (!Physics::Raycast(from, glm::vec3(0, -1, 0), hit, 5.0f, player->layerWall)) return;
+    // Cast from above the floor even when the character has sunk into the last hole (it is
+    // lowered by kLastHoleSink): a ray starting inside the room's floor would meet nothing, and the
+    // run would be paid at 0x.
+    const glm::vec3 from = transform().position() + glm::vec3(0, 0.1f + kLastHoleSink, 0);
+    if (!Physics::Raycast(from, glm::vec3(0, -1, 0), hit, 5.0f + kLastHoleSink, player->layerWall)) return;
     const FinalRoom* room = hit.collider->gameObject()->GetComponentInParent<FinalRoom>();
     player->multiplicatorVictory = room ? room->multiplicateurFinalRoom : 0.0f;
 }
@@ -113,8 +116,8 @@ Routine EndOfRun::AnimationPuckFinish() {
 void EndOfRun::AddMoneyOrPointDependingTypeLevel() {
     if (IsBonusLevel()) {
         if (Money::instance) Money::instance->AddMoneyToLevelMoney(1);
-    } else if (LevelManager* lm = FindObjectOfType<LevelManager>()) {
-        lm->AddPointToScore(1);
+    } else if (player->levelManager) {
+        player->levelManager->AddPointToScore(1);
     }
 }
 

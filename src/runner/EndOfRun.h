@@ -17,6 +17,8 @@ class EndOfRun : public Component {
 public:
     static constexpr float kVictoryDelay = 0.6f;
     static constexpr float kVictoryDelayAnimal = 0.1f;
+    // How far the character sinks into a hole of the final line when its stack runs out.
+    static constexpr float kLastHoleSink = 0.25f;
 
     Ref<Player> player;  // the Player on the same object, found when it wakes
 

@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/Data.h"
+#include "flow/LevelManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/tween/Tween.h"
 #include "platform/core/Log.h"
@@ -53,6 +54,10 @@ Player::Speeds Player::SpeedsForIndex(int i) {
         case 3: return {75, 35};
         default: return {30, 20};
     }
+}
+
+void Player::Awake() {
+    if (!levelManager) levelManager = World::Get().FindObjectOfType<LevelManager>();
 }
 
 void Player::OnEnable() {

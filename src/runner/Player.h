@@ -24,6 +24,7 @@ class CamLocalZMover;
 class CamMover;
 class CubeMultiplier;
 class LevelBuilder;
+class LevelManager;
 class FollowStackMiddle;
 class LastPositionRecorder;
 class MapExtensions;
@@ -61,6 +62,7 @@ public:
     Ref<SwipeRecorder> swipeRecorder;  // own, at the first frame
     Ref<PathFollower> pathFollower;    // added at the first bridge
     Ref<LevelBuilder> levelBuilder;
+    Ref<LevelManager> levelManager;    // the run's score
     Ref<TimeAttackManager> attackManager;
     Ref<BigTreasure> bigTreasure;       // the chest room's, found at the end of a perfect run
     Ref<ObjectPooler> objectPooler;     // ObjectPooler::Instance, at the first frame
@@ -206,6 +208,7 @@ public:
     void SwipeIfInMiddleOfABridge();
 
     // Lifecycle.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

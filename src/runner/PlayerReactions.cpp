@@ -291,7 +291,7 @@ void Player::ReactToPerfectHole() {
 }
 
 void Player::ReactToLastHole() {
-    Tween::MoveY(transform(), transform().position().y - 0.25f, 0.2f);
+    Tween::MoveY(transform(), transform().position().y - EndOfRun::kLastHoleSink, 0.2f);
     arrivedAtDestination = true;
     OnFinishfillHoles.Raise();
     isMovingToTarget = false;

@@ -9,6 +9,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Services.h"
 #include "flow/Data.h"
+#include "flow/KeysData.h"
+#include "flow/LevelManager.h"
 #include "flow/GameStateController.h"
 #include "platform/tween/Tween.h"
 #include "runner/CamLocalZMover.h"
@@ -29,8 +31,10 @@ SoundManager* Sound() { return SoundManager::instance.get(); }
 bool Player::isZooMap() const { return Data::instance && Data::instance->isZooMap; }
 bool Player::isAnimalLevel() const { return levelBuilder && levelBuilder->isAnimalLevel; }
 
-// The level score (LevelManager.AddPointToScore) comes with the run HUD.
-void Player::AddPointToScore() {}
+// One point on the level's score (the HUD's); a bonus level's score stays put in the manager.
+void Player::AddPointToScore() {
+    if (levelManager) levelManager->AddPointToScore(1);
+}
 
 void Player::SwitchToDefeat() {
     EndOfRun::OnRunOver.Raise(RunOutcome::defeat);
@@ -42,8 +46,10 @@ Transform* Player::levelRootDesactivatedPucks() const {
     return levelBuilder ? levelBuilder->GetLevelRootDesactivatedPucks() : nullptr;
 }
 
-// The key wallet (KeysData.AddKeys) comes with the currencies.
-void Player::AddOneKey() {}
+// A key carried on a puck goes straight into the wallet, which saves itself.
+void Player::AddOneKey() {
+    if (KeysData::instance) KeysData::instance->AddKeys(1);
+}
 
 void Player::SetColliderEnabled(SceneObject* obj, bool on) {
     if (auto* c = obj->GetComponent<Collider>()) c->SetEnabled(on);

@@ -1,0 +1,97 @@
+// A run in the game scene pays what it earns: the score on the run screen, the victory's coins and
+// the high score, and the keys carried on pucks, each into its save. Played by real swipes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "flow/Data.h"
+#include "flow/GameStateController.h"
+#include "flow/KeysData.h"
+#include "flow/KeysDataInFile.h"
+#include "flow/PlayerData.h"
+#include "harness/LevelPlay.h"
+#include "harness/UiDriver.h"
+#include "platform/assets/SharedVariables.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Text.h"
+#include "runner/Player.h"
+
+namespace {
+
+class RunPays : public LevelPlayRun {
+protected:
+    void LoadGame(int level) {
+        PlayerData d = PlayerData::NewFile();
+        d.bestLevelEver = level;
+        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+    }
+    std::string top() {
+        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
+        return s ? s->GetName() : "";
+    }
+    std::string TextAt(const char* path) {
+        SceneObject* o = world().Find(path);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text : "";
+    }
+    // Plays on to the victory screen, declining the extra pucks if they are offered.
+    void FinishToVictory() {
+        const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
+        ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || world().Find(noThanks); }, 1200));
+        if (top() != "Victory") {
+            ASSERT_TRUE(ClickByPath(noThanks));
+        }
+        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 1200));
+    }
+};
+
+}  // namespace
+
+TEST_F(RunPays, EachPuckScoresOnTheRunScreenAndTheVictoryPaysCoinsAndTheHighScore) {
+    const std::vector<Direction> swipes = Solve(5);
+    ASSERT_FALSE(swipes.empty());
+    LoadGame(5);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    Player* player = FindObjectOfType<Player>();
+    int collected = 0;
+    Player::OnPuckCollectedDuringGame.Add([&](int n) { collected += n; });
+
+    Play({swipes.front()});
+    ASSERT_GT(collected, 0);
+    EXPECT_EQ(TextAt("CanvasGame/ScoreText"), std::to_string(collected));
+    Play(std::vector<Direction>(swipes.begin() + 1, swipes.end()));
+    FinishToVictory();
+
+    // The final line's holes score too, then the room's multiplier scales the whole.
+    const int score = SharedInt::Get("scoreLevelVariable").value;
+    EXPECT_GT(player->multiplicatorVictory, 0.99f);
+    EXPECT_GE(score, collected);
+    EXPECT_EQ(SharedInt::Get("highScoreVariable").value, score);
+    EXPECT_EQ(SharedInt::Get("variableMoneyLevel").value, player->count() - 1 + score / 10);
+    PlayerData saved;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").TryRead(saved));
+    EXPECT_EQ(saved.highScore, score);
+}
+
+// The first animal level puts the first key ever on the last puck of its second pattern, which its
+// shortest play sweeps up.
+TEST_F(RunPays, AKeyCarriedOnAPuckGoesIntoTheKeyWalletAndItsSave) {
+    const std::vector<Direction> swipes = Solve(4, LevelKind::Animal);
+    ASSERT_FALSE(swipes.empty());
+    LoadGame(4);
+    ASSERT_EQ(KeysData::instance->numberOfKeys, 0);
+    int keys = 0;
+    Player::OnAddOneKeyDuringPlay.Add([&] { ++keys; });
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    Play(swipes);
+    ASSERT_EQ(keys, 1);
+    EXPECT_EQ(KeysData::instance->numberOfKeys, 1);
+    KeysDataInFile keyFile;
+    ASSERT_TRUE(SaveFile<KeysDataInFile>(KeysData::savedFileName).TryRead(keyFile));
+    EXPECT_EQ(keyFile.numberOfKeys, 1);
+}
