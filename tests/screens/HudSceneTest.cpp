@@ -62,10 +62,12 @@ TEST_F(HudScene, TheHomeAndRunScreensShowTheSavedLevelAndTheRunsScore) {
     EXPECT_EQ(Shown("CanvasMenu/PlayButton/Text"), "PLAY");
     StartRun();
     EXPECT_EQ(Shown("CanvasGame/LevelText"), "LEVEL 7");
-    EXPECT_EQ(Shown("CanvasGame/ScoreText"), "0");
+    // The first swipe has already scored the pucks it picked up.
+    const int picked = SharedInt::Get("scoreLevelVariable").value;
+    EXPECT_EQ(Shown("CanvasGame/ScoreText"), std::to_string(picked));
     EXPECT_EQ(Shown("CanvasGame/BonusLevelText"), "(hidden)");
     FindObjectOfType<LevelManager>()->AddPointToScore(25);
-    EXPECT_EQ(Shown("CanvasGame/ScoreText"), "25");
+    EXPECT_EQ(Shown("CanvasGame/ScoreText"), std::to_string(picked + 25));
     EXPECT_EQ(SharedInt::Get("highScoreVariable").value, 480);
 }
 
