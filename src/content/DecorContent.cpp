@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/PurchaseGrants.h"
+#include "content/TileTemplates.h"
 #include "content/UiBuild.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WindowToggle.h"
+#include "platform/render/Material.h"
+#include "runner/Island_HideObjects.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Themes.h"
@@ -31,33 +34,50 @@
 namespace content {
 namespace {
 
-// Name, price, how it is sold, and the tint of its ground and walls.
+// Name, price, how it is sold, the tint of its ground and walls, and its sea (none when clear).
 struct DecorRow {
     const char* name;
     int price;
     DecorUnlockType type;
-    Color ground, walls;
+    Color ground, walls, water;
 };
 
 // Decoration 10 comes with the seasonal pack, so it is sold as part of the bundle.
 const DecorRow kDecors[] = {
-    {"Meadow", 0, DecorUnlockType::normal, {0.45f, 0.75f, 0.35f}, {0.95f, 0.95f, 0.9f}},
-    {"Desert", 500, DecorUnlockType::normal, {0.9f, 0.78f, 0.5f}, {0.75f, 0.45f, 0.3f}},
-    {"Lagoon", 750, DecorUnlockType::normal, {0.35f, 0.7f, 0.85f}, {0.95f, 0.9f, 0.7f}},
-    {"Autumn", 1000, DecorUnlockType::normal, {0.85f, 0.5f, 0.25f}, {0.45f, 0.3f, 0.2f}},
-    {"Glacier", 1250, DecorUnlockType::normal, {0.85f, 0.92f, 0.98f}, {0.45f, 0.6f, 0.8f}},
-    {"Canyon", 1500, DecorUnlockType::normal, {0.7f, 0.35f, 0.25f}, {0.9f, 0.7f, 0.5f}},
-    {"Orchard", 1750, DecorUnlockType::normal, {0.55f, 0.8f, 0.4f}, {0.9f, 0.4f, 0.45f}},
-    {"Volcano", 2000, DecorUnlockType::normal, {0.3f, 0.25f, 0.25f}, {0.95f, 0.45f, 0.15f}},
-    {"Marsh", 2250, DecorUnlockType::normal, {0.4f, 0.5f, 0.35f}, {0.7f, 0.75f, 0.55f}},
-    {"Night", 2500, DecorUnlockType::normal, {0.15f, 0.18f, 0.35f}, {0.85f, 0.85f, 0.4f}},
-    {"Winter", 3000, DecorUnlockType::bundle, {0.95f, 0.97f, 1.0f}, {0.8f, 0.15f, 0.2f}},
-    {"Blossom", 3500, DecorUnlockType::normal, {0.95f, 0.8f, 0.88f}, {0.55f, 0.75f, 0.45f}},
+    {"Meadow", 0, DecorUnlockType::normal, {0.45f, 0.75f, 0.35f}, {0.95f, 0.95f, 0.9f}, {0.3f, 0.6f, 0.85f}},
+    {"Desert", 500, DecorUnlockType::normal, {0.9f, 0.78f, 0.5f}, {0.75f, 0.45f, 0.3f}, Color::clear()},
+    {"Lagoon", 750, DecorUnlockType::normal, {0.35f, 0.7f, 0.85f}, {0.95f, 0.9f, 0.7f}, {0.1f, 0.65f, 0.7f}},
+    {"Autumn", 1000, DecorUnlockType::normal, {0.85f, 0.5f, 0.25f}, {0.45f, 0.3f, 0.2f}, {0.25f, 0.45f, 0.6f}},
+    {"Glacier", 1250, DecorUnlockType::normal, {0.85f, 0.92f, 0.98f}, {0.45f, 0.6f, 0.8f}, {0.2f, 0.4f, 0.65f}},
+    {"Canyon", 1500, DecorUnlockType::normal, {0.7f, 0.35f, 0.25f}, {0.9f, 0.7f, 0.5f}, Color::clear()},
+    {"Orchard", 1750, DecorUnlockType::normal, {0.55f, 0.8f, 0.4f}, {0.9f, 0.4f, 0.45f}, {0.35f, 0.65f, 0.8f}},
+    {"Volcano", 2000, DecorUnlockType::normal, {0.3f, 0.25f, 0.25f}, {0.95f, 0.45f, 0.15f}, {0.85f, 0.3f, 0.05f}},
+    {"Marsh", 2250, DecorUnlockType::normal, {0.4f, 0.5f, 0.35f}, {0.7f, 0.75f, 0.55f}, {0.3f, 0.4f, 0.3f}},
+    {"Night", 2500, DecorUnlockType::normal, {0.15f, 0.18f, 0.35f}, {0.85f, 0.85f, 0.4f}, {0.05f, 0.08f, 0.2f}},
+    {"Winter", 3000, DecorUnlockType::bundle, {0.95f, 0.97f, 1.0f}, {0.8f, 0.15f, 0.2f}, {0.45f, 0.6f, 0.75f}},
+    {"Blossom", 3500, DecorUnlockType::normal, {0.95f, 0.8f, 0.88f}, {0.55f, 0.75f, 0.45f}, {0.45f, 0.7f, 0.85f}},
 };
 
-std::vector<Template> DecorTemplates() {
-    return {Resources::Load("Decor_Ground"), Resources::Load("Decor_Trees"), Resources::Load("Decor_Rocks"),
-            Resources::Load("Decor_Water")};
+// A decoration's two colour patterns: even levels take the first, odd levels the second, the same
+// hues with the ground a shade deeper and the walls a shade lighter.
+std::vector<Themes> ColorPatterns(const DecorRow& r) {
+    const Themes first{r.ground, r.walls, Color::white(), r.walls, r.walls};
+    const Color deeper = Color::Lerp(r.ground, Color::black(), 0.15f);
+    const Color lighter = Color::Lerp(r.walls, Color::white(), 0.2f);
+    return {first, Themes{deeper, lighter, Color::white(), lighter, lighter}};
+}
+
+// The decoration's objects: its ground shows its own sea, or none.
+std::vector<Template> DecorTemplates(const DecorRow& r) {
+    Template ground = Resources::Load("Decor_Ground");
+    Template own = [ground, water = r.water](Transform* parent) {
+        SceneObject* o = ground ? ground(parent) : nullptr;
+        if (!o) return o;
+        if (auto* hide = o->GetComponent<Island_HideObjects>()) hide->showObjects = water.a > 0;
+        if (water.a > 0) Material::Shared(kWaterMaterial)->color = water;
+        return o;
+    };
+    return {own, Resources::Load("Decor_Trees"), Resources::Load("Decor_Rocks"), Resources::Load("Decor_Water")};
 }
 
 World& W() {
@@ -251,12 +271,11 @@ void AddDecorSave(SceneObject* kept) {
 
 void BuildDecorContent() {
     auto* manager = World::Get().CreateObject("DecorsManager")->AddComponent<DecorsManager>();
-    const std::vector<Template> objects = DecorTemplates();
     for (size_t i = 0; i < std::size(kDecors); ++i) {
         SO_Decors d;
         d.name = kDecors[i].name;
         d.price = kDecors[i].price;
-        d.objectsInDecor = objects;
+        d.objectsInDecor = DecorTemplates(kDecors[i]);
         d.decorUnlockType = kDecors[i].type;
         d.idDecor = static_cast<int>(i);
         manager->decors.push_back(d);
@@ -270,7 +289,7 @@ void BuildDecorContent() {
     const Ref<DecorsManager> ref(manager);
     LevelLinks& links = LevelLinks::Get();
     links.decorObjects = [ref](LevelBuilder& builder) {
-        if (!ref) return DecorTemplates();
+        if (!ref) return DecorTemplates(kDecors[0]);
         ref->levelBuilder = &builder;  // the builder that runs, chosen when the scene starts
         return ref->WhatDecorToLoad();
     };
@@ -278,8 +297,7 @@ void BuildDecorContent() {
     links.selectedDecor = [ref] { return ref ? ref->LastLoadedDecor() : 0; };
     links.decorColorPatterns = [](int decor) -> std::vector<Themes> {
         if (decor < 0 || decor >= static_cast<int>(std::size(kDecors))) return {};
-        const DecorRow& r = kDecors[static_cast<size_t>(decor)];
-        return {Themes{r.ground, r.walls, Color::white(), r.walls, r.walls}};
+        return ColorPatterns(kDecors[static_cast<size_t>(decor)]);
     };
     // A trial decoration lasts for one level build.
     links.levelPlaced = [] {

@@ -82,6 +82,7 @@
 #include "runner/TimeAttackData.h"
 #include "runner/TimeAttackManager.h"
 #include "runner/TimeAttackPopUpState.h"
+#include "runner/TweakLightSettings.h"
 #include "screens/GameCanvas.h"
 #include "screens/GameIcons.h"
 #include "screens/HighScoreText.h"
@@ -811,6 +812,7 @@ void BuildCamera() {
     SceneObject* sun = W().CreateObject("Directional Light");
     sun->transform.SetEulerAngles({50, -30, 0});
     sun->AddComponent<Light>();
+    sun->AddComponent<TweakLightSettings>()->shadowStrength = 0.55f;  // soft shadows on the pale tiles
 }
 
 // The countdown wakes once the level builder it reads exists; the screens hold it from the start.

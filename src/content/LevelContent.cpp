@@ -10,6 +10,8 @@
 #include "content/ZooContent.h"
 #include "content/ZooMapContent.h"
 #include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "runner/FinalRoom.h"
 #include "runner/LdPattern.h"
@@ -62,17 +64,21 @@ Template ReadFixed(const std::string& name) {
 Template Room(const std::string& name, bool isFinalRoom) {
     Template base = Fixed(name);
     if (!base) return {};
-    return [base, isFinalRoom](Transform* parent) {
+    return [base, isFinalRoom, name](Transform* parent) {
         SceneObject* o = base(parent);
         if (!o) return o;
         if (auto* placer = o->GetComponent<PuckPlacer>()) placer->dontPlacePucks = true;
         auto* room = o->AddComponent<FinalRoom>();
         room->isFinalRoom = isFinalRoom;
         o->AddComponent<LightUp_Ground>();
+        // A bonus room's floor has a colour of its own.
+        const auto floor = isFinalRoom ? Material::Shared(ThemeFile::BonusMaterial(name)) : nullptr;
         if (const LdPattern* ld = o->GetComponent<LdPattern>(); ld && ld->ground) {
             room->groundBlock = ld->ground;
             for (Transform* t : ld->ground->transform.children()) {
                 SceneObject* cell = t->gameObject();
+                if (floor && cell->tag != "CubeHole")
+                    for (MeshRenderer* r : cell->GetComponentsInChildren<MeshRenderer>(true)) r->SetSharedMaterial(floor);
                 if (cell->tag == "LevelUpWall") cell->layer = 9;
                 if (cell->tag == "CubeHole") room->holes.emplace_back(cell);
             }
@@ -165,6 +171,7 @@ void ConfigureThemes(ThemeManager& themes) {
     for (const auto& e : d.errors) Log::Error(e);
     if (!d.themes.empty()) themes.ListThemes = d.themes;
     themes.gradientFinalPattern = d.gradient;
+    themes.finalPatternTheme = d.bonus;
 }
 
 void BuildLevelObjects() {

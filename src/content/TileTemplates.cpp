@@ -15,13 +15,16 @@
 #include "runner/CubeMultiplier.h"
 #include "runner/CubeVoid.h"
 #include "runner/DestructibleWall.h"
+#include "runner/Island_HideObjects.h"
 #include "runner/EaterSpecialTile.h"
 #include "runner/Key_InGame.h"
 #include "runner/PatternFactory.h"
 #include "runner/Puck.h"
 #include "runner/Teleport.h"
+#include "runner/TextureScroll.h"
 #include "runner/ThemeManager.h"
 #include "runner/WallBlockTile.h"
+#include "runner/WaterPlane.h"
 
 namespace content {
 namespace {
@@ -188,7 +191,26 @@ void RegisterTileTemplates() {
         return o;
     });
     Resources::RegisterTemplate("EndRing", [](Transform* parent) { return World::Get().CreateObject("EndRing", parent); });
-    for (const char* name : {"Decor_Ground", "Decor_Trees", "Decor_Rocks", "Decor_Water"})
+    // The ground of a decoration: the sea around the level, a group the decoration shows or hides.
+    Resources::RegisterTemplate("Decor_Ground", [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Decor_Ground", parent);
+        SceneObject* sea = World::Get().CreateObject("Sea", &o->transform);
+        sea->layer = kLayerIgnoreRay;
+        sea->transform.SetLocalPosition({0, 0, 180});
+        sea->transform.SetLocalScale({12, 1, 42});
+        auto* r = sea->AddComponent<MeshRenderer>();
+        r->primitive = PrimitiveType::Plane;
+        r->castShadows = false;
+        r->SetSharedMaterial(Material::Shared(kWaterMaterial));
+        r->sharedMaterial->mainTexture = "Water";
+        sea->AddComponent<WaterPlane>()->positionWaterY = -0.6f;
+        sea->AddComponent<TextureScroll>();
+        auto* hide = o->AddComponent<Island_HideObjects>();
+        hide->parentToHide = sea;
+        hide->showObjects = true;
+        return o;
+    });
+    for (const char* name : {"Decor_Trees", "Decor_Rocks", "Decor_Water"})
         Resources::RegisterTemplate(name, [name](Transform* parent) { return World::Get().CreateObject(name, parent); });
 }
 

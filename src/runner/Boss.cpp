@@ -145,19 +145,9 @@ void Boss::EnemyStartLookingForTarget() {
 
 void Boss::UpdateTarget() {
     if (target) return;
-    SceneObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    const glm::vec3 here = transform().position();
-    for (SceneObject* o : World::Get().FindGameObjectsWithTag(charactersTag)) {
-        const float d = glm::distance(here, o->transform.position());
-        if (d < best) {
-            best = d;
-            nearest = o;
-        }
-    }
-    if (!nearest || best > range) return;
-    auto* point = nearest->GetComponent<TargetPoint>();
-    target = point && point->targetTransform ? point->targetTransform.get() : nearest;
+    SceneObject* nearest = FindNearestTagged(charactersTag, transform().position(), range);
+    if (!nearest) return;
+    target = TargetPoint::AimOf(nearest);
     if (auto* warrior = nearest->GetComponent<CharacterWarrior>()) warrior->boss = this;
     OnFightStart.Raise();
 }

@@ -41,19 +41,7 @@ void CharacterWarrior::StopShooting() {
 
 void CharacterWarrior::UpdateTarget() {
     if (target || isBossalreadyKilled) return;
-    SceneObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    const glm::vec3 here = transform().position();
-    for (SceneObject* o : World::Get().FindGameObjectsWithTag(bossOrChestTag)) {
-        const float d = glm::distance(here, o->transform.position());
-        if (d < best) {
-            best = d;
-            nearest = o;
-        }
-    }
-    if (!nearest || best > range) return;
-    auto* point = nearest->GetComponent<TargetPoint>();
-    target = point && point->targetTransform ? point->targetTransform.get() : nearest;
+    target = TargetPoint::AimOf(FindNearestTagged(bossOrChestTag, transform().position(), range));
 }
 
 void CharacterWarrior::Update() {

@@ -28,10 +28,10 @@ const glm::quat kNoTurn(1, 0, 0, 0);
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
 // Position in a list of n; lists wrap both ways.
-int Wrap(int x, int n) { return ((x % n) + n) % n; }
+int Wrap(int64_t x, int n) { return static_cast<int>(((x % n) + n) % n); }
 
 // The template at x (wrapping), or nothing with an error when the list is empty.
-Template At(const std::vector<Template>& list, int x, const char* listName) {
+Template At(const std::vector<Template>& list, int64_t x, const char* listName) {
     if (list.empty()) {
         Log::Error("LEVELBUILDER >> the list ", listName, " is empty");
         return {};
@@ -176,7 +176,9 @@ Template LevelBuilder::TemplateOfPiece(int i) {
     }
     if (lvType == LevelType::TA) {
         Log::Info("LEVELBUILDER - Choosing Pattern in TIME ATTACK Patterns list");
-        return At(piecesTimeAttack, i + numberOfPatternsPerTimeAttack * (currentTimeAttack - 1) - 1, "piecesTimeAttack");
+        // In 64 bits: a time-attack level has no top, the list wraps.
+        const int64_t x = i + int64_t{numberOfPatternsPerTimeAttack} * (int64_t{currentTimeAttack} - 1) - 1;
+        return At(piecesTimeAttack, x, "piecesTimeAttack");
     }
     if (lvType == LevelType::Zoo) {
         Log::Info("LEVELBUILDER - Choosing Pattern in ZOO Patterns List");

@@ -47,11 +47,7 @@ public:
     void CalculateNumberOfPuck();
 };
 
-// Reference holders.
-class TargetPoint : public Component {
-public:
-    Ref<SceneObject> targetTransform;  // the aim point
-};
+// Reference holders (the shooters' aim point is TargetPoint, in its own header).
 class CubeGate : public Component {
 public:
     Ref<CubeAppear> cubeAppear;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Text.h"
+#include "platform/render/Material.h"
 #include "runner/PatternFile.h"
 
 bool ThemeFile::ParseColor(std::string_view s, Color& out) {
@@ -70,8 +71,19 @@ ThemeFileData ThemeFile::Parse(std::string_view text, const std::string& source)
                 g.keys.push_back({time, c});
             }
             if (!bad) d.gradient = g;
+        } else if (words[0] == "bonus:") {
+            for (size_t w = 1; w < words.size(); ++w) {
+                const size_t eq = words[w].find('=');
+                Color c;
+                if (eq == std::string_view::npos || eq == 0 || !ParseColor(words[w].substr(eq + 1), c)) {
+                    err("bad bonus colour \"", words[w], "\"");
+                    continue;
+                }
+                d.bonus.bonusColor.push_back(c);
+                d.bonus.bonusMat.push_back(Material::Shared(BonusMaterial(words[w].substr(0, eq))));
+            }
         } else {
-            err("expected \"theme:\" or \"gradient:\"");
+            err("expected \"theme:\", \"gradient:\" or \"bonus:\"");
         }
     }
     return d;

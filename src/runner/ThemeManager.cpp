@@ -25,6 +25,7 @@ void ThemeManager::SetLevelColors() {
         Log::Info("SELECTIONNED DECOR = 0 **** DEFAULT BACKGROUND");
         AssignThemeToLevel(lvNumForColor);
     }
+    finalPatternTheme.Apply();
 }
 
 void ThemeManager::AssignThemeToLevel(int num) {

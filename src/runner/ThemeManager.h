@@ -9,6 +9,7 @@
 
 #include "platform/render/Gradient.h"
 #include "platform/render/Material.h"
+#include "runner/FinalPatternColors.h"
 #include "runner/Themes.h"
 
 class LevelBuilder;
@@ -41,6 +42,8 @@ public:
     std::shared_ptr<Material> puckMat = Material::Shared(kPuckMaterial);
     std::shared_ptr<Material> endWallsMat = Material::Shared(kEndWallsMaterial);
     Ref<TrailRenderer> characterTrail;
+    // The bonus rooms' own colours, applied with the level's colours.
+    FinalPatternColors finalPatternTheme;
 
     void SetLevelColors();
     void AssignThemeToLevel(int num);

@@ -26,8 +26,8 @@ void TimeAttackData::Load() {
         "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement fileName = " + fileName};
     const std::string loading = "Time Attack Data does exist " + DataDir::path() + fileName;
     const int level = SaveFile<TimeAttackSerializable>(fileName).Load(creating, loading, {}).currentLevel;
-    // A level the game never writes (edited or damaged file): the nearest real level, the file as it is.
-    currentTimeAttackLevel->value = ClampedLevel(level);
+    // A level the game never writes (edited or damaged file): level 1, the file as it is.
+    currentTimeAttackLevel->value = std::max(level, 1);
     if (currentTimeAttackLevel->value != level)
         Log::Warning("Time Attack Data: level ", level, " in ", fileName, " is out of range, playing level ",
                      currentTimeAttackLevel->value);
@@ -35,8 +35,6 @@ void TimeAttackData::Load() {
 
 void TimeAttackData::SaveData() {
     Log::Info("savedFileName = ", fileName);
-    // Winning the last level keeps it as the current one rather than naming a level that does not exist.
-    currentTimeAttackLevel->value = ClampedLevel(currentTimeAttackLevel->value);
     SaveFile<TimeAttackSerializable>(fileName).Save(TimeAttackSerializable{currentTimeAttackLevel->value});
     Load();
 }

@@ -12,7 +12,8 @@ class TimeAttackData : public Component {
 public:
     static inline Ref<TimeAttackData> instance;
     static inline const std::string fileName = "/timeAttackData.dat";
-    // The time-attack levels there are: a level is kept within 1..lastLevel wherever it is set.
+    // The level counter shown beside the current level, and the top the add operations keep to.
+    // Winning goes on past it: the time-attack pattern list wraps.
     static constexpr int lastLevel = 30;
 
     SharedInt* currentTimeAttackLevel = &SharedInt::Get("variableTimeAttackLevel", 1);
@@ -24,6 +25,6 @@ public:
     void SaveData();
     void AddToTimeAttackLevel(int addamount);
 
-    // level + amount within 1..lastLevel, without overflow.
+    // level + amount within 1..lastLevel, without overflow (the add operations).
     static int ClampedLevel(int level, int addamount = 0);
 };

@@ -16,6 +16,7 @@
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
 #include "platform/core/Text.h"
+#include "platform/render/Material.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Text.h"
 #include "runner/EndOfRun.h"
@@ -23,6 +24,7 @@
 #include "runner/Player.h"
 #include "runner/TimeAttackData.h"
 #include "runner/TimeAttackManager.h"
+#include "runner/ThemeManager.h"
 #include "runner/TimeAttackSerializable.h"
 #include "screens/PanelProtectionLag.h"
 
@@ -280,4 +282,51 @@ TEST_F(GameScene, TimeRunningOutOnTheWayToTheFinalLineLosesTheRun) {
     EXPECT_EQ(top(), "Defeat");
     EXPECT_FALSE(player->atTheEnd);
     for (const auto& c : services.sdk().levelCalls) EXPECT_NE(c.kind, SimPublisherSdk::LevelKind::Completed);
+}
+
+// The level's look follows its decoration: decorations change every ten levels, each with two
+// colour patterns that alternate by level, and a sea of its own colour or none.
+TEST_F(GameScene, TheLevelTakesItsDecorationsColoursAndSea) {
+    struct Case {
+        int level;
+        bool sea;
+    };
+    Color walls[2];
+    for (const Case c : {Case{11, false}, Case{12, false}, Case{21, true}}) {
+        SCOPED_TRACE(c.level);
+        PlayerData d = PlayerData::NewFile();
+        d.bestLevelEver = c.level;
+        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+        world().Reset();
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+        SceneObject* sea = world().Find("DECOR_ROOT/Decor_Ground/Sea");
+        ASSERT_TRUE(sea != nullptr || !c.sea);
+        EXPECT_EQ(sea != nullptr && sea->activeInHierarchy(), c.sea);
+        if (c.sea) {
+            EXPECT_FLOAT_EQ(sea->transform.position().y, -0.6f);
+        }
+        if (c.level < 21) walls[c.level % 2] = Material::Shared(ThemeManager::kWallsMaterial)->color;
+    }
+    EXPECT_NE(walls[0], walls[1]);  // levels 11 and 12 share a decoration, not a pattern
+}
+
+// Time attack has no last level: past the thirtieth the pattern list starts again.
+TEST_F(GameScene, TimeAttackGoesOnPastTheLastListedLevel) {
+    std::vector<std::string> pieces[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(SaveFile<TimeAttackSerializable>(TimeAttackData::fileName).Save({i == 0 ? 1 : 31}));
+        world().Reset();
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+        EnterTimeAttack();
+        LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
+        EXPECT_EQ(builder->currentTimeAttack, i == 0 ? 1 : 31);
+        for (Transform* t : world().Find("LEVEL_PATTERNS")->transform.children())
+            pieces[i].push_back(t->gameObject()->name);
+    }
+    EXPECT_FALSE(pieces[0].empty());
+    EXPECT_EQ(pieces[0], pieces[1]);
 }

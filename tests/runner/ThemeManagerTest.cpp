@@ -72,15 +72,20 @@ TEST(ThemeFileTest, ReadsThemesAndGradientAndReportsBadLines) {
     ThemeFileData d = ThemeFile::Parse(
         "# c\ntheme: ground=#ff0000 walls=#00ff00 arrow=#0000ff puck=#ffffff endWalls=#00000080\n"
         "theme: ground=#ff0000\ntheme: ground=#zz0000 walls=#000000 arrow=#000000 puck=#000000 endWalls=#000000\n"
-        "gradient: 0=#000000 1=#ffffff\n",
+        "gradient: 0=#000000 1=#ffffff\nbonus: ChestRoom=#ff0000 CageRoom=red\n",
         "themes.txt");
     ASSERT_EQ(d.themes.size(), 1u);
     EXPECT_EQ(d.themes[0].walls, Color::green());
     EXPECT_NEAR(d.themes[0].endWalls.a, 128.0f / 255.0f, 1e-6f);
     EXPECT_EQ(d.gradient.Evaluate(0.5f), Color(0.5f, 0.5f, 0.5f, 1));
-    ASSERT_EQ(d.errors.size(), 2u);
+    ASSERT_EQ(d.errors.size(), 3u);
     EXPECT_NE(d.errors[0].find("themes.txt:3: a theme needs its five colours"), std::string::npos);
     EXPECT_NE(d.errors[1].find("themes.txt:4: bad colour"), std::string::npos);
+    EXPECT_NE(d.errors[2].find("themes.txt:6: bad bonus colour \"CageRoom=red\""), std::string::npos);
+    // The bonus rooms' floors take their colours with the level's.
+    ASSERT_EQ(d.bonus.bonusMat.size(), 1u);
+    d.bonus.Apply();
+    EXPECT_EQ(Material::Shared(ThemeFile::BonusMaterial("ChestRoom"))->color, Color::red());
 }
 
 }  // namespace

@@ -202,11 +202,11 @@ TEST_F(TimeAttackSave, TheLevelStaysWithinTheLevelsThatExist) {
         EXPECT_EQ(LevelInFile(), c.expected);
     }
     EXPECT_EQ(told, static_cast<int>(std::size(cases)));
-    // Winning the last level keeps it the current one: the level road adds one and saves.
+    // Winning level 30 goes on to 31: the level road adds one and saves, with no top.
     data->currentTimeAttackLevel->value = 31;
     data->SaveData();
-    EXPECT_EQ(data->GetCurrentLevel(), 30);
-    EXPECT_EQ(LevelInFile(), 30);
+    EXPECT_EQ(data->GetCurrentLevel(), 31);
+    EXPECT_EQ(LevelInFile(), 31);
 }
 
 TEST_F(TimeAttackSave, ADamagedFileIsKeptAsideAndAnOutOfRangeLevelIsNotWrittenOver) {
@@ -217,16 +217,16 @@ TEST_F(TimeAttackSave, ADamagedFileIsKeptAsideAndAnOutOfRangeLevelIsNotWrittenOv
     EXPECT_TRUE(atomic_file::Read(Path() + ".corrupt"));
     EXPECT_EQ(LevelInFile(), 1);
 
-    // A well-formed record naming a level that does not exist: the nearest level is played, and the
-    // file is left as it is until the next save.
-    for (const auto& [inFile, played] : {std::pair{0, 1}, {-7, 1}, {1000, 30}}) {
+    // A well-formed record naming a level below 1: level 1 is played, and the file is left as it is
+    // until the next save. Levels past 30 are real (the pattern list wraps).
+    for (const auto& [inFile, played] : {std::pair{0, 1}, {-7, 1}, {1000, 1000}}) {
         SCOPED_TRACE(inFile);
         world().Reset();
         ASSERT_TRUE(SaveFile<TimeAttackSerializable>(TimeAttackData::fileName).Save({inFile}));
         log.Clear();
         EXPECT_EQ(Wake()->GetCurrentLevel(), played);
         EXPECT_EQ(LevelInFile(), inFile);
-        EXPECT_EQ(log.Count("out of range"), 1);
+        EXPECT_EQ(log.Count("out of range"), inFile < 1 ? 1 : 0);
     }
 }
 
