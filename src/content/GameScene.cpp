@@ -743,12 +743,12 @@ void BuildPlayer() {
     carrier->objectToFollow = holder;
     SceneObject* model = W().CreateObject("Model", &carrier->transform());
     carrier->charRotationOffset = model;
-    // The character's body: a magenta capsule, its feet at the pivot.
+    // The character's body: the magenta bean of the Character model, its feet at the pivot.
     SceneObject* body = W().CreateObject("Body", &model->transform);
     body->transform.SetLocalPosition({0, 0.5f, 0});
     body->transform.SetLocalScale({0.7f, 0.5f, 0.7f});
     auto* bodyRenderer = body->AddComponent<MeshRenderer>();
-    bodyRenderer->primitive = PrimitiveType::Capsule;
+    bodyRenderer->UseModel("Character");
     bodyRenderer->SetSharedMaterial(Material::Create("Character", Color(0.85f, 0.2f, 0.6f)));
     carrier->character = body;
     auto* player = po->AddComponent<Player>();

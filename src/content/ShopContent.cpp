@@ -120,8 +120,8 @@ SceneObject* Primitive(const std::string& name, Transform* parent, PrimitiveType
     return o;
 }
 
-// A skin's model: the hero's capsule in the skin's colour (its pivot at the capsule's centre, where
-// the default body stands), with a cap from skin 1 on. Skins 0 and 33 carry a second look.
+// A skin's model: the skin's model in the skin's colour (its pivot at the body's centre, where the
+// default body stands). Skins 0 and 33 carry a second look.
 Template SkinModel(int i, Color color) {
     return [i, color](Transform* parent) {
         SceneObject* o = W().CreateObject(SkinName(i), parent);
@@ -130,9 +130,7 @@ Template SkinModel(int i, Color color) {
         const std::string mat = "Skin_" + std::to_string(i);
         SceneObject* body = Primitive("Body", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
                                       {0.7f, 0.5f, 0.7f}, mat, color);
-        if (i > 0)
-            Primitive("Cap", &body->transform, PrimitiveType::Sphere, {0, 0.9f, 0}, {0.8f, 0.5f, 0.8f},
-                      mat + "_Cap", Color(color.r * 0.6f, color.g * 0.6f, color.b * 0.6f));
+        body->GetComponent<MeshRenderer>()->UseModel(SkinName(i));  // its headwear and looks come with it
         if (i == 0 || i == 33) {
             SceneObject* alt = Primitive("Alternative", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
                                          {0.6f, 0.5f, 0.6f}, mat + "_Alt", Color(1.0f, 0.55f, 0.75f));
@@ -162,6 +160,7 @@ Template PuckModel(int i, Color color) {
             auto m = Material::Shared("PuckSkin_" + std::to_string(i));
             m->color = color;
             r->SetSharedMaterial(m);
+            r->UseModel(PuckName(i));
             if (i % 3 == 0) r->meshSize.y *= 1.4f;
         }
         if (!o->GetComponent<Puck>()) o->AddComponent<Puck>();

@@ -40,6 +40,7 @@ struct TileKind {
     glm::vec3 size;
     bool trigger;
     const char* material;  // nullptr: not drawn
+    const char* model = nullptr;  // the model it is drawn with (nullptr: a plain box)
     std::shared_ptr<Material> resolved = nullptr;  // `material` looked up once, by Reg
 };
 
@@ -57,6 +58,7 @@ SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
         r->SetSharedMaterial(t.resolved ? t.resolved : Material::Shared(t.material));
         r->meshCenter = t.center;
         r->meshSize = t.size;
+        if (t.model) r->UseModel(t.model);
     }
     return o;
 }
@@ -89,46 +91,48 @@ void Reg(const char* name, TileKind kind) {
 
 void RegisterTileTemplates() {
     Material::Shared(kHoles)->color = Color(0.12f, 0.12f, 0.16f);  // dark pits, whatever the theme
-    Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround});
-    Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
-    Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls});
+    Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround, "Floor"});
+    Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+    Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
-    Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows});
-    Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls});
-    Reg<Teleport>(tiles::kTeleport, {"Teleport", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows, "Arrow"});
+    Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls, "CornerWall"});
+    Reg<Teleport>(tiles::kTeleport, {"Teleport", kLayerWall, kUp, kUnit, false, kArrows, "Teleport"});
     // The appearing cube: a trigger the runner raises onto the walls' layer once the character has
     // left it; its visible part rises with it.
     Resources::RegisterTemplate(tiles::kAppear, [](Transform* parent) {
         SceneObject* o = Tile(parent, "CubeAppear", {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, nullptr});
         SceneObject* part = World::Get().CreateObject("MovingPart", &o->transform);
         part->transform.SetLocalPosition(kUp);
-        part->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared(kWalls));
+        auto* drawn = part->AddComponent<MeshRenderer>();
+        drawn->SetSharedMaterial(Material::Shared(kWalls));
+        drawn->UseModel("Wall");
         o->AddComponent<CubeAppear>()->movingPart = part;
         return o;
     });
-    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, kHoles});
+    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, kHoles, "Hole"});
     Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles});
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
-    Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows, "BuyPuck"});
     // Crates: the same component; the tag tells the character whether it explodes or is pushed. A
     // plain crate breaks whenever it is hit with a run-up; a sliding crate only when a wall stands
     // behind it, which the character looks at as it plans.
     Resources::RegisterTemplate(tiles::kCrate, [](Transform* parent) {
-        SceneObject* o = Tile(parent, "DestructibleWall", {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls});
+        SceneObject* o = Tile(parent, "DestructibleWall", {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls, "Crate"});
         o->AddComponent<DestructibleWall>()->readyToDestruct = true;
         return o;
     });
     Resources::RegisterTemplate(tiles::kSlidingCrate, [](Transform* parent) {
-        SceneObject* o = Tile(parent, "DestructibleSlidingWall", {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls});
+        SceneObject* o = Tile(parent, "DestructibleSlidingWall", {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls, "SlidingCrate"});
         o->AddComponent<DestructibleWall>()->speedSlidingWall = runner::kSlidingCrateSpeed;
         return o;
     });
     Resources::RegisterTemplate(tiles::kWallBlock, [](Transform* parent) {
-        SceneObject* o = Tile(parent, "WallBlock", {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls});
+        SceneObject* o = Tile(parent, "WallBlock", {"WallBlock", kLayerWall, kUp, kUnit, false, kEndWalls, "WallBlock"});
         o->AddComponent<WallBlockTile>()->sizeInPuckNumber = runner::kWallBlockPrice;
         return o;
     });
-    Reg<CubeMultiplier>(tiles::kMultiplier, {"CubeMultiplier", kLayerWall, kUp, kUnit, false, kArrows});
+    Reg<CubeMultiplier>(tiles::kMultiplier, {"CubeMultiplier", kLayerWall, kUp, kUnit, false, kArrows, "Multiplier"});
     // The eater sits under the floor on the special tiles' layer, where the stopped character's ray finds it.
     Resources::RegisterTemplate(tiles::kEater, [](Transform* parent) {
         SceneObject* o = Tile(parent, "Eater", {"Untagged", kLayerSpecial, {0, -1.0f, 0}, kUnit, false, nullptr});
@@ -138,7 +142,7 @@ void RegisterTileTemplates() {
         return o;
     });
     Reg(tiles::kEndEntrance, {"EndEntranceBlock", kLayerWall, kUp, kUnit, true, nullptr});
-    Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls});
+    Reg(tiles::kHoleVictory, {"CubeHoleVictory", kLayerWall, kUp, kUnit, false, kEndWalls, "EndWall"});
     // The bridge's end tiles: the sliding ray meets their box, the character stands on them, so they
     // are drawn as a plate on the floor.
     for (auto [name, tag] : {std::pair{tiles::kBridgeEntry, "BridgeSplineEntrance"}, std::pair{tiles::kBridgeExit, "BridgeSplineExit"}})
@@ -148,6 +152,7 @@ void RegisterTileTemplates() {
             plate->SetSharedMaterial(Material::Shared(kArrows));
             plate->meshCenter = {0, 0.02f, 0};
             plate->meshSize = {0.9f, 0.04f, 0.9f};
+            plate->UseModel("BridgePlate");
             return o;
         });
 
@@ -156,10 +161,7 @@ void RegisterTileTemplates() {
         Resources::RegisterTemplate(name, [name](Transform* parent) {
             SceneObject* o = Tile(parent, name, {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
                                                  ThemeManager::kPuckMaterial});
-            // A cylinder is two units tall at scale 1: halve the height to keep the disc's thickness.
-            auto* r = o->GetComponent<MeshRenderer>();
-            r->primitive = PrimitiveType::Cylinder;
-            r->meshSize.y *= 0.5f;
+            o->GetComponent<MeshRenderer>()->UseModel(name);
             o->AddComponent<Puck>();
             return o;
         });
@@ -175,7 +177,7 @@ void RegisterTileTemplates() {
         Resources::RegisterTemplate(name, [name](Transform* parent) {
             SceneObject* o = World::Get().CreateObject(name, parent);
             o->tag = "Border";
-            Tile(&o->transform, "Wall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls});
+            Tile(&o->transform, "Wall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
             return o;
         });
     // The opening of a back wall: a border with no wall in it.

@@ -1,5 +1,6 @@
 #include "app/render/GlRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -7,14 +8,17 @@
 #include <GL/glext.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/render/Models.h"
 #include "platform/core/Log.h"
 
 namespace {
 
-// Per instance: model matrix (locations 2-5), normal matrix (6-8), colour (9).
+// Per vertex: position, normal, colour (10; alpha: how far the instance's colour tints it). Per
+// instance: model matrix (locations 2-5), normal matrix (6-8), colour (9).
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+layout(location = 10) in vec4 aColor;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
@@ -23,7 +27,7 @@ out vec3 vNormal;
 out vec4 vColor;
 void main() {
     vNormal = iNormal * aNormal;
-    vColor = iColor;
+    vColor = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aColor.a), iColor.a);
     gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
 })";
 
@@ -120,45 +124,10 @@ bool GlRenderer::Init() {
     meshProgram_ = Link(kMeshVertex, kMeshFragment);
     uiProgram_ = Link(kUiVertex, kUiFragment);
     if (!meshProgram_ || !uiProgram_) return false;
-    for (size_t i = 0; i < meshes_.size(); ++i) {
-        const MeshData data = BuildPrimitive(static_cast<PrimitiveShape>(i));
-        std::vector<float> interleaved;
-        interleaved.reserve(data.positions.size() * 6);
-        for (size_t v = 0; v < data.positions.size(); ++v) {
-            interleaved.insert(interleaved.end(), {data.positions[v].x, data.positions[v].y, data.positions[v].z,
-                                                   data.normals[v].x, data.normals[v].y, data.normals[v].z});
-        }
-        Mesh& m = meshes_[i];
-        m.count = static_cast<int>(data.positions.size());
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
-                     GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), Offset(3 * sizeof(float)));
-        glGenBuffers(1, &m.instances);
-        glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-        const GLsizei stride = sizeof(MeshInstance);
-        for (int c = 0; c < 4; ++c) {
-            glEnableVertexAttribArray(2 + c);
-            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                  Offset(offsetof(MeshInstance, model) + sizeof(glm::vec4) * static_cast<size_t>(c)));
-            glVertexAttribDivisor(2 + c, 1);
-        }
-        for (int c = 0; c < 3; ++c) {
-            glEnableVertexAttribArray(6 + c);
-            glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                  Offset(offsetof(MeshInstance, normal) + sizeof(glm::vec3) * static_cast<size_t>(c)));
-            glVertexAttribDivisor(6 + c, 1);
-        }
-        glEnableVertexAttribArray(9);
-        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshInstance, color)));
-        glVertexAttribDivisor(9, 1);
-    }
+    const ModelLibrary& models = ModelLibrary::Get();
+    meshes_.resize(kPrimitiveMeshes + models.size());
+    for (size_t i = 0; i < kPrimitiveMeshes; ++i) Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveShape>(i)));
+    for (size_t i = 0; i < models.size(); ++i) Upload(meshes_[kPrimitiveMeshes + i], models.mesh(i));
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -174,6 +143,50 @@ bool GlRenderer::Init() {
     const uint32_t white = 0xffffffffu;
     white_ = CreateTexture(1, 1, &white);
     return true;
+}
+
+void GlRenderer::Upload(Mesh& m, const MeshData& data) {
+    std::vector<float> interleaved;
+    interleaved.reserve(data.positions.size() * 10);
+    const bool colored = data.colors.size() == data.positions.size();
+    for (size_t v = 0; v < data.positions.size(); ++v) {
+        const glm::vec4 c = colored ? data.colors[v] : glm::vec4(1);
+        interleaved.insert(interleaved.end(), {data.positions[v].x, data.positions[v].y, data.positions[v].z,
+                                               data.normals[v].x, data.normals[v].y, data.normals[v].z, c.r, c.g,
+                                               c.b, c.a});
+    }
+    m.count = static_cast<int>(data.positions.size());
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei vstride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vstride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vstride, Offset(3 * sizeof(float)));
+    glEnableVertexAttribArray(10);
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, vstride, Offset(6 * sizeof(float)));
+    glGenBuffers(1, &m.instances);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    const GLsizei stride = sizeof(MeshInstance);
+    for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(2 + c);
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(MeshInstance, model) + sizeof(glm::vec4) * static_cast<size_t>(c)));
+        glVertexAttribDivisor(2 + c, 1);
+    }
+    for (int c = 0; c < 3; ++c) {
+        glEnableVertexAttribArray(6 + c);
+        glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(MeshInstance, normal) + sizeof(glm::vec3) * static_cast<size_t>(c)));
+        glVertexAttribDivisor(6 + c, 1);
+    }
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshInstance, color)));
+    glVertexAttribDivisor(9, 1);
 }
 
 unsigned GlRenderer::CreateTexture(int width, int height, const void* pixels) {
@@ -227,7 +240,8 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
     // Closed meshes hide their back faces (half the rasterizing); the view's mirror flips the winding.
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);
-    for (size_t i = 0; i < meshes_.size(); ++i) {
+    const size_t n = std::min({meshes_.size(), opaque.size(), transparent.size()});
+    for (size_t i = 0; i < n; ++i) {
         const auto shape = static_cast<PrimitiveShape>(i);
         if (shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad) {
             glDisable(GL_CULL_FACE);
@@ -238,7 +252,7 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
     }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    for (size_t i = 0; i < meshes_.size(); ++i) DrawBatch(meshes_[i], transparent[i]);
+    for (size_t i = 0; i < n; ++i) DrawBatch(meshes_[i], transparent[i]);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -15,8 +15,10 @@ struct MeshInstance {
     glm::vec4 color;
 };
 
-// Instances grouped by shape; the drawer fills and reuses them.
-using MeshBatches = std::array<std::vector<MeshInstance>, static_cast<size_t>(PrimitiveShape::Count)>;
+// Instances grouped by mesh: the primitive shapes first (by PrimitiveShape), then the models of the
+// model library (kPrimitiveMeshes + the model's index). The drawer fills and reuses them.
+using MeshBatches = std::vector<std::vector<MeshInstance>>;
+constexpr size_t kPrimitiveMeshes = static_cast<size_t>(PrimitiveShape::Count);
 
 struct CameraView {
     glm::mat4 view{1.0f};
@@ -72,6 +74,7 @@ private:
     unsigned meshProgram_ = 0, uiProgram_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;
     size_t uiCapacity_ = 0;
-    std::array<Mesh, static_cast<size_t>(PrimitiveShape::Count)> meshes_{};
+    void Upload(Mesh& m, const MeshData& data);
+    std::vector<Mesh> meshes_;
     int width_ = 0, height_ = 0;
 };

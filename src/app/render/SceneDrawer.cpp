@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/render/Models.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -16,17 +17,22 @@
 
 namespace {
 
-PrimitiveShape ShapeOf(PrimitiveType t) {
-    switch (t) {
-        case PrimitiveType::Sphere: return PrimitiveShape::Sphere;
-        case PrimitiveType::Cylinder: return PrimitiveShape::Cylinder;
-        case PrimitiveType::Capsule: return PrimitiveShape::Capsule;
-        case PrimitiveType::Plane: return PrimitiveShape::Plane;
-        case PrimitiveType::Quad: return PrimitiveShape::Quad;
-        case PrimitiveType::Cube:
-        case PrimitiveType::None: break;  // named meshes show as boxes
+// The batch a renderer's mesh goes to: its model when it names one, else its primitive.
+size_t MeshIndexOf(const MeshRenderer& mr) {
+    if (mr.primitive == PrimitiveType::None && !mr.mesh.empty()) {
+        const int model = ModelLibrary::Get().Find(mr.mesh);
+        if (model >= 0) return kPrimitiveMeshes + static_cast<size_t>(model);
     }
-    return PrimitiveShape::Cube;
+    switch (mr.primitive) {
+        case PrimitiveType::Sphere: return static_cast<size_t>(PrimitiveShape::Sphere);
+        case PrimitiveType::Cylinder: return static_cast<size_t>(PrimitiveShape::Cylinder);
+        case PrimitiveType::Capsule: return static_cast<size_t>(PrimitiveShape::Capsule);
+        case PrimitiveType::Plane: return static_cast<size_t>(PrimitiveShape::Plane);
+        case PrimitiveType::Quad: return static_cast<size_t>(PrimitiveShape::Quad);
+        case PrimitiveType::Cube:
+        case PrimitiveType::None: break;  // a name without a model shows as a box
+    }
+    return static_cast<size_t>(PrimitiveShape::Cube);
 }
 
 // A fixed spread of directions for the particles of one burst, from the particle's index.
@@ -50,6 +56,9 @@ size_t SceneDrawer::instanceCount() const {
 }
 
 void SceneDrawer::Collect(float aspect) {
+    const size_t meshes = kPrimitiveMeshes + ModelLibrary::Get().size();
+    opaque.resize(meshes);
+    transparent.resize(meshes);
     for (auto& b : opaque) b.clear();
     for (auto& b : transparent) b.clear();
     particles_.clear();
@@ -97,7 +106,7 @@ void SceneDrawer::Visit(const SceneObject* obj) {
             if (mr->meshCenter != glm::vec3(0.0f) || mr->meshSize != glm::vec3(1.0f))
                 m = m * glm::translate(glm::mat4(1.0f), mr->meshCenter) * glm::scale(glm::mat4(1.0f), mr->meshSize);
             const Color col = mr->sharedMaterial ? mr->sharedMaterial->color : Color::white();
-            auto& batch = (col.a < 0.999f ? transparent : opaque)[static_cast<size_t>(ShapeOf(mr->primitive))];
+            auto& batch = (col.a < 0.999f ? transparent : opaque)[MeshIndexOf(*mr)];
             batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
             if (ps->isEmitting()) particles_.push_back(ps);

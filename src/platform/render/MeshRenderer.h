@@ -22,6 +22,12 @@ public:
     glm::vec3 meshCenter{0.0f};
     glm::vec3 meshSize{1.0f};
 
+    // Draws the named model instead of a primitive (a name no model has shows as a box).
+    void UseModel(std::string name) {
+        primitive = PrimitiveType::None;
+        mesh = std::move(name);
+    }
+
     Material& material();
     bool hasOwnMaterial() const { return ownMaterial_; }
     void SetSharedMaterial(std::shared_ptr<Material> m) {

@@ -1,0 +1,25 @@
+#pragma once
+// Generated meshes for the models' parts, built at their real size (a rounded corner stays round
+// whatever the box's proportions): boxes with rounded edges, bevelled cylinders, cones, spheres,
+// capsules, tori and extruded outlines. Y is up; every shape is centred on the origin.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/render/PrimitiveMesh.h"
+
+namespace shapes {
+
+MeshData Box(glm::vec3 size);
+MeshData RoundBox(glm::vec3 size, float radius, int arcSteps = 2);
+// Diameter size.x by size.z, height size.y; `bevel` rounds both rims; `top` is the top's share of
+// the bottom radius (1: a cylinder, 0: a cone's point).
+MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices);
+MeshData Sphere(glm::vec3 size, int slices);
+MeshData Capsule(glm::vec3 size, int slices);  // size.y is the whole height, caps included
+// A ring lying flat: outer diameter size.x by size.z, the tube `tube` wide (radius) and size.y tall.
+MeshData Torus(glm::vec3 size, float tube, int slices);
+// A flat outline (x, z points, either winding) raised size.y high; size.x and size.z scale it.
+MeshData Extrude(const std::vector<glm::vec2>& outline, glm::vec3 size);
+
+}  // namespace shapes

@@ -1,0 +1,111 @@
+#include "app/render/ModelPreview.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/render/GlRenderer.h"
+#include "app/render/Models.h"
+
+ModelPreview::~ModelPreview() {
+    for (auto& [key, t] : cache_) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.texture);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+}
+
+bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t) {
+    const ModelLibrary& lib = ModelLibrary::Get();
+    const int index = lib.Find(model);
+    if (index < 0) return false;
+    if (!t.fbo) {
+        glGenFramebuffers(1, &t.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glGenTextures(1, &t.texture);
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.size, t.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size, t.size);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+
+    // The model at its authored size (the unit mesh times the scale it undoes), framed by its bounds.
+    const ModelDef& def = lib.def(static_cast<size_t>(index));
+    const glm::vec3 center = (def.boundsMin + def.boundsMax) * 0.5f;
+    const float radius = std::max(glm::length(def.boundsMax - def.boundsMin) * 0.5f, 1e-3f);
+    CameraView cam;
+    const glm::vec3 eye = center + glm::normalize(glm::vec3(0.45f, 0.5f, 1.0f)) * radius * 4.0f;
+    cam.view = glm::lookAt(eye, center, {0, 1, 0});
+    // Drawn upside down, so the texture's first row is the picture's top, as the UI's textures are;
+    // the flip turns the triangles' winding round.
+    cam.projection = glm::scale(glm::mat4(1), glm::vec3(1, -1, 1)) *
+                     glm::ortho(-radius, radius, -radius, radius, radius, radius * 8);
+    cam.clearColor = glm::vec4(0);
+    cam.mirrored = true;
+    LightSetup light;
+    light.direction = glm::normalize(glm::vec3(-0.4f, -1.0f, -0.6f));
+    MeshBatches opaque(kPrimitiveMeshes + lib.size()), transparent(opaque.size());
+    const glm::mat4 m = glm::scale(glm::mat4(1), def.unscale);
+    opaque[kPrimitiveMeshes + static_cast<size_t>(index)].push_back(
+        {m, glm::transpose(glm::inverse(glm::mat3(m))), glm::vec4(glm::vec3(color), 1)});
+    gl_.BeginFrame(t.size, t.size, cam);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.DrawMeshes(opaque, transparent, cam, light);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return true;
+}
+
+unsigned ModelPreview::Texture(const std::string& model, glm::vec4 color, int size) {
+    char key[96];
+    std::snprintf(key, sizeof key, "|%.3f,%.3f,%.3f|%d", color.r, color.g, color.b, size);
+    auto [it, fresh] = cache_.try_emplace(model + key);
+    Target& t = it->second;
+    if (fresh) {
+        t.size = std::clamp(size, 16, 1024);
+        if (!Render(model, color, t)) {
+            cache_.erase(it);
+            return 0;
+        }
+    }
+    return t.texture;
+}
+
+std::vector<uint8_t> ModelPreview::Pixels(const std::string& model, glm::vec4 color, int size) {
+    Target t;
+    t.size = std::clamp(size, 16, 2048);
+    std::vector<uint8_t> px;
+    if (Render(model, color, t)) {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        px.resize(static_cast<size_t>(t.size) * static_cast<size_t>(t.size) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, t.size, t.size, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+    }
+    if (t.fbo) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.texture);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    return px;
+}

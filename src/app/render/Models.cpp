@@ -1,0 +1,252 @@
+#include "app/render/Models.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/render/MeshShapes.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+bool ReadFloats(std::istringstream& in, float* out, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!(in >> out[i]) || !std::isfinite(out[i])) return false;
+    return true;
+}
+
+bool ReadVec(std::istringstream& in, glm::vec3& v) {
+    float f[3];
+    if (!ReadFloats(in, f, 3)) return false;
+    v = {f[0], f[1], f[2]};
+    return true;
+}
+
+bool ReadHex(const std::string& s, glm::vec3& c) {
+    if (s.size() != 6) return false;
+    unsigned v = 0;
+    for (char ch : s) {
+        const int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        if (d < 0) return false;
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    c = glm::vec3((v >> 16) & 255, (v >> 8) & 255, v & 255) / 255.0f;
+    return true;
+}
+
+const std::set<std::string> kShapes = {"box", "roundbox", "cylinder", "cone", "sphere", "capsule", "torus", "extrude"};
+
+// One `part` line after its keyword; empty on success, else why not.
+std::string ReadPart(std::istringstream& in, ModelPart& p) {
+    if (!(in >> p.shape) || !kShapes.count(p.shape)) return "unknown shape '" + p.shape + "'";
+    std::string key, pending;
+    while (!pending.empty() || (in >> key)) {
+        if (!pending.empty()) key = std::exchange(pending, {});
+        bool ok = true;
+        if (key == "size") {
+            ok = ReadVec(in, p.size) && p.size.x > 0 && p.size.y > 0 && p.size.z > 0;
+        } else if (key == "at") {
+            ok = ReadVec(in, p.at);
+        } else if (key == "rot") {
+            ok = ReadVec(in, p.rotation);
+        } else if (key == "radius") {
+            ok = ReadFloats(in, &p.radius, 1) && p.radius >= 0;
+        } else if (key == "top") {
+            ok = ReadFloats(in, &p.top, 1) && p.top >= 0;
+        } else if (key == "tint") {
+            ok = ReadFloats(in, &p.tint, 1);
+            p.color = glm::vec3(p.tint);
+            p.tint = 1;
+        } else if (key == "color") {
+            std::string hex;
+            ok = (in >> hex) && ReadHex(hex, p.color);
+            p.tint = 0;
+        } else if (key == "segments") {
+            ok = static_cast<bool>(in >> p.segments) && p.segments >= 3 && p.segments <= 64;
+        } else if (key == "points") {
+            // Numbers up to the next key or the end of the line, taken in pairs.
+            std::vector<float> v;
+            std::string tok;
+            while (in >> tok) {
+                char* end = nullptr;
+                const float f = std::strtof(tok.c_str(), &end);
+                if (end == tok.c_str() || *end != '\0') {
+                    pending = tok;
+                    break;
+                }
+                v.push_back(f);
+            }
+            for (size_t i = 0; i + 1 < v.size(); i += 2) p.points.push_back({v[i], v[i + 1]});
+            ok = v.size() % 2 == 0 && p.points.size() >= 3 &&
+                 std::all_of(v.begin(), v.end(), [](float f) { return std::isfinite(f); });
+        } else {
+            return "unknown key '" + key + "'";
+        }
+        if (!ok) return "bad value for '" + key + "'";
+    }
+    if (p.shape == "extrude" && p.points.size() < 3) return "an extrude needs points";
+    return {};
+}
+
+MeshData PartMesh(const ModelPart& p) {
+    using namespace shapes;
+    if (p.shape == "roundbox") return RoundBox(p.size, p.radius, 2);
+    if (p.shape == "cylinder") return Cylinder(p.size, p.radius, p.top < 0 ? 1 : p.top, p.segments);
+    if (p.shape == "cone") return Cylinder(p.size, p.radius, p.top < 0 ? 0 : p.top, p.segments);
+    if (p.shape == "sphere") return Sphere(p.size, p.segments);
+    if (p.shape == "capsule") return Capsule(p.size, p.segments);
+    if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, p.segments);
+    if (p.shape == "extrude") return Extrude(p.points, p.size);
+    return Box(p.size);
+}
+
+// The engine's rotation order: Z, then X, then Y.
+glm::mat4 Rotation(glm::vec3 deg) {
+    const glm::vec3 r = glm::radians(deg);
+    return glm::rotate(glm::mat4(1), r.y, {0, 1, 0}) * glm::rotate(glm::mat4(1), r.x, {1, 0, 0}) *
+           glm::rotate(glm::mat4(1), r.z, {0, 0, 1});
+}
+
+void AddParts(const ModelDef& def, const std::map<std::string, ModelDef>& all, std::set<std::string>& open,
+              MeshData& out) {
+    if (!open.insert(def.name).second) return;  // an include cycle
+    for (const std::string& inc : def.includes) {
+        auto it = all.find(inc);
+        if (it != all.end()) AddParts(it->second, all, open, out);
+    }
+    for (const ModelPart& p : def.parts) {
+        const MeshData m = PartMesh(p);
+        const glm::mat4 t = glm::translate(glm::mat4(1), p.at) * Rotation(p.rotation);
+        const glm::mat3 r(t);
+        for (size_t i = 0; i < m.positions.size(); ++i) {
+            out.positions.push_back(glm::vec3(t * glm::vec4(m.positions[i], 1)));
+            out.normals.push_back(glm::normalize(r * m.normals[i]));
+            out.colors.push_back(glm::vec4(p.color, p.tint));
+        }
+    }
+    open.erase(def.name);
+}
+
+}  // namespace
+
+std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors) {
+    std::vector<ModelDef> out;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    ModelDef cur;
+    bool inModel = false, bad = false;
+    auto fail = [&](const std::string& why) {
+        errors.lines.push_back(file + ":" + std::to_string(number) + ": " + why);
+        bad = true;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word)) continue;
+        if (word == "model") {
+            if (inModel) fail("model '" + cur.name + "' has no end");
+            cur = ModelDef{};
+            bad = false;
+            inModel = static_cast<bool>(in >> cur.name);
+            if (!inModel) fail("a model needs a name");
+            continue;
+        }
+        if (!inModel) {
+            fail("'" + word + "' outside a model");
+            continue;
+        }
+        if (word == "end") {
+            if (!bad && cur.parts.empty() && cur.includes.empty()) fail("model '" + cur.name + "' has no parts");
+            if (!bad) out.push_back(cur);
+            inModel = false;
+        } else if (word == "bounds") {
+            glm::vec3 a, b;
+            if (!ReadVec(in, a) || !ReadVec(in, b) || glm::any(glm::greaterThanEqual(a, b))) {
+                fail("bad bounds");
+            } else {
+                cur.boundsMin = a;
+                cur.boundsMax = b;
+            }
+        } else if (word == "unscale") {
+            glm::vec3 s;
+            if (!ReadVec(in, s) || s.x <= 0 || s.y <= 0 || s.z <= 0) {
+                fail("bad unscale");
+            } else {
+                cur.unscale = s;
+            }
+        } else if (word == "include") {
+            std::string name;
+            if (!(in >> name)) {
+                fail("include needs a model name");
+            } else {
+                cur.includes.push_back(name);
+            }
+        } else if (word == "part") {
+            ModelPart p;
+            const std::string why = ReadPart(in, p);
+            if (!why.empty()) {
+                fail(why);
+            } else {
+                cur.parts.push_back(std::move(p));
+            }
+        } else {
+            fail("unknown line '" + word + "'");
+        }
+    }
+    if (inModel) {
+        ++number;
+        fail("model '" + cur.name + "' has no end");
+    }
+    return out;
+}
+
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all) {
+    MeshData out;
+    std::set<std::string> open;
+    AddParts(def, all, open, out);
+    if (def.unscale != glm::vec3(1)) {
+        for (auto& p : out.positions) p /= def.unscale;
+        for (auto& n : out.normals) n = glm::normalize(n * def.unscale);
+    }
+    return out;
+}
+
+ModelLibrary& ModelLibrary::Get() {
+    static ModelLibrary library;
+    return library;
+}
+
+ModelLibrary::ModelLibrary() {
+    std::map<std::string, ModelDef> all;
+    for (const TextAsset& file : Resources::LoadFolder("models", ".model"))
+        for (ModelDef& d : ParseModels(file.text, file.name + ".model", errors_)) {
+            if (all.count(d.name)) {
+                errors_.lines.push_back(file.name + ".model: model '" + d.name + "' is defined twice");
+                continue;
+            }
+            defs_.push_back(d);
+            all.emplace(d.name, std::move(d));
+        }
+    for (const ModelDef& d : defs_) {
+        for (const std::string& inc : d.includes)
+            if (!all.count(inc)) errors_.lines.push_back("model '" + d.name + "' includes unknown '" + inc + "'");
+        index_[d.name] = static_cast<int>(meshes_.size());
+        meshes_.push_back(BakeModel(d, all));
+    }
+    for (const std::string& e : errors_.lines) Log::Error("Model: ", e);
+}
+
+int ModelLibrary::Find(const std::string& name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? -1 : it->second;
+}

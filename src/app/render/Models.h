@@ -1,0 +1,70 @@
+#pragma once
+// Models as data: assets/models/*.model describe named meshes as lists of parts, each a generated
+// shape with a size, a place, a rotation and a colour (its own, or the material's tinted).
+//
+//   model Wall                       a new model (names are unique across every file)
+//   bounds -0.5 -0.5 -0.5 0.5 0.5 0.5    the box every part stays in, in the units the parts use
+//   unscale 0.7 0.5 0.7              the object's own scale, which the parts undo (authored in world units)
+//   include Character                every part of another model
+//   part roundbox size 1 1 1 at 0 0 0 rot 0 45 0 radius 0.1 tint 0.9
+//   part cylinder size 0.8 0.2 0.8 radius 0.03 top 1 segments 24 color ffcc22
+//   part extrude size 1 0.1 1 points 0 0.4 0.3 0 -0.3 0
+//   end
+//
+// Shapes: box, roundbox (radius), cylinder (radius: bevel; top: top radius share), cone (a cylinder
+// with top 0 by default), sphere, capsule, torus (radius: tube), extrude (points: x z outline).
+// `color RRGGBB` keeps a part's colour; `tint F` (the default, 1) multiplies the material's by F.
+// A line that cannot be read is reported with its file and line and drops its model.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/render/PrimitiveMesh.h"
+
+struct ModelPart {
+    std::string shape;
+    glm::vec3 size{1}, at{0}, rotation{0};
+    glm::vec3 color{1};
+    float tint = 1;
+    float radius = 0, top = -1;  // top < 0: the shape's default
+    int segments = 20;
+    std::vector<glm::vec2> points;
+};
+
+struct ModelDef {
+    std::string name;
+    glm::vec3 boundsMin{-0.5f}, boundsMax{0.5f};
+    glm::vec3 unscale{1};
+    std::vector<ModelPart> parts;
+    std::vector<std::string> includes;
+};
+
+struct ModelErrors {
+    std::vector<std::string> lines;  // "file:line: why"
+};
+
+// Reads one file's models; bad models are left out and reported.
+std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors);
+// The model's triangles with their colours, includes resolved through `all` (cycles are cut).
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all);
+
+// Every model of assets/models, baked once on first use.
+class ModelLibrary {
+public:
+    static ModelLibrary& Get();
+    // The index of a model, or -1 when no model has that name.
+    int Find(const std::string& name) const;
+    size_t size() const { return meshes_.size(); }
+    const MeshData& mesh(size_t i) const { return meshes_[i]; }
+    const ModelDef& def(size_t i) const { return defs_[i]; }
+    const std::vector<std::string>& errors() const { return errors_.lines; }
+
+private:
+    ModelLibrary();
+    std::vector<ModelDef> defs_;
+    std::vector<MeshData> meshes_;
+    std::map<std::string, int> index_;
+    ModelErrors errors_;
+};

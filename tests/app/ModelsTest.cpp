@@ -1,0 +1,138 @@
+// The models of assets/models: every file reads cleanly, every model has triangles inside its
+// bounds and draws a picture, bad lines are reported by file and line, and every mesh the game
+// names has a model.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/render/GlRenderer.h"
+#include "app/render/ModelPreview.h"
+#include "app/render/Models.h"
+#include "app/window/OffscreenContext.h"
+#include "content/Content.h"
+#include "harness/AppRun.h"
+#include "platform/assets/SharedVariables.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+TEST(Models, EveryModelReadsAndStaysInItsBounds) {
+    const ModelLibrary& lib = ModelLibrary::Get();
+    EXPECT_TRUE(lib.errors().empty()) << lib.errors().front();
+    ASSERT_GT(lib.size(), 60u);
+    for (size_t i = 0; i < lib.size(); ++i) {
+        const ModelDef& def = lib.def(i);
+        const MeshData& m = lib.mesh(i);
+        ASSERT_GE(m.positions.size(), 3u) << def.name;
+        ASSERT_EQ(m.colors.size(), m.positions.size()) << def.name;
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& p : m.positions) {
+            lo = glm::min(lo, p * def.unscale);  // back in the units the bounds are written in
+            hi = glm::max(hi, p * def.unscale);
+        }
+        const glm::vec3 slack(1e-3f);
+        auto text = [](glm::vec3 v) { return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z); };
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(lo, def.boundsMin - slack))) << def.name << " reaches " << text(lo);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(hi, def.boundsMax + slack))) << def.name << " reaches " << text(hi);
+        for (const glm::vec3& n : m.normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f) << def.name;
+    }
+}
+
+// Drawn alone, a model covers a fair share of its picture and leaves the picture's rim clear.
+TEST(Models, EveryModelDrawsInsideItsPicture) {
+    OffscreenContext context;
+    std::string why;
+    ASSERT_TRUE(context.Open(16, 16, why)) << why;
+    GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    ModelPreview preview(gl);
+    const ModelLibrary& lib = ModelLibrary::Get();
+    constexpr int kSize = 64;
+    for (size_t i = 0; i < lib.size(); ++i) {
+        const std::string& name = lib.def(i).name;
+        const std::vector<uint8_t> px = preview.Pixels(name, glm::vec4(0.8f, 0.3f, 0.3f, 1), kSize);
+        ASSERT_EQ(px.size(), size_t{kSize * kSize * 4}) << name;
+        int covered = 0, rim = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                if (px[static_cast<size_t>((y * kSize + x) * 4 + 3)] < 128) continue;
+                ++covered;
+                if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1) ++rim;
+            }
+        EXPECT_GT(covered, kSize * kSize / 20) << name << " is (nearly) empty";
+        EXPECT_EQ(rim, 0) << name << " spills out of its picture";
+    }
+    EXPECT_EQ(preview.Texture("NoSuchModel", glm::vec4(1)), 0u);
+    EXPECT_NE(preview.Texture("Character", glm::vec4(1)), 0u);
+}
+
+TEST(Models, BadLinesAreReportedAndDropTheirModel) {
+    struct Case {
+        const char* text;
+        const char* where;  // the start of the error line
+    };
+    const Case cases[] = {
+        {"model A\npart blob size 1 1 1\nend\n", "t.model:2: unknown shape"},
+        {"model A\npart box size 1 -1 1\nend\n", "t.model:2: bad value for 'size'"},
+        {"model A\npart box colour ff0000\nend\n", "t.model:2: unknown key"},
+        {"model A\npart box color ff00\nend\n", "t.model:2: bad value for 'color'"},
+        {"model A\nbounds 1 1 1 0 0 0\npart box\nend\n", "t.model:2: bad bounds"},
+        {"model A\npart extrude points 0 0 1 1\nend\n", "t.model:2: bad value for 'points'"},
+        {"model A\nend\n", "t.model:2: model 'A' has no parts"},
+        {"model A\npart box\n", "t.model:3: model 'A' has no end"},
+        {"part box\n", "t.model:1: 'part' outside a model"},
+        {"model A\npart box at 1 nan 0\nend\n", "t.model:2: bad value for 'at'"},
+        {"model A\npart extrude points 0 0 1 1 2 color ff\nend\n", "t.model:2: bad value for 'points'"},
+    };
+    for (const Case& c : cases) {
+        ModelErrors errors;
+        EXPECT_TRUE(ParseModels(c.text, "t.model", errors).empty()) << c.text;
+        ASSERT_EQ(errors.lines.size(), 1u) << c.text;
+        EXPECT_EQ(errors.lines[0].rfind(c.where, 0), 0u) << errors.lines[0];
+    }
+    // A good model next to a bad one survives; an include cycle bakes each part once.
+    ModelErrors errors;
+    const auto defs = ParseModels("model A\ninclude B\npart box # a box\nend\nmodel B\ninclude A\npart sphere\nend\n"
+                                  "model C\npart cone segments 2\nend\n",
+                                  "t.model", errors);
+    ASSERT_EQ(defs.size(), 2u);
+    {  // keys after an outline still count
+        ModelErrors e;
+        const auto ex = ParseModels("model E\npart extrude points 0 0 1 0 0 1 color ff0000 at 0 1 0\nend\n", "t.model", e);
+        ASSERT_EQ(ex.size(), 1u);
+        EXPECT_EQ(ex[0].parts[0].points.size(), 3u);
+        EXPECT_EQ(ex[0].parts[0].color, glm::vec3(1, 0, 0));
+        EXPECT_EQ(ex[0].parts[0].at, glm::vec3(0, 1, 0));
+    }
+    std::map<std::string, ModelDef> all{{"A", defs[0]}, {"B", defs[1]}};
+    ModelDef onlyA = defs[0], onlyB = defs[1];
+    onlyA.includes.clear();
+    onlyB.includes.clear();
+    EXPECT_EQ(BakeModel(defs[0], all).positions.size(),
+              BakeModel(onlyA, all).positions.size() + BakeModel(onlyB, all).positions.size());
+}
+
+// Every mesh name the game gives its renderers (the scene's, every skin's and every puck's) has a
+// model, so none falls back to a box.
+using NamedMeshes = AppRun;
+TEST_F(NamedMeshes, EveryNamedMeshHasAModel) {
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    RunFrames(2);
+    for (const char* list : {"gameObjectsSkin", "gameObjectPuck"})
+        for (const std::string& item : SharedObjectList::Get(list).items) {
+            Template t = Resources::Load(item);
+            ASSERT_TRUE(t) << item;
+            t(nullptr);
+        }
+    std::set<std::string> named;
+    for (MeshRenderer* r : world().FindObjectsOfType<MeshRenderer>(true))
+        if (r->primitive == PrimitiveType::None) named.insert(r->mesh);
+    EXPECT_GT(named.size(), 60u);
+    for (const std::string& n : named) EXPECT_GE(ModelLibrary::Get().Find(n), 0) << n;
+}
+
+}  // namespace
+#endif
