@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/WholeNumber.h"
+
 const char* AppUsage() {
     return "usage: slidestack [options]\n"
            "  --headless          run without a window\n"
@@ -13,7 +15,11 @@ const char* AppUsage() {
            "  --screenshot PATH   write a PNG of the frame after the script's last step\n"
            "  --chinese           the Chinese edition of the screen texts\n"
            "  --service KEY=VALUE how a simulated service answers (see services.cfg)\n"
-           "  --demo-scene N      add the presentation test scene with N primitives\n";
+           "  --demo-scene N      add the presentation test scene with N primitives\n"
+           "  --fps N             the window's frames a second (default: the display's with vsync, else 60;\n"
+           "                      0: as fast as it can)\n"
+           "  --stats             print frames a second, CPU time a frame and memory every few seconds\n"
+           "  --autoplay N        with --headless: play N levels with the level checker's swipes\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -27,33 +33,38 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             }
             return argv[++i];
         };
-        auto number = [&](const char* name, long& out) {
+        auto number = [&](const char* name, long& out, long lo, long hi) {
             const char* v = value(name);
-            if (!v) return false;
-            char* end = nullptr;
-            out = std::strtol(v, &end, 10);
-            if (!*v || *end || out < 0) {
-                error = std::string(name) + " needs a whole number, not '" + v + "'";
+            uint64_t n = 0;
+            if (!v || !text::OptionNumber(name, v, static_cast<uint64_t>(lo), static_cast<uint64_t>(hi), n, error))
                 return false;
-            }
+            out = static_cast<long>(n);
             return true;
         };
         if (!std::strcmp(a, "--headless")) {
             o.headless = true;
         } else if (!std::strcmp(a, "--frames")) {
-            if (!number(a, o.frames)) return std::nullopt;
+            if (!number(a, o.frames, 0, kMaxFrames)) return std::nullopt;
         } else if (!std::strcmp(a, "--seed")) {
-            long s;
-            if (!number(a, s)) return std::nullopt;
-            o.seed = static_cast<uint64_t>(s);
+            const char* v = value(a);
+            if (!v || !text::OptionNumber(a, v, 0, UINT64_MAX, o.seed, error)) return std::nullopt;
             o.seeded = true;
         } else if (!std::strcmp(a, "--data-dir")) {
             const char* v = value(a);
             if (!v) return std::nullopt;
+            // An empty directory would mean the default one: the player's real saves.
+            if (!*v) {
+                error = "--data-dir needs a directory, not an empty name";
+                return std::nullopt;
+            }
             o.dataDir = v;
         } else if (!std::strcmp(a, "--script")) {
             const char* v = value(a);
             if (!v) return std::nullopt;
+            if (!*v) {
+                error = "--script needs a file, not an empty name";
+                return std::nullopt;
+            }
             o.script = v;
         } else if (!std::strcmp(a, "--screenshot")) {
             const char* v = value(a);
@@ -64,7 +75,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             if (!v) return std::nullopt;
             o.services.emplace_back(v);
         } else if (!std::strcmp(a, "--demo-scene")) {
-            if (!number(a, o.demoScene)) return std::nullopt;
+            if (!number(a, o.demoScene, 0, kMaxDemoScene)) return std::nullopt;
+        } else if (!std::strcmp(a, "--fps")) {
+            if (!number(a, o.fps, 0, kMaxFps)) return std::nullopt;
+            o.fpsGiven = true;
+        } else if (!std::strcmp(a, "--stats")) {
+            o.stats = true;
         } else if (!std::strcmp(a, "--chinese")) {
             o.chinese = true;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {

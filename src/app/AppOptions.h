@@ -16,8 +16,16 @@ struct AppOptions {
     bool chinese = false;
     std::vector<std::string> services;  // --service key=value, over services.cfg
     long demoScene = -1;                // --demo-scene N: the presentation test scene with N primitives
+    long fps = 60;                      // the window's frame rate without vsync; 0: as fast as it can
+    bool fpsGiven = false;              // --fps given: the window keeps to it instead of the display's rate
+    bool stats = false;                 // --stats: print what the frames cost
     bool help = false;
 };
+
+// The ranges number options are checked against.
+constexpr long kMaxFrames = 2'000'000'000;
+constexpr long kMaxDemoScene = 100'000;
+constexpr long kMaxFps = 1000;
 
 // Returns the options, or an error text for a bad command line.
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error);

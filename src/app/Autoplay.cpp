@@ -11,6 +11,7 @@
 #include "flow/GameStateController.h"
 #include "flow/StateNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Selectable.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWaitFrames = 60 * 60;  // a minute of game time for any one step
 constexpr int kStillFrames = 3;
+constexpr uint64_t kMaxAutoplay = 100000;  // levels one --autoplay run may play
 
 bool RunUntil(const std::function<bool()>& done, int maxFrames = kWaitFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -190,10 +192,13 @@ std::optional<int> Main(int argc, char** argv, const BootFn& boot) {
     int levels = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--autoplay") {
-            if (i + 1 >= argc || (levels = std::atoi(argv[i + 1])) < 1) {
-                std::fprintf(stderr, "slidestack: --autoplay needs a number of levels\n");
+            std::string error;
+            uint64_t n = 0;
+            if (!text::OptionNumber("--autoplay", i + 1 < argc ? argv[i + 1] : "", 1, kMaxAutoplay, n, error)) {
+                std::fprintf(stderr, "slidestack: %s\n", error.c_str());
                 return 2;
             }
+            levels = static_cast<int>(n);
             ++i;
         } else {
             rest.push_back(argv[i]);

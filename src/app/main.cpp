@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
+#include "app/FrameStats.h"
 #include "app/script/Script.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,7 @@
 #include "app/audio/AudioOut.h"
 #include "app/overlay/ServiceOverlay.h"
 #include "app/render/Presenter.h"
+#include "app/FramePacer.h"
 #include "app/window/InputRouter.h"
 #include "app/window/OffscreenContext.h"
 #include "app/window/Window.h"
@@ -66,7 +68,23 @@ struct FrontEnd {
     std::unique_ptr<AudioOut> audio;
     bool drawThisFrame = false;
     int width = Window::kWidth, height = Window::kHeight;
+    std::optional<FrameStats> stats;
 };
+
+// The window's pace: the display's refresh when the swap waits for it, else --fps. --fps given
+// (or 0 for no limit) turns vsync off so the rate asked for is the rate run.
+FramePacer WindowPacer(const AppOptions& o, Window& window) {
+    if (o.fpsGiven || o.fps == 0) window.SetVsync(false);
+    if (window.vsync()) {
+        Log::Info("Window: vsync, ", window.refreshRate(), " frames a second");
+        return FramePacer(window.refreshRate());
+    }
+    Log::Info("Window: no vsync, ", o.fps > 0 ? std::to_string(o.fps) + " frames a second" : std::string("no frame limit"));
+    return FramePacer(static_cast<double>(o.fps));
+}
+
+// While minimised the window draws nothing and the game steps at this rate.
+constexpr double kMinimisedFps = 10.0;
 
 // The one loop of both front ends: headless runs on fixed 1/60 s frames, the window on measured ones.
 int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Window* window) {
@@ -95,14 +113,23 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
     }
     World::Get().AddHook(World::Step::Render, [&fe] {
         if (fe.audio) fe.audio->Sync();
-        if (fe.drawThisFrame && fe.presenter) fe.presenter->Draw(fe.width, fe.height, &fe.overlay);
+        if (fe.drawThisFrame && fe.presenter) {
+            if (fe.stats) fe.stats->Begin(FrameStats::Draw);
+            fe.presenter->Draw(fe.width, fe.height, &fe.overlay);
+            if (fe.stats) fe.stats->End(FrameStats::Draw);
+        }
     });
+    if (o.stats) fe.stats.emplace();
+    FramePacer pacer = window ? WindowPacer(o, *window) : FramePacer(0);
+    FramePacer minimisedPacer(kMinimisedFps);
 
     std::optional<ScriptRunner> script;
     if (steps) script.emplace(std::move(*steps), [&fe](const glm::vec2& p) { fe.router.Tap(p); });
     double elapsed = 0;
+    int status = 0;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
         float dt = 1.0f / 60.0f;
+        const bool hidden = window && window->minimised();
         if (window) {
             window->DrawableSize(fe.width, fe.height);
             glm::vec2 ppp(1);
@@ -117,13 +144,16 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
             ScriptError err;
             if (!script->RunDue(elapsed, err)) {
                 std::fprintf(stderr, "slidestack: script %s %s\n", o.script.c_str(), err.text().c_str());
-                return 1;
+                status = 1;
+                break;
             }
         }
         const bool last = (o.frames >= 0 && f == o.frames - 1) || (script && script->finished());
         fe.overlay.Update(dt);
-        fe.drawThisFrame = window || (last && wantShot);
+        fe.drawThisFrame = (window && !hidden) || (last && wantShot);
+        if (fe.stats) fe.stats->Begin(FrameStats::Game);
         World::Get().Frame(dt);
+        if (fe.stats) fe.stats->End(FrameStats::Game);
         elapsed += dt;
         if (last && wantShot) {
             const bool ok = window ? [&] {
@@ -133,12 +163,22 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
             }()
                                    : SaveScreenshot(o.screenshot, offscreen.ReadPixels(), offscreen.width(),
                                                     offscreen.height());
-            if (!ok) return 1;
+            if (!ok) {
+                status = 1;
+                break;
+            }
         }
-        if (window) window->Present();
+        if (window && !hidden) {
+            if (fe.stats) fe.stats->Begin(FrameStats::Present);
+            window->Present();
+            if (fe.stats) fe.stats->End(FrameStats::Present);
+        }
+        if (fe.stats) fe.stats->FrameDone();
         if (script && script->finished()) break;
+        if (window) (hidden ? minimisedPacer : pacer).Wait();
     }
-    return 0;
+    if (fe.stats) fe.stats->ReportRun();
+    return status;
 }
 
 #else
@@ -149,6 +189,8 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*
         Input::FeedPointer(p, true);
         Input::FeedPointer(p, false);
     });
+    std::optional<FrameStats> stats;
+    if (o.stats) stats.emplace();
     double elapsed = 0;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
         ScriptError err;
@@ -156,10 +198,14 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*
             std::fprintf(stderr, "slidestack: script %s %s\n", o.script.c_str(), err.text().c_str());
             return 1;
         }
+        if (stats) stats->Begin(FrameStats::Game);
         World::Get().Frame(1.0f / 60.0f);
+        if (stats) stats->End(FrameStats::Game);
+        if (stats) stats->FrameDone();
         elapsed += 1.0 / 60.0;
         if (script && script->finished()) break;
     }
+    if (stats) stats->ReportRun();
     if (!o.screenshot.empty()) {
         Log::Error("This build cannot draw: no screenshot");
         return 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,12 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, Script
 }
 
 std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, ScriptError& error) {
+    // A directory opens as an empty stream on some systems: it would run as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = {0, "'" + path + "' is a directory, not a script"};
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = {0, "cannot read '" + path + "'"};

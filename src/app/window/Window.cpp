@@ -36,7 +36,7 @@ bool Window::Open(const std::string& title, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    SetVsync(true);
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -61,6 +61,22 @@ void Window::PixelsPerPoint(float& x, float& y) const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+bool Window::SetVsync(bool on) {
+    vsync_ = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+    return vsync_;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
+}
+
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
 
 float Window::MeasureDelta() {
     const uint64_t now = SDL_GetPerformanceCounter();

@@ -19,6 +19,13 @@ public:
     bool PumpEvents(InputRouter& router);
     bool isOpen() const { return gl_ != nullptr; }
     void Present();
+    // Asks the swap to wait for the display's refresh (or not); true when the driver granted it.
+    bool SetVsync(bool on);
+    bool vsync() const { return vsync_; }
+    // The display's refresh rate in frames a second (60 when it does not say).
+    int refreshRate() const;
+    // Minimised or hidden: nothing drawn would be seen.
+    bool minimised() const;
     // Seconds since the previous call, clamped to a tenth of a second.
     float MeasureDelta();
     // The last drawn frame, top row first, RGBA.
@@ -31,4 +38,5 @@ private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
     uint64_t lastTicks_ = 0;
+    bool vsync_ = false;
 };
