@@ -113,13 +113,10 @@ Template Spline(const std::string& name) {
     return curvedBridges ? CurvedBridge(t) : t;
 }
 
-std::vector<Template> Folder(const std::string& folder) {
-    static std::map<std::string, std::vector<Template>> cache;
-    return Cached<std::vector<Template>>(cache, folder, [&folder] { return PatternsLoader::LoadFolder(folder); });
-}
+const std::vector<Template>& Folder(const std::string& folder) { return PatternsLoader::LoadFolder(folder); }
 
 Template First(const std::string& folder) {
-    auto list = Folder(folder);
+    const auto& list = Folder(folder);
     return list.empty() ? Template{} : list.front();
 }
 
@@ -164,14 +161,28 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.borderParoiCenter = Resources::Load("BorderParoiCenter");
 }
 
+namespace {
+
+// The theme list, read and parsed once (its errors reported once); nothing when it does not read.
+const std::optional<ThemeFileData>& Themes() {
+    static std::map<std::string, std::optional<ThemeFileData>> cache;
+    return Cached<std::optional<ThemeFileData>>(cache, "themes", [] {
+        auto text = Resources::LoadText("themes/themes.txt");
+        if (!text) return std::optional<ThemeFileData>();
+        ThemeFileData d = ThemeFile::Parse(text->text, text->path);
+        for (const auto& e : d.errors) Log::Error(e);
+        return std::optional<ThemeFileData>(std::move(d));
+    });
+}
+
+}  // namespace
+
 void ConfigureThemes(ThemeManager& themes) {
-    auto text = Resources::LoadText("themes/themes.txt");
-    if (!text) return;
-    ThemeFileData d = ThemeFile::Parse(text->text, text->path);
-    for (const auto& e : d.errors) Log::Error(e);
-    if (!d.themes.empty()) themes.ListThemes = d.themes;
-    themes.gradientFinalPattern = d.gradient;
-    themes.finalPatternTheme = d.bonus;
+    const std::optional<ThemeFileData>& d = Themes();
+    if (!d) return;
+    if (!d->themes.empty()) themes.ListThemes = d->themes;
+    themes.gradientFinalPattern = d->gradient;
+    themes.finalPatternTheme = d->bonus;
 }
 
 void BuildLevelObjects() {

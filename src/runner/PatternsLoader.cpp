@@ -1,12 +1,20 @@
 #include "runner/PatternsLoader.h"
 
+#include <map>
+
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "runner/PatternFactory.h"
 #include "runner/PatternFile.h"
 
-std::vector<Template> PatternsLoader::LoadFolder(const std::string& folder) {
-    std::vector<Template> out;
+const std::vector<Template>& PatternsLoader::LoadFolder(const std::string& folder) {
+    // The folders do not change while the game runs: each is read and parsed once per process (and
+    // a damaged file reported once), then shared by every scene load. A template holds only its
+    // parsed asset, so it outlives the scene.
+    static std::map<std::string, std::vector<Template>> cache;
+    const std::string key = Resources::root() + "|" + folder;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::vector<Template>& out = cache[key];
     for (TextAsset& a : Resources::LoadFolder("patterns/" + folder, ".pattern")) {
         PatternParse p = PatternFile::Parse(a.text, a.path, a.name);
         if (!p.ok) {

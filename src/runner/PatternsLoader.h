@@ -16,5 +16,6 @@ public:
 
     void Awake() override;
     // Every pattern file of a folder that reads; a file that does not is reported and left out.
-    static std::vector<Template> LoadFolder(const std::string& folder);
+    // Read once per asset root and folder, the same list for every later call.
+    static const std::vector<Template>& LoadFolder(const std::string& folder);
 };
