@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/save/LoadedValue.h"
 #include "platform/save/SaveFile.h"
 
 void Data::Awake() {
@@ -71,13 +72,23 @@ void Data::CheckLoaded(PlayerData& d) {
     }
 }
 
-void Data::Load() {
+void Data::Load() { Read(true); }
+
+void Data::Read(bool checkRanges) {
     const std::string& name = savedFileName.value;
     const SaveFile<PlayerData> file(name);
     PlayerData d = file.Load({"CREATE SAVE FILE", "Aucun fichier sauvegarde n'existe, je cree un nouveau (normalement data1113 = " + name},
                              "fichier sauvegarde existe, je le charge (soit le nouveu, soit l' ancien s'il existe = " + name,
                              PlayerData::NewFile());
     CheckLoaded(d);
+    if (checkRanges) {
+        d.bestLevelEver = ClampLoaded(d.bestLevelEver, 1, INT32_MAX, "bestLevelEver", name);
+        d.highScore = ClampLoaded(d.highScore, 0, INT32_MAX, "highScore", name);
+        d.money = ClampLoaded(d.money, 0, INT32_MAX, "money", name);
+        d.speedLevel = ClampLoaded(d.speedLevel, 0, INT32_MAX, "speedLevel", name);
+        d.forceLevel = ClampLoaded(d.forceLevel, 0, INT32_MAX, "forceLevel", name);
+        d.agilityLevel = ClampLoaded(d.agilityLevel, 0, INT32_MAX, "agilityLevel", name);
+    }
     highScoreVariable->value = d.highScore;
     forceVariableLevel->value = d.forceLevel;
     speedVariableLevel->value = d.speedLevel;
@@ -102,5 +113,5 @@ void Data::SaveData() {
     d.unlockedBoolSkins.assign(unlockedSkins->flags.begin(), unlockedSkins->flags.end());
     Log::Info("SAVING PLAYER DATA - Best level is = ", d.bestLevelEver);
     SaveFile<PlayerData>(savedFileName.value).Save(d);
-    Load();
+    Read(false);  // what was just written, as it is
 }

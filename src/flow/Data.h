@@ -54,4 +54,6 @@ public:
 
 private:
     static void CheckLoaded(PlayerData& d);
+    // Reads the file into the shared variables; `checkRanges` clamps counts the game never writes.
+    void Read(bool checkRanges);
 };

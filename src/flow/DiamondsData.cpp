@@ -3,6 +3,7 @@
 #include "flow/DiamondsDataInFile.h"
 #include "platform/core/Log.h"
 #include "platform/math/Int32.h"
+#include "platform/save/LoadedValue.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveInstance.h"
 
@@ -16,6 +17,7 @@ void DiamondsData::Load() {
         file.Load({"CREATE DIAMONDS DATA SAVE FILE"},
                   "fichier DIAMONDS DATA existe, je le charge = " + savedFileName, DiamondsDataInFile{})
             .numberOfDiamonds;
+    numberOfDiamonds = ClampLoaded(numberOfDiamonds, 0, INT32_MAX, "numberOfDiamonds", savedFileName);
 }
 
 void DiamondsData::SaveData() {

@@ -3,6 +3,7 @@
 #include "flow/KeysDataInFile.h"
 #include "platform/core/Log.h"
 #include "platform/math/Int32.h"
+#include "platform/save/LoadedValue.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveInstance.h"
 
@@ -17,6 +18,7 @@ void KeysData::Load() {
     numberOfKeys = file.Load({"CREATE KEYDATA SAVE FILE"},
                              "fichier KEYDATA existe, je le charge = " + savedFileName, KeysDataInFile{})
                        .numberOfKeys;
+    numberOfKeys = ClampLoaded(numberOfKeys, 0, INT32_MAX, "numberOfKeys", savedFileName);
 }
 
 void KeysData::SaveData() {

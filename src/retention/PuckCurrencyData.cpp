@@ -1,6 +1,7 @@
 #include "retention/PuckCurrencyData.h"
 
 #include "platform/math/Int32.h"
+#include "platform/save/LoadedValue.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveInstance.h"
 #include "retention/PucksCurrencyDataInFile.h"
@@ -15,6 +16,7 @@ void PuckCurrencyData::Load() {
                                      "fichier Puck Currency DATA existe, je le charge = " + savedFileName,
                                      PucksCurrencyDataInFile{})
                                .numberOfPuckCurrency;
+    numberOfPuckCurrency = ClampLoaded(numberOfPuckCurrency, 0, INT32_MAX, "numberOfPuckCurrency", savedFileName);
 }
 
 void PuckCurrencyData::SaveData() {

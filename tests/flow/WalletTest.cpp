@@ -231,3 +231,26 @@ TEST_F(Wallets, InRunKeyCounterShowsTheTotalOnceAndComesBackAfterAHide) {
     RunSeconds(1.0);
     EXPECT_FALSE(obj->activeSelf());
 }
+
+// An edited save that still decodes may hold counts the game never writes: they load clamped to
+// their range with a warning, and the file is kept as it is (nothing is lost by looking at it).
+TEST_F(Wallets, CountsOutOfRangeInAWellFormedSaveLoadClampedAndTheFileIsKept) {
+    PlayerData player = SavedPlayer();
+    player.money = -3;
+    player.bestLevelEver = -7;
+    ASSERT_TRUE(SaveFile<PlayerData>(Data::savedFileName.value).Save(player));
+    ASSERT_TRUE(SaveFile<KeysDataInFile>("/keysdata.dat").Save(KeysDataInFile{-2147483641}));
+    ASSERT_TRUE(SaveFile<DiamondsDataInFile>(diamonds->savedFileName).Save(DiamondsDataInFile{-1}));
+    FindObjectOfType<Data>()->Load();
+    keys->Load();
+    diamonds->Load();
+    EXPECT_EQ(wallet().value, 0);
+    EXPECT_EQ(SharedInt::Get("variableLevel").value, 1);
+    EXPECT_EQ(keys->numberOfKeys, 0);
+    EXPECT_EQ(diamonds->numberOfDiamonds, 0);
+    EXPECT_EQ(log.Count("is out of range"), 4);
+    KeysDataInFile k;
+    ASSERT_TRUE(SaveFile<KeysDataInFile>("/keysdata.dat").TryRead(k));
+    EXPECT_EQ(k.numberOfKeys, -2147483641);
+    EXPECT_EQ(SavedPlayer().money, -3);
+}

@@ -1,7 +1,9 @@
 #pragma once
-// Whole-file reads and crash-safe writes: a write goes to a temporary file beside the target and is
-// renamed over it, so a crash mid-write leaves the old file whole.
+// Whole-file reads and durable writes: a write goes to a temporary file beside the target, is
+// flushed to the disk, renamed over the target, and the directory is flushed too, so a crash or a
+// power cut at any point leaves either the old file or the new one whole.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,14 @@ std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxByte
 bool Write(const std::string& path, const void* data, size_t size);
 inline bool Write(const std::string& path, const std::string& text) { return Write(path, text.data(), text.size()); }
 bool Exists(const std::string& path);
+// The temporary file a write of `path` goes through.
+std::string TempPath(const std::string& path);
+// Removes temporary files a write left behind in `dir` (a process killed mid-write); how many.
+int RemoveLeftovers(const std::string& dir);
+
+// The steps of a write, in order. Tests stop a process after one to check what a kill leaves.
+enum class Step { Opened, Written, Flushed, Closed, Renamed, DirectoryFlushed };
+void SetStepHook(std::function<void(Step)> hook);
 bool Remove(const std::string& path);
 // Renames a damaged file aside (path + suffix, numbered when taken) and returns the new name.
 std::string KeepAside(const std::string& path, const std::string& suffix);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/system/AtomicFile.h"
 
 namespace {
 std::string g_path;
@@ -37,6 +38,10 @@ void DataDir::Init(const std::string& overridePath) {
     g_path = overridePath.empty() ? DefaultPath() : overridePath;
     while (g_path.size() > 1 && g_path.back() == '/') g_path.pop_back();
     g_writable = MakeDirs(g_path) && ::access(g_path.c_str(), W_OK) == 0;
+    if (g_writable) {
+        if (const int n = atomic_file::RemoveLeftovers(g_path))
+            Log::Info("Data directory: removed ", n, " unfinished temporary file(s) of an interrupted save");
+    }
     if (!g_writable)
         Log::Error("Data directory '", g_path, "' cannot be created or written (", std::strerror(errno),
                    "): progress and settings will not be saved");

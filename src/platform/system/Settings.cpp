@@ -137,8 +137,15 @@ void Settings::Init(const std::string& filePath) {
     std::map<std::string, Value> loaded;
     std::istringstream in(std::string(bytes->begin(), bytes->end()));
     std::string line;
-    bool ok = std::getline(in, line) && line == kHeader;
-    while (ok && std::getline(in, line)) {
+    // A file edited on another system may end its lines with CR LF; a CR of a value is written
+    // escaped, so a raw one can only be a line ending.
+    const auto next = [&in, &line] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    bool ok = next() && line == kHeader;
+    while (ok && next()) {
         if (line.empty()) continue;
         ok = ParseLine(line, loaded);
     }

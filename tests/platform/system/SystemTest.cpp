@@ -1,6 +1,8 @@
 // Settings store, data directory, random stream and local clock.
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "harness/AppRun.h"
 #include "platform/system/AtomicFile.h"
@@ -37,6 +39,16 @@ TEST_F(SettingsTest, DamagedFileIsKeptAsideAndDefaultsApply) {
     EXPECT_TRUE(atomic_file::Exists(path + ".damaged"));
 }
 
+TEST_F(SettingsTest, CrLfFileReadsLikeLf) {
+    const std::string path = DataDir::File("settings.txt");
+    std::ofstream(path, std::ios::binary) << "# slidestack settings 1\r\ni\tsound\t1\r\ns\tname\tcr\\r\r\n\r\n";
+    Settings::Init(path);
+    EXPECT_EQ(Settings::GetInt("sound"), 1);
+    EXPECT_EQ(Settings::GetString("name"), "cr\r");  // an escaped CR stays part of the value
+    EXPECT_EQ(log.Count("Settings file"), 0);
+    EXPECT_FALSE(atomic_file::Exists(path + ".damaged"));
+}
+
 TEST_F(SettingsTest, UnwritableDataDirectoryIsReportedOnce) {
     const std::string file = dataDir() + "/not-a-dir";
     std::ofstream(file) << "x";
@@ -44,6 +56,40 @@ TEST_F(SettingsTest, UnwritableDataDirectoryIsReportedOnce) {
     EXPECT_FALSE(DataDir::writable());
     EXPECT_EQ(log.Count("cannot be created or written"), 1);
     EXPECT_TRUE(log.Contains(file + "/sub"));
+}
+
+// A write killed after each of its steps leaves the old file or the new one whole, never a mix or
+// nothing; the temporary file a kill leaves is removed when the data directory is opened next.
+TEST_F(SettingsTest, DurableWriteKilledAfterEachStepLeavesOldOrNewFile) {
+    using atomic_file::Step;
+    const std::string path = DataDir::File("count.dat");
+    const std::string before(5000, 'o'), after(7000, 'n');
+    const struct {
+        Step step;
+        bool renamed;
+    } kills[] = {{Step::Opened, false},  {Step::Written, false}, {Step::Flushed, false},
+                 {Step::Closed, false},  {Step::Renamed, true},  {Step::DirectoryFlushed, true}};
+    for (const auto& k : kills) {
+        SCOPED_TRACE(static_cast<int>(k.step));
+        ASSERT_TRUE(atomic_file::Write(path, before));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            atomic_file::SetStepHook([&k](Step s) {
+                if (s == k.step) ::_exit(0);
+            });
+            atomic_file::Write(path, after);
+            ::_exit(1);  // the kill never came
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        auto bytes = atomic_file::Read(path);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), k.renamed ? after : before);
+        DataDir::Init(dataDir());
+        EXPECT_FALSE(atomic_file::Exists(atomic_file::TempPath(path)));
+    }
 }
 
 TEST(RandomTest, RangesAndSeeding) {
