@@ -1,5 +1,6 @@
 #include "content/LevelSearch.h"
 
+#include <chrono>
 #include <queue>
 #include <unordered_set>
 
@@ -8,6 +9,8 @@ constexpr Direction kSwipes[] = {Direction::North, Direction::East, Direction::W
 }
 
 LevelCheck LevelSearch::Check(const LevelSpec& spec) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                  std::chrono::duration<double>(maxSeconds));
     LevelCheck r;
     r.built = sim_.Build(spec);
     r.level = sim_.Describe();
@@ -35,6 +38,11 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
     open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.progress(), made++, {}});
     bool fresh = true;  // the sim holds the state of the top node untouched
     while (!open.empty()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            r.outOfTime = true;
+            r.states = static_cast<int>(seen.size());
+            return r;
+        }
         const std::vector<Direction> path = open.top().path;
         open.pop();
         for (Direction d : kSwipes) {

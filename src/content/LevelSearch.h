@@ -16,6 +16,7 @@ struct LevelCheck {
     bool finishable = false;  // won, and within the timer on a time-attack level
     bool perfect = false;
     bool exhausted = false;  // every reachable state was seen (false: the node limit stopped it)
+    bool outOfTime = false;  // the time limit stopped it
     std::vector<Direction> shortest;      // the shortest sequence that wins
     std::vector<Direction> perfectPath;   // the shortest that wins with a perfect end
     std::vector<Direction> furthest;      // the sequence that took the character furthest along
@@ -33,6 +34,8 @@ public:
     enum class Order { BreadthFirst, Progress };
     Order order = Order::Progress;
     int maxStates = 400;
+    // Wall-clock seconds one level's search may take; past it the search stops, not settled.
+    double maxSeconds = 60;
     // Progress order: go on after the first win, for a perfect end, up to the state limit.
     bool seekPerfect = false;
 

@@ -43,6 +43,12 @@ std::vector<std::string> PatternFile::Check(const PatternAsset& a) {
     if (a.width < 1 || a.width % 2 == 0)
         out.push_back(text::Concat("width ", a.width, " must be odd, so that cells lie on whole X"));
     if (a.length < 1) out.push_back("the grid has no rows");
+    if (a.width > kMaxColumns)
+        out.push_back(text::Concat("width ", a.width, " is over the limit of ", kMaxColumns, " columns"));
+    if (a.length > kMaxRows) out.push_back(text::Concat("the grid has ", a.length, " rows, over the limit of ", kMaxRows));
+    if (static_cast<int64_t>(a.width) * a.length > kMaxCells)
+        out.push_back(text::Concat("the grid has ", static_cast<int64_t>(a.width) * a.length, " cells, over the limit of ",
+                                   kMaxCells));
     const float half = static_cast<float>(a.width - 1) * 0.5f;
     for (auto [label, v] : {std::pair{"start", a.startXOffset}, std::pair{"end", a.endXOffset}})
         if (v != std::floor(v) || std::fabs(v) > half)
@@ -68,14 +74,25 @@ PatternParse PatternFile::Parse(std::string_view text, const std::string& source
     bool inGrid = false, widthSet = false;
     std::vector<std::vector<Cell>> farFirst;
     size_t gridLine = 0;
+    size_t extraRows = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const size_t ln = i + 1;
         std::string_view line = text::Trim(lines[i]);
         if (line.empty() || line.front() == '#') continue;
         if (inGrid) {
+            // Rows past the limit are counted, not kept: a huge file is refused without filling memory.
+            if (farFirst.size() >= static_cast<size_t>(kMaxRows)) {
+                ++extraRows;
+                continue;
+            }
             std::vector<Cell> row;
             bool bad = false;
             for (std::string_view w : text::Words(line)) {
+                if (row.size() >= static_cast<size_t>(kMaxColumns)) {
+                    err(ln, "row has more than ", kMaxColumns, " cells, the limit");
+                    bad = true;
+                    break;
+                }
                 Cell c;
                 if (!cells::Parse(w, c)) {
                     err(ln, "unknown cell code \"", w, "\"");
@@ -106,6 +123,7 @@ PatternParse PatternFile::Parse(std::string_view text, const std::string& source
             else a.name = std::string(value);
         } else if (key == "width") {
             if (!ToInt(value, a.width)) err(ln, "width \"", value, "\" is not a whole number");
+            else if (a.width > kMaxColumns) err(ln, "width ", a.width, " is over the limit of ", kMaxColumns, " columns");
             else widthSet = true;
         } else if (key == "start" || key == "end" || key == "stairs" || key == "timer") {
             float v = 0;
@@ -131,6 +149,8 @@ PatternParse PatternFile::Parse(std::string_view text, const std::string& source
     }
     if (!widthSet) err(lines.size(), "no width given");
     if (!inGrid) err(lines.size(), "no grid given");
+    if (extraRows)
+        err(gridLine, "the grid has ", farFirst.size() + extraRows, " rows, over the limit of ", kMaxRows);
     a.rows.assign(farFirst.rbegin(), farFirst.rend());
     a.length = static_cast<int>(a.rows.size());
     if (res.errors.empty())

@@ -26,10 +26,16 @@ struct PatternParse {
 
 class PatternFile {
 public:
+    // Size limits: far above any level piece, low enough that the level checker settles a pattern
+    // in seconds and a hostile file cannot fill the memory.
+    static constexpr int kMaxColumns = 63;
+    static constexpr int kMaxRows = 500;
+    static constexpr int kMaxCells = 10000;
+
     // `source` names the file in messages; the pattern's name defaults to `defaultName`.
     static PatternParse Parse(std::string_view text, const std::string& source, const std::string& defaultName);
     static std::string Write(const PatternAsset& asset);
-    // Checks that hold for any pattern, wherever it came from: sizes, offsets on whole columns
+    // Checks that hold for any pattern, wherever it came from: sizes and size limits, offsets on whole columns
     // inside the width, teleports in pairs. Each problem is one message.
     static std::vector<std::string> Check(const PatternAsset& asset);
 };

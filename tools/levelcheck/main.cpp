@@ -2,43 +2,73 @@
 // that finish them. Prints one line per level: whether it can be finished, whether a perfect end is
 // reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
-//              [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] [--pattern FILE]...
+//              [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ]
+//              [--pattern FILE]...
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
-// and prints each stop. "perfect: ?" means the state limit stopped the search first. --bridges
+// and prints each stop. "perfect: ?" means the state limit stopped the search first; "not settled"
+// that a limit (--states, default 400; --seconds a level, default 60) stopped it before a win. A
+// pattern file that is missing, unreadable or refused by the pattern checker stops the run. --bridges
 // curved lays the bridges as curved rides whatever the content's default; an unfinished level
 // then names the first bridge its furthest state had not paid in full.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/LevelContent.h"
 #include "content/LevelSearch.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/resources/Resources.h"
 #include "platform/system/Settings.h"
+#include "runner/PatternFile.h"
 
 namespace {
 
+constexpr uint64_t kMaxLevel = 100000;
+
+// "A-B" or "A", levels from 1 to kMaxLevel.
 bool Range(const char* s, int& a, int& b) {
-    if (std::sscanf(s, "%d-%d", &a, &b) == 2) return a >= 1 && b >= a;
-    if (std::sscanf(s, "%d", &a) == 1) {
-        b = a;
-        return a >= 1;
+    const std::string t = s;
+    const size_t dash = t.find('-');
+    uint64_t x = 0, y = 0;
+    if (!text::ParseWhole(std::string_view(t).substr(0, dash), 1, kMaxLevel, x)) return false;
+    y = x;
+    if (dash != std::string::npos && !text::ParseWhole(std::string_view(t).substr(dash + 1), x, kMaxLevel, y)) return false;
+    a = static_cast<int>(x);
+    b = static_cast<int>(y);
+    return true;
+}
+
+// A pattern to check alone must read and pass the pattern checker: a file the game would refuse
+// proves nothing, and would build a level without it.
+bool PatternReads(const std::string& path) {
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (!std::filesystem::is_regular_file(path, ec) || !in || !(text << in.rdbuf())) {
+        std::fprintf(stderr, "levelcheck: %s: cannot read the pattern file\n", path.c_str());
+        return false;
     }
-    return false;
+    const PatternParse p = PatternFile::Parse(text.str(), path, std::filesystem::path(path).stem().string());
+    for (const std::string& e : p.errors) std::fprintf(stderr, "levelcheck: %s\n", e.c_str());
+    if (!p.ok) std::fprintf(stderr, "levelcheck: %s: the pattern is refused\n", path.c_str());
+    return p.ok;
 }
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
-                 "[--states N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
+                 "[--states N] [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
                  "[--pattern FILE]...\n");
     return 2;
 }
@@ -122,8 +152,15 @@ int main(int argc, char** argv) {
             content::SetCurvedBridges(t == "curved");
         } else if (a == "--perfect") {
             search.seekPerfect = std::string(v) == "yes";
-        } else if (a == "--states") {
-            search.maxStates = std::atoi(v);
+        } else if (a == "--states" || a == "--seconds") {
+            std::string error;
+            uint64_t n = 0;
+            if (!text::OptionNumber(a.c_str(), v, 1, a == "--states" ? 10'000'000 : 86'400, n, error)) {
+                std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
+                return 2;
+            }
+            if (a == "--states") search.maxStates = static_cast<int>(n);
+            else search.maxSeconds = static_cast<double>(n);
         } else {
             return Usage();
         }
@@ -143,7 +180,10 @@ int main(int argc, char** argv) {
         specs.push_back({kind, n, {}});
     }
     for (int n = ta; n <= tb && tb > 0; ++n) specs.push_back({LevelKind::TimeAttack, n, {}});
-    for (const std::string& p : patterns) specs.push_back({LevelKind::Normal, 1, {p}});
+    for (const std::string& p : patterns) {
+        if (!PatternReads(p)) return 1;
+        specs.push_back({LevelKind::Normal, 1, {p}});
+    }
 
     if (replay) return Replay(specs, play);
 
@@ -156,7 +196,8 @@ int main(int argc, char** argv) {
         if (!r.finishable) ++failed;
         const std::string time = r.timer > 0 ? text::Concat(" time:", std::lround(r.seconds * 10) / 10.0f, "/", r.timer, "s") : "";
         std::printf("%-10s %3d  %-10s perfect:%-3s states:%-4d plays:%-5d %6.0f ms%s  %s%s%s  [%s]\n",
-                    LevelSim::KindName(s.kind), s.number, r.finishable ? "finishable" : "UNFINISHED",
+                    LevelSim::KindName(s.kind), s.number,
+                    r.finishable ? "finishable" : (r.exhausted ? "UNFINISHED" : "not settled"),
                     r.perfect ? "yes" : (r.exhausted ? "no" : "?"), r.states, r.plays, ms, time.c_str(),
                     r.finishable ? LevelSearch::Text(r.shortest).c_str()
                                  : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest) +
