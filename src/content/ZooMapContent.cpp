@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/UiBuild.h"
+#include "content/ZooLayout.h"
 #include "content/ZooContent.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -18,8 +19,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "runner/CamMover.h"
+#include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/PuckDiamond.h"
+#include "screens/HintsRef.h"
 #include "screens/MenuState.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/Animal.h"
@@ -51,29 +55,29 @@ World& W() {
     return World::Get();
 }
 
-// ---- the map: positions are in the zoo pattern's space (cells x -5..5, rows z 0..9) ----------
+// ---- the map: positions are in the zoo pattern's space, on the plan of ZooLayout -------------
 
 constexpr int kIgnoreRaysLayer = 2;
-constexpr int kPuckLayer = 8;  // the character's rays pass through the map's triggers
+constexpr int kPuckLayer = 8;   // the character's rays pick up what lies on it
+constexpr int kWallLayer = 9;   // the character's rays stop at what stands on it
 
-// The map's pieces: id, kind, first level, free, centre, size.
-struct Piece {
+// The pieces for sale, in the plan's order: ids are the zoo save's, kept from the first map.
+struct PieceRule {
     int id;
-    MapExtensionType kind;
     int levelMin;
     bool free;
-    glm::vec3 at;
-    glm::vec3 size;
 };
-const Piece kBridge{1, MapExtensionType::Bridge, 5, true, {0, 0, 11}, {3, 0.2f, 3}};
-const Piece kHabitats[] = {
-    {2, MapExtensionType::Habitat, 5, false, {-4, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
-    {3, MapExtensionType::Habitat, 8, false, {0, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
-    {4, MapExtensionType::Habitat, 12, false, {4, 0, 14.5f}, {3.6f, 0.2f, 3.6f}},
-};
-const Piece kRewardedPiece{5, MapExtensionType::RVUnlock, 6, false, {8, 0, 4.5f}, {3.5f, 0.2f, 4}};
+// Bridges south to north: the first one is free and leads to the first habitats.
+constexpr PieceRule kBridges[] = {{1, 4, true}, {15, 15, false}, {16, 25, false}};
+// Habitats south to north, west before east. A species takes the first free habitat when its first
+// animal arrives, and the cages bring new species at levels 4, 15, 21, 41 and 61: these levels keep
+// a habitat buyable for every species by the time it can be freed.
+constexpr PieceRule kHabitats[] = {{2, 4, false},   {3, 6, false},   {4, 12, false},  {6, 15, false},
+                                   {7, 15, false},  {8, 18, false},  {9, 21, false},  {10, 21, false},
+                                   {11, 25, false}, {12, 41, false}, {13, 45, false}, {14, 61, false}};
+constexpr PieceRule kGarden{5, 6, false};
 constexpr int kHabitatLevels = 3;  // looks for levels 0, 1 and 2
-const glm::vec3 kFirstBoat{-7, 0, 0.5f};
+const glm::vec3 kFirstBoat{-9, 0, 0.5f};
 
 SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 at,
                   glm::vec3 size, Color color, const std::string& material = {}) {
@@ -94,14 +98,30 @@ SceneObject* Point(const std::string& name, Transform* parent, glm::vec3 at) {
     return o;
 }
 
+// A point of the plan under `parent`, whose own position is `origin` in the plan's space.
+glm::vec3 Local(ZooCell c, glm::vec3 origin) { return c.At() - origin; }
+
+// The character stands within one cell: a trigger a little smaller than a cell is met only there.
 SceneObject* Trigger(const std::string& name, Transform* parent, glm::vec3 at, glm::vec3 size,
                      const char* tag) {
-    SceneObject* o = Point(name, parent, at);
+    SceneObject* o = Point(name, parent, at + glm::vec3(0, 0.5f, 0));
     o->layer = kIgnoreRaysLayer;
     if (tag) o->tag = tag;
     auto* box = o->AddComponent<BoxCollider>();
     box->isTrigger = true;
     box->SetSize(size);
+    return o;
+}
+const glm::vec3 kCellTrigger{0.8f, 1, 0.8f};
+
+// A cell the sliding ray meets: a wall stops the character one cell short, a stop on its cell.
+SceneObject* Blocker(const char* name, const char* tag, Transform* parent, glm::vec3 at) {
+    SceneObject* o = Point(name, parent, at);
+    o->tag = tag;
+    o->layer = kWallLayer;
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetCenter({0, 0.5f, 0});
+    box->SetSize({1, 1, 1});
     return o;
 }
 
@@ -115,44 +135,88 @@ SceneObject* Puff(Transform* parent) {
     return o;
 }
 
-// A piece with its locked look (a pale plate) and its unlocked look (returned, for its contents).
-MapExtensions* MakePiece(const Piece& p, const std::string& name, Transform* parent, Color unlocked) {
-    const std::string look = p.kind == MapExtensionType::Bridge    ? "BridgeUnlocked"
-                             : p.kind == MapExtensionType::Habitat ? "HabitatUnlocked"
-                                                                   : "RewardedUnlocked";
-    SceneObject* root = Point(name, parent, p.at);
-    SceneObject* locked = Body("Locked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size,
+// The ground of the plan that never changes: hedges, the unseen edges by the water and the pens,
+// the stops, and the paths' floor outside the central island (which the pattern lays).
+void BuildGround(Transform* root) {
+    const ZooLayout& plan = TheZooLayout();
+    SceneObject* ground = Point("Ground", root, {0, 0, 0});
+    const Color hedge(0.18f, 0.45f, 0.2f), path(0.85f, 0.78f, 0.6f), stone(0.7f, 0.7f, 0.72f);
+    for (ZooCell c : plan.hedges) {
+        SceneObject* o = Blocker("Hedge", "Wall", &ground->transform, c.At());
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->meshCenter = {0, 0.15f, 0};  // low, so the paths behind stay in sight
+        r->meshSize = {1, 0.3f, 1};
+        auto m = Material::Shared("Zoo_Hedge");
+        m->color = hedge;
+        r->SetSharedMaterial(m);
+    }
+    for (ZooCell c : plan.edges) Blocker("Edge", "Wall", &ground->transform, c.At());
+    for (ZooCell c : plan.paths)
+        Body("Path", &ground->transform, PrimitiveType::Cube, c.At() + glm::vec3(0, -0.1f, 0), {1, 0.2f, 1}, path);
+    for (ZooCell c : plan.stops) {
+        SceneObject* o = Blocker("Stop", "CubeStop", &ground->transform, c.At());
+        Body("Slab", &o->transform, PrimitiveType::Cube, {0, 0.02f, 0}, {0.8f, 0.04f, 0.8f}, stone);
+    }
+}
+
+// A piece with its locked look (a pale plate) and its unlocked look, both under its root at `at`.
+MapExtensions* MakePiece(const PieceRule& rule, MapExtensionType kind, const std::string& name, Transform* parent,
+                         glm::vec3 at, glm::vec3 plate, Color unlocked) {
+    const std::string look = kind == MapExtensionType::Bridge    ? "BridgeUnlocked"
+                             : kind == MapExtensionType::Habitat ? "HabitatUnlocked"
+                                                                 : "RewardedUnlocked";
+    SceneObject* root = Point(name, parent, at);
+    SceneObject* locked = Body("Locked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, plate,
                                Color(0.7f, 0.7f, 0.75f, 0.5f));
     SceneObject* open =
-        Body("Unlocked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, p.size, unlocked, look);
+        Body("Unlocked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, plate, unlocked, look);
     auto* piece = root->AddComponent<MapExtensions>();
-    piece->idExtension = p.id;
-    piece->mapExtensionType = p.kind;
-    piece->levelMinToUnlock = p.levelMin;
-    piece->freeExtension = p.free;
+    piece->idExtension = rule.id;
+    piece->mapExtensionType = kind;
+    piece->levelMinToUnlock = rule.levelMin;
+    piece->freeExtension = rule.free;
     piece->lockedExtention = locked;
     piece->unlockedExtention = open;
     return piece;
 }
 
-// One habitat level: a fence whose posts grow with the level, and the four corners to land on.
-SceneObject* Evolution(int level, Transform* parent, float half) {
+// A piece the character walks onto once bought (a bridge, the garden): while locked, each of its
+// cells is a wall, so the slide stops on the cell before it, where the buy trigger lies.
+MapExtensions* MakeWalkPiece(const PieceRule& rule, MapExtensionType kind, const std::string& name,
+                             Transform* parent, const std::vector<ZooCell>& cells, ZooCell buyCell,
+                             const char* buyTag, const char* triggerName, Color unlocked) {
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (ZooCell c : cells) {
+        lo = glm::min(lo, c.At());
+        hi = glm::max(hi, c.At());
+    }
+    const glm::vec3 at = (lo + hi) * 0.5f;
+    MapExtensions* piece = MakePiece(rule, kind, name, parent, at, hi - lo + glm::vec3(1, 0.2f, 1), unlocked);
+    for (ZooCell c : cells) Blocker("LockedWall", "Wall", &piece->lockedExtention->transform, Local(c, at));
+    Trigger(triggerName, &piece->lockedExtention->transform, Local(buyCell, at), kCellTrigger, buyTag);
+    return piece;
+}
+
+// One habitat level: a fence whose posts grow with the level, and the four points of the path in
+// front of it where the character is set down when it appears.
+SceneObject* Evolution(int level, Transform* parent, float half, const std::vector<glm::vec3>& corners) {
     SceneObject* look = Point("Evolution" + std::to_string(level), parent, {0, 0, 0});
     auto* evolution = look->AddComponent<EvolutionHabitat>();
     const float h = 0.4f + 0.3f * static_cast<float>(level);
     const Color wood(0.55f - 0.1f * static_cast<float>(level), 0.38f, 0.2f);
-    const float c = half - 0.5f;
     for (int i = 0; i < 4; ++i) {
         const float sx = i % 2 == 0 ? -1.0f : 1.0f, sz = i < 2 ? -1.0f : 1.0f;
         Body("Post" + std::to_string(i), &look->transform, PrimitiveType::Cube,
              {sx * half, h * 0.5f, sz * half}, {0.25f, h, 0.25f}, wood);
-        evolution->fourCorners.emplace_back(
-            Point("Corner" + std::to_string(i), &look->transform, {sx * c, 0, sz * c}));
     }
-    Body("RailNorth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, half}, {half * 2, 0.12f, 0.12f},
-         wood);
-    Body("RailSouth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, -half}, {half * 2, 0.12f, 0.12f},
-         wood);
+    for (size_t i = 0; i < corners.size(); ++i)
+        evolution->fourCorners.emplace_back(Point("Corner" + std::to_string(i), &look->transform, corners[i]));
+    for (float side : {-1.0f, 1.0f}) {
+        Body(side < 0 ? "RailSouth" : "RailNorth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, side * half},
+             {half * 2, 0.12f, 0.12f}, wood);
+        Body(side < 0 ? "RailWest" : "RailEast", &look->transform, PrimitiveType::Cube, {side * half, h * 0.8f, 0},
+             {0.12f, 0.12f, half * 2}, wood);
+    }
     look->SetActive(false);
     return look;
 }
@@ -166,7 +230,7 @@ HabitatDecorations* Decorations(Transform* parent) {
     for (size_t i = 0; i < names.size(); ++i) {
         SceneObject* d =
             Body(names[i], &root->transform, i == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube,
-                 {1.3f, 0.3f, 1.3f}, {0.7f, 0.6f, 0.7f}, colors[i % 4]);
+                 {1, 0.3f, 1}, {0.7f, 0.6f, 0.7f}, colors[i % 4]);
         d->AddComponent<Decoration>()->nameDecoration = names[i];
         decorations->allDecorations.emplace_back(d->GetComponent<Decoration>());
         d->SetActive(false);
@@ -192,39 +256,45 @@ SceneObject* MiniDiamond(Transform* parent) {
 }
 
 // The producer of a bought habitat: part of its unlocked look, so it runs only once bought. Its
-// slots lie on the row in front of the habitat.
-void BuildProducer(MapExtensions* piece, SceneObject* open, int index) {
+// slots are the path from the avenue to the door, which the character slides over.
+void BuildProducer(MapExtensions* piece, SceneObject* open, int index, const ZooLayout::Habitat& h) {
     SceneObject* o = Point("DiamondPlacer" + std::to_string(index), &open->transform, {0, 0, 0});
     auto* placer = o->AddComponent<DiamondPlacer>();
     placer->zooHabitatExtension = piece;
     placer->puckDiamond = DiamondPile;
     placer->diamondMini = MiniDiamond;
     placer->positionInHabitatfromWhereTheDiamondAreThrow = Point("ThrowPoint", &o->transform, {0, 0.5f, 0});
-    for (int i = 0; i < 3; ++i)
-        placer->allPositionsSpawn.emplace_back(
-            Point("Slot" + std::to_string(i), &o->transform, {static_cast<float>(i - 1), 0.1f, -6.6f}));
+    for (size_t i = 0; i < h.slots.size(); ++i)
+        placer->allPositionsSpawn.emplace_back(Point("Slot" + std::to_string(i), &o->transform,
+                                                     Local(h.slots[i], h.Centre()) + glm::vec3(0, 0.1f, 0)));
 }
 
-MapExtensions* MakeHabitat(const Piece& p, int index, Transform* parent) {
-    MapExtensions* piece = MakePiece(p, "Habitat" + std::to_string(index), parent, Color(0.45f, 0.8f, 0.35f));
+MapExtensions* MakeHabitat(const PieceRule& rule, int index, const ZooLayout::Habitat& h, Transform* parent) {
+    const glm::vec3 at = h.Centre();
+    MapExtensions* piece = MakePiece(rule, MapExtensionType::Habitat, "Habitat" + std::to_string(index), parent, at,
+                                     {3, 0.2f, 3}, Color(0.45f, 0.8f, 0.35f));
     SceneObject* open = piece->unlockedExtention.get();
     auto* habitat = piece->gameObject()->AddComponent<ZooHabitat>();
     habitat->extension = piece;
-    habitat->id = p.id;
+    habitat->id = rule.id;
+    std::vector<glm::vec3> corners;
+    for (ZooCell c : h.slots) corners.push_back(Local(c, at));
+    corners.push_back(Local(h.junction, at));
+    corners.resize(4, corners.front());
     for (int level = 0; level < kHabitatLevels; ++level)
-        habitat->evolutions.emplace_back(Evolution(level, &open->transform, p.size.x * 0.5f));
+        habitat->evolutions.emplace_back(Evolution(level, &open->transform, 1.5f, corners));
     habitat->positionSpawnAnimal = Point("SpawnAnimal", &open->transform, {0, 0, 0});
     habitat->poufAnimalDisappearParticle = Puff;
     habitat->habitatDecorations = Decorations(&open->transform);
-    BuildProducer(piece, open, index);
-    // The buy trigger lives in the locked look, so it is gone once the habitat is bought.
-    Trigger("BuyTrigger", &piece->lockedExtention->transform, {0, 0.6f, -6}, {3, 1, 1}, "ZooBridge");
-    // Stepping on the row in front of the habitat: its animals jump and hearts rise.
-    SceneObject* front = Trigger("HabitatTrigger", &piece->gameObject()->transform, {0, 0.5f, -6}, {3, 1, 1},
-                                 "HabitatEvolution");
+    BuildProducer(piece, open, index, h);
+    const glm::vec3 door = Local(h.door, at);
+    // The buy trigger lives in the locked look, the upgrade trigger in the unlocked one: standing on
+    // the door shows the popup of what the habitat is now.
+    Trigger("BuyTrigger", &piece->lockedExtention->transform, door, kCellTrigger, "ZooBridge");
+    SceneObject* front = Trigger("HabitatTrigger", &open->transform, door, kCellTrigger, "HabitatEvolution");
     front->AddComponent<ColliderHabitatEvolution>();
     front->AddComponent<AnimationAllAnimals>()->zooHabitat = habitat;
-    SceneObject* hearts = Point("Hearts", &front->transform, {0, 1.5f, 6});
+    SceneObject* hearts = Point("Hearts", &front->transform, -door + glm::vec3(0, 1.0f, 0));
     auto* particles = hearts->AddComponent<ParticleSystem>();
     particles->startColor = Color(1, 0.3f, 0.4f);
     auto* heartsTrigger = front->AddComponent<Hearts_Trigger>();
@@ -248,35 +318,54 @@ SceneObject* BoatCage(Transform* parent) {
 
 void BuildShop(SceneObject* mapRoot, ZooMap* map);
 
+// The main camera's pose on the map: steeper than in a level and held a few cells behind the
+// character, so it sees the pens beside it and stays in sight above the shop's popups.
+void FrameTheMap(Transform* root) {
+    CamMover* mover = FindObjectOfType<CamMover>();
+    if (!mover) return;
+    SceneObject* pose = Point("CameraPose", root, {0, 0, -3.5f});
+    pose->transform.SetEulerAngles({62, 0, 0});
+    mover->cam_PosRot_ZooMap = pose;
+    if (!mover->levelBuilder) mover->levelBuilder = FindObjectOfType<LevelBuilder>();
+    mover->ApplyCamSettings();
+}
+
 void BuildMap(SceneObject* patternRoot) {
+    const ZooLayout& plan = TheZooLayout();
     SceneObject* root = Point("ZooMap", &patternRoot->transform, {0, 0, 0});
     auto* map = root->AddComponent<ZooMap>();
     for (AnimalType type : ZooSpecies()) map->animalsToInstantiate.push_back({type, SpeciesTemplate(type)});
+    BuildGround(&root->transform);
 
     // Each buy trigger sits under its piece: the character's contact names the piece above it.
-    MapExtensions* bridge = MakePiece(kBridge, "Bridge", &root->transform, Color(0.6f, 0.45f, 0.3f));
-    map->allMapExtentions.emplace_back(bridge->gameObject());
-    Trigger("BridgeTrigger", &bridge->gameObject()->transform, glm::vec3(0, 0.5f, 8.5f) - kBridge.at,
-            {3, 1, 1}, "ZooBridge");
-    for (int i = 0; i < 3; ++i)
-        map->allMapExtentions.emplace_back(MakeHabitat(kHabitats[i], i, &root->transform)->gameObject());
-    MapExtensions* rewarded =
-        MakePiece(kRewardedPiece, "RewardedPiece", &root->transform, Color(0.95f, 0.8f, 0.3f));
-    map->allMapExtentions.emplace_back(rewarded->gameObject());
-    Trigger("RewardedTrigger", &rewarded->gameObject()->transform,
-            glm::vec3(5, 0.5f, 4.5f) - kRewardedPiece.at, {1, 1, 3}, "RewardedUnlock");
+    for (size_t i = 0; i < plan.bridges.size() && i < std::size(kBridges); ++i) {
+        const ZooLayout::Bridge& b = plan.bridges[i];
+        MapExtensions* bridge = MakeWalkPiece(kBridges[i], MapExtensionType::Bridge, "Bridge" + std::to_string(i),
+                                              &root->transform, b.deck, b.buyCell, "ZooBridge", "BridgeTrigger",
+                                              Color(0.6f, 0.45f, 0.3f));
+        map->allMapExtentions.emplace_back(bridge->gameObject());
+    }
+    for (size_t i = 0; i < plan.habitats.size() && i < std::size(kHabitats); ++i)
+        map->allMapExtentions.emplace_back(
+            MakeHabitat(kHabitats[i], static_cast<int>(i), plan.habitats[i], &root->transform)->gameObject());
+    MapExtensions* garden = MakeWalkPiece(kGarden, MapExtensionType::RVUnlock, "RewardedPiece", &root->transform,
+                                          plan.garden, plan.gardenEntry, "RewardedUnlock", "RewardedTrigger",
+                                          Color(0.95f, 0.8f, 0.3f));
+    map->allMapExtentions.emplace_back(garden->gameObject());
 
     SceneObject* islandObj = Point("CentralIsland", &root->transform, {0, 0, 0});
     auto* island = islandObj->AddComponent<ZooCentralIsland>();
     island->cageOnCentralIsland = BoatCage;
     island->positionFirstCage = Point("PositionFirstCage", &islandObj->transform, kFirstBoat);
     map->zooCentralIsland = island;
-    Trigger("FreeAnimalTrigger", &islandObj->transform, {-5, 0.5f, 2.5f}, {1, 1, 3},
-            "FreeAnimalCentralIsland");
-    Trigger("DockHint", &islandObj->transform, {-5, 0.5f, 5.5f}, {1, 1, 3}, nullptr)
+    Trigger("FreeAnimalTrigger", &islandObj->transform, plan.freeAnimal.At(), kCellTrigger, "FreeAnimalCentralIsland");
+    // The dock hint covers the island's edge by the boats; the animals hint the first habitats' stop.
+    const glm::vec3 westEdge{plan.freeAnimal.x, 0, 4.5f};
+    Trigger("DockHint", &islandObj->transform, westEdge, {0.8f, 1, 8.8f}, nullptr)
         ->AddComponent<Trigger_ShowHint_Docks>();
-    Trigger("AnimalsHint", &root->transform, {0, 0.5f, 6.5f}, {3, 1, 1}, nullptr)
-        ->AddComponent<Trigger_ShowHint_Animals>();
+    if (!plan.habitats.empty())
+        Trigger("AnimalsHint", &root->transform, plan.habitats.front().junction.At(), kCellTrigger, nullptr)
+            ->AddComponent<Trigger_ShowHint_Animals>();
 
     SceneObject* camera = Point("CameraZooMap", &root->transform, {0, 9, -9});
     auto* cam = camera->AddComponent<Camera>();
@@ -295,6 +384,7 @@ void BuildMap(SceneObject* patternRoot) {
         ->AddComponent<UiNewAnimal>();
     root->AddComponent<TimerInterstitialZooMap>();
     BuildShop(root, map);
+    FrameTheMap(&root->transform);
 }
 
 // ---- the screens ---------------------------------------------------------------------------
@@ -376,6 +466,17 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
         });
     newAnimal->SetActive(false);
     state->newAnimalPanel = newAnimal;
+
+    // The two hints of the map, shown while the character stands by the boats or at the first habitats.
+    auto* hints = stateObj->AddComponent<HintsRef>();
+    hints->hint_docks = Label("HintDocks", canvas, "ANIMALS WAIT ON THE BOATS: STAND HERE TO SEND THEM HOME",
+                              "动物在船上等待：站在这里送它们回家", {540, 1500}, 46, {960, 160})
+                            ->gameObject();
+    hints->hint_animals = Label("HintAnimals", canvas, "BUY A HABITAT FOR YOUR ANIMALS", "为你的动物购买栖息地",
+                                {540, 1500}, 46, {960, 160})
+                              ->gameObject();
+    hints->hint_docks->SetActive(false);
+    hints->hint_animals->SetActive(false);
 
     SceneObject* internet =
         Panel("PopUpInternet", canvas, {540, 960}, {900, 400}, Color(0.6f, 0.1f, 0.1f, 0.9f));

@@ -248,6 +248,9 @@ Routine Player::GoToDestination(glm::vec3 dest, TypeTile type, std::vector<Ref<S
     int lastRounded = 0;
     while (glm::length(dest - transform().position()) > 0.001f) {
         transform().SetPosition(Vec::MoveTowards(transform().position(), dest, speedPlayer * Time::deltaTime));
+        // The model rides on the stack's top, which is no child of the character: it moves along
+        // even on a slide that picks nothing up (the zoo's paths).
+        UpdatePucksPositionOnStack();
         const int r = Scalar::RoundToInt(total - glm::length(dest - transform().position()));
         if (!pucks.empty() && r != lastRounded) {
             lastRounded = r;
@@ -263,6 +266,7 @@ Routine Player::GoToDestination(glm::vec3 dest, TypeTile type, std::vector<Ref<S
     }
     co_await NextFrame();
     transform().SetPosition(dest);
+    UpdatePucksPositionOnStack();
     isMovingToTarget = false;
     if (AdsManager::instance && AdsManager::instance->ABTestAdsIfNoTouch != 0) OnSwipeForTimer.Raise();
     Log::Info("TypeTile ", TypeTileName(type));
@@ -275,9 +279,11 @@ Routine Player::GoToPosition(glm::vec3 dest, TypeTile type) {
     movingToPosition_ = true;
     while (glm::dot(dest - transform().position(), dest - transform().position()) > 0.01f) {
         transform().SetPosition(Vec::MoveTowards(transform().position(), dest, speedPlayer * Time::deltaTime));
+        UpdatePucksPositionOnStack();
         co_await NextFrame();
     }
     transform().SetPosition(dest);
+    UpdatePucksPositionOnStack();
     movingToPosition_ = false;
     // The step back from an empty hole records where the character stands, not the hole it was
     // heading for, so a revive never lands on an open hole.

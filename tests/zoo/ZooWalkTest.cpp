@@ -1,0 +1,173 @@
+// The zoo map walked as a player walks it: swipes through the swipe detector carry the character
+// from the start to every spot of the map, buttons are pressed through the UI, and what it buys,
+// moves and picks up lands in the zoo saves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/ZooLayout.h"
+#include "flow/Data.h"
+#include "flow/DiamondsData.h"
+#include "flow/GameManager.h"
+#include "flow/GameStateController.h"
+#include "harness/AppRun.h"
+#include "harness/InputDriver.h"
+#include "harness/ServiceDriver.h"
+#include "harness/UiDriver.h"
+#include "platform/core/SceneObject.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Text.h"
+#include "runner/Player.h"
+#include "runner/PuckDiamond.h"
+#include "screens/HintsRef.h"
+#include "zoo/CentralIslandDataInFile.h"
+#include "zoo/DiamondPlacer.h"
+#include "zoo/MapExtensions.h"
+#include "zoo/MapExtensionsData.h"
+#include "zoo/ZooCentralIslandData.h"
+#include "zoo/ZooHabitat.h"
+#include "zoo/ZooMap.h"
+#include "zoo/ZooMapExtensionsInFile.h"
+#include "zoo/ZooMapManager.h"
+
+namespace {
+
+using content::ZooCell;
+using D = SwipeDirection;
+
+class ZooWalk : public AppRun {
+protected:
+    void Seed(std::vector<int32_t> unlocked, std::vector<ZooExtentionData> habitats,
+              std::vector<AnimalVariationSerializable> waiting) {
+        ZooMapExtensionsInFile f;
+        f.unlockedExtensions.assign(unlocked.begin(), unlocked.end());
+        f.allZooExtensions.assign(habitats.begin(), habitats.end());
+        ASSERT_TRUE(SaveFile<ZooMapExtensionsInFile>("/zooExtentions.dat").Save(f));
+        CentralIslandDataInFile w;
+        w.animalVariationSerializable.assign(waiting.begin(), waiting.end());
+        ASSERT_TRUE(SaveFile<CentralIslandDataInFile>("/centralIslandData.dat").Save(w));
+    }
+    void EnterZoo(int level, int diamonds) {
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        ASSERT_TRUE(RunUntil([&] { return Top() == "Menu"; }, 900));
+        GameManager::instance->GoToZooMap();
+        ASSERT_TRUE(RunUntil([&] { return Top() == "ZooMap" && Manager(); }, 900));
+        RunSeconds(1.5);  // past the map's start
+        Data::instance->variableLevel->value = level;
+        DiamondsData::instance->numberOfDiamonds = diamonds;
+        player = FindObjectOfType<Player>();
+        ASSERT_NE(player, nullptr);
+    }
+    std::string Top() {
+        GameStateController* c = GameStateController::instance();
+        return c && c->topState() ? c->topState()->GetName() : "";
+    }
+    ZooMapManager* Manager() { return FindObjectOfType<ZooMapManager>(); }
+    ZooMap* Map() { return FindObjectOfType<ZooMap>(); }
+    MapExtensions* Piece(int id) { return Map()->ReturnMapExtentionWithId(id); }
+
+    // One swipe, then the frames until the character stands still and takes swipes again.
+    void Slide(D d) {
+        InputDriver::Swipe(d);
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([&] { return player->swipeAllow && !player->isMovingToTarget; }, 600));
+        RunFrames(2);
+    }
+    ZooCell Cell() {
+        const glm::vec3 p = player->transform().position();
+        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::floor(p.z))};
+    }
+    // Slides along `route` and checks the cell the character stops on after each swipe.
+    void Walk(const std::vector<std::pair<D, ZooCell>>& route) {
+        for (const auto& [d, cell] : route) {
+            Slide(d);
+            const ZooCell at = Cell();
+            ASSERT_EQ(at, cell) << "swipe " << static_cast<int>(d) << " stopped at (" << at.x << ", " << at.z
+                                << ") instead of (" << cell.x << ", " << cell.z << ")";
+        }
+    }
+    bool Shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+    // The buy popup is open on the piece with that id.
+    void ExpectBuyPopup(int id, const char* title) {
+        ZooMapManager* m = Manager();
+        EXPECT_TRUE(Shown(m->buyExtensionsPopUp)) << id;
+        EXPECT_EQ(m->currentExtensionId, id);
+        EXPECT_EQ(m->buyExtensionUpgradePopupText->text, title) << id;
+    }
+    ::testing::AssertionResult PressBuy() { return ClickByPath("CanvasZooShop/BuyExtensionsPopUp/BuyPanel/BuyButton"); }
+    int Diamonds() { return DiamondsData::instance->numberOfDiamonds; }
+
+    Player* player = nullptr;
+    ServiceDriver services;
+};
+
+const content::ZooLayout& Plan() { return content::TheZooLayout(); }
+
+// Left to the door of the habitat west of the character's stop, back, right to the east one, back.
+std::vector<std::pair<D, ZooCell>> BothDoors(int west, ZooCell junction) {
+    return {{D::Left, Plan().habitats[west].door},
+            {D::Right, junction},
+            {D::Right, Plan().habitats[west + 1].door},
+            {D::Left, junction}};
+}
+
+TEST_F(ZooWalk, SwipesReachEverySpotOfTheMapAndBridgesOpenTheWayOn) {
+    Seed({}, {}, {});
+    EnterZoo(70, 10000);
+    ZooMapManager* m = Manager();
+    auto* hints = FindObjectOfType<HintsRef>();
+    ASSERT_NE(hints, nullptr);
+    ASSERT_EQ(Cell(), Plan().start);
+
+    // The central island: the boats' spot, the garden's video, the first bridge.
+    Walk({{D::Left, Plan().freeAnimal}});
+    EXPECT_TRUE(Shown(m->freeAnimalCentralIslandPopup));
+    EXPECT_TRUE(Shown(hints->hint_docks));
+    Walk({{D::Right, Plan().gardenEntry}});
+    EXPECT_FALSE(Shown(m->freeAnimalCentralIslandPopup));
+    EXPECT_FALSE(Shown(hints->hint_docks));
+    EXPECT_TRUE(Shown(m->unlockRewardedPopup));
+    Walk({{D::Up, {5, 8}}, {D::Left, Plan().bridges[0].buyCell}});
+    EXPECT_FALSE(Shown(m->unlockRewardedPopup));
+    ExpectBuyPopup(1, "BRIDGE");
+
+    // A locked bridge holds the character back; bought, it carries it to the habitats beyond.
+    Walk({{D::Up, Plan().bridges[0].buyCell}});
+    ASSERT_TRUE(PressBuy());
+    const int habitatIds[] = {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const int bridgeIds[] = {1, 15, 16};
+    for (int island = 0; island < 3; ++island) {
+        EXPECT_TRUE(Piece(bridgeIds[island])->is_unlocked) << island;
+        const int first = island * 4;
+        const ZooCell low = Plan().habitats[first].junction, high = Plan().habitats[first + 2].junction;
+        Walk({{D::Up, low}});
+        if (island == 0) {
+            EXPECT_TRUE(Shown(hints->hint_animals));
+        }
+        for (int pair = 0; pair < 2; ++pair) {
+            const int west = first + pair * 2;
+            for (const auto& [d, cell] : BothDoors(west, pair == 0 ? low : high)) {
+                Walk({{d, cell}});
+                if (cell == Plan().habitats[west].door) ExpectBuyPopup(habitatIds[west], "HABITAT");
+                if (cell == Plan().habitats[west + 1].door) ExpectBuyPopup(habitatIds[west + 1], "HABITAT");
+            }
+            if (pair == 0) Walk({{D::Up, high}});
+        }
+        EXPECT_FALSE(Shown(hints->hint_animals));
+        if (island == 2) break;
+        Walk({{D::Up, Plan().bridges[island + 1].buyCell}});
+        ExpectBuyPopup(bridgeIds[island + 1], "BRIDGE");
+        ASSERT_TRUE(PressBuy());
+    }
+    // And back south over every bridge to the central island.
+    Walk({{D::Down, Plan().habitats[8].junction}, {D::Down, Plan().bridges[2].buyCell},
+          {D::Down, Plan().habitats[6].junction}, {D::Down, Plan().habitats[4].junction},
+          {D::Down, Plan().bridges[1].buyCell}, {D::Down, Plan().habitats[2].junction},
+          {D::Down, Plan().habitats[0].junction}, {D::Down, Plan().bridges[0].buyCell}});
+}
+
+}  // namespace
