@@ -124,7 +124,10 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
     FramePacer minimisedPacer(kMinimisedFps);
 
     std::optional<ScriptRunner> script;
-    if (steps) script.emplace(std::move(*steps), [&fe](const glm::vec2& p) { fe.router.Tap(p); });
+    if (steps)
+        script.emplace(
+            std::move(*steps), [&fe](const glm::vec2& p) { fe.router.Tap(p); },
+            [&fe] { return fe.overlay.active() ? std::string("the service overlay") : std::string(); });
     double elapsed = 0;
     int status = 0;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {

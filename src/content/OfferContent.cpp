@@ -198,18 +198,19 @@ void BuildBundlePopUp() {
     reward->SetActive(false);
     state->popUpReward = reward;
 
-    // The close control sits over both panels.
-    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 300}, {360, 130}, Color(0.2f, 0.6f, 1.0f))
-        ->onClick.AddListener([r] {
-            if (r) r->ClosePopUp();
-        });
-
+    // The connecting wait covers the panels but not the close control: the player may leave during it.
     SceneObject* connecting = Ui("ConnectingPanel", canvas, {540, 960}, {1080, 1920});
     connecting->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     Label("Text", connecting, chineseEdition() ? "正在连接商店..." : "CONNECTING TO THE STORE...", {540, 960}, 60,
           {1000, 120});
     connecting->SetActive(false);
     state->connectingPanel = connecting;
+
+    // The close control sits over both panels and the connecting wait.
+    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 300}, {360, 130}, Color(0.2f, 0.6f, 1.0f))
+        ->onClick.AddListener([r] {
+            if (r) r->ClosePopUp();
+        });
 
     canvas->SetActive(false);
     AddState(state);

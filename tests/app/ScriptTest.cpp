@@ -113,23 +113,41 @@ TEST_F(ScriptRun, StepsRunWhenTheirTimeComes) {
     EXPECT_TRUE(r.finished());
 }
 
-TEST_F(ScriptRun, TapByPathHitsTheMiddleOfTheObject) {
+TEST_F(ScriptRun, TapByPathHitsTheMiddleOfTheObjectAsAFingerWould) {
     SceneObject* canvas = world().CreateObject("Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();
-    SceneObject* button = world().CreateObject("Play", &canvas->transform);
-    auto* rt = button->AddComponent<RectTransform>();
-    rt->anchoredPosition = {100, -200};
-    rt->sizeDelta = {300, 100};
+    canvas->AddComponent<GraphicRaycaster>();
+    auto button = [&](const char* name, glm::vec2 at) {
+        SceneObject* o = world().CreateObject(name, &canvas->transform);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchoredPosition = at;
+        rt->sizeDelta = {300, 100};
+        o->AddComponent<Image>();
+        return o->AddComponent<Button>();
+    };
+    button("Play", {100, -200});
+    button("Shop", {-300, 0});
+    button("Cover", {-250, 20});  // later in the canvas: on top of the shop's middle
+    button("Off", {300, 300})->interactable = false;
 
     ScriptRunner r(Parse("0 tap Canvas/Play\n1 tap Canvas/Missing"), recordTaps());
     ScriptError err;
-    ASSERT_TRUE(r.RunDue(0, err));
+    ASSERT_TRUE(r.RunDue(0, err)) << err.text();
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0], glm::vec2(640, 760));
     EXPECT_FALSE(r.RunDue(1, err));
     EXPECT_EQ(err.line, 2);
     EXPECT_NE(err.message.find("Canvas/Missing"), std::string::npos);
+    // A covered or switched-off button stops the run, naming what would take the tap.
+    for (const auto& [script, says] : {std::pair{"0 wait\n1 tap Canvas/Shop", "taken by \"Canvas/Cover\""},
+                                       std::pair{"0 wait\n1 tap Canvas/Off", "not interactable"}}) {
+        ScriptRunner one(Parse(script), recordTaps());
+        EXPECT_FALSE(one.RunDue(1, err)) << script;
+        EXPECT_EQ(err.line, 2);
+        EXPECT_NE(err.message.find(says), std::string::npos) << err.message;
+    }
+    EXPECT_EQ(taps.size(), 1u);
 }
 
 TEST_F(ScriptRun, AnswersFailWhenNothingWaits) {

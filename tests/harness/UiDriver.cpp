@@ -1,10 +1,17 @@
 #include "harness/UiDriver.h"
 
+#include <cstdio>
 #include <string>
 
+#include "harness/KnownViolations.h"
 #include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/TapCheck.h"
 
 namespace {
 // Like World::Find, but hidden objects are found too, so a click on one can say why it failed.
@@ -24,11 +31,19 @@ SceneObject* FindAny(std::string_view path) {
 ::testing::AssertionResult ClickByPath(std::string_view path) {
     SceneObject* obj = FindAny(path);
     if (!obj) return ::testing::AssertionFailure() << "no object at \"" << path << "\"";
-    Selectable* s = obj->GetComponent<Selectable>();
-    if (!s) return ::testing::AssertionFailure() << "\"" << path << "\" has no button";
-    if (const char* why = s->BlockReason())
-        return ::testing::AssertionFailure() << "click on \"" << path << "\" not delivered: " << why;
-    s->Press();
+    const TapAim aim = AimAt(*obj);
+    if (aim.covered) {
+        // A cover listed as a known fault: the test goes on with the press its button would take,
+        // and says so, until the issue named in the list mends the layout.
+        if (auto known = FindKnownViolation("button-covered", ObjectPath(*obj))) {
+            std::printf("[ known    ] %s: pressed directly, %s\n", aim.problem.c_str(), known->text().c_str());
+            obj->GetComponentInParent<Selectable>()->Press();
+            return ::testing::AssertionSuccess();
+        }
+    }
+    if (!aim.problem.empty()) return ::testing::AssertionFailure() << aim.problem;
+    if (!EventSystem::Tap(aim.point))
+        return ::testing::AssertionFailure() << "tap on \"" << path << "\" not delivered";
     return ::testing::AssertionSuccess();
 }
 
@@ -39,4 +54,17 @@ SceneObject* FindAny(std::string_view path) {
         return ::testing::AssertionFailure() << "tap on \"" << s->name() << "\" not delivered: " << why;
     s->Press();
     return ::testing::AssertionSuccess();
+}
+
+SceneObject* MakeTappable(SceneObject* obj) {
+    SceneObject* root = obj;
+    while (root->transform.parent()) root = root->transform.parent()->gameObject();
+    if (!root->GetComponent<Canvas>()) root->AddComponent<Canvas>();
+    if (!root->GetComponent<GraphicRaycaster>()) root->AddComponent<GraphicRaycaster>();
+    for (Transform* t = &obj->transform; t; t = t->parent()) {
+        SceneObject* o = t->gameObject();
+        if (!o->GetComponent<RectTransform>()) o->AddComponent<RectTransform>()->StretchFull();
+    }
+    if (!obj->GetComponent<Image>()) obj->AddComponent<Image>();
+    return obj;
 }

@@ -286,6 +286,9 @@ TEST_F(OffersInPlay, AnOfferShopPackPaysOnlyOnABoughtAnswerAndOnce) {
         if (c.animals) {
             EXPECT_TRUE(ZooCentralIslandData::instance->thereIsANewAnimal);
         }
+        if (c.bought) {
+            ASSERT_TRUE(ClickByPath("CanvasOfferShop/RewardPanel/OkButton"));  // the reward panel lies over the shop
+        }
         ASSERT_TRUE(ClickByPath("CanvasOfferShop/CloseButton"));
         RunSeconds(0.5);
         EXPECT_FLOAT_EQ(group->alpha, 0);

@@ -28,7 +28,8 @@ protected:
             menu->timerTimeAttackNumbers = world().CreateObject("numbers")->AddComponent<Text>();
             menu->moneyGeneralText = world().CreateObject("coins")->AddComponent<Text>();
             auto* canvas = world().CreateObject("Canvas");
-            menu->playButton = world().CreateObject("Play", &canvas->transform)->AddComponent<Button>();
+            menu->playButton =
+                MakeTappable(world().CreateObject("Play", &canvas->transform))->AddComponent<Button>();
             menu->player = player = world().CreateObject("Player")->AddComponent<Player>();
             menu->timeAttackLevel = [] { return 3; };
             menu->numberOfTimeAttackLevel = [] { return 20; };

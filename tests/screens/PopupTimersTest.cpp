@@ -96,7 +96,7 @@ TEST_F(PopupTimers, TheSkipButtonComesIntoViewOnlyWhenTheLevelDragsOn) {
 }
 
 TEST_F(PopupTimers, TheTapGuardIgnoresTapsForItsSecondsAndNeverLeavesTheButtonDead) {
-    auto* button = world().CreateObject("Continue")->AddComponent<Button>();
+    auto* button = MakeTappable(world().CreateObject("Continue"))->AddComponent<Button>();
     int taps = 0;
     button->onClick.AddListener([&] { ++taps; });
     auto* guard = world().CreateObject("Guard")->AddComponent<TapToContinueDesactivator>();

@@ -232,8 +232,8 @@ TEST_F(ZooMapScene, TheHomeButtonOpensTheVisitWhichStartsSwipesAndEndsHome) {
     ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
     content::RegisterScenes();
     world().LoadSceneNow(content::kGameScene);
-    ASSERT_TRUE(RunUntil([&] { return Top() == "Menu"; }, 900));
-    RunSeconds(1);
+    // The loading cover takes every touch until it is gone.
+    ASSERT_TRUE(RunUntil([&] { return Top() == "Menu" && !world().Find("CanvasCover/PanelProtectionLag"); }, 900));
     ASSERT_TRUE(ClickByPath("CanvasMenu/ZooMapButton"));
     ASSERT_TRUE(RunUntil([&] { return Top() == "ZooMap"; }, 900));
     EXPECT_FALSE(world().Find("CanvasZooMap/NewAnimalPanel"));

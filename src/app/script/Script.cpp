@@ -10,7 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/ServiceSim.h"
 #include "platform/services/Services.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/TapCheck.h"
 #include "app/script/ServiceAnswers.h"
 
 namespace {
@@ -209,9 +209,13 @@ bool ScriptRunner::Run(const ScriptStep& s, ScriptError& error) {
         case ScriptStep::Kind::TapPath: {
             SceneObject* obj = World::Get().Find(s.path);
             if (!obj) return fail("no active object at '" + s.path + "'");
-            const RectTransform* rt = obj->GetComponent<RectTransform>();
-            if (!rt) return fail("'" + s.path + "' is not a UI element");
-            tap_(rt->CanvasRect().center());
+            if (covered_) {
+                if (std::string cover = covered_(); !cover.empty())
+                    return fail("tap on '" + s.path + "' taken by " + cover + ", which covers it");
+            }
+            const TapAim aim = AimAt(*obj);
+            if (!aim.problem.empty()) return fail(aim.problem);
+            tap_(aim.point);
             return true;
         }
         case ScriptStep::Kind::TapPoint: tap_(s.point); return true;

@@ -3,7 +3,8 @@
 // starts at or after its time. Blank lines and lines starting with '#' are skipped.
 //
 //   1.5 swipe left|right|up|down     a drag across the middle of the screen
-//   2.0 tap Canvas/Menu/PlayButton   a tap on the middle of that object's rectangle
+//   2.0 tap Canvas/Menu/PlayButton   a tap on the middle of that object's rectangle, which must reach
+//                                    its button (nothing covering it)
 //   2.0 tap 540 960                  a tap at a canvas point (1080 x 1920 units, origin bottom-left)
 //   2.5 key left|right|up|down|r     a key pressed and released
 //   3.0 ad close | ad reward         close the ad on screen (after granting a rewarded video's reward)
@@ -47,11 +48,16 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, Script
 std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, ScriptError& error);
 
 // Plays parsed steps against the running game. Pointer taps go through `tap` so that the front end
-// can route them (an overlay on screen takes them first).
+// can route them (an overlay on screen takes them first). A tap on an object lands on the centre of
+// its rectangle and stops the run, naming the object that would take it, when something covers the
+// object's widget or the widget is not interactable; `covered` names what of the front end's own
+// covers the whole screen now (empty when nothing does).
 class ScriptRunner {
 public:
     using TapFn = std::function<void(const glm::vec2& canvasPoint)>;
-    ScriptRunner(std::vector<ScriptStep> steps, TapFn tap) : steps_(std::move(steps)), tap_(std::move(tap)) {}
+    using CoverFn = std::function<std::string()>;
+    ScriptRunner(std::vector<ScriptStep> steps, TapFn tap, CoverFn covered = {})
+        : steps_(std::move(steps)), tap_(std::move(tap)), covered_(std::move(covered)) {}
 
     // Runs the steps due at `elapsed` seconds; false when a step cannot run (the error says which).
     bool RunDue(double elapsed, ScriptError& error);
@@ -62,4 +68,5 @@ private:
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
     TapFn tap_;
+    CoverFn covered_;
 };

@@ -87,8 +87,8 @@ TEST_F(Ui, ClickIsDeliveredOnlyWhenActiveEnabledAndInteractable) {
 
 TEST_F(Ui, PressedButtonIsTheCurrentSelectionDuringItsClick) {
     SceneObject* canvas = MakeCanvas("Canvas");
-    Button* a = MakeButton(canvas, "A");
-    Button* b = MakeButton(canvas, "B");
+    Button* a = MakeButton(canvas, "A", {300, 960});
+    Button* b = MakeButton(canvas, "B", {800, 960});
     std::vector<SceneObject*> seen;
     for (Button* btn : {a, b}) btn->onClick.AddListener([&] { seen.push_back(EventSystem::currentSelectedObject()); });
     ASSERT_TRUE(ClickByPath("Canvas/B"));
@@ -128,6 +128,13 @@ TEST_F(Ui, TapGoesToTheTopmostGraphic) {
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "HighButton");
     EXPECT_EQ(EventSystem::HitTest({200, 300})->name(), "Side");
     EXPECT_EQ(EventSystem::HitTest({900, 1800}), nullptr);
+    // A tap by path is a finger on the middle of the button: a covered one is not pressed, and the
+    // failure names what took the tap.
+    const auto covered = ClickByPath("Low/Under");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(std::string(covered.message()).find("\"High/HighButton\", which covers it"), std::string::npos)
+        << covered.message();
+    EXPECT_TRUE(clicks.empty());
 
     high->GetComponent<GraphicRaycaster>()->SetEnabled(false);
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "Over");
@@ -138,6 +145,10 @@ TEST_F(Ui, TapGoesToTheTopmostGraphic) {
     SceneObject* blocker = MakePanel(low, "Blocker");
     blocker->AddComponent<Image>();
     EXPECT_EQ(EventSystem::HitTest({540, 960}), nullptr);
+    const auto swallowed = ClickByPath("Low/Under");
+    EXPECT_NE(std::string(swallowed.message()).find("\"Low/Blocker\", which covers it and is no button"),
+              std::string::npos)
+        << swallowed.message();
     blocker->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "Under");
 
@@ -206,8 +217,9 @@ TEST_F(Ui, ToggleGroupKeepsOneOn) {
     }
     EXPECT_TRUE(t[0]->isOn());  // the first joined on, the others were turned off
     EXPECT_FALSE(t[1]->isOn());
-    ASSERT_TRUE(ClickByPath("Canvas/T2"));
-    ASSERT_TRUE(ClickByPath("Canvas/T2"));  // the only one on stays on
+    // The group's rule is under test, not the touch: these toggles have no rectangle to tap.
+    ASSERT_TRUE(t[2]->Press());
+    ASSERT_TRUE(t[2]->Press());  // the only one on stays on
     EXPECT_EQ(log, (std::vector<std::string>{"0-", "2+"}));
     EXPECT_TRUE(t[2]->isOn());
     group->allowSwitchOff = true;
