@@ -4,17 +4,21 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameStats.h"
+#include "ads/ProductIds.h"
 #include "app/script/Script.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/image/PngWriter.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/input/Input.h"
+#include "platform/services/ServiceSim.h"
 #include "platform/services/Services.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
@@ -44,6 +48,10 @@ void Boot(const AppOptions& o, bool answersByHand) {
     if (answersByHand) services = {"ad_seconds=never", "purchase=manual", "restore=manual"};
     services.insert(services.end(), o.services.begin(), o.services.end());
     Services::SetOptions(services);
+    // The store's prices of the game's products, where services.cfg or an option gives none.
+    for (const auto& [id, price] : {std::pair{ProductIds::removeAds, "$2.99"}, std::pair{ProductIds::pack01, "$9.99"},
+                                    std::pair{ProductIds::pack02, "$4.99"}, std::pair{ProductIds::christmasPack, "$5.99"}})
+        Services::sim().config.prices.emplace(id, price);
     Random::InitState(o.seeded ? o.seed : static_cast<uint64_t>(std::time(nullptr)));
     content::SetChineseEdition(o.chinese);
     content::RegisterScenes();
@@ -85,6 +93,23 @@ FramePacer WindowPacer(const AppOptions& o, Window& window) {
 
 // While minimised the window draws nothing and the game steps at this rate.
 constexpr double kMinimisedFps = 10.0;
+
+// A picture the game asked for (the developer's screenshots), of the frame just drawn.
+void TakeAskedPicture(const FrontEnd& fe, Window* window, OffscreenContext& offscreen) {
+    if (!ScreenCapture::pending()) return;
+    const std::string path = *ScreenCapture::Take();
+    if (!fe.presenter) {
+        Log::Warning("This run draws nothing: no picture for '", path, "'");
+        return;
+    }
+    if (window) {
+        int w = 0, h = 0;
+        const std::vector<uint8_t> px = window->ReadPixels(w, h);
+        SaveScreenshot(path, px, w, h);
+    } else {
+        SaveScreenshot(path, offscreen.ReadPixels(), offscreen.width(), offscreen.height());
+    }
+}
 
 // The one loop of both front ends: headless runs on fixed 1/60 s frames, the window on measured ones.
 int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Window* window) {
@@ -153,11 +178,12 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
         }
         const bool last = (o.frames >= 0 && f == o.frames - 1) || (script && script->finished());
         fe.overlay.Update(dt);
-        fe.drawThisFrame = (window && !hidden) || (last && wantShot);
+        fe.drawThisFrame = (window && !hidden) || (last && wantShot) || (fe.presenter && ScreenCapture::pending());
         if (fe.stats) fe.stats->Begin(FrameStats::Game);
         World::Get().Frame(dt);
         if (fe.stats) fe.stats->End(FrameStats::Game);
         elapsed += dt;
+        TakeAskedPicture(fe, window, offscreen);
         if (last && wantShot) {
             const bool ok = window ? [&] {
                 int w = 0, h = 0;

@@ -20,6 +20,7 @@
 #include "retention/DailyRewardButton.h"
 #include "retention/DailyRewards.h"
 #include "screens/MenuState.h"
+#include "screens/IconNames.h"
 #include "screens/RewardFeedBackPanel.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "screens/VictoryState.h"
@@ -71,9 +72,10 @@ struct Currency {
     const char* sprite;
     Color color;
 };
-const Currency kDiamond{"diamond_Icon", Color(0.35f, 0.85f, 1.0f)};
-const Currency kCoin{"coin_Icon", Color(1.0f, 0.8f, 0.2f)};
-const Currency kKey{"key_Icon", Color(1.0f, 0.6f, 0.25f)};
+// White: each icon's sprite brings its own colour.
+const Currency kDiamond{icon::diamond, Color(1, 1, 1)};
+const Currency kCoin{icon::coin, Color(1, 1, 1)};
+const Currency kKey{icon::key, Color(1, 1, 1)};
 
 const Currency& CurrencyOf(RewardType t) {
     switch (t) {

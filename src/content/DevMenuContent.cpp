@@ -14,9 +14,15 @@
 #include "flow/ButtonSelector.h"
 #include "flow/CheatState.h"
 #include "flow/CurrencyCheats.h"
+#include "flow/Data.h"
+#include "flow/DaysManager.h"
+#include "flow/GameManager.h"
 #include "flow/DebugPanel.h"
 #include "flow/GameStateController.h"
+#include "flow/LogUi.h"
 #include "flow/RewardPopUpState.h"
+#include "flow/ScreenshotHandler.h"
+#include "flow/ScrollDebug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -29,7 +35,9 @@
 #include "retention/PuckManager.h"
 #include "retention/RenewMission.h"
 #include "retention/SkinManager.h"
+#include "runner/PatternsLoader.h"
 #include "runner/TimeAttackCheat.h"
+#include "screens/VictoryState.h"
 
 namespace content {
 namespace {
@@ -82,7 +90,7 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
     o->AddComponent<Image>()->color = kButton;
     auto* b = o->AddComponent<Button>();
     Label("Text", o, caption, size * 0.5f, 36, size);
-    b->onClick.AddListener(std::move(onClick));
+    if (onClick) b->onClick.AddListener(std::move(onClick));
     return b;
 }
 
@@ -112,6 +120,123 @@ void Toggle(SceneObject* parent, const std::string& name, glm::vec2 pos) {
         if (t) t->ToggleOnOff();
     });
     Label("Text", o, name, {160, 45}, 30, {320, 90});
+}
+
+// Lines of the on-screen log, one under the other from the top-left corner.
+SceneObject* BuildLogUi() {
+    SceneObject* canvas = W().CreateObject("CanvasLogUi");
+    canvas->AddComponent<RectTransform>()->StretchFull();
+    canvas->AddComponent<Canvas>()->sortingOrder = 96;  // no raycaster: the lines take no touches
+    auto* log = canvas->AddComponent<LogUi>();
+    SceneObject* container = Ui("LogContainer", canvas, {0, 1500}, {0, 0});
+    log->logContainer = container;
+    log->logPrefab = [](Transform* parent) {
+        const float row = static_cast<float>(parent->children().size());
+        Text* t = Label("Log", parent->gameObject(), "", {460, -50 * row}, 34, {900, 50});
+        t->alignment = Text::Alignment::MiddleLeft;
+        return t->gameObject();
+    };
+    return canvas;
+}
+
+// The second page of the menu: the rest of the experiment setters and rows, the keys, the logs,
+// the pattern pictures and the day tools.
+void BuildSecondPage(SceneObject* canvas) {
+    Button* more = MakeButton("MoreButton", canvas, "MORE", {960, 1840}, {200, 90}, {});
+    SceneObject* page = Ui("PageTwo", canvas, {540, 960}, {1080, 1920});
+    page->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.15f, 1);
+    Label("Title", page, "DEVELOPER 2", {540, 1840}, 64);
+    more->onClick.AddListener([p = Ref<SceneObject>(page)] {
+        if (p) p->SetActive(true);
+    });
+    MakeButton("BackButton", page, "BACK", {960, 1840}, {200, 90}, [p = Ref<SceneObject>(page)] {
+        if (p) p->SetActive(false);
+    });
+    const auto note = [](const std::string& what) {
+        if (ScrollDebug* d = ScrollDebug::Instance()) d->LogInfo(what);
+        if (LogUi::instance) LogUi::instance->UpdateOneUniqueLog(what, Color(1, 1, 0.4f), 3);
+    };
+
+    auto* chest = page->AddComponent<AbChestTest>();
+    NumberRow(page, "CHEST", 1700, 4, [c = Ref<AbChestTest>(chest), note](int n) {
+        if (!c) return;
+        c->SetAbTest(n);
+        note("Chest mode " + std::to_string(n));
+    });
+    auto* speed = page->AddComponent<ABTestSpeedPlayer>();
+    NumberRow(page, "SPEED", 1590, 3, [sp = Ref<ABTestSpeedPlayer>(speed)](int n) {
+        if (sp) sp->SetAbtestSpeedTestSpeed(n);
+    });
+    SceneObject* zooRow = Ui("ZooMapRow", page, {540, 960}, {0, 0});
+    auto* zoo = zooRow->AddComponent<ABTestZooMap>();
+    for (const Ref<Button>& b : NumberRow(page, "ZOO MAP", 1480, 3, [z = Ref<ABTestZooMap>(zoo)](int n) {
+             if (z) z->OnClickAbTestZooMapButton(n);
+         }))
+        zoo->allImagesButton.emplace_back(b->gameObject()->GetComponent<Image>());
+    auto* midAds = page->AddComponent<ABTestInterstiialMidLevelsForCheat>();
+    NumberRow(page, "MID ADS", 1370, 3, [m = Ref<ABTestInterstiialMidLevelsForCheat>(midAds)](int n) {
+        if (m) m->SetAbTest(n);
+    });
+    // The idle interstitial's delays, in seconds on the buttons.
+    auto* noTouch = page->AddComponent<TestNoTouch>();
+    Label("IDLE MSLabel", page, "IDLE AD (S)", {200, 1260}, 36, {360, 80});
+    const int kIdleSeconds[] = {5, 15, 30, 60};
+    for (int i = 0; i < 4; ++i)
+        MakeButton("IDLE MS" + std::to_string(i), page, std::to_string(kIdleSeconds[i]),
+                   {440 + 120.0f * static_cast<float>(i), 1260}, {100, 90},
+                   [t = Ref<TestNoTouch>(noTouch), ms = kIdleSeconds[i] * 1000] {
+                       if (t) t->NoTouchMode(ms);
+                   });
+
+    auto* keys = page->AddComponent<TestAdsKey>();
+    keys->victoryState = FindObjectOfType<VictoryState>(true);
+    MakeButton("AddKeysVictory", page, "+5 KEYS", {300, 1130}, {440, 100}, [k = Ref<TestAdsKey>(keys)] {
+        if (k) k->AddKey(5);
+    });
+    auto* noAds = page->AddComponent<TestNoAds>();
+    MakeButton("TestNoAds", page, "ASK FOR A VIDEO", {780, 1130}, {440, 100}, [t = Ref<TestNoAds>(noAds)] {
+        if (t) t->TestNoAdsClick();
+    });
+    MakeButton("LogsButton", page, "LOGS ON/OFF", {190, 1010}, {340, 100}, [note] {
+        if (!LogUi::instance) return;
+        LogUi::instance->logsOn = !LogUi::instance->logsOn;
+        note(LogUi::instance->logsOn ? "Logs on" : "Logs off");
+    });
+    auto* shots = page->AddComponent<ScreenshotHandler>();
+    if (PatternsLoader::instance) shots->AllPatterns = PatternsLoader::instance->allPatternsMain;
+    MakeButton("PatternShots", page, "PATTERN PICTURES", {890, 1010}, {340, 100},
+               [h = Ref<ScreenshotHandler>(shots), note] {
+                   if (!h) return;
+                   h->TakeThemAll();
+                   note("Pattern pictures into the data directory");
+               });
+
+    // On ten levels at once, to reach the screens that open later in the road.
+    MakeButton("LevelOn", page, "LEVEL +10", {540, 1010}, {320, 100}, [] {
+        SharedInt& level = SharedInt::Get("variableLevel", 1);
+        level.value += 10;
+        if (Data::instance) Data::instance->SaveData();
+        if (GameManager::instance) GameManager::instance->RestartGame();
+    });
+
+    // The day tools: the date the game sees, a day back or on (the scene reloads).
+    auto* days = page->AddComponent<DaysManager>();
+    auto* date = page->AddComponent<DateSelector>();
+    date->dateText = Label("DateText", page, "", {540, 890}, 36, {640, 80});
+    MakeButton("DayBack", page, "DAY -1", {130, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
+        if (d) d->AddDays(-1);
+    });
+    MakeButton("DayOn", page, "DAY +1", {950, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
+        if (d) d->AddDays(1);
+    });
+
+    // What the tools did, newest at the bottom.
+    SceneObject* view = Ui("ScrollDebug", page, {540, 500}, {1000, 560});
+    view->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+    Text* lines = Label("Text", view, "", {500, 280}, 32, {980, 540});
+    lines->alignment = Text::Alignment::LowerLeft;
+    view->AddComponent<ScrollDebug>()->_debugText = lines;
+    page->SetActive(false);
 }
 
 SceneObject* BuildDebugOverlay() {
@@ -247,6 +372,7 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
                    if (r) r->ResetAll();
                });
 
+    BuildSecondPage(canvas);
     canvas->SetActive(false);
     cheat->cheatCanvas = canvas;
     return cheat;
@@ -285,6 +411,7 @@ void BuildDevMenu() {
     auto* controller = controllerObj ? controllerObj->GetComponent<GameStateController>() : nullptr;
     if (!controller) return;
     SceneObject* panelDebug = BuildDebugOverlay();
+    BuildLogUi();
     ButtonResetAll* hidden = BuildHiddenButton(panelDebug);
     controller->states.emplace_back(
         BuildCheat(W().CreateObject("CheatState", &controllerObj->transform), panelDebug, hidden));

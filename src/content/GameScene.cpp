@@ -33,6 +33,7 @@
 #include "flow/DefeatState.h"
 #include "flow/DiamondText.h"
 #include "flow/DiamondsData.h"
+#include "flow/Debug_Keyboard_Input.h"
 #include "flow/GameManager.h"
 #include "flow/GameState.h"
 #include "flow/GameStateController.h"
@@ -85,6 +86,7 @@
 #include "runner/TweakLightSettings.h"
 #include "screens/GameCanvas.h"
 #include "screens/GameIcons.h"
+#include "screens/IconNames.h"
 #include "screens/HighScoreText.h"
 #include "screens/LevelCompletedText.h"
 #include "screens/LevelText.h"
@@ -230,6 +232,7 @@ void BuildManagers() {
         if (TimerData::instance) TimerData::instance->ResetTime();
     };
     BuildAdPacing(ads, gm);
+    gm->gameObject()->AddComponent<Debug_Keyboard_Input>();  // R replays the level
     auto* money = W().CreateObject("Money")->AddComponent<Money>();
     money->priceLevelRange.clear();
     for (const auto& r : flow::kPriceLevelRange) money->priceLevelRange.push_back({r.from, r.to, r.price});
@@ -704,16 +707,16 @@ void BuildCover() {
 // The icon of each reward and mission kind, for the screens that list them.
 void BuildIcons() {
     auto* icons = W().CreateObject("GameIcons")->AddComponent<GameIcons>();
-    icons->diamond_Icon = "diamond_Icon";
-    icons->coin_Icon = "coin_Icon";
-    icons->key_Icon = "key_Icon";
-    icons->puck_icon = "puck_icon";
-    icons->ads_icon = "ads_icon";
-    icons->animal_icon = "animal_icon";
-    icons->level_icon = "level_icon";
-    icons->skin_icon = "skin_icon";
-    icons->chest_icon = "chest_icon";
-    icons->noAds_icon = "noAds_icon";
+    icons->diamond_Icon = icon::diamond;
+    icons->coin_Icon = icon::coin;
+    icons->key_Icon = icon::key;
+    icons->puck_icon = icon::puck;
+    icons->ads_icon = icon::video;
+    icons->animal_icon = icon::animal;
+    icons->level_icon = icon::level;
+    icons->skin_icon = icon::skin;
+    icons->chest_icon = icon::chest;
+    icons->noAds_icon = icon::noAds;
 }
 
 SceneObject* MakePlayerPuck(Transform* parent) {

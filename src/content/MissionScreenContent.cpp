@@ -29,6 +29,7 @@
 #include "retention/TimerTreasure.h"
 #include "retention/TreasurePopupState.h"
 #include "screens/GameIcons.h"
+#include "screens/IconNames.h"
 #include "screens/MenuState.h"
 #include "screens/RewardFeedBackPanel.h"
 
@@ -43,9 +44,9 @@ World& W() {
 
 // The big prize, in the order of its tiles; the amounts of these kinds follow the zoo's animals.
 const RewardContainerData kBigPrize[] = {
-    {RewardType::diamonds, 100, "diamond_Icon"},
-    {RewardType::coins, 200, "coin_Icon"},
-    {RewardType::keys, 1, "key_Icon"},
+    {RewardType::diamonds, 100, icon::diamond},
+    {RewardType::coins, 200, icon::coin},
+    {RewardType::keys, 1, icon::key},
 };
 constexpr int kMissionPanels = 3;
 
@@ -89,9 +90,8 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& s, 
 }
 
 Image* Icon(const std::string& name, SceneObject* parent, glm::vec2 pos, float side) {
-    auto* i = Ui(name, parent, pos, {side, side})->AddComponent<Image>();
-    i->color = Color(1, 0.85f, 0.3f);
-    return i;
+    // White: the icon's sprite brings its own colour.
+    return Ui(name, parent, pos, {side, side})->AddComponent<Image>();
 }
 
 Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
@@ -124,7 +124,9 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     p->missionText = Label("MissionText", o, "", {440, 180}, 44, {560, 80});
     auto* slider = Ui("Slider", o, {440, 90}, {560, 40})->AddComponent<Slider>();
     slider->interactable = false;
-    slider->gameObject()->AddComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f);
+    // The bar's track, and its fill, drawn as wide as the slider's value.
+    slider->gameObject()->AddComponent<Image>()->color = Color(0.05f, 0.06f, 0.12f, 0.9f);
+    Ui("Fill", slider->gameObject(), {280, 20}, {560, 40})->AddComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f);
     p->sliderProgression = slider;
     p->textProgression = Label("ProgressText", slider->gameObject(), "", {280, 20}, 36, {560, 40});
     p->rewardIcon = Icon("RewardIcon", o, {780, 180}, 60);

@@ -3,12 +3,17 @@
 #include <string>
 
 #include "ads/IAPManager.h"
+#include "ads/ProductIds.h"
+#include "ads/PurchaseGrants.h"
 #include "content/Content.h"
+#include "content/ItemCatalogue.h"
 #include "content/UiBuild.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,12 +25,15 @@
 #include "retention/BundlePopUpState.h"
 #include "retention/ClaimNewSkin.h"
 #include "retention/GaugeNewSkin.h"
+#include "retention/ItemTemplate.h"
 #include "retention/NewSkinOffer.h"
 #include "retention/NewSkinOfferState.h"
 #include "retention/OfferCell.h"
 #include "retention/OfferShopScreen.h"
+#include "retention/SkinsTool.h"
 #include "retention/ToggleTextIfGaugeFull.h"
 #include "runner/RotateAnimator.h"
+#include "screens/GameIcons.h"
 #include "screens/MenuState.h"
 #include "screens/RewardFeedBackPanel.h"
 #include "zoo/AnimalVariationSerializable.h"
@@ -125,6 +133,11 @@ void BuildNewSkinOffer() {
     glow->SetActive(false);
     offer->glow = glow;
     offer->panel = Ui("ModelPanel", window, {450, 800}, {500, 500});
+    // The skin the gauge fills toward: the first of the offer's queue.
+    AddItemPreview(offer->panel.get(), "Picture", ItemKind::Skin, {250, 250}, 440, [] {
+        if (!SkinsTool::instance || SkinsTool::instance->allShadowSkins.empty()) return -1;
+        return ItemTemplate::Of(SkinsTool::instance->allShadowSkins.front()).newIndex;
+    });
     offer->positionToPlaceModel = Ui("ModelAnchor", offer->panel.get(), {250, 250}, {0, 0});
 
     SceneObject* bar = Ui("Gauge", window, {450, 480}, {700, 70});
@@ -171,6 +184,24 @@ void BuildNewSkinOffer() {
     AddState(state);
 }
 
+// The scene's icon table (built before the offers, awake or not yet).
+const GameIcons* Icons() {
+    return GameIcons::instance ? GameIcons::instance.get() : FindObjectOfType<GameIcons>(true);
+}
+
+// The icon of a reward kind, as every screen shows it.
+std::string RewardSprite(RewardType t) {
+    const GameIcons* icons = Icons();
+    return icons ? icons->GetRewardIcon(t) : std::string();
+}
+
+// The store's price of a product, as it lists it.
+std::string PriceOf(const char* productId) {
+    for (const PublisherSdk::Product& p : Services::sdk().Products())
+        if (p.id == productId) return p.localizedPrice;
+    return {};
+}
+
 // ---- the seasonal bundle popup --------------------------------------------------------------
 
 void BuildBundlePopUp() {
@@ -185,8 +216,18 @@ void BuildBundlePopUp() {
     SceneObject* bundle = Ui("PopUpBundle", normal, {450, 550}, {900, 1100});
     state->popUpBundle = bundle;
     Label("Title", bundle, chineseEdition() ? "节日礼包" : "HOLIDAY PACK", {450, 980}, 80, {800, 120});
-    Label("Content", bundle, chineseEdition() ? "移除广告 + 金币" : "NO ADS + COINS", {450, 700}, 60, {800, 120});
-    MakeButton("BuyButton", bundle, "BUY", "购买", {450, 350}, {520, 140}, Color(0.2f, 0.75f, 0.3f))
+    // What the pack holds: its three skins, its three pucks, a decoration and the end of ads.
+    Label("Content", bundle, chineseEdition() ? "3 款皮肤 + 3 款冰球 + 装饰 + 移除广告" : "3 SKINS + 3 PUCKS + DECOR + NO ADS",
+          {450, 880}, 44, {860, 80});
+    for (int i = 0; i < 3; ++i) {
+        DrawItemPicture(ItemKind::Skin, PurchaseGrants::kPackSkins[i],
+                        Ui("Skin" + std::to_string(i), bundle, {210 + 240.0f * i, 740}, {180, 180}));
+        DrawItemPicture(ItemKind::Puck, PurchaseGrants::kPackPucks[i],
+                        Ui("Puck" + std::to_string(i), bundle, {210 + 240.0f * i, 560}, {150, 150}));
+    }
+    Ui("NoAds", bundle, {760, 440}, {90, 90})->AddComponent<Image>()->sprite = RewardSprite(RewardType::noAds);
+    Label("Price", bundle, PriceOf(ProductIds::christmasPack), {450, 440}, 60, {400, 90});
+    MakeButton("BuyButton", bundle, "BUY", "购买", {450, 320}, {520, 140}, Color(0.2f, 0.75f, 0.3f))
         ->onClick.AddListener([r] {
             if (r) r->OpennPanelConnectingToStore();
             if (IAPManager::instance) IAPManager::instance->BuyRemoveAdsBundle();
@@ -218,14 +259,31 @@ void BuildBundlePopUp() {
 
 // ---- the offer shop overlay of the home screen ----------------------------------------------
 
-OfferCell* Cell(SceneObject* parent, const char* name, const char* ww, const char* cn, float y) {
+// What a pack holds: one icon per reward, its amount under it (none for the ad removal).
+void PackContents(SceneObject* parent, const std::vector<RewardContainerData>& rewards, glm::vec2 at,
+                  float step) {
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const RewardContainerData& r = rewards[i];
+        const glm::vec2 pos = at + glm::vec2(step * static_cast<float>(i), 0);
+        Ui("Reward" + std::to_string(i), parent, pos + glm::vec2(0, 30), {90, 90})->AddComponent<Image>()->sprite =
+            RewardSprite(r.rewardType);
+        if (r.rewardType != RewardType::noAds)
+            Label("Amount" + std::to_string(i), parent, std::to_string(r.amount), pos - glm::vec2(0, 45), 40,
+                  {step, 50});
+    }
+}
+
+// A cell: its name, what it holds, its store price and its buy button.
+OfferCell* Cell(SceneObject* parent, const char* name, const char* ww, const char* cn,
+                const std::vector<RewardContainerData>& rewards, float y) {
     SceneObject* o = Ui(name, parent, {540, y}, {900, 300});
     o->AddComponent<Image>()->color = Color(0.22f, 0.25f, 0.38f, 0.97f);
-    Label("Content", o, chineseEdition() ? cn : ww, {300, 150}, 52, {560, 260});
+    Label("Content", o, chineseEdition() ? cn : ww, {300, 250}, 44, {560, 70});
+    PackContents(o, rewards, {80, 120}, 135);
     auto* cell = o->AddComponent<OfferCell>();
-    Button* buy = MakeButton("BuyButton", o, "BUY", "购买", {730, 150}, {260, 130}, Color(0.2f, 0.75f, 0.3f));
+    cell->_price = Label("Price", o, "", {730, 235}, 50, {260, 70});
+    Button* buy = MakeButton("BuyButton", o, "BUY", "购买", {730, 110}, {260, 130}, Color(0.2f, 0.75f, 0.3f));
     cell->_button = buy;
-    cell->_price = buy->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
     return cell;
 }
 
@@ -252,14 +310,14 @@ void BuildOfferShop() {
     rotate->_rotateDuration = 8;
     shop->_rotateAnimator = rotate;
     Label("Title", canvas, chineseEdition() ? "特惠" : "OFFERS", {540, 1650}, 90, {800, 140});
-    shop->_firstOfferCell = Cell(canvas, "FirstOffer", "COINS + DIAMONDS\n+ 2 ANIMALS + NO ADS", "金币 + 钻石\n+ 2 只动物 + 移除广告", 1250);
-    shop->_secondOfferCell = Cell(canvas, "SecondOffer", "COINS + DIAMONDS\n+ NO ADS", "金币 + 钻石\n+ 移除广告", 900);
-    shop->_thirdOfferCell = Cell(canvas, "ThirdOffer", "NO ADS", "移除广告", 550);
     shop->_rewardsDataOfferCoinsGems = {{RewardType::coins, 25000, {}}, {RewardType::diamonds, 3000, {}},
                                         {RewardType::animals, 2, {}}, {RewardType::noAds, 1, {}}};
     shop->_rewardsDataOfferCoins = {{RewardType::coins, 15000, {}}, {RewardType::diamonds, 1000, {}},
                                     {RewardType::noAds, 1, {}}};
     shop->_rewardsDataOfferOnlyNoAds = {{RewardType::noAds, 1, {}}};
+    shop->_firstOfferCell = Cell(canvas, "FirstOffer", "MEGA PACK", "超值礼包", shop->_rewardsDataOfferCoinsGems, 1250);
+    shop->_secondOfferCell = Cell(canvas, "SecondOffer", "STARTER PACK", "新手礼包", shop->_rewardsDataOfferCoins, 900);
+    shop->_thirdOfferCell = Cell(canvas, "ThirdOffer", "NO ADS", "移除广告", shop->_rewardsDataOfferOnlyNoAds, 550);
     shop->animalsForBundle1 = {{AnimalType::Cow, AnimalRarity::rare, "Cow_Golden", 3},
                                {AnimalType::Pig, AnimalRarity::rare, "Pig_Golden", 3}};
     shop->_closeButton = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 250}, {360, 130},
@@ -289,8 +347,11 @@ void BuildOfferShop() {
 
     const Ref<OfferShopScreen> r(shop);
     const Ref<MenuState> m(menu);
+    // The cells show the store's prices each time the shop opens.
     menu->showOfferShop = [r] {
-        if (r) r->Show();
+        if (!r) return;
+        r->SetupOfferCells();
+        r->Show();
     };
     shop->OnHideScreen.Add([m] {
         if (m) m->OfferShopScreenOnHide();

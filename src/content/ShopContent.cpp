@@ -1,6 +1,7 @@
 #include "content/ShopContent.h"
 
 #include "content/Content.h"
+#include "content/ItemCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,8 @@
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
 #include "runner/Puck.h"
+#include "screens/IconNames.h"
+#include "screens/ItemPreview.h"
 #include "screens/MenuState.h"
 
 namespace content {
@@ -56,44 +59,9 @@ World& W() {
 
 // ---- the catalogue ----------------------------------------------------------------------------
 
-struct ItemLook {
-    UnlockType type;
-    int price;
-    Color color;
-};
-
-Color Hue(float h, float s = 0.75f, float v = 0.9f) {
-    const float c = v * s, x = c * (1 - std::abs(std::fmod(h * 6, 2.0f) - 1)), m = v - c;
-    const int k = static_cast<int>(h * 6) % 6;
-    const float r[] = {c, x, 0, 0, x, c}, g[] = {x, c, c, x, 0, 0}, b[] = {0, 0, x, c, c, x};
-    return Color(r[k] + m, g[k] + m, b[k] + m);
-}
-
-// Skins: 0 free; 1-12 and 28-33 for coins; 13-20 given by the new-skin offer (in that order);
-// 21-24 by video; 25-27 in the seasonal bundle.
-constexpr int kSkinCount = 34;
-ItemLook SkinLook(int i) {
-    const Color c = i == 0 ? Color(0.85f, 0.2f, 0.6f) : Hue(static_cast<float>(i) / kSkinCount);
-    if (i == 0) return {UnlockType::normal, 0, c};
-    if (i >= 13 && i <= 20) return {UnlockType::shadow, 0, c};
-    if (i >= 21 && i <= 24) return {UnlockType::adsReward, 0, c};
-    if (i >= 25 && i <= 27) return {UnlockType::bundle, 3000, c};
-    return {UnlockType::normal, i <= 12 ? 250 * (i + 1) : 500 * (i - 20), c};
-}
 const std::vector<std::string> kShadowSkins = {"Skin_13", "Skin_14", "Skin_15", "Skin_16",
                                                "Skin_17", "Skin_18", "Skin_19", "Skin_20"};
 
-// Pucks: 0 free; 1-5 and 21-29 for coins; 6-8 in the bundle; 9-16 given by the free-puck popup;
-// 17-20 by video. Puck 29 is also the boss's puck.
-constexpr int kPuckCount = 30;
-ItemLook PuckLook(int i) {
-    const Color c = Hue(static_cast<float>(i) / kPuckCount + 0.05f, 0.65f, 0.95f);
-    if (i == 0) return {UnlockType::normal, 0, c};
-    if (i >= 6 && i <= 8) return {UnlockType::bundle, 2000, c};
-    if (i >= 9 && i <= 16) return {UnlockType::shadow, 0, c};
-    if (i >= 17 && i <= 20) return {UnlockType::adsReward, 0, c};
-    return {UnlockType::normal, i <= 5 ? 200 * i : 150 * i, c};
-}
 std::vector<std::string> PuckNames(int from, int to) {
     std::vector<std::string> v;
     for (int i = from; i <= to; ++i) v.push_back("Puck_" + std::to_string(i));
@@ -238,6 +206,10 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
     return b;
 }
 
+Text* Caption(Button* b) {
+    return b->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+}
+
 void SwitchTo(const char* state) {
     if (auto* c = GameStateController::instance()) c->SwitchState(state);
 }
@@ -253,12 +225,33 @@ SceneObject* ShopCanvas(const std::string& name, int order) {
     return o;
 }
 
-// One grid button: the state tint, the item's swatch, the padlock, the check mark, the video icon
-// and the price badge.
-// The buy window's picture of the pressed item, filled in by the grid's presses.
-using PreviewSlot = std::shared_ptr<Ref<Image>>;
+// What differs between the two shops' screens.
+struct ShopKind {
+    ItemKind item;
+    const char* title;
+    const char* titleChinese;
+    int count;
+    std::string (*name)(int);
+    const char* unlockFlags;  // the shared flag list of unlocked items
+    float previewScale;       // of the buy window's model
+};
+const ShopKind kSkinShop{ItemKind::Skin, "SKINS", "皮肤", kSkinCount, SkinName, "unlockedSkins", 1.5f};
+const ShopKind kPuckShop{ItemKind::Puck, "PUCKS", "冰球", kPuckCount, PuckName, "unlockedPucks", 2.0f};
 
-void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch, const PreviewSlot& preview) {
+bool Unlocked(const char* flags, int id) {
+    const auto& f = SharedFlagList::Get(flags).flags;
+    return id >= 0 && static_cast<size_t>(id) < f.size() && f[static_cast<size_t>(id)];
+}
+
+Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, glm::vec2 pos, float side) {
+    auto* img = Ui(name, parent, pos, {side, side})->AddComponent<Image>();
+    img->sprite = sprite;
+    return img;
+}
+
+// One grid button: the state tint, the item's picture (dark while locked), the padlock, the check
+// mark, the video icon and the price badge.
+void GridButton(SceneObject* root, int i, ShopManager* shop, const ShopKind& kind) {
     constexpr int kColumns = 5;
     const glm::vec2 size{190, 190};
     const glm::vec2 pos{140.0f + 200.0f * static_cast<float>(i % kColumns),
@@ -266,52 +259,60 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, Color swatch, const
     SceneObject* o = Ui("Item_" + std::to_string(i), root, pos, size);
     o->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.9f);
     auto* b = o->AddComponent<Button>();
-    const Ref<ShopManager> ref(shop);
-    b->onClick.AddListener([ref, preview, swatch] {
-        if (*preview) (*preview)->color = swatch;
+    b->onClick.AddListener([ref = Ref<ShopManager>(shop)] {
         if (ref) ref->PressButtonSkin();
     });
     auto* look = o->AddComponent<SkinButton>();
-    Box("Swatch", o, {95, 110}, {120, 120}, swatch);
+    ItemPreview* picture = AddItemPreview(o, "Picture", kind.item, {95, 112}, 130, [i] { return i; });
+    picture->dark = [flags = kind.unlockFlags, i] { return !Unlocked(flags, i); };
     look->position_Model_in_Button = Ui("ModelAnchor", o, {95, 110}, {0, 0});
-    look->skinLock = Label("Lock", o, "LOCKED", {95, 150}, 30, {180, 40})->gameObject();
-    look->skinChecked = Label("Check", o, "ON", {160, 165}, 36, {60, 40})->gameObject();
+    look->skinLock = Icon("Lock", o, icon::lock, {35, 155}, 56)->gameObject();
+    look->skinChecked = Icon("Check", o, icon::check, {158, 158}, 56)->gameObject();
     // The badge behind the price or the video icon: hiding it hides both.
     look->priceOrAdd = Box("Badge", o, {95, 30}, {180, 50}, look->spritePriceOrAdsGreen);
     SceneObject* badge = look->priceOrAdd->gameObject();
     SceneObject* price = Ui("Price", badge, {90, 25}, {180, 50});
     look->price_Game_Object = price;
-    look->coin = Box("Coin", price, {25, 25}, {34, 34}, Color(1.0f, 0.85f, 0.1f))->gameObject();
+    look->coin = Icon("Coin", price, icon::coin, {25, 25}, 38)->gameObject();
     look->price_Text = Label("PriceText", price, "0", {105, 25}, 34, {130, 50});
-    look->icon_AdReward = Label("VideoIcon", badge, "VIDEO", {90, 25}, 34, {180, 44})->gameObject();
+    look->icon_AdReward = Icon("VideoIcon", badge, icon::video, {90, 25}, 46)->gameObject();
     // Only coin and bundle items show a price.
     for (auto* hidden : {&look->skinLock, &look->skinChecked, &look->icon_AdReward, &look->price_Game_Object})
         (*hidden)->SetActive(false);
 }
 
-// The buy window shared by the shop's presses: its preview, price, buy and video buttons, hint and glow.
-void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templates, float scale,
-               const PreviewSlot& preview) {
+// The buy window shared by the shop's presses: the pressed item's picture, its price, the buy and
+// video buttons, the hint and the glow.
+void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templates, const ShopKind& kind) {
     SceneObject* window = Ui("PanelBuy", canvas, {540, 960}, {900, 900});
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
     auto* toggle = window->AddComponent<WindowToggle>();
     auto* panel = window->AddComponent<PanelBuy>();
     panel->gameObjectsSkin = templates;
     panel->panel = Ui("Preview", window, {450, 600}, {400, 400});
-    *preview = Box("Picture", panel->panel.get(), {200, 200}, {300, 300}, Color(1, 1, 1));
+    const Ref<ShopManager> ref(shop);
+    AddItemPreview(panel->panel.get(), "Picture", kind.item, {200, 200}, 340, [ref] {
+        return ref ? ref->selectionnedSkinId : -1;
+    });
     panel->positionToPlaceModel = Ui("PreviewAnchor", panel->panel.get(), {200, 200}, {0, 0});
-    panel->scaleObject = scale;
+    panel->scaleObject = kind.previewScale;
     shop->panelBuy = window;
     shop->panelBuyWindow = toggle;
-    shop->buttonPriceText = Label("PriceText", window, "0", {450, 400}, 64, {600, 90});
-    const Ref<ShopManager> ref(shop);
-    Button* buy = MakeButton("BuyButton", window, "BUY", {450, 250}, {420, 140}, Color(0.2f, 0.75f, 0.3f));
+    SceneObject* price = Ui("Price", window, {450, 390}, {600, 90});
+    Icon("Coin", price, icon::coin, {170, 45}, 70);
+    shop->buttonPriceText = Label("PriceText", price, "0", {330, 45}, 64, {260, 90});
+    // Its tint is the state: white lets the green through, grey (coins short) dims it.
+    Button* buy = MakeButton("BuyButton", window, "BUY", {450, 250}, {420, 140}, Color(1, 1, 1));
+    buy->GetComponent<Image>()->sprite = shape::buyButton;
+    Words(Caption(buy), "购买");
     buy->onClick.AddListener([ref] {
         if (ref) ref->PressButtonBuy();
     });
     shop->buyBtn = buy->gameObject();
     Button* video =
         MakeButton("VideoButton", window, "WATCH VIDEO", {450, 250}, {520, 140}, Color(0.95f, 0.6f, 0.1f));
+    Words(Caption(video), "观看视频");
+    Icon("VideoIcon", video->gameObject(), icon::video, {-50, 70}, 80);
     video->onClick.AddListener([ref] {
         if (ref) ref->PressButtonAds();
     });
@@ -319,16 +320,17 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     videoIcon->videoAdsIcon = video->gameObject()->transform.Find("Text")->gameObject();
     shop->adsBtn = video->gameObject();
     shop->shadowCompleteLvlsText =
-        Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100})->gameObject();
-    shop->glow = Label("Glow", window, "UNLOCKED!", {450, 820}, 56, {600, 80})->gameObject();
-    MakeButton("CloseButton", window, "CLOSE", {450, 90}, {300, 110}, Color(0.5f, 0.5f, 0.55f))
-        ->onClick.AddListener([p = Ref<PanelBuy>(panel), ref] {
-            if (p) {
-                p->DeleteModel();
-                p->CloseWindow();
-            }
-            if (ref && ref->glow) ref->glow->SetActive(false);
-        });
+        Words(Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100}), "通关即可获得")->gameObject();
+    shop->glow = Words(Label("Glow", window, "UNLOCKED!", {450, 820}, 56, {600, 80}), "已解锁！")->gameObject();
+    Button* close = MakeButton("CloseButton", window, "CLOSE", {450, 90}, {300, 110}, Color(0.5f, 0.5f, 0.55f));
+    Words(Caption(close), "关闭");
+    close->onClick.AddListener([p = Ref<PanelBuy>(panel), ref] {
+        if (p) {
+            p->DeleteModel();
+            p->CloseWindow();
+        }
+        if (ref && ref->glow) ref->glow->SetActive(false);
+    });
     for (auto* hidden : {&shop->adsBtn, &shop->shadowCompleteLvlsText, &shop->glow})
         (*hidden)->SetActive(false);
     window->SetActive(false);
@@ -348,23 +350,29 @@ SceneObject* Find(const char* path) {
     return W().Find(path);
 }
 
-void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
-    SceneObject* canvas = ShopCanvas("CanvasSkinShop", 40);
-    auto* state = canvas->AddComponent<SkinShopState>();
-    Label("Title", canvas, "SKINS", {540, 1800}, 80, {900, 120});
-    auto* shop = W().CreateObject("SkinManager")->AddComponent<SkinManager>();
-    shop->skinState = state;
+// A shop's screen: its title, grid, buy window and back button, for either manager.
+SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedObjectList* templates,
+                             const ShopKind& kind) {
+    SceneObject* canvas = ShopCanvas(canvasName, 40);
+    Words(Label("Title", canvas, kind.title, {540, 1800}, 80, {900, 120}), kind.titleChinese);
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
-    const auto preview = std::make_shared<Ref<Image>>();
     shop->buttonsRoot = grid;
-    for (int i = 0; i < kSkinCount; ++i) {
-        GridButton(grid, i, shop, SkinLook(i).color, preview);
-        shop->listSkinForShop.push_back(SkinName(i));
+    for (int i = 0; i < kind.count; ++i) {
+        GridButton(grid, i, shop, kind);
+        shop->listSkinForShop.push_back(kind.name(i));
     }
-    BuyWindow(canvas, shop, shop->gameObjectsSkin, 1.5f, preview);
-    MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
-        SwitchTo(StateNames::Menu);
-    });
+    BuyWindow(canvas, shop, templates, kind);
+    Button* back = MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130});
+    Words(Caption(back), "返回");
+    back->onClick.AddListener([] { SwitchTo(StateNames::Menu); });
+    return canvas;
+}
+
+void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
+    auto* shop = W().CreateObject("SkinManager")->AddComponent<SkinManager>();
+    SceneObject* canvas = BuildShopScreen("CanvasSkinShop", shop, shop->gameObjectsSkin, kSkinShop);
+    auto* state = canvas->AddComponent<SkinShopState>();
+    shop->skinState = state;
     state->skinShopCanvas = canvas;
     state->cameraSkinShop = W().CreateObject("CameraSkinShop");
     state->cameraSkinShop->SetActive(false);
@@ -384,27 +392,17 @@ void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
 }
 
 void BuildPuckShop(SceneObject* directionSwipe) {
-    SceneObject* canvas = ShopCanvas("CanvasPuckShop", 40);
-    auto* state = canvas->AddComponent<PuckShopState>();
-    Label("Title", canvas, "PUCKS", {540, 1800}, 80, {900, 120});
     auto* shop = W().CreateObject("PuckManager")->AddComponent<PuckManager>();
-    shop->puckShopState = state;
     shop->gameManager = GameManager::instance.get();
-    SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
-    const auto preview = std::make_shared<Ref<Image>>();
-    shop->buttonsRoot = grid;
-    for (int i = 0; i < kPuckCount; ++i) {
-        GridButton(grid, i, shop, PuckLook(i).color, preview);
-        shop->listSkinForShop.push_back(PuckName(i));
-    }
-    BuyWindow(canvas, shop, shop->GOPucks, 2.0f, preview);
-    MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130})->onClick.AddListener([] {
-        SwitchTo(StateNames::Menu);
-    });
+    SceneObject* canvas = BuildShopScreen("CanvasPuckShop", shop, shop->GOPucks, kPuckShop);
+    auto* state = canvas->AddComponent<PuckShopState>();
+    shop->puckShopState = state;
     // Over everything while the scene reloads: the shop's own canvas is gone by then.
     SceneObject* changing = ShopCanvas("CanvasChangingPuck", 95);
     changing->GetComponent<Image>()->color = Color(0, 0, 0, 0.85f);
-    Label("Text", changing, "NEW PUCKS ON THE WAY...", {540, 960}, 64, {1000, 120});
+    Words(Label("Text", changing, "NEW PUCKS ON THE WAY...", {540, 760}, 64, {1000, 120}), "新冰球即将登场...");
+    AddItemPreview(changing, "SelectedPuck", ItemKind::Puck, {540, 1060}, 360,
+                   [] { return SharedInt::Get("selectionnedPuck").value; });
     changing->SetActive(false);
     shop->changingPuckPanel = changing;
     state->puckShopCanvas = canvas;
@@ -427,8 +425,11 @@ void BuildNewPuckPopUp() {
     SceneObject* window = Ui("OfferWindow", canvas, {540, 960}, {900, 1100});
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
     p->offerWindow = window->AddComponent<WindowToggle>();
-    Label("Title", window, "NEW PUCK!", {450, 980}, 80, {800, 120});
+    Words(Label("Title", window, "NEW PUCK!", {450, 980}, 80, {800, 120}), "新冰球！");
     p->panel = Ui("ModelPanel", window, {450, 600}, {500, 500});
+    // The popup gives and selects the puck as it opens: the picture follows the selected puck.
+    AddItemPreview(p->panel.get(), "Picture", ItemKind::Puck, {250, 250}, 420,
+                   [] { return SharedInt::Get("selectionnedPuck").value; });
     p->positionToPlaceModel = Ui("ModelAnchor", p->panel.get(), {250, 250}, {0, 0});
     Button* go = MakeButton("NoThanksButton", window, "", {450, 150}, {600, 140}, Color(0.2f, 0.75f, 0.3f));
     go->interactable = false;

@@ -25,6 +25,7 @@
 #include "screens/MenuState.h"
 #include "screens/NewLevelBonusOfferState.h"
 #include "screens/ReviveButton.h"
+#include "screens/IconNames.h"
 #include "screens/RewardSuccess.h"
 #include "screens/SliderMultiplier.h"
 #include "screens/TapToDoubleButton.h"
@@ -89,7 +90,7 @@ const Piece kPieces[] = {{"Coins", 50, 30, kCoins},  {"Diamonds", 5, 15, kDiamon
                          {"Keys", 1, 15, kKeys},     {"ExtraPucks", 5, 15, kPucks},
                          {"Coins", 100, 10, kCoins}, {"Diamonds", 10, 5, kDiamonds},
                          {"Keys", 2, 5, kKeys},      {"Coins", 200, 5, kCoins}};
-const char* const kRewardIcons[] = {"key_Icon", "diamond_Icon", "coin_Icon", "puck_icon"};
+const char* const kRewardIcons[] = {icon::key, icon::diamond, icon::coin, icon::puck};
 
 const char* PieceIcon(const std::string& label) {
     if (label == "Keys") return kRewardIcons[0];

@@ -4,16 +4,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 class ScrollDebug : public Component {
 public:
     static inline Ref<ScrollDebug> _instance;
     static ScrollDebug* Instance() { return _instance.get(); }
 
-    std::string _debugText;
+    Ref<Text> _debugText;
 
     void Awake() override {
         if (!_instance) _instance = this;
     }
-    void LogInfo(const std::string& debugText) { _debugText += debugText + "\n"; }
+    void LogInfo(const std::string& debugText) {
+        if (_debugText) _debugText->text += debugText + "\n";
+    }
 };

@@ -35,6 +35,7 @@ void AppRun::SetUp() {
     DataDir::Init(dataDir_);
     Settings::Init(DataDir::File("settings.txt"));
     Clock::SetFixed(kStartTicks);
+    Clock::SetDayShift(0);
     Random::SetSource(nullptr);
     Random::InitState(12345);
 }

@@ -16,6 +16,8 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/Text.h"
 #include "ads/IAPManager.h"
+#include "ads/ProductIds.h"
+#include "platform/ui/Image.h"
 #include "retention/BundlePopUpState.h"
 #include "flow/DiamondsData.h"
 #include "platform/ui/CanvasGroup.h"
@@ -319,3 +321,45 @@ TEST_F(OffersInPlay, APackBoughtAcrossASceneReloadStillPays) {
 }
 
 }  // namespace
+
+// The cells show the store's prices as the shop opens, and what each pack holds; the bundle
+// popup its price and its skins and pucks.
+TEST_F(OffersInPlay, TheOfferCellsAndTheBundleShowTheStorePricesAndTheirContents) {
+    services.config().prices = {{ProductIds::removeAds, "$1.99"},
+                                {ProductIds::pack01, "$8.99"},
+                                {ProductIds::pack02, "$3.99"},
+                                {ProductIds::christmasPack, "$4.99"}};
+    LoadGame(5);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/OfferShopButton"));
+    RunSeconds(0.5);
+    const auto price = [&](const char* cell) {
+        return world().Find(std::string("CanvasOfferShop/") + cell + "/Price")->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(price("FirstOffer"), "$8.99");
+    EXPECT_EQ(price("SecondOffer"), "$3.99");
+    EXPECT_EQ(price("ThirdOffer"), "$1.99");
+    // The first pack: coins, diamonds, animals and no ads, each with its icon and amount.
+    const char* icons[] = {"coin_Icon", "diamond_Icon", "animal_icon", "noAds_icon"};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* o = world().Find("CanvasOfferShop/FirstOffer/Reward" + std::to_string(i));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetComponent<Image>()->sprite, icons[i]);
+    }
+    EXPECT_EQ(world().Find("CanvasOfferShop/FirstOffer/Amount0")->GetComponent<Text>()->text, "25000");
+    EXPECT_EQ(world().Find("CanvasOfferShop/FirstOffer/Amount3"), nullptr);  // no amount for no ads
+    ASSERT_TRUE(ClickByPath("CanvasOfferShop/CloseButton"));
+    RunSeconds(0.5);
+
+    // A bundle skin of the skin shop opens the popup.
+    ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
+    ASSERT_TRUE(ClickByPath("CanvasSkinShop/Buttons/Item_25"));
+    RunFrames(1);
+    ASSERT_TRUE(world().Find("CanvasBundlePopUp"));
+    EXPECT_EQ(world().Find("CanvasBundlePopUp/PopUpNormal/PopUpBundle/Price")->GetComponent<Text>()->text, "$4.99");
+    for (const char* item : {"Skin0", "Skin2", "Puck1"})
+        EXPECT_FALSE(world()
+                         .Find(std::string("CanvasBundlePopUp/PopUpNormal/PopUpBundle/") + item)
+                         ->GetComponentsInChildren<Image>()
+                         .empty())
+            << item;
+}

@@ -15,6 +15,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "retention/NewPuckPopUpState.h"
 #include "retention/PuckDataSerializable.h"
@@ -25,6 +26,7 @@
 #include "retention/SkinsTool.h"
 #include "runner/CharacterParent_FollowStack.h"
 #include "runner/Puck.h"
+#include "screens/ItemPreview.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ TEST_F(ShopsInPlay, ASkinIsBoughtOnlyWithMoreCoinsThanItsPrice) {
         EXPECT_EQ(top(), "SkinShop");
         Press("CanvasSkinShop", 1);
         ASSERT_TRUE(Shown("CanvasSkinShop/PanelBuy"));
-        EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/PriceText")->GetComponent<Text>()->text, "500");
+        EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/Price/PriceText")->GetComponent<Text>()->text, "500");
         Button* buy = ButtonAt("CanvasSkinShop/PanelBuy/BuyButton");
         ASSERT_NE(buy, nullptr);
         EXPECT_EQ(buy->interactable, k.bought);
@@ -108,6 +110,11 @@ TEST_F(ShopsInPlay, ASkinIsBoughtOnlyWithMoreCoinsThanItsPrice) {
         EXPECT_EQ(saved.unlockedBoolSkins[1], k.bought);
         EXPECT_EQ(saved.selectionnedSkin, k.bought ? 1 : 0);
         EXPECT_EQ(saved.money, k.bought ? 1 : k.coins);
+        // The window shows the pressed skin; its cell shows it bright once bought, dark while locked.
+        RunFrames(1);
+        EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/Preview/Picture")->GetComponent<ItemPreview>()->shownId(), 1);
+        const Image* body = world().Find("CanvasSkinShop/Buttons/Item_1/Picture/Picture/Body")->GetComponent<Image>();
+        EXPECT_EQ(body->color.r + body->color.g + body->color.b > 1.2f, k.bought);
     }
 }
 

@@ -7,6 +7,9 @@
 namespace {
 bool g_fixed = false;
 int64_t g_ticks = 0;
+int g_dayShift = 0;
+
+int64_t ShiftTicks() { return static_cast<int64_t>(g_dayShift) * Clock::kTicksPerDay; }
 
 // Days from 0001-01-01 to year-month-day in the proleptic Gregorian calendar.
 int64_t DaysFromCivil(int64_t y, int m, int d) {
@@ -55,7 +58,9 @@ DateParts Clock::FromTicks(int64_t ticks) {
     return p;
 }
 
-int64_t Clock::NowTicks() {
+int64_t Clock::NowTicks() { return DeviceTicks() + ShiftTicks(); }
+
+int64_t Clock::DeviceTicks() {
     if (g_fixed) return g_ticks;
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -73,11 +78,15 @@ void Clock::SetFixed(int64_t ticks) {
 }
 
 void Clock::Advance(double seconds) {
-    if (!g_fixed) SetFixed(NowTicks());
+    if (!g_fixed) SetFixed(DeviceTicks());
     g_ticks += static_cast<int64_t>(seconds * kTicksPerSecond);
 }
 
 void Clock::UseSystem() { g_fixed = false; }
+
+void Clock::SetDayShift(int days) { g_dayShift = days; }
+
+int Clock::dayShift() { return g_dayShift; }
 
 std::string Clock::DateText(int64_t ticks) {
     const DateParts p = FromTicks(ticks);

@@ -1,0 +1,126 @@
+// What the missions, shops and reward screens draw: a progress bar filled by its share, one icon
+// per reward kind that a player tells apart, and the shop items' pictures.
+#ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "app/render/Sprites.h"
+#include "app/render/TextCache.h"
+#include "app/render/UiDrawer.h"
+#include "content/Content.h"
+#include "flow/PlayerData.h"
+#include "harness/AppRun.h"
+#include "harness/UiDriver.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "retention/MissionManager.h"
+#include "screens/GameIcons.h"
+#include "screens/IconNames.h"
+
+namespace {
+
+// Textures are kept as their texels, so the test sees what would be drawn.
+struct TexelStore {
+    std::map<unsigned, std::vector<uint8_t>> texels;
+    unsigned next = 1;
+    SpriteTextures Textures() {
+        return SpriteTextures(
+            [this](int w, int h, const void* rgba) {
+                const auto* p = static_cast<const uint8_t*>(rgba);
+                texels[next] = std::vector<uint8_t>(p, p + static_cast<size_t>(w * h) * 4);
+                return next++;
+            },
+            [](unsigned) {});
+    }
+};
+
+class ScreenPictures : public AppRun {
+protected:
+    void LoadGame(int level) {
+        PlayerData d = PlayerData::NewFile();
+        d.bestLevelEver = level;
+        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+    }
+    // Drawn at 540 x 960: half a pixel per canvas unit.
+    void Draw() {
+        ui.Begin(CanvasViewport::Fit(540, 960));
+        ui.CollectCanvases();
+    }
+    TexelStore store;
+    SpriteTextures sprites = store.Textures();
+    TextCache texts{[](const TextKey&) { return TextTexture{}; }, [](unsigned) {}};
+    UiDrawer ui{texts, sprites};
+};
+
+}  // namespace
+
+TEST_F(ScreenPictures, AMissionAtOneThirdDrawsAThirdFullBar) {
+    LoadGame(11);
+    MissionManager* missions = FindObjectOfType<MissionManager>();
+    ASSERT_TRUE(missions && missions->missionsSelected.size() == 3u);
+    Mission& first = *missions->missionsSelected[0];
+    first.numberOfItemsToCollect = 3;
+    first.currentMissionVariable = 1;
+    ASSERT_TRUE(ClickByPath("CanvasMenu/DailyMissionButton"));
+    RunFrames(1);
+    Draw();
+
+    const Rect bar = world().Find("CanvasDailyMissions/Panel/MissionPanel0/Slider")->GetComponent<RectTransform>()->CanvasRect();
+    const glm::vec4 fill(0.3f, 0.8f, 0.4f, 1);
+    float lo = 1e9f, hi = -1e9f;
+    for (const UiVertex& v : ui.vertices) {
+        if (glm::distance(v.color, fill) > 1e-3f) continue;
+        if (v.pos.y < (1920 - bar.max.y) * 0.5f - 1 || v.pos.y > (1920 - bar.min.y) * 0.5f + 1) continue;
+        lo = std::min(lo, v.pos.x);
+        hi = std::max(hi, v.pos.x);
+    }
+    ASSERT_LT(lo, hi) << "no fill drawn in the first mission's bar";
+    EXPECT_NEAR(lo, bar.min.x * 0.5f, 0.5f);
+    EXPECT_NEAR(hi - lo, bar.size().x * 0.5f / 3, 0.5f);
+}
+
+// Coins, diamonds, keys and pucks: each kind its own shape and colour, on every screen the same.
+TEST_F(ScreenPictures, EachRewardKindHasAnIconOfItsOwn) {
+    LoadGame(11);
+    ASSERT_TRUE(GameIcons::instance);
+    const RewardType kinds[] = {RewardType::coins, RewardType::diamonds, RewardType::keys, RewardType::extraPucks};
+    std::set<std::vector<uint8_t>> shapes;
+    std::set<std::vector<float>> tints;
+    for (RewardType k : kinds) {
+        const SpriteLook look = LookOfSprite(GameIcons::instance->GetRewardIcon(k));
+        const unsigned tex = sprites.Get(look.shape);
+        ASSERT_NE(tex, 0u);
+        std::vector<uint8_t> alpha;
+        const std::vector<uint8_t>& t = store.texels[tex];
+        int covered = 0;
+        for (size_t i = 3; i < t.size(); i += 4) {
+            alpha.push_back(t[i]);
+            covered += t[i] > 128;
+        }
+        EXPECT_GT(covered, static_cast<int>(alpha.size()) / 8) << "a blank icon";
+        EXPECT_LT(covered, static_cast<int>(alpha.size()) * 7 / 8) << "a square, not a shape";
+        shapes.insert(alpha);
+        tints.insert({look.tint.r, look.tint.g, look.tint.b});
+    }
+    EXPECT_EQ(shapes.size(), std::size(kinds));
+    EXPECT_EQ(tints.size(), std::size(kinds));
+
+    // The missions screen shows its rewards with the icon table's sprites.
+    ASSERT_TRUE(ClickByPath("CanvasMenu/DailyMissionButton"));
+    RunFrames(1);
+    const std::set<std::string> icons = {icon::coin, icon::diamond, icon::key};
+    for (const char* tile : {"Tile0", "Tile1", "Tile2"}) {
+        SceneObject* o = world().Find(std::string("CanvasDailyMissions/Panel/BigPrizeRewardPanel/") + tile + "/Icon");
+        ASSERT_NE(o, nullptr) << tile;
+        EXPECT_TRUE(icons.count(o->GetComponent<Image>()->sprite)) << tile;
+    }
+}
+
+#endif
