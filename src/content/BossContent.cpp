@@ -12,15 +12,24 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/Boss.h"
 #include "runner/BossData.h"
+#include "runner/BossFightTrigger.h"
 #include "runner/ChallengeManager.h"
 #include "runner/ChallengeModeButton.h"
 #include "runner/ChallengeModeData.h"
 #include "runner/ChallengeModeSelectionState.h"
 #include "runner/ChallengeSelectionButton.h"
 #include "runner/CharacterWarrior.h"
+#include "runner/HealthBar.h"
+#include "runner/HoppingMover.h"
 #include "runner/Player.h"
 #include "runner/Projectile.h"
+#include "runner/PuckPlacerMini.h"
 #include "runner/TargetPoint.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 
@@ -63,6 +72,8 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
     return b;
 }
 
+Template Shot(Color c);
+
 void OpenChallenges() {
     if (auto* c = GameStateController::instance()) c->SwitchState("ChallengeSelection");
 }
@@ -74,12 +85,7 @@ void BuildShooter() {
     SceneObject* po = player->gameObject();
     po->AddComponent<TargetPoint>()->targetTransform = po;
     auto* warrior = po->AddComponent<CharacterWarrior>();
-    warrior->projectile = [](Transform* parent) {
-        SceneObject* o = World::Get().CreateObject("Projectile", parent);
-        o->tag = "Projectile";
-        o->AddComponent<Projectile>()->BossMask = 1 << kBossLayer;
-        return o;
-    };
+    warrior->projectile = Shot(Color(1.0f, 0.85f, 0.25f));
 }
 
 ChallengeModeSelectionState* BuildSelection(SceneObject* stateObj) {
@@ -130,7 +136,120 @@ void BuildEntryButton() {
     entry->challengeModeButtonCN = cn->gameObject();
 }
 
+// ---- the boss's island ----------------------------------------------------------------------------
+
+// A coloured primitive under `parent`, drawn only.
+SceneObject* Shape(const char* name, SceneObject* parent, PrimitiveType type, glm::vec3 at, glm::vec3 size, Color c) {
+    SceneObject* o = W().CreateObject(name, &parent->transform);
+    o->transform.SetLocalPosition(at);
+    o->transform.SetLocalScale(size);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->primitive = type;
+    r->material().color = c;
+    return o;
+}
+
+// A cell of the island in its own space: columns -4..4 from west to east, rows from the entry.
+glm::vec3 Cell(float column, float row) { return {column, 0, row + 0.5f}; }
+
+// A homing shot: a glowing ball.
+Template Shot(Color c) {
+    return [c](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Projectile", parent);
+        o->tag = "Projectile";
+        o->AddComponent<Projectile>()->BossMask = 1 << kBossLayer;
+        Shape("Ball", o, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.3f), c);
+        return o;
+    };
+}
+
+// The boss: a round sea creature in a lifebelt, its aim point and its muzzle; it swims beside the
+// island, resurfacing at `spots` and bombing `targets`.
+Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, const std::vector<SceneObject*>& targets) {
+    SceneObject* o = W().CreateObject("Boss", &island->transform);
+    o->layer = kBossLayer;
+    o->transform.SetLocalPosition(spots.front()->transform.localPosition());
+    auto* body = o->AddComponent<SphereCollider>();
+    body->SetRadius(1.2f);
+    Shape("Body", o, PrimitiveType::Capsule, {0, 1.1f, 0}, {1.8f, 1.2f, 1.8f}, Color(0.45f, 0.25f, 0.6f));
+    Shape("EyeLeft", o, PrimitiveType::Sphere, {-0.45f, 1.9f, -0.75f}, glm::vec3(0.35f), Color::white());
+    Shape("EyeRight", o, PrimitiveType::Sphere, {0.45f, 1.9f, -0.75f}, glm::vec3(0.35f), Color::white());
+    SceneObject* belt = Shape("Lifebelt", o, PrimitiveType::Cylinder, {0, 0.4f, 0}, {2.6f, 0.2f, 2.6f}, Color(0.95f, 0.3f, 0.25f));
+    SceneObject* aim = W().CreateObject("ShootPosition", &o->transform);
+    aim->tag = "ShootPosition";
+    aim->transform.SetLocalPosition({0, 1.2f, 0});
+    aim->AddComponent<TargetPoint>()->targetTransform = aim;
+    SceneObject* muzzle = W().CreateObject("FireOrigine", &o->transform);
+    muzzle->transform.SetLocalPosition({0, 1.4f, -1.2f});
+
+    auto* boss = o->AddComponent<Boss>();
+    boss->meshRendererLifebelt = belt->GetComponent<MeshRenderer>();
+    boss->fireOrigine = muzzle;
+    boss->projectile = Shot(Color(0.7f, 0.3f, 0.9f));
+    boss->playerMask = 1 << HoppingMover::kPlayerLayer;
+    boss->bombe = [](Transform* parent) {
+        SceneObject* b = World::Get().CreateObject("Bomb", parent);
+        Shape("Shell", b, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.8f), Color(0.12f, 0.12f, 0.14f));
+        Shape("Fuse", b, PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.12f, 0.15f, 0.12f}, Color(0.95f, 0.75f, 0.2f));
+        return b;
+    };
+    for (SceneObject* s : spots) boss->positionsToShoot.emplace_back(s);
+    for (SceneObject* t : targets) boss->positionsToBomb.emplace_back(t);
+    return boss;
+}
+
+// The boss's health, at the top of the screen while its island is in the level.
+void MakeHealthBar(SceneObject* island, Boss* boss) {
+    SceneObject* canvas = W().CreateObject("CanvasBoss", &island->transform);
+    canvas->AddComponent<RectTransform>()->StretchFull();
+    canvas->AddComponent<Canvas>()->sortingOrder = 5;
+    SceneObject* bar = Panel("HealthBar", canvas, {540, 1560}, {640, 56}, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    auto* health = bar->AddComponent<HealthBar>();
+    auto* fill = Ui("Fill", bar, {320, 28}, {620, 40})->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    health->healthBarImage = fill;
+    health->colorHealthBar.keys = {{0, Color(0.9f, 0.2f, 0.2f)}, {0.5f, Color(0.95f, 0.75f, 0.2f)}, {1, Color(0.3f, 0.85f, 0.35f)}};
+    boss->levelBossUI = Label("BossLevel", bar, "Lv.1", nullptr, {320, 80}, 40, {400, 60});
+    boss->healthBar = health;
+    health->UpdateHealthBar(1);
+}
+
 }  // namespace
+
+Template BossIsland(Template ground) {
+    if (!ground) return {};
+    return [ground](Transform* parent) {
+        SceneObject* island = ground(parent);
+        if (!island) return island;
+        // Resurfacing spots in the water east of the island, bomb targets on its east and west
+        // lanes, away from the middle lane that leads through.
+        std::vector<SceneObject*> spots, targets;
+        for (const float row : {8.0f, 18.0f, 24.0f}) {
+            SceneObject* s = W().CreateObject("BossSpot", &island->transform);
+            s->transform.SetLocalPosition(Cell(6.5f, row) + glm::vec3(0, -0.4f, 0));
+            spots.push_back(s);
+        }
+        for (const glm::vec2 cell : {glm::vec2{3, 8}, glm::vec2{-3, 14}, glm::vec2{3, 21}}) {
+            SceneObject* t = W().CreateObject("BombSpot", &island->transform);
+            t->transform.SetLocalPosition(Cell(cell.x, cell.y));
+            auto* placer = t->AddComponent<PuckPlacerMini>();
+            placer->puckOffsetFromGround = {0, 0.05f, 0};
+            targets.push_back(t);
+        }
+        Boss* boss = MakeBoss(island, spots, targets);
+        MakeHealthBar(island, boss);
+
+        SceneObject* way = W().CreateObject("BossFightTrigger", &island->transform);
+        way->layer = Physics::IgnoreRaycastLayer;
+        way->transform.SetLocalPosition(Cell(0, 1));
+        auto* zone = way->AddComponent<BoxCollider>();
+        zone->isTrigger = true;
+        zone->SetSize({7, 2, 1});
+        way->AddComponent<BossFightTrigger>()->boss = boss;
+        return island;
+    };
+}
 
 void BuildBossAndChallenges() {
     W().CreateObject("BossData")->AddComponent<BossData>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "content/BossContent.h"
 #include "content/BridgeTemplates.h"
 #include "content/FeedbackContent.h"
 #include "content/LevelTuning.h"
@@ -138,6 +139,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.chestRoom = WithTreasure(Room("ChestRoom", true));
     b.cageRoom = WithCage(Room("CageRoom", true));
     b.endExitBonus = Room("EndExitBonus", true);
+    b.bossFight_StartIsland = BossIsland(Fixed("BossIsland"));
     b.endEntrance_LineStraight = Fixed("EndEntrance_LineStraight");
     b.endEntrance_Stairs25 = Stairs("EndEntrance_Stairs25");
     b.endEntrance_Stairs50 = Stairs("EndEntrance_Stairs50");

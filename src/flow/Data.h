@@ -37,6 +37,8 @@ public:
     bool isBonusLevel = false;
     bool isTimeAttackMode = false;
     bool isZooMap = false;
+    // The challenge being played (a boss level), -1 in the other modes.
+    int challengeLevel = -1;
     int testPuckIncrement = 0;
 
     int GetCurrentLevel() const { return variableLevel->value; }

@@ -156,7 +156,10 @@ void GameManager::InterstitialAndGoNextTimeAttackLevel() {
 
 Routine GameManager::NextLevel(bool timeAttack) {
     co_await WaitForSeconds(0.5);
-    if (!Flag(&Data::isBonusLevel)) StartRoutine(timeAttack ? LevelTimeAttackUp() : LevelUp());
+    // A won challenge leaves the road's level as it was and sends the next scene back to the road.
+    const bool challenge = Data::instance && Data::instance->challengeLevel >= 0;
+    if (challenge) Data::instance->challengeLevel = -1;
+    if (!Flag(&Data::isBonusLevel) && !challenge) StartRoutine(timeAttack ? LevelTimeAttackUp() : LevelUp());
     AdsManager* ads = AdsManager::instance.get();
     if (AdsRemoved()) {
         Log::Info("IAP Purchase bought, No ads");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/Data.h"
+#include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -35,6 +37,10 @@ void ChallengeManager::ChooseLevelAndStart() {
                                  [this](const Ref<Button>& b) { return b && b->gameObject() == pressedButton.get(); });
     selectionnedLevelChallengeIndex = it == allButton.end() ? -1 : static_cast<int>(it - allButton.begin());
     Log::Info("index == ", selectionnedLevelChallengeIndex);
+    // An open challenge is played at once: its boss level is built in the next scene.
+    if (!TestChallengeLevelUnlocked(selectionnedLevelChallengeIndex) || !Data::instance) return;
+    Data::instance->challengeLevel = selectionnedLevelChallengeIndex;
+    GameManager::ReloadScene();
 }
 
 bool ChallengeManager::TestChallengeLevelUnlocked(int index) const {

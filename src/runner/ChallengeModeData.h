@@ -16,7 +16,11 @@ public:
     SharedFlagList* unlockedChallengeCollection = &SharedFlagList::Get("unlockedChallengeCollection");
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Load();
     void SaveData();
+    // A boss beaten in a challenge opens the next challenge.
+    void UnlockNextChallenge();
 };

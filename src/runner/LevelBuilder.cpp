@@ -2,6 +2,7 @@
 
 #include "runner/CamZone.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdsManager.h"
@@ -60,6 +61,8 @@ void LevelBuilder::OnDisable() { AdsManager::corvidaAdsReady.RemoveOwner(this); 
 int LevelBuilder::CheckLevelNumber() const {
     if (levelToLoadInPlayable > 0) return levelToLoadInPlayable;
     if (cheatLevel > 0) return cheatLevel;
+    if (const int c = LevelLinks::Get().challengeLevel(); c >= 0 && !zooMode)
+        return kFirstChallengeLevel + kChallengeLevelStep * std::min(c, kMaxChallenge);
     return LevelLinks::Get().currentLevel();
 }
 
@@ -89,6 +92,11 @@ void LevelBuilder::Start() {
     } else if (links.isTimeAttackMode()) {
         lvType = LevelType::TA;
         Log::Info("LEVELBUILDER >> T.A.");
+    } else if (links.challengeLevel() >= 0) {
+        lvType = LevelType::Normal;
+        isBossLevel = true;
+        isAnimalLevel = false;
+        Log::Info("LEVELBUILDER >> Boss level of challenge ", links.challengeLevel());
     } else if (hardNumber && !testNewPatterns) {
         lvType = LevelType::Hard;
         Log::Info("LEVELBUILDER >> Hard level");
@@ -290,6 +298,7 @@ Routine LevelBuilder::BuildLevel() {
         OnSettingTimer.Raise(timer_TimeAttack);
     }
     if (lvType == LevelType::Bonus) SpawnSingleHoleEnd();
+    else if (isBossLevel) SpawnBossEnd();
     else if (lvType != LevelType::Zoo) SpawnFinalLine();
 
     Log::Info("*** LEVELBUILDER process completed ***");
@@ -555,6 +564,25 @@ void LevelBuilder::SpawnSingleHoleEnd() {
     SpawnDecor(nextPosition.x, nextPosition.y, nextPosition.z, 0);
     if (exit)
         if (auto* fr = exit->GetComponent<FinalRoom>()) fr->multiplicateurFinalRoom = 5;
+}
+
+// The end of a boss level: the boss's island, 30 long, then the single hole's end with the chest.
+void LevelBuilder::SpawnBossEnd() {
+    Transform* parent = levelRoot ? &levelRoot->transform : nullptr;
+    if (SceneObject* island = Place(bossFight_StartIsland, nextPosition, kNoTurn, parent, "bossFight_StartIsland"))
+        pieceInstance = island;
+    nextPosition.z += kBossIslandLength;
+    auto advance = [this](SceneObject* piece) {
+        if (!piece) return;
+        const LdPattern* ld = piece->GetComponent<LdPattern>();
+        nextPosition.z += ld ? ld->patternLength : 0;
+    };
+    advance(Place(endEntrance_LineStraight, nextPosition, kNoTurn, parent, "endEntrance_LineStraight"));
+    SceneObject* bridge = Place(bridgeNoPuck, nextPosition, kNoTurn, parent, "bridgeNoPuck");
+    if (bridge) pieceInstance = bridge;
+    advance(bridge);
+    advance(Place(chestRoom, nextPosition, kNoTurn, parent, "chestRoom"));
+    SpawnDecor(nextPosition.x, nextPosition.y, nextPosition.z, 0);
 }
 
 bool LevelBuilder::checkIfArrayIsUnique(std::vector<std::string>& patterns, std::string& report) {

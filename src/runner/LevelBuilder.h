@@ -38,6 +38,7 @@ public:
     // Templates of the assembly.
     Template finalRoom_StraightLine, endEntrance_LineStraight, endEntrance_Stairs25, endEntrance_Stairs50,
         endEntrance_Stairs75, endEntrance_Stairs100, endRing, lastBlock, chestRoom, cageRoom, endExitBonus, camZone,
+        bossFight_StartIsland,
         borderStraight, borderCorner, borderParoiCenter, bridgeNoPuck, bridgeZoo, spline05, spline10, spline15,
         spline20, spline25, spline30, spline35, spline40, spline45, spline50, spline55, spline60, spline65,
         spline70, spline80, stairs30;
@@ -47,6 +48,11 @@ public:
     int currentTimeAttack = 0;
     LevelType lvType = LevelType::Normal;
     bool isAnimalLevel = false;
+    // A challenge's level: the road's pieces, then the boss's island and the end with the chest.
+    bool isBossLevel = false;
+    // The boss level's pieces are those of this road level; each challenge takes a later one.
+    static constexpr int kFirstChallengeLevel = 11, kChallengeLevelStep = 2, kMaxChallenge = 1000;
+    static constexpr float kBossIslandLength = 30;
     int showAnimalsFromLevel = 0;
     int tutoLevelsUntil = 4;
     int numberOfPatternsPerLevel = 3;
@@ -92,6 +98,7 @@ public:
     SceneObject* SpawnBridge(int pucksNumber, bool stairs);
     void SpawnFinalLine();
     void SpawnSingleHoleEnd();
+    void SpawnBossEnd();
 
     // Checks of pattern arrays, by pattern name (an empty name is a missing entry). The unique check
     // prefixes every name with "01_" as it goes and writes its report into `report`.

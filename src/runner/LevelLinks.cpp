@@ -13,6 +13,7 @@ LevelLinks::LevelLinks() {
     timeAttackLevel = [] {
         return TimeAttackData::instance ? TimeAttackData::instance->GetCurrentLevel() : 1;
     };
+    challengeLevel = [] { return Data::instance ? Data::instance->challengeLevel : -1; };
     sdkReady = [] { return AdsManager::instance ? AdsManager::instance->corvidaReady : true; };
     showAnimalsFromLevel = [] { return AdsManager::instance ? AdsManager::instance->showAnimalsFromLevel : 3; };
 }

@@ -21,6 +21,7 @@ struct LevelLinks {
     std::function<bool()> isZooMap;             // Data.isZooMap
     std::function<bool()> isTimeAttackMode;     // Data.isTimeAttackMode
     std::function<int()> timeAttackLevel;       // TimeAttackData.GetCurrentLevel
+    std::function<int()> challengeLevel;        // Data.challengeLevel: -1, or the boss level's challenge
     std::function<bool()> sdkReady;             // AdsManager.instance.corvidaReady
     std::function<int()> showAnimalsFromLevel;  // AdsManager.instance.showAnimalsFromLevel
     std::function<float()> puckHeight = [] { return 0.2f; };        // Player.puckHeight

@@ -1,0 +1,15 @@
+#pragma once
+// The way onto a boss's island: the character entering it starts the boss's and the character's
+// target searches, once.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Boss;
+
+class BossFightTrigger : public Component {
+public:
+    Ref<Boss> boss;
+    bool fightStarted = false;
+
+    void OnTriggerEnter(Collider* other) override;
+};

@@ -1,0 +1,125 @@
+// A challenge is a boss level: chosen on the challenge screen, played through real swipes, won at
+// the chest past the boss's island or lost to a bomb.
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "flow/Data.h"
+#include "flow/GameStateController.h"
+#include "flow/PlayerData.h"
+#include "harness/InputDriver.h"
+#include "harness/LevelPlay.h"
+#include "harness/UiDriver.h"
+#include "platform/save/SaveFile.h"
+#include "runner/Boss.h"
+#include "runner/BossData.h"
+#include "runner/BossDataInFile.h"
+#include "runner/ChallengeDataSerializable.h"
+#include "runner/ChallengeModeData.h"
+#include "runner/LevelBuilder.h"
+#include "runner/Player.h"
+
+namespace {
+
+class BossLevel : public LevelPlayRun {
+protected:
+    void SetUp() override {
+        AppRun::SetUp();
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+    }
+    std::string top() {
+        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
+        return s ? s->GetName() : "";
+    }
+    bool CoverUp() { return world().Find("CanvasCover/PanelProtectionLag") != nullptr; }
+    int Built() { return log.Count("LEVELBUILDER -------OnLevelBuilderComplete-------"); }
+
+    // From the home screen: the challenge screen, the first challenge, its level built, PLAY.
+    void StartFirstChallenge() {
+        ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+        ASSERT_TRUE(ClickByPath("CanvasMenu/ChallengeButton"));
+        ASSERT_EQ(top(), "ChallengeSelection");
+        const int built = Built();
+        ASSERT_TRUE(ClickByPath("CanvasChallengeSelection/ChallengeButtons/Challenge0"));
+        ASSERT_TRUE(RunUntil([&] { return Built() == built + 1 && !CoverUp(); }, 900));
+        builder = FindObjectOfType<LevelBuilder>();
+        ASSERT_TRUE(builder && builder->isBossLevel);
+        ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    }
+    // Swipes until the character stands still again.
+    void Swipe(SwipeDirection d) {
+        Player* player = FindObjectOfType<Player>();
+        RunUntil([&] { return player->swipeAllow; }, 600);
+        InputDriver::Swipe(d);
+        int still = 0;
+        RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; }, 600);
+    }
+    LevelBuilder* builder = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStays) {
+    // The boss level's road pieces are those of its road level; the island is crossed on its middle lane.
+    const std::vector<Direction> road = Solve(LevelBuilder::kFirstChallengeLevel);
+    ASSERT_FALSE(road.empty());
+    // At road level 2 the victory goes straight on to the next scene.
+    PlayerData d = PlayerData::NewFile();
+    d.bestLevelEver = 2;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    world().Reset();
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    StartFirstChallenge();
+    EXPECT_EQ(builder->currentLevel, LevelBuilder::kFirstChallengeLevel);
+    EXPECT_NE(world().Find("HealthBar"), nullptr);
+    Play(road);
+    // Through the island on its middle lane: two stops, then out to the end with the chest.
+    for (int i = 0; i < 3 && top() == "Game"; ++i) Swipe(SwipeDirection::Up);
+    const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || world().Find(noThanks); }, 1800));
+    if (top() != "Victory") {
+        ASSERT_TRUE(ClickByPath(noThanks));
+    }
+    ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
+
+    // On to the road: the level it was at, no challenge any more.
+    ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 900));
+    const int built = Built();
+    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    ASSERT_TRUE(RunUntil([&] { return Built() == built + 1 && !CoverUp(); }, 900));
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
+    EXPECT_EQ(Data::instance->challengeLevel, -1);
+    EXPECT_FALSE(FindObjectOfType<LevelBuilder>()->isBossLevel);
+}
+
+TEST_F(BossLevel, ABombLandingOnTheCharacterLosesTheRun) {
+    const std::vector<Direction> road = Solve(LevelBuilder::kFirstChallengeLevel);
+    ASSERT_FALSE(road.empty());
+    StartFirstChallenge();
+    Play(road);
+    // The first stop of the middle lane, then east onto the first bomb target; the boss throws
+    // there every round.
+    Swipe(SwipeDirection::Right);
+    ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 60 * 45));
+    EXPECT_TRUE(log.Contains("BombSpot >> Finished Placing PUCKS at position (3, 0, 57)"));
+}
+
+// The kill itself, in the real scene: damage as the projectiles deal it.
+TEST_F(BossLevel, KillingTheBossRaisesItsLevelAndOpensTheNextChallenge) {
+    StartFirstChallenge();
+    Boss* boss = FindObjectOfType<Boss>();
+    ASSERT_NE(boss, nullptr);
+    RunFrames(2);
+    boss->TakeDamage(boss->healthPoints);
+    boss->TakeDamage(5);  // a kill counts once
+    BossDataInFile saved;
+    ASSERT_TRUE(SaveFile<BossDataInFile>(BossData::savedFileName).TryRead(saved));
+    EXPECT_EQ(saved.levelBossInData, 2);
+    ChallengeDataSerializable flags;
+    ASSERT_TRUE(SaveFile<ChallengeDataSerializable>(ChallengeModeData::fileName).TryRead(flags));
+    ASSERT_GE(flags.unlockedChallenge.size(), 2u);
+    EXPECT_TRUE(flags.unlockedChallenge[1]);
+    EXPECT_FALSE(flags.unlockedChallenge[2]);
+    ASSERT_TRUE(RunUntil([&] { return FindObjectOfType<Boss>() == nullptr; }, 600));  // drowned
+}
