@@ -28,6 +28,7 @@
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/Animal.h"
 #include "zoo/AnimationAllAnimals.h"
+#include "zoo/BoostButtonSwitch.h"
 #include "zoo/CageInZooMap.h"
 #include "zoo/ColliderHabitatEvolution.h"
 #include "zoo/Decoration.h"
@@ -436,22 +437,24 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     state->player = FindObjectOfType<Player>(true);
     if (menu) state->crossPromo = menu->crossPromo;
 
-    MakeButton("LeaveButton", canvas, "HOME", "主页", {160, 1820}, {260, 130})
+    MakeButton("LeaveButton", canvas, "HOME", "主页", {140, 1860}, {240, 100})
         ->onClick.AddListener([s = Ref<ZooMapState>(state)] {
             if (s) s->ExitZooMap();
             if (GameManager::instance) GameManager::instance->GoToMenuAfterZooMap();
         });
 
     SceneObject* boost =
-        Panel("DiamondBoostPanel", canvas, {880, 1820}, {320, 120}, Color(0.3f, 0.2f, 0.6f, 0.9f));
-    state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {160, 60}, 54, {320, 120});
+        Panel("DiamondBoostPanel", canvas, {920, 1750}, {300, 100}, Color(0.3f, 0.2f, 0.6f, 0.9f));
+    state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {150, 50}, 50, {300, 100});
     boost->SetActive(false);
     state->diamondBoostPanel = boost;
     Button* boostButton =
-        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {880, 1680}, {320, 120});
+        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {920, 1860}, {300, 100});
     boostButton->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->ShowRV("Double_Diamonds");
     });
+    // Offered only while a habitat produces.
+    stateObj->AddComponent<BoostButtonSwitch>()->button = boostButton->gameObject();
     auto* speed = stateObj->AddComponent<SpeedDiamonds>();
     speed->speedDiamondsTimer = 60;
     speed->speedDiamondsMultiplier = 2;

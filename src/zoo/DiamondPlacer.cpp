@@ -58,6 +58,7 @@ void DiamondPlacer::OnEnable() {
     ZooMap::OnUpdateMap.Add([this] { CalculateRate(); }, this);
     ZooMap::OnZooMapOkToSpawnIdleDiamonds.Add([this] { StartRoutine(SpawnAllIdleDiamonds()); }, this);
     ZooMapManager::OnUpgradingHabitat.Add([this] { UpdateUISpeed(); }, this);
+    ZooMapManager::OnAnimalMovedIn.Add([this](int id) { OnAnimalMovedIn(id); }, this);
     SpeedDiamonds::OnSpeedDiamondsPressed.Add([this](float m) { DoubleSpeedDiamonds(m); }, this);
     SpeedDiamonds::OnSpeedDiamondsStopped.Add([this] { StopDoubleSpeed(); }, this);
 }
@@ -67,6 +68,7 @@ void DiamondPlacer::OnDisable() {
     ZooMap::OnUpdateMap.RemoveOwner(this);
     ZooMap::OnZooMapOkToSpawnIdleDiamonds.RemoveOwner(this);
     ZooMapManager::OnUpgradingHabitat.RemoveOwner(this);
+    ZooMapManager::OnAnimalMovedIn.RemoveOwner(this);
     SpeedDiamonds::OnSpeedDiamondsPressed.RemoveOwner(this);
     SpeedDiamonds::OnSpeedDiamondsStopped.RemoveOwner(this);
 }
@@ -85,6 +87,17 @@ Routine DiamondPlacer::StartSequence() {
     started_ = true;
     CalculateRate();
     co_await WaitForSeconds(3);
+    spawnLoop_ = StartRoutine(SpawnLoop());
+}
+
+// A habitat that held no animal waits a million seconds between two throws: the first animal
+// moving in starts the loop again, rather than leaving the habitat idle until the next visit.
+void DiamondPlacer::OnAnimalMovedIn(int habitatId) {
+    if (!zooHabitatExtension || zooHabitatExtension->idExtension != habitatId) return;
+    const bool wasIdle = speedThrow >= kNoAnimalInterval;
+    CalculateRate();
+    if (!wasIdle || !HasAnimals() || !spawnLoop_ || isInDoubleMode) return;
+    StopRoutine(spawnLoop_);
     spawnLoop_ = StartRoutine(SpawnLoop());
 }
 

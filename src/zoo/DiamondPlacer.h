@@ -44,6 +44,7 @@ public:
     void DoubleSpeedDiamonds(float multiplier);
     void StopDoubleSpeed();
     void RemoveOnePuckDiamond(SceneObject* pile);
+    void OnAnimalMovedIn(int habitatId);
     // The first free slot, now reserved; -1 when all are taken.
     int NextEmptySlot();
 

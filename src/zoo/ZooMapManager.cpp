@@ -482,6 +482,9 @@ Routine ZooMapManager::TransferPass(bool comingFromZooMapStart) {
         co_await WaitForSeconds(0.3);
         if (zooMap && piece)
             zooMap->UpdateOneHabitatWithOneAnimal(piece, *pick.animal, comingFromZooMapStart);
+        // The habitat produces from now on, and an open upgrade popup shows the newcomer.
+        OnAnimalMovedIn.Raise(pick.habitatId);
+        RefreshBuyUpgradePanel();
         co_await WaitForSeconds(2);
     }
     transferRunning_ = false;

@@ -53,6 +53,8 @@ public:
     Ref<ZooMap> zooMap;
 
     static inline Event<> OnUpgradingHabitat;
+    // An animal was moved into the habitat with that id: its producer counts its animals again.
+    static inline Event<int> OnAnimalMovedIn;
 
     // Prices from what is already bought: B paid bridges, H habitats, d habitat levels in all.
     static int BridgePrice(int bridges, int base, float multiplier);

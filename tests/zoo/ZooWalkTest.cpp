@@ -100,6 +100,14 @@ protected:
     }
     ::testing::AssertionResult PressBuy() { return ClickByPath("CanvasZooShop/BuyExtensionsPopUp/BuyPanel/BuyButton"); }
     int Diamonds() { return DiamondsData::instance->numberOfDiamonds; }
+    void WatchVideo() {
+        RunFrames(1);
+        ASSERT_TRUE(services.ads().rewardedShowing());
+        ASSERT_TRUE(services.ads().GrantReward());
+        ASSERT_TRUE(services.ads().CloseRewardedVideo());
+        RunFrames(2);
+    }
+    std::string TextOf(const Ref<Text>& t) { return t ? t->text : "(none)"; }
 
     Player* player = nullptr;
     ServiceDriver services;
@@ -168,6 +176,85 @@ TEST_F(ZooWalk, SwipesReachEverySpotOfTheMapAndBridgesOpenTheWayOn) {
           {D::Down, Plan().habitats[6].junction}, {D::Down, Plan().habitats[4].junction},
           {D::Down, Plan().bridges[1].buyCell}, {D::Down, Plan().habitats[2].junction},
           {D::Down, Plan().habitats[0].junction}, {D::Down, Plan().bridges[0].buyCell}});
+}
+
+TEST_F(ZooWalk, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDiamondsAndTheZooIsSaved) {
+    Seed({1, 15}, {}, {{AnimalType::Cow, AnimalRarity::common, "Cow_Plain", 1}});
+    EnterZoo(30, 100);
+    services.MakeRewardedAvailable();
+    ZooMapManager* m = Manager();
+
+    // The garden opens after its video and can be walked into.
+    Walk({{D::Right, Plan().gardenEntry}});
+    ASSERT_TRUE(ClickByPath("CanvasZooShop/UnlockRewardedPopup/RVPanel/WatchButton"));
+    WatchVideo();
+    EXPECT_TRUE(Piece(5)->is_unlocked);
+    Walk({{D::Right, {8, 2}}, {D::Left, Plan().gardenEntry}, {D::Left, Plan().freeAnimal}, {D::Up, {-5, 8}},
+          {D::Right, Plan().bridges[0].buyCell}, {D::Up, Plan().habitats[0].junction}});
+
+    // The first habitat is free; the waiting cow moves in a second later, and its door then shows the
+    // upgrade popup. The diamond boost is offered once something produces.
+    EXPECT_FALSE(world().Find("CanvasZooMap/DiamondBoostButton"));
+    Walk({{D::Left, Plan().habitats[0].door}});
+    EXPECT_EQ(TextOf(m->priceExtension_text), "FREE");
+    ASSERT_TRUE(PressBuy());
+    EXPECT_TRUE(Piece(2)->is_unlocked);
+    EXPECT_EQ(Cell(), Plan().habitats[0].door);
+    RunSeconds(1.5);
+    EXPECT_TRUE(ZooCentralIslandData::instance->allAnimalsVariations.empty());
+    ASSERT_NE(MapExtensionsData::instance->GetCurrentZooExtention(2), nullptr);
+    EXPECT_EQ(MapExtensionsData::instance->GetCurrentZooExtention(2)->animalType, AnimalType::Cow);
+    EXPECT_TRUE(world().Find("CanvasZooMap/DiamondBoostButton"));
+    EXPECT_TRUE(Shown(m->buyHabitatUpgradePopup));
+    EXPECT_EQ(TextOf(m->buyHabitatUpgradeNameOfAnimals), "COWS : ");
+    EXPECT_EQ(TextOf(m->buyHabitatUpgradeNumberOfAnimals), "1/1 (FULL)");
+    EXPECT_EQ(TextOf(m->priceUpgradeHabitat_text), "20");
+    ASSERT_TRUE(ClickByPath("CanvasZooShop/BuyHabitatUpgradePopup/ButtonUpgradePopUp/UpgradeButton"));
+    EXPECT_EQ(Diamonds(), 80);
+    EXPECT_EQ(MapExtensionsData::instance->GetCurrentZooExtention(2)->levelHabitat, 1);
+    EXPECT_EQ(Cell(), Plan().habitats[0].door);
+    RunSeconds(1.2);  // purchases wait for the upgrade's follow-up
+
+    // The second habitat costs 3, the third bridge 2 (the first one was free).
+    Walk({{D::Right, Plan().habitats[0].junction}, {D::Right, Plan().habitats[1].door}});
+    EXPECT_EQ(TextOf(m->priceExtension_text), "3");
+    ASSERT_TRUE(PressBuy());
+    EXPECT_EQ(Diamonds(), 77);
+    Walk({{D::Left, Plan().habitats[0].junction}, {D::Up, Plan().habitats[2].junction},
+          {D::Up, Plan().bridges[1].buyCell}, {D::Up, Plan().habitats[4].junction},
+          {D::Up, Plan().habitats[6].junction}, {D::Up, Plan().bridges[2].buyCell}});
+    ExpectBuyPopup(16, "BRIDGE");
+    EXPECT_EQ(TextOf(m->priceExtension_text), "2");
+    ASSERT_TRUE(PressBuy());
+    EXPECT_EQ(Diamonds(), 75);
+    Walk({{D::Up, Plan().habitats[8].junction}});
+
+    // The cow's habitat has thrown a diamond onto its path by now: sliding to its door picks it up.
+    DiamondPlacer* placer = Piece(2)->gameObject()->GetComponentInChildren<DiamondPlacer>();
+    ASSERT_NE(placer, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !placer->allPuckDiamondInPlace.empty(); }, 60 * 70));
+    Walk({{D::Down, Plan().bridges[2].buyCell}, {D::Down, Plan().habitats[6].junction},
+          {D::Down, Plan().habitats[4].junction}, {D::Down, Plan().bridges[1].buyCell},
+          {D::Down, Plan().habitats[2].junction}, {D::Down, Plan().habitats[0].junction},
+          {D::Left, Plan().habitats[0].door}});
+    EXPECT_GT(Diamonds(), 75);
+    EXPECT_TRUE(placer->allPuckDiamondInPlace.empty());
+
+    // The saves read back through the codec hold all of it.
+    ZooMapExtensionsInFile saved;
+    ASSERT_TRUE(SaveFile<ZooMapExtensionsInFile>("/zooExtentions.dat").TryRead(saved));
+    EXPECT_EQ(std::vector<int32_t>(saved.unlockedExtensions.begin(), saved.unlockedExtensions.end()),
+              (std::vector<int32_t>{1, 15, 5, 2, 3, 16}));
+    ASSERT_EQ(saved.allZooExtensions.size(), 2u);
+    const ZooExtentionData& cows = saved.allZooExtensions[0];
+    EXPECT_EQ(cows.idExtensions, 2);
+    EXPECT_EQ(cows.levelHabitat, 1);
+    EXPECT_EQ(cows.animalType, AnimalType::Cow);
+    EXPECT_EQ(cows.numberOfAnimals, 1);
+    EXPECT_EQ(saved.allZooExtensions[1].animalType, AnimalType::none);
+    CentralIslandDataInFile waiting;
+    ASSERT_TRUE(SaveFile<CentralIslandDataInFile>("/centralIslandData.dat").TryRead(waiting));
+    EXPECT_TRUE(waiting.animalVariationSerializable.empty());
 }
 
 }  // namespace
