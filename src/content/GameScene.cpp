@@ -864,7 +864,6 @@ void BuildGameScene() {
     BuildIcons();
     BuildFeedback();
     BuildLevelObjects();
-    BuildHazards();
     BuildPlayer();
     BuildBossAndChallenges();
     BuildCamera();

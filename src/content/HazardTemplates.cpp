@@ -48,15 +48,16 @@ void RegisterHazardTemplates() {
         o->AddComponent<Enemy_Rocket>();
         return o;
     });
-    // A cannon: a wall-layer block the character stops at, firing north from its muzzle.
+    // A cannon: a wall-layer block the character stops at, firing north from its muzzle. Its pivot
+    // is its centre, so that the half turns of a mirrored pattern leave it where it stood.
     Resources::RegisterTemplate("CubeCannon", [mat](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("CubeCannon", parent);
         o->tag = "CubeCannon";
         o->layer = kLayerWall;
-        Box(o, {0, 0.5f, 0}, glm::vec3(1), false);
-        Draw(o, mat, {0, 0.5f, 0}, {0.8f, 1, 0.8f});
+        Box(o, {0, 0, 0}, glm::vec3(1), false);
+        Draw(o, mat, {0, 0, 0}, {0.8f, 1, 0.8f});
         SceneObject* muzzle = World::Get().CreateObject("FireOrigin", &o->transform);
-        muzzle->transform.SetLocalPosition({0, 0.5f, 0.8f});
+        muzzle->transform.SetLocalPosition({0, 0, 0.8f});
         auto* cannon = o->AddComponent<Enemy_Cannon>();
         cannon->fireOrigin = muzzle;
         cannon->particleShootOrigin = muzzle;

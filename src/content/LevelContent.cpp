@@ -6,6 +6,7 @@
 #include "content/BossContent.h"
 #include "content/BridgeTemplates.h"
 #include "content/FeedbackContent.h"
+#include "content/HazardTemplates.h"
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
 #include "content/ZooContent.h"
@@ -189,6 +190,7 @@ void ConfigureThemes(ThemeManager& themes) {
 
 void BuildLevelObjects() {
     RegisterTileTemplates();
+    BuildHazards();
     LevelLinks& links = LevelLinks::Get();
     if (!links.puckTemplate) links.puckTemplate = [] { return Resources::Load("Puck"); };
     if (!links.decorObjects)

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CellKind, std::string_view>, 26> kCodes{{
+constexpr std::array<std::pair<CellKind, std::string_view>, 32> kCodes{{
     {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
     {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
     {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
@@ -14,7 +14,9 @@ constexpr std::array<std::pair<CellKind, std::string_view>, 26> kCodes{{
     {CellKind::Void, "V"},         {CellKind::Start, "@"},        {CellKind::BuyPuck, "B"},
     {CellKind::Crate, "X"},        {CellKind::SlidingCrate, "Z"}, {CellKind::WallBlock, "WB"},
     {CellKind::EndEntrance, "E"},  {CellKind::HoleVictory, "HV"}, {CellKind::BridgeEntry, "BE"},
-    {CellKind::BridgeExit, "BX"},  {CellKind::Eater, "EA"},
+    {CellKind::BridgeExit, "BX"},  {CellKind::Eater, "EA"},        {CellKind::CannonNorth, "RN"},
+    {CellKind::CannonEast, "RE"},  {CellKind::CannonSouth, "RS"}, {CellKind::CannonWest, "RW"},
+    {CellKind::MovingEnemy, "M"},  {CellKind::MovingKey, "MK"},
 }};
 
 }  // namespace
@@ -70,6 +72,7 @@ const char* Legend() {
            "#        H hole   h final-line hole   V void   @ start   B buy pucks   X crate   Z sliding crate\n"
            "#        WB wall block   E end entrance   HV perfect-end hole   BE BX bridge entry/exit\n"
            "#        x2 +5 -3 /2 multiplier gate   EA puck eater\n"
+           "#        RN RE RS RW cannon firing north/east/south/west   M rolling block   MK runaway key\n"
            "# the first grid line is the far row (highest Z), the last line the entry row\n";
 }
 

@@ -36,6 +36,12 @@ enum class CellKind {
     BridgeExit,   // "BX"
     Multiplier,   // "x2" "+5" "-3" "/2": a gate applying its sign and number to the stack
     Eater,        // "EA" floor with a puck eater under it
+    CannonNorth,  // "RN" a cannon firing rockets north
+    CannonEast,   // "RE"
+    CannonSouth,  // "RS"
+    CannonWest,   // "RW"
+    MovingEnemy,  // "M"  a rolling block that hops at the character as it comes near
+    MovingKey,    // "MK" a key that hops away from the character; touched, it is taken
 };
 
 struct Cell {

@@ -11,6 +11,7 @@
 #include "runner/FirstPiece.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/LdPattern.h"
+#include "runner/Mirror_Flip.h"
 #include "runner/PuckPlacer.h"
 #include "runner/Stairs.h"
 #include "runner/Teleport.h"
@@ -47,7 +48,8 @@ bool StandsOnFloor(CellKind k) {
         case CellKind::ArrowEast: case CellKind::ArrowSouth: case CellKind::ArrowWest: case CellKind::Teleport:
         case CellKind::Appear: case CellKind::BuyPuck: case CellKind::EndEntrance: case CellKind::BridgeEntry:
         case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate: case CellKind::Multiplier:
-        case CellKind::Eater:
+        case CellKind::Eater: case CellKind::CannonNorth: case CellKind::CannonEast: case CellKind::CannonSouth:
+        case CellKind::CannonWest: case CellKind::MovingEnemy: case CellKind::MovingKey:
             return true;
         default:
             return false;
@@ -173,6 +175,16 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                         }
                     break;
                 case CellKind::Eater: Place(tiles::kEater, gr, at); break;
+                // Cannons turn with the pattern like the arrows; their own turn sets them upright again.
+                case CellKind::CannonNorth: case CellKind::CannonEast: case CellKind::CannonSouth:
+                case CellKind::CannonWest: {
+                    const int i = static_cast<int>(cell.kind) - static_cast<int>(CellKind::CannonNorth);
+                    if (SceneObject* o = Place(tiles::kCannon, tl, {at.x, 0, at.z}, 90.0f * static_cast<float>(i)))
+                        if (auto* flip = o->GetComponent<Mirror_Flip>()) flip->isCannon_FacingX = i % 2 == 1;
+                    break;
+                }
+                case CellKind::MovingEnemy: Place(tiles::kMovingEnemy, gr, at); break;
+                case CellKind::MovingKey: Place(tiles::kMovingKey, gr, at + glm::vec3(0, 0.5f, 0)); break;
             }
         }
     }

@@ -28,6 +28,9 @@ inline constexpr const char* kBridgeEntry = "Tile_BridgeEntry";
 inline constexpr const char* kBridgeExit = "Tile_BridgeExit";
 inline constexpr const char* kMultiplier = "Tile_Multiplier";
 inline constexpr const char* kEater = "Tile_Eater";
+inline constexpr const char* kCannon = "CubeCannon";
+inline constexpr const char* kMovingEnemy = "MovingEnemy";
+inline constexpr const char* kMovingKey = "MovingKey";
 }  // namespace tiles
 
 class PatternFactory {

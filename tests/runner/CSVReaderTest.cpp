@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "content/TileTemplates.h"
@@ -75,6 +77,18 @@ TEST(CSVReader, UnknownCodesPlaceNothingAndAreReported) {
     EXPECT_EQ(r.asset.rows[1][1].kind, CellKind::Floor);
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_NE(r.warnings[0].find("u.csv:2: unknown code \"Q\" in column 2"), std::string::npos);
+}
+
+TEST(CSVReader, HazardCodesReadAsTheirCells) {
+    CsvRead r = CSVReader::Read("a,b,c\nRN,RE,RS\nRW,M,MK\n", "h.csv", "H");
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.warnings.empty());
+    std::vector<CellKind> kinds;
+    for (const auto& row : r.asset.rows)
+        for (const Cell& c : row) kinds.push_back(c.kind);
+    const std::vector<CellKind> all{CellKind::CannonNorth, CellKind::CannonEast, CellKind::CannonSouth,
+                                    CellKind::CannonWest,  CellKind::MovingEnemy, CellKind::MovingKey};
+    for (CellKind k : all) EXPECT_EQ(std::count(kinds.begin(), kinds.end(), k), 1);
 }
 
 class CSVReaderCreate : public AppRun {};

@@ -1,9 +1,15 @@
-// The cell codes that carry behaviour: gates with their sign and number, the eater, the crates.
+// The cell codes that carry behaviour: gates with their sign and number, the eater, the crates,
+// the hazards.
+#include "content/HazardTemplates.h"
 #include "content/TileTemplates.h"
 #include "harness/AppRun.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/DestructibleWall.h"
 #include "runner/EaterSpecialTile.h"
+#include "runner/Enemy_Cannon.h"
+#include "runner/Key_InGame.h"
+#include "runner/LevelBuilder.h"
+#include "runner/MovingEnemy.h"
 #include "runner/PatternFactory.h"
 #include "runner/PatternFile.h"
 
@@ -33,6 +39,7 @@ protected:
     void SetUp() override {
         AppRun::SetUp();
         content::RegisterTileTemplates();
+        content::RegisterHazardTemplates();
     }
     SceneObject* BuildText(const char* text) {
         PatternParse p = PatternFile::Parse(text, "test.pattern", "test");
@@ -54,6 +61,36 @@ TEST_F(PatternBuildTest, GatesEaterAndCratesCarryTheirBehaviour) {
     ASSERT_EQ(crates.size(), 2u);
     EXPECT_GT(crates[0]->speedSlidingWall, 0);  // Z: the sliding crate
     EXPECT_EQ(crates[1]->speedSlidingWall, 0);
+}
+
+// Cannons face the way their code says, in a mirrored pattern too (east becomes west), and stand
+// upright on their cell either way; rolling blocks and runaway keys stand on theirs.
+TEST_F(PatternBuildTest, HazardCellsPlaceCannonsFacingTheirWayRollingBlocksAndRunawayKeys) {
+    const char* text = "name: Hz\nwidth: 3\ngrid:\nRN RE M\nRS RW MK\n";
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        SceneObject* root = BuildText(text);
+        if (mirrored) {
+            SceneObject* idle = world().CreateObject("Builder");
+            idle->SetActive(false);  // only its mirroring is wanted, not a level
+            idle->AddComponent<LevelBuilder>()->MirrorPiece(root);
+        }
+        RunFrames(1);  // the props' first frame
+        std::vector<glm::vec3> facing;
+        for (Enemy_Cannon* c : root->GetComponentsInChildren<Enemy_Cannon>()) {
+            const Transform& t = c->transform();
+            EXPECT_NEAR(t.up().y, 1, 1e-4f);
+            EXPECT_NEAR(t.position().y, 0.5f, 1e-4f);
+            facing.push_back(glm::round(t.forward()));
+        }
+        const float e = mirrored ? -1.0f : 1.0f;
+        EXPECT_EQ(facing, (std::vector<glm::vec3>{{0, 0, -1}, {-e, 0, 0}, {0, 0, 1}, {e, 0, 0}}));
+        EXPECT_EQ(root->GetComponentsInChildren<MovingEnemy>().size(), 1u);
+        ASSERT_EQ(root->GetComponentsInChildren<Key_InGame>().size(), 1u);
+        EXPECT_TRUE(root->GetComponentInChildren<Key_InGame>()->isMovingKey);
+        Destroy(root);
+        RunFrames(1);
+    }
 }
 
 }  // namespace
