@@ -1,6 +1,7 @@
 #include "ads/DebugSetters.h"
 
 #include "ads/AdsManager.h"
+#include "ads/PurchaseGrants.h"
 #include "ads/TimerLastTouch.h"
 #include "flow/Data.h"
 #include "flow/GameStateController.h"
@@ -9,8 +10,6 @@
 #include "platform/core/World.h"
 #include "platform/math/Int32.h"
 #include "platform/services/Services.h"
-#include "retention/PuckManager.h"
-#include "retention/SkinManager.h"
 #include "screens/VictoryState.h"
 
 void ABTestSpeedPlayer::SetAbtestSpeedTestSpeed(int index) {
@@ -44,10 +43,8 @@ void TestAdsKey::AddKey(int numberOfKeys) {
 
 void TestIapBundle::BuyIAPBundle() {
     Log::Info("******TEST666");
-    if (auto* skins = FindObjectOfType<SkinManager>(true))
-        for (int id : {25, 26, 27}) skins->UnlockSkinDirectly(id);
-    if (auto* pucks = FindObjectOfType<PuckManager>(true))
-        for (int id : {6, 7, 8}) pucks->UnlockPuckDirectly(id);
+    // The real bundle's items by the same unlocks: skins 25-27, pucks 6-8 and decoration 10.
+    PurchaseGrants::UnlockChristmasPackItems();
     if (auto* c = GameStateController::instance()) c->SwitchState("RewardPopUp");
 }
 

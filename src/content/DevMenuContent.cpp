@@ -203,10 +203,10 @@ void BuildSecondPage(SceneObject* canvas) {
         note(LogUi::instance->logsOn ? "Logs on" : "Logs off");
     });
     auto* shots = page->AddComponent<ScreenshotHandler>();
-    if (PatternsLoader::instance) shots->AllPatterns = PatternsLoader::instance->allPatternsMain;
     MakeButton("PatternShots", page, "PATTERN PICTURES", {890, 1010}, {340, 100},
                [h = Ref<ScreenshotHandler>(shots), note] {
                    if (!h) return;
+                   if (PatternsLoader::instance) h->AllPatterns = PatternsLoader::instance->allPatternsMain;
                    h->TakeThemAll();
                    note("Pattern pictures into the data directory");
                });

@@ -28,6 +28,6 @@ std::string DateSelector::LongDate(int64_t ticks) {
            std::to_string(p.year);
 }
 
-void DateSelector::Start() {
+void DateSelector::OnEnable() {
     if (dateText) dateText->text = LongDate(Clock::NowTicks());
 }

@@ -25,7 +25,8 @@ class DateSelector : public Component {
 public:
     Ref<Text> dateText;
 
-    void Start() override;
+    // Each time it shows: the date may have moved since.
+    void OnEnable() override;
     // "Sunday, December 27, 2026", as the device writes a long date.
     static std::string LongDate(int64_t ticks);
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/PurchaseGrants.h"
 #include "ads/TimerInterstitial.h"
 #include "content/Content.h"
 #include "flow/CheatState.h"
@@ -13,15 +14,21 @@
 #include "flow/GameStateController.h"
 #include "flow/KeysData.h"
 #include "harness/AppRun.h"
+#include "harness/InputDriver.h"
 #include "harness/UiDriver.h"
+#include "platform/assets/SharedVariables.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveStore.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Settings.h"
 #include "flow/PlayerData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "runner/TimeAttackData.h"
+#include "zoo/DecorsManager.h"
 
 #if SLIDESTACK_DEBUG_KEYS
 
@@ -163,8 +170,147 @@ TEST_F(DevMenu, TheTestBundleShowsTheRewardPopUp) {
     ASSERT_TRUE(ClickByPath("CanvasCheat/TestBundle"));
     EXPECT_TRUE(log.Contains("******TEST666"));
     EXPECT_EQ(top(), "RewardPopUp");
+    // The real bundle's items: skins 25-27, pucks 6-8 and decoration 10.
+    for (int id : {25, 26, 27}) EXPECT_TRUE(SharedFlagList::Get("unlockedSkins").flags[static_cast<size_t>(id)]) << id;
+    for (int id : {6, 7, 8}) EXPECT_TRUE(SharedFlagList::Get("unlockedPucks").flags[static_cast<size_t>(id)]) << id;
+    EXPECT_TRUE(FindObjectOfType<DecorsManager>(true)->IsUnlocked(PurchaseGrants::kPackDecor));
     ASSERT_TRUE(ClickByPath("CanvasRewardPopUp/OkButton"));
     EXPECT_EQ(top(), "Menu");
+}
+
+#endif
+
+#if SLIDESTACK_DEBUG_KEYS
+
+namespace {
+
+// The developer menu's second page on a player at level 11 (the missions and the daily gifts are open).
+class DevMenuPageTwo : public AppRun {
+protected:
+    void LoadGame() {
+        PlayerData d = PlayerData::NewFile();
+        d.bestLevelEver = 11;
+        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        WaitForHome();
+    }
+    void WaitForHome() {
+        ASSERT_TRUE(RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag") && top() == "Menu"; }, 600));
+    }
+    std::string top() {
+        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
+        return s ? s->GetName() : "";
+    }
+    void OpenPageTwo() {
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(ClickByPath("CanvasMenu/ButtonResetAll"));
+        ASSERT_EQ(top(), "Cheat");
+        ASSERT_TRUE(ClickByPath("CanvasCheat/MoreButton"));
+    }
+    void CloseMenu() {
+        ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/BackButton"));
+        ASSERT_TRUE(ClickByPath("CanvasCheat/CloseButton"));
+        ASSERT_EQ(top(), "Menu");
+    }
+    int Coins() { return Data::instance->variableMoneyGeneral->value; }
+};
+
+}  // namespace
+
+// Mode 1 of the chest row: the button shows after 30 s, the chest opens after its 300 s and pays once.
+TEST_F(DevMenuPageTwo, TheChestRowSwitchesTheChestOnAndItPaysOnceAfterItsCountdown) {
+    LoadGame();
+    EXPECT_FALSE(world().Find("CanvasMenu/TreasureChestButton"));
+    OpenPageTwo();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST1"));
+    EXPECT_EQ(AdsManager::instance->ABTestTreasureChest, 1);
+    CloseMenu();
+    RunSeconds(31);
+    ASSERT_TRUE(world().Find("CanvasMenu/TreasureChestButton"));
+    Clock::Advance(301);
+    RunFrames(2);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/TreasureChestButton"));
+    const int coins = Coins();
+    ASSERT_TRUE(ClickByPath("CanvasTreasurePopup/Panel/ButtonPanel/ButtonClaim"));
+    EXPECT_FALSE(ClickByPath("CanvasTreasurePopup/Panel/ButtonPanel/ButtonClaim"));
+    RunSeconds(3.5);
+    EXPECT_GT(Coins(), coins);
+    const int paid = Coins();
+    EXPECT_EQ(top(), "Menu");
+    EXPECT_FALSE(world().Find("CanvasMenu/TreasureChestButton"));
+    RunSeconds(5);
+    EXPECT_EQ(Coins(), paid);
+}
+
+// Today's gift claimed, a day on opens the next tile once; a day back shows today again.
+TEST_F(DevMenuPageTwo, ADayOnOpensTheNextDailyTileOnce) {
+    const char* panel = "CanvasDailyRewards/DailyRewardsPanel/";
+    LoadGame();
+    ASSERT_TRUE(ClickByPath("CanvasMenu/DailyRewardButton"));
+    RunFrames(2);
+    ASSERT_TRUE(ClickByPath(std::string(panel) + "Day_0"));
+    EXPECT_EQ(Settings::GetInt("Day_0"), 2);
+    ASSERT_TRUE(ClickByPath(std::string(panel) + "RewardPanel/CollectButton"));
+    ASSERT_TRUE(ClickByPath(std::string(panel) + "CloseButton"));
+    RunFrames(1);
+
+    OpenPageTwo();
+    EXPECT_EQ(world().Find("CanvasCheat/PageTwo/DateText")->GetComponent<Text>()->text, "Saturday, December 26, 2026");
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/DayOn"));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    WaitForHome();
+    EXPECT_TRUE(world().Find("CanvasMenu/DailyRewardButton/Pastille"));
+    ASSERT_TRUE(ClickByPath("CanvasMenu/DailyRewardButton"));
+    RunFrames(2);
+    EXPECT_FALSE(ClickByPath(std::string(panel) + "Day_0"));
+    EXPECT_FALSE(ClickByPath(std::string(panel) + "Day_2"));
+    ASSERT_TRUE(ClickByPath(std::string(panel) + "Day_1"));
+    EXPECT_EQ(Settings::GetInt("Day_1"), 2);
+    ASSERT_TRUE(ClickByPath(std::string(panel) + "RewardPanel/CollectButton"));
+    EXPECT_FALSE(ClickByPath(std::string(panel) + "Day_2"));  // once a day
+    ASSERT_TRUE(ClickByPath(std::string(panel) + "CloseButton"));
+    RunFrames(1);
+    OpenPageTwo();
+    EXPECT_EQ(world().Find("CanvasCheat/PageTwo/DateText")->GetComponent<Text>()->text, "Sunday, December 27, 2026");
+}
+
+#endif
+
+#if SLIDESTACK_DEBUG_KEYS
+
+// The logs show passing lines only while on; the pattern pictures ask for one picture per pattern,
+// named by number and pattern, in the data directory; R replays the level.
+TEST_F(DevMenuPageTwo, LogsPicturesAndTheReplayKey) {
+    LoadGame();
+    OpenPageTwo();
+    SceneObject* lines = world().Find("CanvasLogUi/LogContainer");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST2"));
+    EXPECT_TRUE(lines->transform.children().empty());
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST0"));
+    EXPECT_EQ(lines->transform.children().size(), 2u);  // "Logs on", "Chest mode 0"
+    RunSeconds(3.2);
+    EXPECT_TRUE(lines->transform.children().empty());
+    EXPECT_NE(world().Find("CanvasCheat/PageTwo/ScrollDebug/Text")->GetComponent<Text>()->text.find("Chest mode 2"),
+              std::string::npos);
+
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/PatternShots"));
+    RunSeconds(0.55);
+    ASSERT_TRUE(ScreenCapture::pending());
+    const std::string path = *ScreenCapture::Take();
+    EXPECT_EQ(path.rfind(dataDir(), 0), 0u) << path;
+    EXPECT_NE(path.find("/0001_"), std::string::npos) << path;
+    EXPECT_EQ(path.substr(path.size() - 4), ".png");
+    RunSeconds(0.75);
+    ASSERT_TRUE(ScreenCapture::pending());
+    EXPECT_NE(ScreenCapture::Take()->find("/0002_"), std::string::npos);
+
+    CloseMenu();
+    const int loads = world().sceneLoadCount();
+    InputDriver::PressKey(Key::R);
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
 }
 
 #endif
