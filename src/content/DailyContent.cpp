@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/UiBuild.h"
 #include "flow/CanvasCoinAnimation.h"
 #include "flow/CoinImage.h"
@@ -105,6 +106,7 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
     SceneObject* o = Ui("Day_" + std::to_string(index), parent, pos, size);
     o->AddComponent<Image>()->color = Color(0.96f, 0.93f, 0.85f);
     auto* tile = o->AddComponent<DailyReward>();
+    tile->chinese = chineseEdition();
     tile->buttonGetReward = o->AddComponent<Button>();
     tile->buttonGetReward->onClick.AddListener([tile = Ref<DailyReward>(tile)] {
         if (tile) tile->ClickButton();

@@ -3,12 +3,14 @@
 #if SLIDESTACK_DEBUG_KEYS
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "ads/DebugChoiceRows.h"
 #include "ads/DebugSetters.h"
 #include "ads/DebugToggles.h"
+#include "content/Content.h"
 #include "content/UiBuild.h"
 #include "flow/ButtonResetAll.h"
 #include "flow/ButtonSelector.h"
@@ -76,11 +78,58 @@ SceneObject* CanvasRoot(const std::string& name, int order) {
     return o;
 }
 
+// The Chinese edition's words for the menu's captions.
+const std::pair<const char*, const char*> kChinese[] = {
+    {"DEVELOPER", "开发者菜单"},
+    {"DEVELOPER 2", "开发者菜单 2"},
+    {"INTERSTITIAL", "插屏广告"},
+    {"PATTERNS", "图案数量"},
+    {"BACKGROUND", "背景"},
+    {"IDLE AD", "闲置广告"},
+    {"ZOO AD", "动物园广告"},
+    {"END PUCKS", "终点冰球"},
+    {"START PUCKS", "开局冰球"},
+    {"WHEEL", "转盘"},
+    {"REPLAY NO ADS", "重玩无广告"},
+    {"NET CHECK", "网络检查"},
+    {"NO ADS", "去除广告"},
+    {"+1000 DIAMONDS", "+1000 钻石"},
+    {"+10 KEYS", "+10 钥匙"},
+    {"+5 KEYS", "+5 钥匙"},
+    {"TEST BUNDLE", "测试礼包"},
+    {"DEBUG PANEL", "调试面板"},
+    {"WIPE ALL SAVES", "清除所有存档"},
+    {"CLOSE", "关闭"},
+    {"RESET SKINS", "重置皮肤"},
+    {"RESET PUCKS", "重置冰球"},
+    {"RENEW MISSIONS", "刷新任务"},
+    {"MISSIONS LEVEL +", "任务等级 +"},
+    {"MISSIONS A/B", "任务 A/B"},
+    {"BACK TO LEVEL 1", "回到第 1 关"},
+    {"BUNDLE UNLOCKED", "礼包已解锁"},
+    {"OK", "好的"},
+    {"MORE", "更多"},
+    {"BACK", "返回"},
+    {"CHEST", "宝箱"},
+    {"SPEED", "速度"},
+    {"ZOO MAP", "动物园地图"},
+    {"MID ADS", "关卡中广告"},
+    {"IDLE AD (S)", "闲置广告（秒）"},
+    {"ASK FOR A VIDEO", "询问视频"},
+    {"LOGS ON/OFF", "日志开关"},
+    {"LEVEL +10", "关卡 +10"},
+    {"PATTERN PICTURES", "图案截图"},
+    {"DAY -1", "前一天"},
+    {"DAY +1", "后一天"},
+};
+
 Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
             float fontSize = 44, glm::vec2 size = {900, 80}) {
     auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
     t->text = s;
     t->fontSize = fontSize;
+    for (const auto& [ww, cn] : kChinese)
+        if (s == ww) Words(t, cn);
     return t;
 }
 
@@ -222,6 +271,7 @@ void BuildSecondPage(SceneObject* canvas) {
     // The day tools: the date the game sees, a day back or on (the scene reloads).
     auto* days = page->AddComponent<DaysManager>();
     auto* date = page->AddComponent<DateSelector>();
+    date->chinese = chineseEdition();
     date->dateText = Label("DateText", page, "", {540, 890}, 36, {640, 80});
     MakeButton("DayBack", page, "DAY -1", {130, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
         if (d) d->AddDays(-1);

@@ -7,6 +7,7 @@
 #include "content/DevMenuContent.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "ads/HideIfRVNotAvailable.h"
@@ -349,6 +350,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     Words(Caption(menu->settingsButton->GetComponent<Button>()), "设置");
     menu->noAdsBundleButton =
         MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
+    Words(Caption(menu->noAdsBundleButton->GetComponent<Button>()), "去除广告");
     menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
     menu->timeAttackButton =
         MakeButton("TimeAttackButton", canvas, "TIME ATTACK", {940, 300}, {260, 120})->gameObject();
@@ -365,6 +367,12 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->buttonAddExtraPuck =
         MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {940, 460}, {200, 120})->gameObject();
     menu->buttonWheel = MakeButton("WheelButton", canvas, "WHEEL", {940, 780}, {200, 120})->gameObject();
+    // The home buttons' words in the Chinese edition.
+    for (const auto& [button, chinese] : {std::pair{&menu->zooMapButton, "动物园"}, std::pair{&menu->timeAttackButton, "限时挑战"},
+                                          std::pair{&menu->returnButtonNormalMode, "返回"}, std::pair{&menu->puckShopButton, "冰球"},
+                                          std::pair{&menu->buttonDailyMission, "任务"}, std::pair{&menu->buttonDailyReward, "礼物"},
+                                          std::pair{&menu->buttonAddExtraPuck, "+冰球"}, std::pair{&menu->buttonWheel, "转盘"}})
+        Words(Caption((*button)->GetComponent<Button>()), chinese);
     // No shop, mission or wheel screens yet: their buttons stay hidden.
     for (const auto* hidden :
          {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,

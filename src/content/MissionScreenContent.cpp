@@ -1,9 +1,11 @@
 #include "content/MissionScreenContent.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/AdsManager.h"
 #include "ads/HideIfRVNotAvailable.h"
+#include "content/Content.h"
 #include "content/UiBuild.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
@@ -81,11 +83,34 @@ SceneObject* Panel(const std::string& name, SceneObject* parent, Color c) {
     return o;
 }
 
+// The Chinese edition's words for the texts of these screens.
+const std::pair<const char*, const char*> kChinese[] = {
+    {"CLAIM", "领取"},
+    {"SKIP (VIDEO)", "视频跳过"},
+    {"CLAIMED", "已领取"},
+    {"DAILY MISSIONS", "每日任务"},
+    {"DAILY BIG PRIZE", "每日大奖"},
+    {"TODAY'S MISSIONS COMPLETED!", "今日任务已完成！"},
+    {"CLAIM BIG PRIZE", "领取大奖"},
+    {"BACK", "返回"},
+    {"TAP TO CONTINUE", "点击继续"},
+    {"OK", "好的"},
+    {"NEW", "新"},
+    {"TREASURE CHEST", "宝箱"},
+    {"COME BACK SOON TO OPEN IT", "稍后回来打开宝箱"},
+    {"X2 WITH A VIDEO", "看视频奖励翻倍"},
+    {"CLOSE", "关闭"},
+    {"NO THANKS", "不用了，谢谢"},
+    {"CHEST", "宝箱"},
+};
+
 Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
             float fontSize = 54, glm::vec2 size = {900, 100}) {
     auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
     t->text = s;
     t->fontSize = fontSize;
+    for (const auto& [ww, cn] : kChinese)
+        if (s == ww) Words(t, cn);
     return t;
 }
 
@@ -118,6 +143,7 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     SceneObject* o = Ui("MissionPanel" + std::to_string(i), parent, {540, 1480 - 260.0f * i}, {1000, 240});
     o->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
     auto* p = o->AddComponent<MissionPanel>();
+    p->chinese = chineseEdition();
     p->rewardIconOf = RewardIcon;
     p->targetIconOf = MissionTargetIcon;
     p->missionTargetImage = Icon("TargetIcon", o, {80, 150}, 110);
@@ -231,6 +257,7 @@ void BuildMissionToasts(MissionManager* manager) {
     SceneObject* canvas = CanvasRoot("CanvasMissionToasts", 85, false);
     SceneObject* o = Ui("MissionsCompletePopUpQueue", canvas, {540, 1560}, {0, 0});
     auto* queue = o->AddComponent<MissionsCompletePopUpQueue>();
+    queue->chinese = chineseEdition();
     queue->missionCompletePopUpPrefab = [](Transform* parent) {
         SceneObject* t = Ui("MissionCompletePopUp", parent->gameObject(), {0, 0}, {900, 180});
         t->AddComponent<Image>()->color = Color(0.1f, 0.55f, 0.25f, 0.92f);

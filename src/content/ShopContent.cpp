@@ -263,6 +263,7 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, const ShopKind& kin
         if (ref) ref->PressButtonSkin();
     });
     auto* look = o->AddComponent<SkinButton>();
+    look->chinese = chineseEdition();
     ItemPreview* picture = AddItemPreview(o, "Picture", kind.item, {95, 112}, 130, [i] { return i; });
     picture->dark = [flags = kind.unlockFlags, i] { return !Unlocked(flags, i); };
     look->position_Model_in_Button = Ui("ModelAnchor", o, {95, 110}, {0, 0});

@@ -24,9 +24,10 @@ public:
 class DateSelector : public Component {
 public:
     Ref<Text> dateText;
+    bool chinese = false;  // the edition's date format
 
     // Each time it shows: the date may have moved since.
     void OnEnable() override;
-    // "Sunday, December 27, 2026", as the device writes a long date.
-    static std::string LongDate(int64_t ticks);
+    // "Sunday, December 27, 2026" (or "2026年12月27日 星期日"), as the device writes a long date.
+    static std::string LongDate(int64_t ticks, bool chinese = false);
 };

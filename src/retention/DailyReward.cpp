@@ -22,7 +22,7 @@ void Show(const Ref<SceneObject>& o, bool on) {
 
 void DailyReward::SetUpButton(int index) {
     indexDay = index;
-    if (dayText) dayText->text = "Day " + std::to_string(index + 1);
+    if (dayText) dayText->text = chinese ? "第 " + std::to_string(index + 1) + " 天" : "Day " + std::to_string(index + 1);
     const GameIcons* icons = GameIcons::instance.get();
     for (size_t i = 0; i < rewards.size(); ++i) {
         RewardContainerData& r = rewards[i];

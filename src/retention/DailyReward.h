@@ -16,6 +16,7 @@ class Text;
 
 class DailyReward : public Component {
 public:
+    bool chinese = false;  // the edition's words for the day
     static constexpr int32_t kLocked = 0, kClaimable = 1, kClaimed = 2;
 
     static inline Event<int> OnClickingReward;

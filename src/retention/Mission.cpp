@@ -51,6 +51,7 @@ void Mission::UpdateMission() {
         levelToReach = Int32::Add(initial_levelToReach, Int32::Mul(m, numberToIncrementEveryLevel));
         numberOfItemsToCollect = levelToReach;
         missionText = "Reach Level " + std::to_string(levelToReach);
+        missionTextChinese = "达到第 " + std::to_string(levelToReach) + " 关";
         return;
     }
     // The kind's initial target and the text around the number.
@@ -58,38 +59,40 @@ void Mission::UpdateMission() {
         int32_t initial;
         const char* before;
         const char* after;
+        const char* beforeChinese;
+        const char* afterChinese;
     };
     Goal goal;
     switch (missionType) {
         case MissionType::CollectPucks:
-            goal = {initial_numberOfPuckToCollect, "Pick up ", " Tiles"};
+            goal = {initial_numberOfPuckToCollect, "Pick up ", " Tiles", "拾取 ", " 块方块"};
             break;
         case MissionType::CompleteLevels:
-            goal = {initial_numberOfLevelToComplete, "Complete ", " Levels"};
+            goal = {initial_numberOfLevelToComplete, "Complete ", " Levels", "完成 ", " 个关卡"};
             break;
         case MissionType::WatchVideos:
-            goal = {initial_numberOfRVToWatch, "Watch ", " Rewarded Video"};
+            goal = {initial_numberOfRVToWatch, "Watch ", " Rewarded Video", "观看 ", " 个奖励视频"};
             break;
         case MissionType::AnimalToUnlock:
-            goal = {initial_numberOfAnimalToUnlock, "Free ", " Animals"};
+            goal = {initial_numberOfAnimalToUnlock, "Free ", " Animals", "解救 ", " 只动物"};
             break;
         case MissionType::CollectDiamonds:
-            goal = {initial_numberOfDiamondsToCollect, "Get ", " Diamonds"};
+            goal = {initial_numberOfDiamondsToCollect, "Get ", " Diamonds", "获得 ", " 颗钻石"};
             break;
         case MissionType::CharactersCollected:
-            goal = {initial_numberOfCharactersToCollect, "Unlock ", " Characters"};
+            goal = {initial_numberOfCharactersToCollect, "Unlock ", " Characters", "解锁 ", " 个角色"};
             break;
         case MissionType::LevelsTimeAttackToComplete:
-            goal = {initial_numberOfTimeAttackLevelsToComplete, "Complete ", " Time Attack Level(s)"};
+            goal = {initial_numberOfTimeAttackLevelsToComplete, "Complete ", " Time Attack Level(s)", "完成 ", " 个限时关卡"};
             break;
         case MissionType::LevelsBonusToComplete:
-            goal = {initial_numberOfBonusLevelsToComplete, "Complete ", " Bonus Stage(s)"};
+            goal = {initial_numberOfBonusLevelsToComplete, "Complete ", " Bonus Stage(s)", "完成 ", " 个奖励关卡"};
             break;
         case MissionType::CollectKeys:
-            goal = {initial_numberOfKeysToCollect, "Pick up ", " Keys"};
+            goal = {initial_numberOfKeysToCollect, "Pick up ", " Keys", "拾取 ", " 把钥匙"};
             break;
         case MissionType::TreasureChest:
-            goal = {initial_TreasureChestToCollect, "Get ", " Treasure Chests"};
+            goal = {initial_TreasureChestToCollect, "Get ", " Treasure Chests", "获得 ", " 个宝箱"};
             break;
         default:
             return;  // PerfectEnd and unknown values keep their targets and text
@@ -103,6 +106,7 @@ void Mission::UpdateMission() {
     *TargetField() = target;
     numberOfItemsToCollect = target;
     missionText = goal.before + std::to_string(target) + goal.after;
+    missionTextChinese = goal.beforeChinese + std::to_string(target) + goal.afterChinese;
 }
 
 void Mission::LevelUp() {

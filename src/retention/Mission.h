@@ -18,6 +18,8 @@ public:
     RewardType rewardType = RewardType::diamonds;
     int32_t rewardAmount = 0;
     std::string missionText;
+    std::string missionTextChinese;  // the same line in the Chinese edition
+    const std::string& Text(bool chinese) const { return chinese ? missionTextChinese : missionText; }
     bool isCompleted = false;
     bool alreadyClaimed = false;
     int32_t numberOfItemsToCollect = 0;

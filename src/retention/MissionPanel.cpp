@@ -15,7 +15,7 @@ void Show(const Ref<SceneObject>& o, bool on) {
 }  // namespace
 
 void MissionPanel::SetPanel(const Mission& mission) {
-    if (missionText) missionText->text = mission.missionText;
+    if (missionText) missionText->text = mission.Text(chinese);
     if (missionRewardText) missionRewardText->text = std::to_string(mission.rewardAmount);
     if (rewardIcon && rewardIconOf) rewardIcon->sprite = rewardIconOf(mission.rewardType);
     if (missionTargetImage && targetIconOf) missionTargetImage->sprite = targetIconOf(mission.missionType);
@@ -51,5 +51,5 @@ void MissionPanel::SetSliderComplete(int32_t numberToCollect) {
         sliderProgression->SetMaxValue(static_cast<float>(numberToCollect));
         sliderProgression->SetValue(static_cast<float>(numberToCollect));
     }
-    if (textProgression) textProgression->text = "Complete";
+    if (textProgression) textProgression->text = chinese ? "已完成" : "Complete";
 }

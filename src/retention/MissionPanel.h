@@ -23,6 +23,7 @@ public:
     Ref<SceneObject> claimedIcon, claimButton, RVSkipButton;
     Ref<Slider> sliderProgression;
     Ref<Text> textProgression;
+    bool chinese = false;  // the edition's words
 
     // Sprite names of the reward kinds and mission kinds, bound by the scene.
     std::function<std::string(RewardType)> rewardIconOf;

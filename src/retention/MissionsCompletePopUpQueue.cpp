@@ -34,7 +34,7 @@ void MissionsCompletePopUpQueue::DisplayNextAchievement() {
         isCurrentlyShowingOnPopUp = false;
         return;
     }
-    if (Text* t = toast->GetComponentInChildren<Text>(true)) t->text = mission->missionText;
+    if (Text* t = toast->GetComponentInChildren<Text>(true)) t->text = mission->Text(chinese);
     Transform& tr = toast->transform;
     tr.SetLocalScale(glm::vec3(0));
     Sequence::Create()

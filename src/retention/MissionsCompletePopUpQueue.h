@@ -15,6 +15,7 @@ public:
     Template missionCompletePopUpPrefab;  // one toast, with a text among its children
     std::deque<Ref<Mission>> achievementQueue;
     bool isCurrentlyShowingOnPopUp = false;
+    bool chinese = false;  // the edition's words
 
     void OnEnable() override;
     void OnDisable() override;

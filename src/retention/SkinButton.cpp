@@ -42,5 +42,5 @@ void SkinButton::BundleButtonSetUp() {
     RemoveAdRewardIcon();
     Show(coin, false);
     Show(price_Game_Object, true);
-    if (price_Text) price_Text->text = "BUY";
+    if (price_Text) price_Text->text = chinese ? "购买" : "BUY";
 }

@@ -16,6 +16,7 @@ public:
     Ref<SceneObject> bundle_buy_text;  // not used
     Ref<Image> priceOrAdd;
     Ref<SceneObject> coin;
+    bool chinese = false;  // the edition's word on a bundle item's badge
     Color spritePriceOrAdsOrange{1.0f, 0.55f, 0.1f}, spritePriceOrAdsGreen{0.2f, 0.8f, 0.3f};
 
     void Check() { Show(skinChecked, true); }
