@@ -1,8 +1,9 @@
 #pragma once
 // The daily missions of the scene: one per kind, with its reward, its growth per mission level,
 // the cap of its target and the game level from which it may be drawn. Kinds whose events the
-// game does not raise yet (keys, skins, perfect ends counted by the skip video) start beyond any
-// reachable level, so a drawn mission can always be finished by playing.
+// game does not raise (skins and perfect ends, counted by the skip video only) start beyond any
+// reachable level, so a drawn mission can always be finished by playing; keys picked up in levels
+// go into the key wallet, so the key mission is drawn with the others.
 #include <array>
 
 #include "retention/MissionType.h"
@@ -28,7 +29,7 @@ inline constexpr std::array<MissionTuning, 12> kMissions{{
     {MissionType::LevelsTimeAttackToComplete, RewardType::coins, 1, 10, 7},
     {MissionType::LevelsBonusToComplete, RewardType::coins, 1, 5, 7},
     {MissionType::LevelToReach, RewardType::coins, 5, 0, 7},
-    {MissionType::CollectKeys, RewardType::keys, 1, 10, kNotYet},
+    {MissionType::CollectKeys, RewardType::keys, 1, 10, 7},
     {MissionType::TreasureChest, RewardType::keys, 1, 5, 7},
     {MissionType::PerfectEnd, RewardType::diamonds, 0, 1, kNotYet},
 }};
