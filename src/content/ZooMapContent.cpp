@@ -10,6 +10,7 @@
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -37,7 +38,9 @@
 #include "zoo/HabitatDecorations.h"
 #include "zoo/Hearts_Trigger.h"
 #include "zoo/MapExtensions.h"
+#include "zoo/LeapingFish.h"
 #include "zoo/PopUpZooMapState.h"
+#include "zoo/SpawnDiamondsOnSlots.h"
 #include "zoo/TimerInterstitialZooMap.h"
 #include "zoo/Trigger_ShowHint_Animals.h"
 #include "zoo/Trigger_ShowHint_Docks.h"
@@ -304,6 +307,37 @@ MapExtensions* MakeHabitat(const PieceRule& rule, int index, const ZooLayout::Ha
     return piece;
 }
 
+// The garden's own diamonds: a fish leaps from the sea beside it every few seconds, through a
+// trigger that throws a diamond onto a free cell of the garden, where the character takes it.
+void BuildGardenDiamonds(MapExtensions* garden, const std::vector<ZooCell>& cells) {
+    SceneObject* open = garden->unlockedExtention.get();
+    const glm::vec3 at = garden->transform().position();
+    auto* spawner = Point("SpawnDiamondsOnSlots", &open->transform, {0, 0, 0})->AddComponent<SpawnDiamondsOnSlots>();
+    spawner->diamSpawnType = SpawnDiamondsOnSlots::DiamSpawnType::TriggerBased;
+    spawner->puckDiamond = DiamondPile;
+    spawner->diamondMini = MiniDiamond;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SceneObject* slot = Trigger("Slot" + std::to_string(i), &open->transform,
+                                    Local(cells[i], at) - glm::vec3(0, 0.4f, 0), {0.6f, 0.4f, 0.6f}, nullptr);
+        spawner->allPositionsSpawn.emplace_back(slot->AddComponent<SlotStatus>());
+    }
+    const glm::vec3 sea{3.5f, -0.4f, 0};
+    Body("Sea", &open->transform, PrimitiveType::Cylinder, sea + glm::vec3(0, 0.3f, 0), {1.6f, 0.02f, 1.6f},
+         Color(0.25f, 0.5f, 0.85f));
+    SceneObject* fish = Body("Fish", &open->transform, PrimitiveType::Sphere, sea, {0.5f, 0.3f, 0.25f},
+                             Color(1, 0.55f, 0.15f));
+    fish->tag = "Fish";
+    fish->layer = kIgnoreRaysLayer;
+    auto* body = fish->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    fish->AddComponent<BoxCollider>()->SetSize({0.4f, 0.3f, 0.3f});
+    fish->AddComponent<LeapingFish>();
+    Trigger("FishTrigger", &open->transform, sea + glm::vec3(0, 0.4f, 0), {1, 0.4f, 1}, nullptr)
+        ->AddComponent<Trigger_EjectDiamonds>()
+        ->diamSpawner = spawner;
+}
+
 // A boat cage: a hull with one hidden model of every species, shown by the waiting animal.
 SceneObject* BoatCage(Transform* parent) {
     SceneObject* root = W().CreateObject("BoatCage", parent);
@@ -353,6 +387,7 @@ void BuildMap(SceneObject* patternRoot) {
                                           plan.garden, plan.gardenEntry, "RewardedUnlock", "RewardedTrigger",
                                           Color(0.95f, 0.8f, 0.3f));
     map->allMapExtentions.emplace_back(garden->gameObject());
+    BuildGardenDiamonds(garden, plan.garden);
 
     SceneObject* islandObj = Point("CentralIsland", &root->transform, {0, 0, 0});
     auto* island = islandObj->AddComponent<ZooCentralIsland>();

@@ -3,6 +3,7 @@
 // moves and picks up lands in the zoo saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "screens/HintsRef.h"
 #include "zoo/CentralIslandDataInFile.h"
 #include "zoo/DiamondPlacer.h"
+#include "zoo/SpawnDiamondsOnSlots.h"
 #include "zoo/MapExtensions.h"
 #include "zoo/MapExtensionsData.h"
 #include "zoo/ZooCentralIslandData.h"
@@ -255,6 +257,25 @@ TEST_F(ZooWalk, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDiamondsAnd
     CentralIslandDataInFile waiting;
     ASSERT_TRUE(SaveFile<CentralIslandDataInFile>("/centralIslandData.dat").TryRead(waiting));
     EXPECT_TRUE(waiting.animalVariationSerializable.empty());
+}
+
+TEST_F(ZooWalk, TheGardensFishThrowsDiamondsOntoCellsTheCharacterSweeps) {
+    Seed({5}, {}, {});
+    EnterZoo(30, 0);
+    auto* spawner = FindObjectOfType<SpawnDiamondsOnSlots>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !spawner->allPuckDiamondInPlace.empty(); }, 60 * 8));
+    const Ref<PuckDiamond> pile = spawner->allPuckDiamondInPlace.front();
+    const glm::vec3 p = pile->transform().position();
+    const ZooCell cell{static_cast<int>(std::lround(p.x)), static_cast<int>(std::floor(p.z))};
+    EXPECT_NE(std::find(Plan().garden.begin(), Plan().garden.end(), cell), Plan().garden.end());
+    // Every row of the garden, swept from its east side.
+    Walk({{D::Right, Plan().gardenEntry}, {D::Right, {8, 2}}, {D::Up, {8, 3}}, {D::Left, {-5, 3}},
+          {D::Down, Plan().freeAnimal}, {D::Right, Plan().gardenEntry}, {D::Right, {8, 2}}, {D::Down, {8, 1}},
+          {D::Left, {-5, 1}}});
+    EXPECT_GE(Diamonds(), 1);
+    EXPECT_TRUE(std::find(spawner->allPuckDiamondInPlace.begin(), spawner->allPuckDiamondInPlace.end(), pile) ==
+                spawner->allPuckDiamondInPlace.end());
 }
 
 }  // namespace
