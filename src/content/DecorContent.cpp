@@ -1,5 +1,6 @@
 #include "content/DecorContent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -272,12 +273,14 @@ void AddDecorSave(SceneObject* kept) {
 void BuildDecorContent() {
     auto* manager = World::Get().CreateObject("DecorsManager")->AddComponent<DecorsManager>();
     for (size_t i = 0; i < std::size(kDecors); ++i) {
-        SO_Decors d;
-        d.name = kDecors[i].name;
-        d.price = kDecors[i].price;
-        d.objectsInDecor = DecorTemplates(kDecors[i]);
-        d.decorUnlockType = kDecors[i].type;
-        d.idDecor = static_cast<int>(i);
+        // One entry in both lists, so the shop's changes to it reach the presses and the builds.
+        auto d = std::make_shared<SO_Decors>();
+        d->name = kDecors[i].name;
+        d->price = kDecors[i].price;
+        d->imageButton = std::string("Decor_") + kDecors[i].name;
+        d->objectsInDecor = DecorTemplates(kDecors[i]);
+        d->decorUnlockType = kDecors[i].type;
+        d->idDecor = static_cast<int>(i);
         manager->decors.push_back(d);
         manager->decorsInShop.push_back(d);
     }

@@ -18,8 +18,8 @@ void NewDecorOfferPopUp::Start() {
     if (!decorsManager) return;
     const int next = decorsManager->WhatIsTheNextDecorAvailable();
     const auto& decors = decorsManager->decors;
-    if (imageDecor && next >= 0 && next < static_cast<int>(decors.size()))
-        imageDecor->sprite = decors[static_cast<size_t>(next)].imageButton;
+    if (imageDecor && next >= 0 && next < static_cast<int>(decors.size()) && decors[static_cast<size_t>(next)])
+        imageDecor->sprite = decors[static_cast<size_t>(next)]->imageButton;
 }
 
 void NewDecorOfferState::Enter(AState*) {

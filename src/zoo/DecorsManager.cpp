@@ -97,19 +97,20 @@ std::vector<Template> DecorsManager::WhatDecorToLoad() {
             if (Data::instance) Data::instance->SaveData();
         }
     }
-    if (index < 0 || index >= static_cast<int>(decors.size())) {
+    if (index < 0 || index >= static_cast<int>(decors.size()) || !decors[static_cast<size_t>(index)]) {
         Log::Error("DECORS - no decoration at index ", index, ": the first one is used");
         if (decors.empty()) return {};
         index = 0;
     }
     lastLoadedDecor_ = index;
-    return decors[static_cast<size_t>(index)].objectsInDecor;
+    return decors[static_cast<size_t>(index)]->objectsInDecor;
 }
 
 void DecorsManager::RefreshDecorUI() {
     for (size_t i = 0; i < decors.size(); ++i) {
-        decors[i].idDecor = static_cast<int>(i);
-        decors[i].isUnlocked = IsUnlocked(static_cast<int>(i));
+        if (!decors[i]) continue;
+        decors[i]->idDecor = static_cast<int>(i);
+        decors[i]->isUnlocked = IsUnlocked(static_cast<int>(i));
     }
     FillAllDecorsButton();
 }
@@ -123,7 +124,7 @@ void DecorsManager::FillAllDecorsButton() {
             b->gameObject()->SetActive(false);
             continue;
         }
-        SO_Decors& d = decorsInShop[i];
+        SO_Decors& d = *decorsInShop[i];
         // The shop's entries carry their unlock state by id, as the full list does.
         d.isUnlocked = IsUnlocked(d.idDecor);
         b->gameObject()->SetActive(true);
@@ -200,7 +201,7 @@ void DecorsManager::PressButtonBuy(const DecorButton& button) {
         Log::Warning("DECORS - buy pressed on a button with no shop entry");
         return;
     }
-    const SO_Decors& entry = decorsInShop[static_cast<size_t>(index)];
+    const SO_Decors& entry = *decorsInShop[static_cast<size_t>(index)];
     const int id = button.idDecorOnButton;
     if (entry.decorUnlockType == DecorUnlockType::normal) {
         // The button is only pressable with enough coins, and never for an owned decoration; a
@@ -238,7 +239,8 @@ void DecorsManager::PressButtonDecor(const DecorButton& button) {
         Show(buyBtn, false);
         if (SoundManager::instance) SoundManager::instance->OnUnlockSkinOrDecor();
     } else if (index >= 0 && index < static_cast<int>(decors.size()) &&
-               decors[static_cast<size_t>(index)].decorUnlockType == DecorUnlockType::bundle) {
+               decors[static_cast<size_t>(index)] &&
+               decors[static_cast<size_t>(index)]->decorUnlockType == DecorUnlockType::bundle) {
         if (GameStateController::s_Instance) GameStateController::s_Instance->SwitchState("BundlePopUp");
     }
     RefreshDecorUI();

@@ -1,6 +1,7 @@
 #pragma once
 // The level decorations: which one each level is built in, the decoration shop's buttons and
 // presses, the one-level trials after a video, and the shop and try-offer screens.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,10 @@ public:
 
 class DecorsManager : public Component {
 public:
-    std::vector<SO_Decors> decors;
-    std::vector<SO_Decors> decorsInShop;
+    // Both lists hold the same decoration objects, as the editor's assets are shared: what the shop
+    // changes on an entry (the no-ads switch to coins) every list sees.
+    std::vector<std::shared_ptr<SO_Decors>> decors;
+    std::vector<std::shared_ptr<SO_Decors>> decorsInShop;
     std::vector<Ref<DecorButton>> allButton;
     Ref<SceneObject> buttonsDecorRoot;
     SharedInt* selectionnedDecor = &SharedInt::Get("selectionnedDecor");

@@ -59,13 +59,13 @@ protected:
         manager = world().CreateObject("DecorsManager")->AddComponent<DecorsManager>();
         const int prices[] = {0, 100, 200, 300};
         for (int i = 0; i < 4; ++i) {
-            SO_Decors d;
-            d.price = prices[i];
-            d.idDecor = i;
-            d.imageButton = "Decor_" + std::to_string(i);
-            d.decorUnlockType = i == 3 ? DecorUnlockType::bundle : DecorUnlockType::normal;
+            auto d = std::make_shared<SO_Decors>();
+            d->price = prices[i];
+            d->idDecor = i;
+            d->imageButton = "Decor_" + std::to_string(i);
+            d->decorUnlockType = i == 3 ? DecorUnlockType::bundle : DecorUnlockType::normal;
             // Decoration i has i + 1 objects, so a build's list tells which decoration it is.
-            d.objectsInDecor.resize(static_cast<size_t>(i) + 1);
+            d->objectsInDecor.resize(static_cast<size_t>(i) + 1);
             manager->decors.push_back(d);
             manager->decorsInShop.push_back(d);
         }
@@ -224,7 +224,9 @@ TEST_F(DecorShop, ButtonsShowLevelLockOwnedPriceAndBundleStates) {
     manager->RefreshDecorUI();
     EXPECT_EQ(bundle.priceDecorText->text, "300");
     EXPECT_TRUE(bundle.coin->gameObject()->activeSelf());
-    EXPECT_EQ(manager->decorsInShop[3].decorUnlockType, DecorUnlockType::normal);
+    EXPECT_EQ(manager->decorsInShop[3]->decorUnlockType, DecorUnlockType::normal);
+    // The whole decoration list sees it too: pressing the picture no longer sends to the bundle.
+    EXPECT_EQ(manager->decors[3]->decorUnlockType, DecorUnlockType::normal);
 }
 
 // A purchase pays once, never below the price, and is saved with the new selection.
@@ -296,6 +298,9 @@ TEST_F(DecorShop, TheSceneBindsTheLevelBuildTheTrialAndTheSeasonalPack) {
     auto* built = FindObjectOfType<DecorsManager>();
     ASSERT_NE(built, nullptr);
     ASSERT_GT(built->decors.size(), 10u);
+    // Each decoration is one entry, whichever list reaches it.
+    ASSERT_EQ(built->decorsInShop.size(), built->decors.size());
+    for (size_t i = 0; i < built->decors.size(); ++i) EXPECT_EQ(built->decorsInShop[i], built->decors[i]) << i;
     LevelLinks& links = LevelLinks::Get();
     auto* builder = world().CreateObject("Builder")->AddComponent<LevelBuilder>();
     Level() = 21;
