@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/UiBuild.h"
+#include "flow/Data.h"
+#include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -113,8 +115,14 @@ ChallengeModeSelectionState* BuildSelection(SceneObject* stateObj) {
             if (m) m->ChooseLevelAndStart();
         });
     }
+    // Closing the screen during a challenge leaves the challenge: the next scene is the road's level.
     MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 400}, {420, 150})->onClick.AddListener([] {
-        if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
+        if (Data::instance && Data::instance->challengeLevel >= 0) {
+            Data::instance->challengeLevel = -1;
+            GameManager::ReloadScene();
+        } else if (auto* c = GameStateController::instance()) {
+            c->SwitchState("Menu");
+        }
     });
     state->challengeManager = manager;
     state->challengeSelectionCanvas = canvas;

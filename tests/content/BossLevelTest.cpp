@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "flow/Data.h"
+#include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
 #include "harness/InputDriver.h"
@@ -91,6 +92,21 @@ TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStay
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
     EXPECT_EQ(Data::instance->challengeLevel, -1);
     EXPECT_FALSE(FindObjectOfType<LevelBuilder>()->isBossLevel);
+}
+
+TEST_F(BossLevel, ClosingTheChallengeScreenDuringAChallengeGoesBackToTheRoad) {
+    StartFirstChallenge();
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    // Back on the home screen of the boss level (a replay shows it too), the way out.
+    const int built = Built();
+    GameManager::ReloadScene();
+    ASSERT_TRUE(RunUntil([&] { return Built() == built + 1 && !CoverUp(); }, 900));
+    EXPECT_TRUE(FindObjectOfType<LevelBuilder>()->isBossLevel);  // a try again plays the challenge again
+    ASSERT_TRUE(ClickByPath("CanvasMenu/ChallengeButton"));
+    ASSERT_TRUE(ClickByPath("CanvasChallengeSelection/CloseButton"));
+    ASSERT_TRUE(RunUntil([&] { return Built() == built + 2 && !CoverUp(); }, 900));
+    EXPECT_FALSE(FindObjectOfType<LevelBuilder>()->isBossLevel);
+    EXPECT_EQ(Data::instance->challengeLevel, -1);
 }
 
 TEST_F(BossLevel, ABombLandingOnTheCharacterLosesTheRun) {
