@@ -96,7 +96,8 @@ constexpr double kMinimisedFps = 10.0;
 
 // A picture the game asked for (the developer's screenshots), of the frame just drawn.
 void TakeAskedPicture(const FrontEnd& fe, Window* window, OffscreenContext& offscreen) {
-    if (!ScreenCapture::pending()) return;
+    // Asked during a frame that did not draw: the next frame draws for it.
+    if (!ScreenCapture::pending() || (fe.presenter && !fe.drawThisFrame)) return;
     const std::string path = *ScreenCapture::Take();
     if (!fe.presenter) {
         Log::Warning("This run draws nothing: no picture for '", path, "'");

@@ -69,23 +69,15 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 
 // ---- the calendar ---------------------------------------------------------------------------
 
-struct Currency {
-    const char* sprite;
-    Color color;
-};
-// White: each icon's sprite brings its own colour.
-const Currency kDiamond{icon::diamond, Color(1, 1, 1)};
-const Currency kCoin{icon::coin, Color(1, 1, 1)};
-const Currency kKey{icon::key, Color(1, 1, 1)};
-
-const Currency& CurrencyOf(RewardType t) {
+// The icons of the calendar's currencies; each sprite brings its own colour.
+const char* CurrencyIcon(RewardType t) {
     switch (t) {
         case RewardType::diamonds:
-            return kDiamond;
+            return icon::diamond;
         case RewardType::keys:
-            return kKey;
+            return icon::key;
         default:
-            return kCoin;
+            return icon::coin;
     }
 }
 
@@ -118,9 +110,8 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
     for (size_t i = 0; i < tile->rewards.size(); ++i) {
         RewardContainerData& r = tile->rewards[i];
         const float y = 225 - rowHeight * static_cast<float>(i);
-        const Currency& look = CurrencyOf(r.rewardType);
         tile->rewardIconImages.push_back(
-            Picture("RewardIcon" + std::to_string(i), o, look.sprite, look.color, {55, y}, {60, 60}));
+            Picture("RewardIcon" + std::to_string(i), o, CurrencyIcon(r.rewardType), Color(1, 1, 1), {55, y}, {60, 60}));
         tile->amountRewardText.push_back(
             Label("Amount" + std::to_string(i), o, std::to_string(r.amount), {150, y}, 40, {140, 60}));
     }
@@ -161,9 +152,9 @@ void BuildCalendar(MenuState* menu) {
     SceneObject* panel = Stretched("DailyRewardsPanel", canvas, Color(0.1f, 0.12f, 0.25f, 0.92f));
     panel->AddComponent<DailyRewards>();
     auto* daily = panel->AddComponent<Daily>();
-    daily->diamondIcon = kDiamond.sprite;
-    daily->coinIcon = kCoin.sprite;
-    daily->keyIcon = kKey.sprite;
+    daily->diamondIcon = icon::diamond;
+    daily->coinIcon = icon::coin;
+    daily->keyIcon = icon::key;
     Words(Label("Title", panel, "DAILY REWARDS", {540, 1680}, 80, {1000, 140}), "每日奖励");
     auto* countdown = panel->AddComponent<CountdownToEndOfDay>();
     countdown->countdownText = Label("Countdown", panel, "00:00:00", {540, 1560}, 56, {600, 90});
@@ -201,14 +192,13 @@ void BuildCalendar(MenuState* menu) {
 
 // ---- the victory screen's coin burst --------------------------------------------------------
 
-Template Icon(const char* name, const Currency& look) {
-    return [name, look](Transform* parent) {
+Template Icon(const char* name, const char* sprite) {
+    return [name, sprite](Transform* parent) {
         SceneObject* o = W().CreateObject(name, parent);
         auto* r = o->AddComponent<RectTransform>();
         r->sizeDelta = glm::vec2(64, 64);
         auto* image = o->AddComponent<Image>();
-        image->sprite = look.sprite;
-        image->color = look.color;
+        image->sprite = sprite;
         o->AddComponent<CoinImage>();
         return o;
     };
@@ -222,9 +212,9 @@ void BuildCoinBurst(VictoryState* victory) {
     SceneObject* o = Stretched("CanvasCoinAnimation", canvas);
     auto* burst = o->AddComponent<CanvasCoinAnimation>();
     burst->canvasType = CanvasType::overlay;
-    burst->coinToInstanciate = Icon("CoinIcon", kCoin);
-    burst->diamondsToInstanciate = Icon("DiamondIcon", kDiamond);
-    burst->keysToInstanciate = Icon("KeyIcon", kKey);
+    burst->coinToInstanciate = Icon("CoinIcon", icon::coin);
+    burst->diamondsToInstanciate = Icon("DiamondIcon", icon::diamond);
+    burst->keysToInstanciate = Icon("KeyIcon", icon::key);
     burst->coinIconPosition = victory->moneyLevelText;  // the coins fly into the level's coins
     burst->diamondsIconPosition = victory->panelKeysUI;
     burst->keysIconPosition = victory->panelKeysUI;

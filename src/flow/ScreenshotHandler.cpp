@@ -23,12 +23,13 @@ std::string ScreenshotHandler::FileName() const {
     return std::string(id) + "_" + actualPatternName + ".png";
 }
 
-// The picture is of the frame as the front end draws it, at the size it draws.
+// The picture is of the scene as the front end draws its next frame, at the size it draws, without
+// the screens over it.
 void ScreenshotHandler::TakeScreenshot(int width, int height) {
     (void)width;
     (void)height;
     takeScreenshotOnNextFrame = true;
-    ScreenCapture::Request(DataDir::File("/" + FileName()));
+    ScreenCapture::Request(DataDir::File("/" + FileName()), true);
     Log::Info("Saved/", FileName());
 }
 

@@ -21,6 +21,7 @@
 #include "retention/BundlePopUpState.h"
 #include "flow/DiamondsData.h"
 #include "platform/ui/CanvasGroup.h"
+#include "screens/ItemPreview.h"
 #include "zoo/ZooCentralIslandData.h"
 #include "retention/NewSkinOffer.h"
 #include "retention/ShadowsRejectedData.h"
@@ -104,6 +105,10 @@ TEST_F(OffersInPlay, TheGaugeFillsByItsShareAndShowsTheControlsOfItsState) {
         EXPECT_EQ(InWindow("NoThanksButton/TextLoseIt_WW"), c.full);
         EXPECT_EQ(InWindow("NoThanksButton/TextNoThanks_WW"), !c.full);
         EXPECT_FALSE(InWindow("NoThanksButton/TextTapToContinue_WW"));
+        // The skin the gauge fills toward: the first of the offer's queue.
+        SceneObject* picture = world().Find("CanvasNewSkinOffer/OfferWindow/ModelPanel/Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetComponent<ItemPreview>()->shownId(), 13);
     }
 }
 

@@ -300,6 +300,8 @@ TEST_F(ShopsInPlay, TheFreePuckIsGivenAsThePopupOpensAndTheLevelRisesOnce) {
     EXPECT_EQ(SharedInt::Get("selectionnedPuck").value, 9);
     EXPECT_EQ(SavedPucks().selectionnedPuck, 9);
     EXPECT_TRUE(SavedPucks().unlockedPuckBools[9]);
+    RunFrames(1);
+    EXPECT_EQ(world().Find("CanvasNewPuckPopUp/OfferWindow/ModelPanel/Picture")->GetComponent<ItemPreview>()->shownId(), 9);
     const char* go = "CanvasNewPuckPopUp/OfferWindow/NoThanksButton";
     EXPECT_FALSE(ClickByPath(go));  // the continue control waits 1.8 s
     RunSeconds(1.9);

@@ -1,6 +1,7 @@
 #include "app/render/Presenter.h"
 
 #include "app/overlay/ServiceOverlay.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/TextMesh.h"
 #include "platform/core/Log.h"
 
@@ -44,8 +45,11 @@ void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
     const CanvasViewport vp = CanvasViewport::Fit(width, height);
     ui_.Begin(vp);
     if (scene_.hasCamera) DrawWorldTexts(vp, static_cast<float>(height));
-    ui_.CollectCanvases();
-    if (overlay) overlay->Draw(ui_);
+    // A picture of the scene alone (the developer's pattern pictures) leaves the screens out.
+    if (!ScreenCapture::sceneOnly()) {
+        ui_.CollectCanvases();
+        if (overlay) overlay->Draw(ui_);
+    }
     gl_.DrawUi(ui_.vertices, ui_.draws);
     texts_.EndFrame();
 }

@@ -6,8 +6,10 @@
 
 class ScreenCapture {
 public:
-    static void Request(std::string path);
+    // `sceneOnly`: the 3D scene without the screens drawn over it.
+    static void Request(std::string path, bool sceneOnly = false);
     static bool pending();
+    static bool sceneOnly();
     // The front end takes the request of the frame it is drawing.
     static std::optional<std::string> Take();
 };
