@@ -154,6 +154,7 @@ bool PlayOne(const LevelSpec& spec, const std::vector<Direction>& swipes, std::s
 int Run(int levels, const AppOptions& options, const BootFn& boot) {
     const auto start = std::chrono::steady_clock::now();
     LevelSearch search;
+    search.maxSeconds = 1e9;  // bounded by states: the same levels are won however busy the machine is
     int won = 0;
     boot(options);
     for (int i = 0; i < levels; ++i) {

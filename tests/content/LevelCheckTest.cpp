@@ -26,6 +26,7 @@ TEST_F(LevelCheckTest, LevelsOfEachKindAreFinishedAndTheirSequencesReplay) {
         {LevelKind::Animal, 12, "normal+animal"}, {LevelKind::TimeAttack, 3, "timeattack"},
     };
     LevelSearch search;
+    search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(LevelSim::KindName(c.kind)) + " " + std::to_string(c.number));
         const LevelCheck r = search.Check({c.kind, c.number, {}});
@@ -42,6 +43,7 @@ TEST_F(LevelCheckTest, BreadthFirstFindsTheShortestSequence) {
     // The start piece, then the first tutorial piece: three lanes to sweep.
     const LevelSpec spec{LevelKind::Normal, 1, {Resources::root() + "/patterns/_Levels_01_Tutorial/Pattern_Tuto_0.pattern"}};
     LevelSearch search;
+    search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
     const LevelCheck progress = search.Check(spec);
     search.order = LevelSearch::Order::BreadthFirst;
     const LevelCheck r = search.Check(spec);
@@ -108,6 +110,7 @@ TEST_F(CurvedBridgeLevelTest, SearchPaysWhatItCanAndNamesTheBridgeItCannotPay) {
     }
     const LevelSpec spec{LevelKind::Normal, 1, {open, open}};
     LevelSearch search;
+    search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
     const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.built);
     EXPECT_FALSE(r.finishable);

@@ -7,6 +7,7 @@ std::vector<Direction> LevelPlayRun::Solve(int level, LevelKind kind) {
     LevelCheck check;
     {
         LevelSearch search;
+        search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
         check = search.Check({kind, level, {}});
     }
     EXPECT_TRUE(check.finishable) << check.level;
