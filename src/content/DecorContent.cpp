@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WindowToggle.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "runner/Island_HideObjects.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
@@ -68,6 +69,57 @@ std::vector<Themes> ColorPatterns(const DecorRow& r) {
     return {first, Themes{deeper, lighter, Color::white(), lighter, lighter}};
 }
 
+SceneObject* Shape(const char* name, Transform* parent, PrimitiveType shape, glm::vec3 at, glm::vec3 size, Color c) {
+    SceneObject* o = World::Get().CreateObject(name, parent);
+    o->transform.SetLocalPosition(at);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->primitive = shape;
+    r->meshSize = size;
+    auto m = Material::Shared(std::string("Decor_") + name + "_" + std::to_string(c.r) + std::to_string(c.g));
+    m->color = c;
+    r->SetSharedMaterial(m);
+    return o;
+}
+
+// The scenery beside the road: trees set down by spawners on both sides, in the decoration's colours.
+Template Trees(const DecorRow& r) {
+    const Color crown = Color::Lerp(r.ground, Color::black(), 0.35f), trunk(0.45f, 0.3f, 0.18f);
+    Template tree = [crown, trunk](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Tree", parent);
+        Shape("Trunk", &o->transform, PrimitiveType::Cylinder, {0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, trunk);
+        Shape("Crown", &o->transform, PrimitiveType::Sphere, {0, 1.8f, 0}, {1.6f, 1.6f, 1.6f}, crown);
+        return o;
+    };
+    return [tree](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Decor_Trees", parent);
+        for (float x : {-9.0f, 9.0f}) {
+            SceneObject* spot = World::Get().CreateObject("SpawnerDecor", &o->transform);
+            spot->transform.SetLocalPosition({x, 0, 0});
+            spot->AddComponent<SpawnerDecor>()->decorToSpawn = tree;
+        }
+        return o;
+    };
+}
+
+// A flower bed on each side, one flower of three kinds picked at random.
+Template Flowers(const DecorRow& r) {
+    const Color colors[] = {r.walls, Color(0.95f, 0.35f, 0.45f), Color(1.0f, 0.85f, 0.25f)};
+    return [colors](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Decor_Flowers", parent);
+        for (float x : {-8.0f, 8.0f}) {
+            SceneObject* bed = World::Get().CreateObject("FlowerPicker", &o->transform);
+            bed->transform.SetLocalPosition({x, 0, 0});
+            auto* picker = bed->AddComponent<FlowerPicker>();
+            for (int i = 0; i < 3; ++i) {
+                SceneObject* f = Shape("Flower", &bed->transform, i == 1 ? PrimitiveType::Cube : PrimitiveType::Sphere,
+                                       {0, 0.4f, 0}, {0.6f, 0.6f, 0.6f}, colors[i]);
+                picker->allFlowers.emplace_back(f->AddComponent<Flower>());
+            }
+        }
+        return o;
+    };
+}
+
 // The decoration's objects: its ground shows its own sea, or none.
 std::vector<Template> DecorTemplates(const DecorRow& r) {
     Template ground = Resources::Load("Decor_Ground");
@@ -78,7 +130,7 @@ std::vector<Template> DecorTemplates(const DecorRow& r) {
         if (water.a > 0) Material::Shared(kWaterMaterial)->color = water;
         return o;
     };
-    return {own, Resources::Load("Decor_Trees"), Resources::Load("Decor_Rocks"), Resources::Load("Decor_Water")};
+    return {own, Trees(r), Flowers(r), Resources::Load("Decor_Rocks"), Resources::Load("Decor_Water")};
 }
 
 World& W() {
@@ -196,6 +248,19 @@ void BuildShopScreen(DecorsManager* manager) {
     MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130})->onClick.AddListener([] {
         SwitchTo(StateNames::Menu);
     });
+    // How the shop sells, until it is closed or an owned decoration is chosen.
+    SceneObject* panel = Ui("PanelBuy", canvas, {540, 250}, {960, 110});
+    SceneObject* window = Box("Window", panel, {480, 55}, {960, 110}, Color(0.2f, 0.25f, 0.4f))->gameObject();
+    Label("Text", window, "BUY WITH COINS OR TRY AFTER A VIDEO", "用金币购买或看视频试用", {430, 55}, 38, {840, 100});
+    auto* buyPanel = panel->AddComponent<PanelBuyDecor>();
+    auto* toggle = panel->AddComponent<WindowToggle>();
+    toggle->window = window;
+    buyPanel->buyWindow = toggle;
+    MakeButton("CloseButton", window, "X", nullptr, {910, 55}, {80, 80})->onClick.AddListener(
+        [p = Ref<PanelBuyDecor>(buyPanel)] {
+            if (p) p->CloseWindow();
+        });
+    manager->panelBuy = panel;
     // Over everything while the scene reloads in the new decoration.
     SceneObject* changing = CanvasRoot("CanvasChangingDecor", 95, Color(0, 0, 0, 0.85f));
     Label("Text", changing, "LOADING...", "加载中...", {540, 960}, 64, {1000, 120});
@@ -221,6 +286,14 @@ void BuildOfferScreen(DecorsManager* manager) {
     auto* popUp = window->AddComponent<NewDecorOfferPopUp>();
     popUp->decorsManager = manager;
     popUp->imageDecor = Box("Picture", window, {450, 640}, {520, 420}, Color::white());
+    for (size_t i = 0; i < std::size(kDecors); ++i) {
+        SceneObject* look = Ui(std::string("Decor_") + kDecors[i].name, popUp->imageDecor->gameObject(), {260, 210},
+                               {520, 420});
+        Box("Ground", look, {260, 130}, {480, 220}, kDecors[i].ground);
+        Box("Walls", look, {260, 320}, {480, 110}, kDecors[i].walls);
+        look->SetActive(false);
+        popUp->pictures.emplace_back(look);
+    }
     const Ref<DecorsManager> ref(manager);
     MakeButton("TryButton", window, "TRY", "试用", {450, 300}, {420, 140}, Color(0.85f, 0.3f, 0.6f))
         ->onClick.AddListener([ref] {

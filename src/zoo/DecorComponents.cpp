@@ -20,6 +20,7 @@ void NewDecorOfferPopUp::Start() {
     const auto& decors = decorsManager->decors;
     if (imageDecor && next >= 0 && next < static_cast<int>(decors.size()) && decors[static_cast<size_t>(next)])
         imageDecor->sprite = decors[static_cast<size_t>(next)]->imageButton;
+    for (size_t i = 0; i < pictures.size(); ++i) Show(pictures[i], static_cast<int>(i) == next);
 }
 
 void NewDecorOfferState::Enter(AState*) {

@@ -19,6 +19,8 @@ class NewDecorOfferPopUp : public Component {
 public:
     Ref<Image> imageDecor;
     Ref<DecorsManager> decorsManager;
+    // The decorations drawn as shapes on the picture, by decoration index: the proposed one shows.
+    std::vector<Ref<SceneObject>> pictures;
 
     void Start() override;
 };

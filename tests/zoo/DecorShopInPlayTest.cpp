@@ -101,6 +101,12 @@ TEST_F(DecorShopInPlay, TheTryOfferBuildsTheNextLevelInTheOfferedDecoration) {
     ASSERT_EQ(top(), "NewDecorOffer");
     const int offered = FindObjectOfType<DecorsManager>()->GetNextDecorToTestPopupIndex();
     EXPECT_GT(offered, 0) << "a locked decoration";
+    // Its picture shows that decoration, and only that one.
+    const auto& decors = FindObjectOfType<DecorsManager>()->decors;
+    for (size_t i = 0; i < decors.size(); ++i)
+        EXPECT_EQ(world().Find("CanvasNewDecorOffer/OfferWindow/Picture/Decor_" + decors[i]->name) != nullptr,
+                  static_cast<int>(i) == offered)
+            << decors[i]->name;
     ASSERT_TRUE(ClickByPath("CanvasNewDecorOffer/OfferWindow/TryButton"));
     RunFrames(1);
     ASSERT_TRUE(services.ads().GrantReward());

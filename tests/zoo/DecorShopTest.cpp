@@ -21,6 +21,7 @@
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Themes.h"
+#include "zoo/DecorComponents.h"
 #include "zoo/DecorData.h"
 #include "zoo/DecorDataSerializable.h"
 #include "zoo/DecorsManager.h"
@@ -304,7 +305,7 @@ TEST_F(DecorShop, TheSceneBindsTheLevelBuildTheTrialAndTheSeasonalPack) {
     LevelLinks& links = LevelLinks::Get();
     auto* builder = world().CreateObject("Builder")->AddComponent<LevelBuilder>();
     Level() = 21;
-    EXPECT_EQ(links.decorObjects(*builder).size(), 4u);
+    EXPECT_EQ(links.decorObjects(*builder).size(), 5u);
     EXPECT_EQ(links.selectedDecor(), 2);
     EXPECT_FALSE(links.decorColorPatterns(2).empty());
 
@@ -315,6 +316,20 @@ TEST_F(DecorShop, TheSceneBindsTheLevelBuildTheTrialAndTheSeasonalPack) {
     EXPECT_EQ(links.selectedDecor(), 5);
     links.decorObjects(*builder);
     EXPECT_EQ(links.selectedDecor(), 2);
+
+    // The scenery: spawners set a tree down on each side, each flower bed shows one flower.
+    SceneObject* trees = built->decors[1]->objectsInDecor[1](nullptr);
+    SceneObject* flowers = built->decors[1]->objectsInDecor[2](nullptr);
+    ASSERT_TRUE(trees && flowers);
+    RunFrames(2);
+    int planted = 0;
+    for (Transform* root : world().RootTransforms()) planted += root->gameObject()->name == "Tree";
+    EXPECT_EQ(planted, 2);
+    for (FlowerPicker* bed : flowers->GetComponentsInChildren<FlowerPicker>()) {
+        int shown = 0;
+        for (const auto& f : bed->allFlowers) shown += f->gameObject()->activeSelf();
+        EXPECT_EQ(shown, 1);
+    }
 
     PurchaseGrants::UnlockChristmasPackItems();
     EXPECT_TRUE(InFile().unlockedDecor[PurchaseGrants::kPackDecor]);
