@@ -7,6 +7,7 @@
 #include "content/DevMenuContent.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "ads/AdsManager.h"
@@ -325,6 +326,10 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     auto* keys = Label("Keys", wallet, "0", {900, 60}, 54, {300, 100});
     keys->gameObject()->AddComponent<KeyTextUpdater>();
     menu->keyText = keys;
+    // Each counter's kind, by the icon every screen shows for it.
+    for (const auto& [name, sprite, x] : {std::tuple{"CoinIcon", icon::coin, 70.0f}, std::tuple{"DiamondIcon", icon::diamond, 430.0f},
+                                          std::tuple{"KeyIcon", icon::key, 790.0f}})
+        Ui(name, wallet, {x, 60}, {70, 70})->AddComponent<Image>()->sprite = sprite;
 
     SceneObject* map = Ui("SagaMap", canvas, {540, 1200}, {900, 700});
     map->AddComponent<Image>()->color = Color(0.95f, 0.9f, 0.7f);
@@ -350,7 +355,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     Words(Caption(menu->settingsButton->GetComponent<Button>()), "设置");
     menu->noAdsBundleButton =
         MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
-    Words(Caption(menu->noAdsBundleButton->GetComponent<Button>()), "去除广告");
+    Words(Caption(menu->noAdsBundleButton->GetComponent<Button>()), "免广告");
     menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
     menu->timeAttackButton =
         MakeButton("TimeAttackButton", canvas, "TIME ATTACK", {940, 300}, {260, 120})->gameObject();
