@@ -399,6 +399,10 @@ void BuildMap(SceneObject* patternRoot) {
     const glm::vec3 westEdge{plan.freeAnimal.x, 0, 4.5f};
     Trigger("DockHint", &islandObj->transform, westEdge, {0.8f, 1, 8.8f}, nullptr)
         ->AddComponent<Trigger_ShowHint_Docks>();
+    // Back on the avenue, no habitat's upgrade popup is current any more.
+    for (size_t i = 0; i < plan.habitats.size(); i += 2)
+        Trigger("SetHabitatId", &root->transform, plan.habitats[i].junction.At(), kCellTrigger, nullptr)
+            ->AddComponent<Set_Habitat_Id>();
     if (!plan.habitats.empty())
         Trigger("AnimalsHint", &root->transform, plan.habitats.front().junction.At(), kCellTrigger, nullptr)
             ->AddComponent<Trigger_ShowHint_Animals>();
