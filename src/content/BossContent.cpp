@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/BossContent.h"
 
 #include <string>
@@ -136,8 +137,9 @@ void BuildEntryButton() {
     SceneObject* menu = W().Find("CanvasMenu");
     if (!menu) return;
     auto* entry = W().CreateObject("ChallengeModeButton")->AddComponent<ChallengeModeButton>();
-    Button* ww = MakeButton("ChallengeButton", menu, "CHALLENGES", nullptr, {140, 780}, {200, 120}, 34);
-    Button* cn = MakeButton("ChallengeButtonCN", menu, "挑战", nullptr, {140, 780}, {200, 120});
+    const HomeSpot& spot = Home("ChallengeButton");
+    Button* ww = MakeButton(spot.name, menu, spot.words, nullptr, spot.pos, spot.size, spot.fontSize);
+    Button* cn = MakeButton("ChallengeButtonCN", menu, spot.chinese, nullptr, spot.pos, spot.size, spot.fontSize);
     ww->onClick.AddListener(OpenChallenges);
     cn->onClick.AddListener(OpenChallenges);
     entry->challengeModeButton = ww->gameObject();

@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/DecorContent.h"
 
 #include <memory>
@@ -295,15 +296,45 @@ void BuildOfferScreen(DecorsManager* manager) {
         popUp->pictures.emplace_back(look);
     }
     const Ref<DecorsManager> ref(manager);
+    // Opened from the shop, before the level is played, the trial is this level and the decline
+    // goes back to the shop; opened after a win, the trial is the next level.
+    const auto fromShop = std::make_shared<bool>(false);
     MakeButton("TryButton", window, "TRY", "试用", {450, 300}, {420, 140}, Color(0.85f, 0.3f, 0.6f))
-        ->onClick.AddListener([ref] {
+        ->onClick.AddListener([ref, fromShop] {
             GameManager* gm = ref && ref->gameManager ? ref->gameManager.get() : GameManager::instance.get();
-            if (gm) gm->ShowRV("test_Decor_PopUp");
+            if (!gm) return;
+            if (*fromShop && ref) {
+                ref->testLevelPressed = ref->GetNextDecorToTestPopupIndex();
+                gm->ShowRV("test_Decor");
+            } else {
+                gm->ShowRV("test_Decor_PopUp");
+            }
         });
     Button* noThanks = MakeButton("NoThanks", window, "NO THANKS", "不用了", {450, 120}, {420, 110});
-    noThanks->onClick.AddListener([] {
-        if (GameManager::instance) GameManager::instance->InterstitialAndGoNextLevel();
+    noThanks->onClick.AddListener([fromShop] {
+        if (*fromShop) {
+            SwitchTo(StateNames::DecorsShop);
+        } else if (GameManager::instance) {
+            GameManager::instance->InterstitialAndGoNextLevel();
+        }
     });
+    // The shop's way in, shown while a locked decoration is left to try.
+    SceneObject* shop = W().Find("CanvasDecorsShop");
+    if (shop) {
+        Button* open = MakeButton("NewDecorOfferButton", shop, "TRY A NEW DECOR", "试用新装饰", {540, 250},
+                                  {560, 90}, Color(0.85f, 0.3f, 0.6f));
+        open->onClick.AddListener([ref, fromShop, b = Ref<SceneObject>(open->gameObject())] {
+            if (!ref || !ref->IsThereADecorToTestAvailable()) {
+                if (b) b->SetActive(false);
+                return;
+            }
+            *fromShop = true;
+            SwitchTo(StateNames::NewDecorOffer);
+        });
+        manager->onRefreshDecorUI = [ref, b = Ref<SceneObject>(open->gameObject())] {
+            if (ref && b) b->SetActive(ref->IsThereADecorToTestAvailable());
+        };
+    }
     auto* gate = window->AddComponent<LevelPopUp>();
     gate->noThanksButton = noThanks;
     gate->noThanksButtonText = noThanks->gameObject()->transform.Find("Text")->gameObject();
@@ -323,13 +354,12 @@ void BuildOfferScreen(DecorsManager* manager) {
 void BindMenuButton() {
     MenuState* menu = FindObjectOfType<MenuState>(true);
     if (!menu || !menu->gameCanvas) return;
-    Button* open = MakeButton("DecorShopButton", menu->gameCanvas.get(), "", nullptr, {140, 940}, {200, 120});
+    const HomeSpot& spot = Home("DecorShopButton");
+    Button* open = MakeButton(spot.name, menu->gameCanvas.get(), "", nullptr, spot.pos, spot.size);
     open->onClick.AddListener([] { SwitchTo(StateNames::DecorsShop); });
     auto* looks = open->gameObject()->AddComponent<DecorShopButton>();
-    looks->decorShopButton =
-        Label("TextWW", open->gameObject(), "DECORS", nullptr, {100, 60}, 44, {200, 120})->gameObject();
-    looks->decorShopButtonCN =
-        Label("TextCN", open->gameObject(), "装饰", nullptr, {100, 60}, 44, {200, 120})->gameObject();
+    looks->decorShopButton = HomeCaption(spot.name, "TextWW", open->gameObject(), false)->gameObject();
+    looks->decorShopButtonCN = HomeCaption(spot.name, "TextCN", open->gameObject(), true)->gameObject();
     looks->decorShopButtonCN->SetActive(false);
     if (menu->playButton)
         menu->playButton->onClick.AddListener([b = Ref<SceneObject>(open->gameObject())] {

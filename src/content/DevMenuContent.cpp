@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/DevMenuContent.h"
 
 #if SLIDESTACK_DEBUG_KEYS
@@ -443,7 +444,8 @@ RewardPopUpState* BuildRewardPopUp(SceneObject* stateObj) {
 ButtonResetAll* BuildHiddenButton(SceneObject* panelDebug) {
     SceneObject* menuCanvas = W().Find("CanvasMenu");
     if (!menuCanvas) return nullptr;
-    SceneObject* o = Ui("ButtonResetAll", menuCanvas, {50, 1000}, {100, 160});
+    const HomeSpot& spot = Home("ButtonResetAll");
+    SceneObject* o = Ui(spot.name, menuCanvas, spot.pos, spot.size);
     o->AddComponent<Image>()->color = Color(1, 1, 1, 0);
     auto* reset = o->AddComponent<ButtonResetAll>();
     reset->tapsNeeded = kTapsNeeded;

@@ -19,6 +19,7 @@
 #include "ads/TimerLastTouch.h"
 #include "content/FeedbackContent.h"
 #include "content/FlowTuning.h"
+#include "content/HomeLayout.h"
 #include "content/HazardTemplates.h"
 #include "content/LevelContent.h"
 #include "content/MissionScreenContent.h"
@@ -315,73 +316,79 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     SceneObject* canvas = CanvasRoot("CanvasMenu", 10);
     menu->gameCanvas = canvas;
     menu->directionSwipe = directionSwipe;
-    SceneObject* wallet = Ui("ResourceWallet", canvas, {540, 1820}, {1080, 120});
+    const HomeSpot& walletSpot = Home("ResourceWallet");
+    SceneObject* wallet = Ui(walletSpot.name, canvas, walletSpot.pos, walletSpot.size);
     menu->resourceWallet = wallet;
-    auto* coins = Label("Coins", wallet, "0", {180, 60}, 54, {300, 100});
+    // Each counter: its currency's icon, then the count.
+    const auto counter = [wallet](const char* name, float x, const char* sprite) {
+        auto* image = Ui(std::string(name) + "Icon", wallet, {x - 120, 55}, {80, 80})->AddComponent<Image>();
+        image->sprite = sprite;
+        image->raycastTarget = false;
+        auto* t = Ui(name, wallet, {x + 40, 55}, {240, 100})->AddComponent<Text>();
+        t->text = "0";
+        t->fontSize = 54;
+        t->alignment = Text::Alignment::MiddleLeft;
+        return t;
+    };
+    auto* coins = counter("Coins", 190, icon::coin);
     coins->gameObject()->AddComponent<MoneyText>();
     menu->moneyGeneralText = coins;
-    auto* diamonds = Label("Diamonds", wallet, "0", {540, 60}, 54, {300, 100});
+    auto* diamonds = counter("Diamonds", 540, icon::diamond);
     diamonds->gameObject()->AddComponent<DiamondText>();
     menu->diamondsText = diamonds;
-    auto* keys = Label("Keys", wallet, "0", {900, 60}, 54, {300, 100});
+    auto* keys = counter("Keys", 890, icon::key);
     keys->gameObject()->AddComponent<KeyTextUpdater>();
     menu->keyText = keys;
-    // Each counter's kind, by the icon every screen shows for it.
-    for (const auto& [name, sprite, x] : {std::tuple{"CoinIcon", icon::coin, 70.0f}, std::tuple{"DiamondIcon", icon::diamond, 430.0f},
-                                          std::tuple{"KeyIcon", icon::key, 790.0f}})
-        Ui(name, wallet, {x, 60}, {70, 70})->AddComponent<Image>()->sprite = sprite;
 
-    SceneObject* map = Ui("SagaMap", canvas, {540, 1200}, {900, 700});
+    const HomeSpot& mapSpot = Home("SagaMap");
+    SceneObject* map = Ui(mapSpot.name, canvas, mapSpot.pos, mapSpot.size);
     map->AddComponent<Image>()->color = Color(0.95f, 0.9f, 0.7f);
     menu->sagaMap = map;
-    menu->levelText = Label("LevelText", canvas, "LEVEL", {540, 1600})->gameObject();
+    menu->levelText = HomeText("LevelText", canvas)->gameObject();
     menu->levelText->AddComponent<LevelText>();
-    menu->bonusLevelText =
-        Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1480}), "奖励关卡")->gameObject();
-    SceneObject* best = Ui("HighScoreText", canvas, {540, 1380}, {900, 80});
-    Words(Label("Title", best, "BEST", {330, 40}, 48, {300, 80}), "最高分");
-    Label("Value", best, "0", {570, 40}, 48, {300, 80})->gameObject()->AddComponent<HighScoreText>();
+    // The mode texts wait hidden: the layout of the level's mode shows its own.
+    menu->bonusLevelText = HomeText("BonusLevelText", canvas)->gameObject();
+    const HomeSpot& bestSpot = Home("HighScoreText");
+    SceneObject* best = Ui(bestSpot.name, canvas, bestSpot.pos, bestSpot.size);
+    Words(Label("Title", best, bestSpot.words, {170, 35}, bestSpot.fontSize, {280, 70}), bestSpot.chinese);
+    Label("Value", best, "0", {420, 35}, bestSpot.fontSize, {240, 70})->gameObject()->AddComponent<HighScoreText>();
     menu->highScoreText = best;
-    menu->timeAttackText = Label("TimeAttackText", canvas, "TIME ATTACK", {540, 1600})->gameObject();
-    menu->timerTimeAttackText = Label("TimerTimeAttackText", canvas, "LEVEL", {540, 1500}, 48)->gameObject();
-    menu->timerTimeAttackNumbers = Label("TimerTimeAttackNumbers", canvas, "1/1", {540, 1420}, 48);
-    menu->tutorialSwipe =
-        Words(Label("TutorialSwipe", canvas, "SWIPE TO PLAY", {540, 500}), "滑动开始")->gameObject();
-    menu->tutotialSwipeHand = Ui("TutorialSwipeHand", canvas, {540, 380}, {120, 120});
-    menu->playButton = MakeButton("PlayButton", canvas, "PLAY", {540, 560});
-    Words(Caption(menu->playButton.get()), "开始");
-    menu->settingsButton =
-        MakeButton("SettingsButton", canvas, "SETTINGS", {140, 1680}, {200, 100})->gameObject();
-    Words(Caption(menu->settingsButton->GetComponent<Button>()), "设置");
-    menu->noAdsBundleButton =
-        MakeButton("NoAdsButton", canvas, "NO ADS", {940, 1680}, {200, 100})->gameObject();
-    Words(Caption(menu->noAdsBundleButton->GetComponent<Button>()), "免广告");
-    menu->zooMapButton = MakeButton("ZooMapButton", canvas, "ZOO", {140, 300}, {200, 120})->gameObject();
+    menu->timeAttackText = HomeText("TimeAttackText", canvas)->gameObject();
+    menu->timerTimeAttackText = HomeText("TimerTimeAttackText", canvas)->gameObject();
+    menu->timerTimeAttackNumbers = HomeText("TimerTimeAttackNumbers", canvas);
+    for (SceneObject* waiting : {menu->bonusLevelText.get(), menu->timeAttackText.get(),
+                                 menu->timerTimeAttackText.get(), menu->timerTimeAttackNumbers->gameObject()})
+        waiting->SetActive(false);
+    menu->tutorialSwipe = HomeText("TutorialSwipe", canvas)->gameObject();
+    const HomeSpot& handSpot = Home("TutorialSwipeHand");
+    menu->tutotialSwipeHand = Ui(handSpot.name, canvas, handSpot.pos, handSpot.size);
+    menu->playButton = HomeButton("PlayButton", canvas, Color(0.2f, 0.6f, 1.0f));
+    // Once tapped, the swipe tutorial takes over: the play button has done its work.
+    menu->playButton->onClick.AddListener([b = Ref<SceneObject>(menu->playButton->gameObject())] {
+        if (b) b->SetActive(false);
+    });
+    const Color blue(0.2f, 0.6f, 1.0f);
+    const auto button = [&](const char* name) { return HomeButton(name, canvas, blue)->gameObject(); };
+    menu->settingsButton = button("SettingsButton");
+    menu->noAdsBundleButton = button("NoAdsButton");
+    menu->zooMapButton = button("ZooMapButton");
+    // The level rule (from level 10) shows the slot, the mode rule the button in it: the two rules
+    // run in either order, and a time-attack level never shows the way into time attack.
+    const HomeSpot& taSpot = Home("TimeAttackButton");
+    menu->timeAttackLevelButton = Ui("TimeAttackLevelButton", canvas, taSpot.pos, taSpot.size);
     menu->timeAttackButton =
-        MakeButton("TimeAttackButton", canvas, "TIME ATTACK", {940, 300}, {260, 120})->gameObject();
-    menu->timeAttackLevelButton = menu->timeAttackButton;
-    menu->returnButtonNormalMode =
-        MakeButton("ReturnNormalMode", canvas, "BACK", {940, 300}, {260, 120})->gameObject();
+        HomeButton(taSpot.name, menu->timeAttackLevelButton.get(), blue, taSpot.name)->gameObject();
+    menu->returnButtonNormalMode = button("ReturnNormalMode");
     menu->returnButtonNormalMode->SetActive(false);
-    menu->puckShopButton =
-        MakeButton("PuckShopButton", canvas, "PUCKS", {140, 460}, {200, 120})->gameObject();
-    menu->buttonDailyMission =
-        MakeButton("DailyMissionButton", canvas, "MISSIONS", {140, 620}, {200, 120})->gameObject();
-    menu->buttonDailyReward =
-        MakeButton("DailyRewardButton", canvas, "GIFTS", {940, 620}, {200, 120})->gameObject();
-    menu->buttonAddExtraPuck =
-        MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {940, 460}, {200, 120})->gameObject();
-    menu->buttonWheel = MakeButton("WheelButton", canvas, "WHEEL", {940, 780}, {200, 120})->gameObject();
-    // The home buttons' words in the Chinese edition.
-    for (const auto& [button, chinese] : {std::pair{&menu->zooMapButton, "动物园"}, std::pair{&menu->timeAttackButton, "限时挑战"},
-                                          std::pair{&menu->returnButtonNormalMode, "返回"}, std::pair{&menu->puckShopButton, "冰球"},
-                                          std::pair{&menu->buttonDailyMission, "任务"}, std::pair{&menu->buttonDailyReward, "礼物"},
-                                          std::pair{&menu->buttonAddExtraPuck, "+冰球"}, std::pair{&menu->buttonWheel, "转盘"}})
-        Words(Caption((*button)->GetComponent<Button>()), chinese);
-    // No shop, mission or wheel screens yet: their buttons stay hidden.
+    menu->puckShopButton = button("PuckShopButton");
+    menu->buttonDailyMission = button("DailyMissionButton");
+    menu->buttonDailyReward = button("DailyRewardButton");
+    menu->buttonAddExtraPuck = button("AddExtraPuckButton");
+    menu->buttonWheel = button("WheelButton");
+    // Hidden until their screens' builders bind them.
     for (const auto* hidden :
          {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
-          &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackButton})
+          &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackLevelButton})
         (*hidden)->SetActive(false);
     menu->enableLastTouchTimer = [] {
         if (TimerLastTouch* t = IdleTimer()) t->EnableLastTouchTimer();

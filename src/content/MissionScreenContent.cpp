@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/MissionScreenContent.h"
 
 #include <string>
@@ -355,10 +356,11 @@ TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
 void BuildChestButton(MenuState* menu, TimerTreasure* timer) {
     SceneObject* canvas = menu->gameCanvas.get();
     if (!canvas) return;
-    Button* b =
-        MakeButton("TreasureChestButton", canvas, "CHEST", {940, 940}, {200, 120}, Color(0.85f, 0.6f, 0.2f));
+    Button* b = HomeButton("TreasureChestButton", canvas, Color(0.85f, 0.6f, 0.2f));
     OnClick(b, [] { SwitchTo("TreasurePopup"); });
-    Text* countdown = Label("Countdown", b->gameObject(), "", {100, -30}, 40, {200, 60});
+    // The countdown runs along the button's foot, inside it: the row below stays clear.
+    const HomeSpot& spot = Home("TreasureChestButton");
+    Text* countdown = Label("Countdown", b->gameObject(), "", {spot.size.x / 2, 20}, 28, {spot.size.x, 40});
     b->gameObject()->SetActive(false);
     SceneObject* driver = W().CreateObject("TimerChestCanvas");
     driver->AddComponent<TimerChestCanvas>()->treasureChestButton = b->gameObject();

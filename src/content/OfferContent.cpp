@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/OfferContent.h"
 
 #include <string>
@@ -356,8 +357,7 @@ void BuildOfferShop() {
     shop->OnHideScreen.Add([m] {
         if (m) m->OfferShopScreenOnHide();
     });
-    MakeButton("OfferShopButton", menu->gameCanvas.get(), "SHOP", "商店", {140, 940}, {200, 120},
-               Color(0.2f, 0.6f, 1.0f))
+    HomeButton("OfferShopButton", menu->gameCanvas.get(), Color(0.2f, 0.6f, 1.0f))
         ->onClick.AddListener([m] {
             if (m) m->TriggerShop();
         });

@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/PurchaseContent.h"
 
 #include "content/Content.h"
@@ -99,8 +100,7 @@ void BuildHomeButtons(MenuState* menu) {
     if (!noAds) return;
     noAds->AddComponent<Noadsbutton>();
     noAds->GetComponent<Button>()->onClick.AddListener([] { SwitchTo(StateNames::NoAdsPopUp); });
-    Button* pack = MakeButton("ChristmasPackButton", noAds, Tr("PACK", "礼包"), {100, -70}, {200, 90},
-                              Color(0.85f, 0.2f, 0.25f));
+    Button* pack = HomeButton("ChristmasPackButton", noAds, Color(0.85f, 0.2f, 0.25f), "NoAdsButton");
     auto* iap = pack->gameObject()->AddComponent<IapButton>();
     iap->purchaseType = IapButton::PurchaseType::removeAdsBundle;
     pack->onClick.AddListener([iap = Ref<IapButton>(iap)] {

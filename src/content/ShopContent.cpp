@@ -1,3 +1,4 @@
+#include "content/HomeLayout.h"
 #include "content/ShopContent.h"
 
 #include "content/Content.h"
@@ -461,13 +462,12 @@ void BindMenuButtons() {
     }
     SceneObject* canvas = menu->gameCanvas.get();
     if (!canvas) return;
-    Button* skins = MakeButton("SkinShopButton", canvas, "", {140, 780}, {200, 120});
+    const HomeSpot& spot = Home("SkinShopButton");
+    Button* skins = MakeButton(spot.name, canvas, "", spot.pos, spot.size);
     skins->onClick.AddListener([] { SwitchTo(StateNames::SkinShop); });
     auto* looks = skins->gameObject()->AddComponent<SkinShopButton>();
-    looks->skinShopButtonWW =
-        Label("TextWW", skins->gameObject(), "SKINS", {100, 60}, 50, {200, 120})->gameObject();
-    looks->skinShopButtonCN =
-        Label("TextCN", skins->gameObject(), "皮肤", {100, 60}, 50, {200, 120})->gameObject();
+    looks->skinShopButtonWW = HomeCaption(spot.name, "TextWW", skins->gameObject(), false)->gameObject();
+    looks->skinShopButtonCN = HomeCaption(spot.name, "TextCN", skins->gameObject(), true)->gameObject();
     looks->skinShopButtonCN->SetActive(false);
     // Like the puck shop button, it goes once the run is started.
     if (menu->playButton)

@@ -92,6 +92,20 @@ const Piece kPieces[] = {{"Coins", 50, 30, kCoins},  {"Diamonds", 5, 15, kDiamon
                          {"Keys", 2, 5, kKeys},      {"Coins", 200, 5, kCoins}};
 const char* const kRewardIcons[] = {icon::key, icon::diamond, icon::coin, icon::puck};
 
+struct PieceName {
+    const char* label;
+    const char* words;
+    const char* chinese;
+};
+constexpr PieceName kPieceNames[] = {
+    {"Coins", "COINS", "金币"}, {"Diamonds", "GEMS", "钻石"}, {"Keys", "KEYS", "钥匙"}, {"ExtraPucks", "PUCKS", "冰球"}};
+
+const PieceName& NameOf(const std::string& label) {
+    for (const PieceName& n : kPieceNames)
+        if (label == n.label) return n;
+    return kPieceNames[0];
+}
+
 const char* PieceIcon(const std::string& label) {
     if (label == "Keys") return kRewardIcons[0];
     if (label == "Diamonds") return kRewardIcons[1];
@@ -113,8 +127,11 @@ PrizeWheel* MakeWheel(SceneObject* parent) {
                                {380 + 290 * std::sin(a), 380 + 290 * std::cos(a)}, {170, 150});
         auto* image = cell->AddComponent<Image>();
         image->color = p.color;
-        Ui("Icon", cell, {85, 100}, {70, 70})->AddComponent<Image>()->sprite = PieceIcon(p.label);
-        Label("Amount", cell, std::to_string(p.amount), {85, 35}, 44, {170, 60});
+        // Each piece says what it gives: its icon, the amount and the currency's name.
+        Ui("Icon", cell, {85, 118}, {44, 44})->AddComponent<Image>()->sprite = PieceIcon(p.label);
+        Label("Amount", cell, std::to_string(p.amount), {85, 70}, 44, {170, 52});
+        const PieceName& name = NameOf(p.label);
+        Words(Label("Name", cell, name.words, {85, 24}, 28, {170, 40}), name.chinese);
         wheel->pieceGraphics.push_back(Ref<Graphic>(image));
     }
     Ui("Pointer", parent, {540, 1460}, {60, 60})->AddComponent<Image>()->color = Color(1, 0.2f, 0.2f);
@@ -122,7 +139,11 @@ PrizeWheel* MakeWheel(SceneObject* parent) {
 }
 
 void BuildWheel(MenuState* menu) {
-    SceneObject* canvas = menu->gameCanvas.get();
+    // Its own canvas, above the home screen's: no home button can take the wheel's taps.
+    SceneObject* canvas = W().CreateObject("CanvasFortuneWheel");
+    canvas->AddComponent<RectTransform>()->StretchFull();
+    canvas->AddComponent<Canvas>()->sortingOrder = 25;
+    canvas->AddComponent<GraphicRaycaster>();
     // The screen's root is the panel: its button is the background, which closes the screen.
     SceneObject* screenObj = Ui("FortuneWheelScreen", canvas, {540, 960}, {1080, 1920});
     screenObj->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
@@ -270,10 +291,10 @@ NewLevelBonusOfferState* BuildBonusOffer(SceneObject* stateObj) {
     Button* play = MakeButton("PlayBonusButton", window, "PLAY", "开始", {450, 420}, {460, 160});
     play->onClick.AddListener([] { ShowRV("Bonus_Stage"); });
     GuardRewardedButton(play);
+    // The caption is written before its editions' words are taken from it.
     Button* noThanks =
-        MakeButton("NoThanksButton", window, "", nullptr, {450, 180}, {420, 110}, Color(0, 0, 0, 0));
+        MakeButton("NoThanksButton", window, "NO THANKS", "不用了", {450, 180}, {420, 110}, Color(0, 0, 0, 0));
     SceneObject* noThanksText = noThanks->transform().Find("Text")->gameObject();
-    Words(noThanksText->GetComponent<Text>(), "不用了")->text = "NO THANKS";
     noThanks->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->InterstitialAndGoNextLevel();
     });

@@ -79,6 +79,7 @@ void MenuState::Enter(AState* from) {
     }
     SetOnWheelEnd();
     Call(enableLastTouchTimer);
+    if (from && wheelSpinOwed_) ShowFortuneWheelpanel();
     if (from) {
         Log::Info("from name ==", from->gameObject()->name);
         if (AdsRemoved()) {
@@ -114,6 +115,8 @@ void MenuState::Enter(AState* from) {
 }
 
 void MenuState::Exit(AState*) {
+    // The wheel has a canvas of its own, above this one: it goes with the home screen.
+    Show(fortuneWheelPanel, false);
     Show(crossPromo, false);
     if (Data::instance) Data::instance->isFirstplayOfSession = false;
     Show(gameCanvas, false);

@@ -105,5 +105,9 @@ public:
 private:
     Routine HideConnectingPanel();
     Routine OpenBundlePopUp();
+    // A spin the video paid for that has not ended yet is owed: whatever stopped it (the home
+    // screen left mid-spin), the wheel reopens and spins again when the player comes back.
+    void ResumeOwedSpin();
+    bool wheelSpinOwed_ = false;
     int playListener_ = 0;
 };

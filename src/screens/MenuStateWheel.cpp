@@ -58,6 +58,13 @@ void MenuState::ShowFortuneWheelpanel() {
     Show(fortuneWheelPanel, true);
     if (fortuneWheel) fortuneWheel->gameObject()->SetActive(true);
     Show(crossPromo, false);
+    ResumeOwedSpin();
+}
+
+void MenuState::ResumeOwedSpin() {
+    if (!wheelSpinOwed_ || !fortuneWheel || fortuneWheel->isSpinning()) return;
+    Log::Info("The wheel spins again for the prize its video paid for");
+    SpinFortunewheel();
 }
 
 void MenuState::SpinFortunewheel() {
@@ -67,12 +74,14 @@ void MenuState::SpinFortunewheel() {
     // Closing the screen mid-spin would stop the wheel and lose the prize the video paid for.
     SetWheelExitsOpen(*this, false);
     if (!fortuneWheel) return;
+    wheelSpinOwed_ = true;
     fortuneWheel->gameObject()->SetActive(true);
     fortuneWheel->SpinWithDelay();
 }
 
 void MenuState::OnWheelEnd(const PrizePiece& piece) {
     Log::Info("Reward  == ", piece.amount, " ", piece.label);
+    wheelSpinOwed_ = false;
     Show(rewardFortuneWheelPanel, true);
     if (fortuneWheelScreen) fortuneWheelScreen->HidePanel();
     Show(buttonWheel, true);

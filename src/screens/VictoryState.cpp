@@ -203,7 +203,7 @@ void VictoryState::OpenAdequateEndPopUp() {
             gm->InterstitialAndGoNextLevel();
         }
     } else if (digit == 6) {
-        SwitchOrGoOn(StateNames::NewDecorOffer);
+        if (gm) gm->InterstitialAndGoNextLevel();
     } else {
         SwitchOrGoOn(StateNames::NewPuckPopup);
     }

@@ -13,7 +13,7 @@ void Show(const Ref<SceneObject>& o, bool on) {
 }
 }  // namespace
 
-void NewDecorOfferPopUp::Start() {
+void NewDecorOfferPopUp::OnEnable() {
     if (!decorsManager) decorsManager = FindObjectOfType<DecorsManager>(true);
     if (!decorsManager) return;
     const int next = decorsManager->WhatIsTheNextDecorAvailable();

@@ -1,6 +1,7 @@
 #pragma once
 // The small scene components of the level decorations: the try-offer popup and its screen, the
 // buy window, a spawner, a random flower and the shop button's edition switch.
+#include <functional>
 #include <vector>
 
 #include "flow/AState.h"
@@ -22,7 +23,8 @@ public:
     // The decorations drawn as shapes on the picture, by decoration index: the proposed one shows.
     std::vector<Ref<SceneObject>> pictures;
 
-    void Start() override;
+    // Each opening picks the decoration to offer and shows it.
+    void OnEnable() override;
 };
 
 // The try offer "NewDecorOffer": a locked decoration for the next level, after a video.

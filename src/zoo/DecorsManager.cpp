@@ -113,6 +113,7 @@ void DecorsManager::RefreshDecorUI() {
         decors[i]->isUnlocked = IsUnlocked(static_cast<int>(i));
     }
     FillAllDecorsButton();
+    if (onRefreshDecorUI) onRefreshDecorUI();
 }
 
 void DecorsManager::FillAllDecorsButton() {

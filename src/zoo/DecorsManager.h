@@ -1,6 +1,7 @@
 #pragma once
 // The level decorations: which one each level is built in, the decoration shop's buttons and
 // presses, the one-level trials after a video, and the shop and try-offer screens.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ public:
     Ref<DecorsState> decorState;
     Ref<SceneObject> changingBackgroundPanel, panelBuy, buyBtn;
     Ref<Component> canvasCoinAnimation;
+    // Told after every refresh of the shop, for the scene's own widgets that follow the unlocks.
+    std::function<void()> onRefreshDecorUI;
 
     static constexpr Color kPriceButtonColor{0, 0.9f, 0, 1};
 

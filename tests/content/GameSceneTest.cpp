@@ -182,7 +182,7 @@ TEST_F(GameScene, TimeAttackCountsFromTheFirstSwipeLosesWhenTimeRunsOutAndAReviv
     content::RegisterScenes();
     world().LoadSceneNow(content::kGameScene);
     ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
-    ASSERT_TRUE(ClickByPath("CanvasMenu/TimeAttackButton"));
+    ASSERT_TRUE(ClickByPath("CanvasMenu/TimeAttackLevelButton/TimeAttackButton"));
     EXPECT_EQ(top(), "TimeAttackPopUp");
     EXPECT_EQ(TextAt("CanvasTimeAttackPopUp/ProgressionTALevel"), "1/30");
     ASSERT_TRUE(ClickByPath("CanvasTimeAttackPopUp/GoButton"));

@@ -20,6 +20,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PrizeWheel.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
@@ -28,10 +29,10 @@
 namespace {
 
 constexpr const char* kWheelButton = "CanvasMenu/WheelButton";
-constexpr const char* kSpin = "CanvasMenu/FortuneWheelScreen/PanelContainer/SpinButton";
-constexpr const char* kClose = "CanvasMenu/FortuneWheelScreen/PanelContainer/CloseButton";
-constexpr const char* kPrize = "CanvasMenu/FortuneWheelScreen/RewardPanel";
-constexpr const char* kClaim = "CanvasMenu/FortuneWheelScreen/RewardPanel/ClaimButton";
+constexpr const char* kSpin = "CanvasFortuneWheel/FortuneWheelScreen/PanelContainer/SpinButton";
+constexpr const char* kClose = "CanvasFortuneWheel/FortuneWheelScreen/PanelContainer/CloseButton";
+constexpr const char* kPrize = "CanvasFortuneWheel/FortuneWheelScreen/RewardPanel";
+constexpr const char* kClaim = "CanvasFortuneWheel/FortuneWheelScreen/RewardPanel/ClaimButton";
 constexpr const char* kGauge = "CanvasVictory/PanelGeneral/PanelMiniGame/Gauge";
 
 class WheelScene : public AppRun {
@@ -101,9 +102,9 @@ TEST_F(WheelScene, TheWonPieceIsShownThenPaidOnceWhenItsPanelCloses) {
         const int keys = KeysData::instance->numberOfKeys;
         SpinTo(c.label, c.amount);
         EXPECT_TRUE(log.Contains("Reward  == " + std::to_string(c.amount) + " " + c.label));
-        const std::string caption = At<Text>("CanvasMenu/FortuneWheelScreen/RewardPanel/Amount")->text;
+        const std::string caption = At<Text>("CanvasFortuneWheel/FortuneWheelScreen/RewardPanel/Amount")->text;
         EXPECT_EQ(caption, *c.icon ? "+" + std::to_string(c.amount) : "+0");
-        EXPECT_EQ(At<Image>("CanvasMenu/FortuneWheelScreen/RewardPanel/Icon")->sprite, c.icon);
+        EXPECT_EQ(At<Image>("CanvasFortuneWheel/FortuneWheelScreen/RewardPanel/Icon")->sprite, c.icon);
 
         ASSERT_TRUE(ClickByPath(kClaim));
         EXPECT_FALSE(Shown(kWheelButton));  // one spin per scene
@@ -178,9 +179,45 @@ TEST_F(WheelScene, TheBonusOfferAfterLevelFiveIgnoresNoThanksForItsFirstMoment) 
     RunSeconds(1.0);
     EXPECT_FALSE(ClickByPath(kNoThanks));
     RunSeconds(0.9);
+    ASSERT_TRUE(Shown("CanvasNewBonusLevel/OfferWindow/NoThanksButton/Text"));
+    EXPECT_EQ(At<Text>("CanvasNewBonusLevel/OfferWindow/NoThanksButton/Text")->text, "NO THANKS");
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(ClickByPath(kNoThanks));
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 300));
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 6);
     EXPECT_FALSE(Data::instance->isBonusLevel);
+}
+
+namespace {
+
+glm::vec2 MiddleOf(const char* path) {
+    SceneObject* o = World::Get().Find(path);
+    return o ? o->GetComponent<RectTransform>()->CanvasRect().center() : glm::vec2(-1);
+}
+
+}  // namespace
+
+// The wheel lies above every home button: taps at its buttons reach them. A spin the video paid
+// for and the home screen left before it ended is spun again when the player comes back, and paid once.
+TEST_F(WheelScene, TheWheelTakesItsOwnTapsAndAPrizeLeftMidSpinIsPaidOnceOnComingBack) {
+    Load(12);
+    PrizeWheel* wheel = FindObjectOfType<MenuState>()->fortuneWheel.get();
+    wheel->pieces = {{"Coins", 50, 1}};
+    wheel->spinDuration = 0.5f;
+    const int coins = Data::instance->variableMoneyGeneral->value;
+    ASSERT_TRUE(TapAt(MiddleOf(kWheelButton)));
+    ASSERT_TRUE(RunUntil([&] { return TapAt(MiddleOf(kSpin)); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return !Shown(kSpin); }, 120));  // the video paid out
+    EXPECT_FALSE(TapAt(MiddleOf(kClose)));                       // no way out while it turns
+
+    GameStateController::instance()->SwitchState("Settings");
+    RunSeconds(2);
+    EXPECT_FALSE(Shown("CanvasFortuneWheel/FortuneWheelScreen"));
+    GameStateController::instance()->SwitchState("Menu");
+    EXPECT_TRUE(Shown("CanvasFortuneWheel/FortuneWheelScreen"));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kPrize); }, 240));
+    ASSERT_TRUE(TapAt(MiddleOf(kClaim)));
+    RunSeconds(2);
+    EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins + 50);
+    EXPECT_EQ(SavedCoins(), coins + 50);
 }

@@ -12,6 +12,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "zoo/DecorData.h"
 #include "zoo/DecorDataSerializable.h"
@@ -115,6 +116,42 @@ TEST_F(DecorShopInPlay, TheTryOfferBuildsTheNextLevelInTheOfferedDecoration) {
     RunFrames(5);
     EXPECT_EQ(FindObjectOfType<DecorsManager>()->LastLoadedDecor(), offered);
     EXPECT_FALSE(DecorData::instance->testLevelOn);
+}
+
+// The try offer's own way in is the shop: its picture is the offered decoration, its decline goes
+// back to the shop, and its video builds this same level, unplayed yet, in that decoration.
+TEST_F(DecorShopInPlay, TheShopOpensTheTryOfferWhoseVideoPlaysThisLevelInTheOfferedDecoration) {
+    LoadGame(16, 0);
+    services.MakeRewardedAvailable();
+    ASSERT_TRUE(ClickByPath("CanvasMenu/DecorShopButton"));
+    RunFrames(1);
+    ASSERT_TRUE(ClickByPath("CanvasDecorsShop/NewDecorOfferButton"));
+    RunFrames(1);
+    ASSERT_EQ(top(), "NewDecorOffer");
+    auto* manager = FindObjectOfType<DecorsManager>();
+    const int offered = manager->GetNextDecorToTestPopupIndex();
+    EXPECT_GT(offered, 0) << "a locked decoration";
+    int pictures = 0;
+    for (Transform* t : world().Find("CanvasNewDecorOffer/OfferWindow/Picture")->transform.children())
+        pictures += t->gameObject()->activeSelf();
+    EXPECT_EQ(pictures, 1) << "the offered decoration's picture";
+    RunSeconds(2.5);  // the decline shows after a moment
+    ASSERT_TRUE(ClickByPath("CanvasNewDecorOffer/OfferWindow/NoThanks"));
+    RunFrames(1);
+    EXPECT_EQ(top(), "DecorsShop");
+    EXPECT_EQ(SharedInt::Get("variableLevel", 1).value, 16);
+
+    ASSERT_TRUE(ClickByPath("CanvasDecorsShop/NewDecorOfferButton"));
+    RunFrames(1);
+    const int second = manager->GetNextDecorToTestPopupIndex();
+    ASSERT_TRUE(ClickByPath("CanvasNewDecorOffer/OfferWindow/TryButton"));
+    RunFrames(1);
+    ASSERT_TRUE(services.ads().GrantReward());
+    ASSERT_TRUE(services.ads().CloseRewardedVideo());
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > 1 && !CoverUp(); }, 900));
+    RunFrames(5);
+    EXPECT_EQ(SharedInt::Get("variableLevel", 1).value, 16) << "the level was not played yet";
+    EXPECT_EQ(FindObjectOfType<DecorsManager>()->LastLoadedDecor(), second);
 }
 
 }  // namespace

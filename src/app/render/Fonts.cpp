@@ -75,3 +75,20 @@ int Fonts::MissingGlyphs(const std::string& utf8) const {
     }
     return missing;
 }
+
+int Fonts::WidestWord(const std::string& utf8, int pixelSize) {
+    if (!font_ || pixelSize <= 0) return 0;
+    TTF_SetFontSize(font_, std::clamp(pixelSize, 4, 400));
+    int widest = 0;
+    size_t start = 0;
+    while (start <= utf8.size()) {
+        const size_t end = std::min(utf8.find_first_of(" \n", start), utf8.size());
+        if (end > start) {
+            const std::string word = utf8.substr(start, end - start);
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font_, word.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    return widest;
+}

@@ -17,6 +17,9 @@ public:
     TextTexture Render(const TextKey& key);
     // Characters of a UTF-8 text (spaces and line breaks aside) the open font has no glyph for.
     int MissingGlyphs(const std::string& utf8) const;
+    // Width in pixels of the text's widest word (words split at spaces and line breaks) at that
+    // size: wider than its box, a word would be broken by the wrap.
+    int WidestWord(const std::string& utf8, int pixelSize);
 
 private:
     _TTF_Font* font_ = nullptr;

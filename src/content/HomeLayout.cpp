@@ -1,0 +1,124 @@
+#include "content/HomeLayout.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace content {
+namespace {
+
+// Two columns of feature buttons frame the level map; the play button sits under the map and the
+// swipe tutorial takes the map's place once play is tapped (the map is hidden then). The mode
+// texts (bonus level, time attack) use the band above the map, which the map never shares with them.
+constexpr float kLeft = 125, kRight = 955, kColumnW = 230, kRowH = 120;
+constexpr float kRow[] = {1490, 1350, 1210, 1070, 930, 790};
+constexpr glm::vec2 kSide{kColumnW, kRowH};
+
+constexpr HomeSpot kSpots[] = {
+    // name                      centre              size          worldwide        Chinese     font  takes turns with
+    {"ResourceWallet",           {540, 1855},        {1080, 110},  "",              nullptr,    54,   nullptr},
+    {"SettingsButton",           {125, 1730},        {230, 100},   "SETTINGS",      "设置",     38,   nullptr},
+    {"NoAdsButton",              {955, 1730},        {230, 100},   "NO ADS",        "免广告",   40,   nullptr},
+    // The pack rides under the no-ads button (its child), in the gap above the columns.
+    {"ChristmasPackButton",      {955, 1620},        {200, 70},    "PACK",          "礼包",     36,   nullptr},
+    {"LevelText",                {540, 1620},        {560, 100},   "LEVEL",         nullptr,    64,   nullptr},
+    {"BonusLevelText",           {540, 1520},        {560, 80},    "BONUS LEVEL",   "奖励关卡", 56,   nullptr},
+    {"TimeAttackText",           {540, 1520},        {560, 80},    "TIME ATTACK",   "限时挑战", 60,   "BonusLevelText"},
+    {"HighScoreText",            {540, 1430},        {560, 70},    "BEST",          "最高分",   48,   nullptr},
+    {"TimerTimeAttackText",      {440, 1430},        {240, 70},    "LEVEL",         "关卡",     48,   "HighScoreText"},
+    {"TimerTimeAttackNumbers",   {660, 1430},        {200, 70},    "1/1",           nullptr,    48,   "HighScoreText"},
+    {"SagaMap",                  {540, 1010},        {580, 700},   "",              nullptr,    0,    nullptr},
+    {"TutorialSwipe",            {540, 900},         {580, 110},   "SWIPE TO PLAY", "滑动开始", 60,   "SagaMap"},
+    {"TutorialSwipeHand",        {540, 770},         {120, 120},   "",              nullptr,    0,    "SagaMap"},
+    {"PlayButton",               {540, 540},         {440, 160},   "PLAY",          "开始",     64,   nullptr},
+    // Left column, top to bottom.
+    {"PuckShopButton",           {kLeft, kRow[0]},   kSide,        "PUCKS",         "冰球",     40,   nullptr},
+    {"SkinShopButton",           {kLeft, kRow[1]},   kSide,        "SKINS",         "皮肤",     40,   nullptr},
+    {"DecorShopButton",          {kLeft, kRow[2]},   kSide,        "DECORS",        "装饰",     40,   nullptr},
+    {"ChallengeButton",          {kLeft, kRow[3]},   kSide,        "CHALLENGES",    "挑战",     30,   nullptr},
+    {"DailyMissionButton",       {kLeft, kRow[4]},   kSide,        "MISSIONS",      "任务",     36,   nullptr},
+    {"ZooMapButton",             {kLeft, kRow[5]},   kSide,        "ZOO",           "动物园",   40,   nullptr},
+    // Right column, top to bottom.
+    {"OfferShopButton",          {kRight, kRow[0]},  kSide,        "SHOP",          "商店",     40,   nullptr},
+    {"DailyRewardButton",        {kRight, kRow[1]},  kSide,        "GIFTS",         "礼物",     40,   nullptr},
+    {"WheelButton",              {kRight, kRow[2]},  kSide,        "WHEEL",         "转盘",     40,   nullptr},
+    {"TreasureChestButton",      {kRight, kRow[3]},  kSide,        "CHEST",         "宝箱",     40,   nullptr},
+    {"AddExtraPuckButton",       {kRight, kRow[4]},  kSide,        "+PUCKS",        "+冰球",    40,   nullptr},
+    {"TimeAttackButton",         {kRight, kRow[5]},  kSide,        "TIME ATTACK",   "限时挑战", 38,   nullptr},
+    {"ReturnNormalMode",         {kRight, kRow[5]},  kSide,        "BACK",          "返回",     40,   "TimeAttackButton"},
+    // Five taps on this invisible spot open the developer menu (debug builds).
+    {"ButtonResetAll",           {50, 330},          {100, 160},   "",              nullptr,    0,    nullptr},
+};
+
+constexpr HomeSpot kNowhere{"", {-1000, -1000}, {0, 0}, "", nullptr, 0, nullptr};
+
+}  // namespace
+
+const HomeSpot& Home(std::string_view name) {
+    for (const HomeSpot& s : kSpots)
+        if (name == s.name) return s;
+    Log::Error("The home screen has no spot named ", std::string(name));
+    return kNowhere;
+}
+
+std::span<const HomeSpot> HomeSpots() {
+    return kSpots;
+}
+
+bool TakeTurns(const HomeSpot& a, const HomeSpot& b) {
+    const auto with = [](const HomeSpot& x, const HomeSpot& y) {
+        return x.takesTurnsWith && std::string_view(x.takesTurnsWith) == y.name;
+    };
+    return with(a, b) || with(b, a);
+}
+
+}  // namespace content
+
+#include "content/UiBuild.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+namespace {
+
+Text* SpotText(const HomeSpot& s, SceneObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+               bool editions) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = s.words;
+    t->fontSize = s.fontSize;
+    if (editions && s.chinese) Words(t, s.chinese);
+    return t;
+}
+
+}  // namespace
+
+Text* HomeText(const char* name, SceneObject* canvas) {
+    const HomeSpot& s = Home(name);
+    return SpotText(s, canvas, name, s.pos, s.size, true);
+}
+
+Button* HomeButton(const char* name, SceneObject* parent, Color color, const char* insideSpot) {
+    const HomeSpot& s = Home(name);
+    glm::vec2 pos = s.pos;
+    if (insideSpot) {
+        const HomeSpot& outer = Home(insideSpot);
+        pos -= outer.pos - outer.size * 0.5f;  // from the outer object's bottom-left corner
+    }
+    SceneObject* o = Ui(name, parent, pos, s.size);
+    o->AddComponent<Image>()->color = color;
+    auto* b = o->AddComponent<Button>();
+    SpotText(s, o, "Text", s.size * 0.5f, s.size, true);
+    return b;
+}
+
+Text* HomeCaption(const char* spot, const char* name, SceneObject* parent, bool chineseWords) {
+    const HomeSpot& s = Home(spot);
+    Text* t = SpotText(s, parent, name, s.size * 0.5f, s.size, false);
+    if (chineseWords && s.chinese) t->text = s.chinese;
+    return t;
+}
+
+}  // namespace content
