@@ -47,6 +47,10 @@
 #include "flow/Money.h"
 #include "flow/MoneyLevelText.h"
 #include "flow/MoneyText.h"
+#include "flow/AppSettings.h"
+#include "flow/PrivacyComplianceButton.h"
+#include "flow/PrivacyPolicy.h"
+#include "flow/SettingsInitializer.h"
 #include "flow/SettingsState.h"
 #include "flow/SoundManager.h"
 #include "flow/VersionConstants.h"
@@ -655,12 +659,54 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     return d;
 }
 
+// The settings screen: the sound and vibration toggles, each with its title, the privacy buttons
+// and the data-settings button the publisher asks for. The toggles' component sits on the state's
+// object, active from the start, so the stored settings are applied at every scene load.
 SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe) {
     auto* s = stateObj->AddComponent<SettingsState>();
     SceneObject* canvas = CanvasRoot("CanvasSettings", 30);
     Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
     Words(Label("Title", canvas, "SETTINGS", {540, 1500}, 80), "设置");
-    Button* close = MakeButton("CloseButton", canvas, "CLOSE", {540, 500});
+    auto* toggles = stateObj->AddComponent<SettingsInitializer>();
+    const Color blue(0.2f, 0.6f, 1.0f), grey(0.45f, 0.45f, 0.55f);
+    const auto row = [&](const char* name, float y, const char* title, const char* chinese) {
+        Words(Label(std::string(name) + "Title", canvas, title, {290, y}, 52, {420, 130}), chinese);
+        return MakeButton(std::string(name) + "Button", canvas, "", {770, y}, {440, 130});
+    };
+    Button* sound = row("Sound", 1250, "SOUND", "声音");
+    toggles->soundOnOffText = Caption(sound);
+    sound->onClick.AddListener([t = Ref<SettingsInitializer>(toggles)] {
+        if (t) t->TurnSound();
+    });
+    Button* vibration = row("Vibration", 1080, "VIBRATION", "振动");
+    toggles->vibrationOnOffText = Caption(vibration);
+    vibration->onClick.AddListener([t = Ref<SettingsInitializer>(toggles)] {
+        if (t) t->TurnVibration();
+    });
+    for (Button* b : {sound, vibration}) Caption(b)->fontSize = 44;
+
+    Button* privacy = MakeButton("PrivacyButton", canvas, "PRIVACY", {540, 880}, {640, 120}, grey);
+    Words(Caption(privacy), "隐私");
+    auto* privacyScreen = privacy->gameObject()->AddComponent<PrivacyPolicy>();
+    privacy->onClick.AddListener([p = Ref<PrivacyPolicy>(privacyScreen)] {
+        if (p) p->ClickPrivacy();
+    });
+    Button* policy = MakeButton("PrivacyPolicyButton", canvas, "PRIVACY POLICY", {540, 730}, {640, 120}, grey);
+    Words(Caption(policy), "隐私政策");
+    auto* link = policy->gameObject()->AddComponent<PrivacyComplianceButton>();
+    policy->onClick.AddListener([l = Ref<PrivacyComplianceButton>(link)] {
+        if (l) l->OpenPrivacyPolicyLink();
+    });
+    Button* data = MakeButton("DataSettingsButton", canvas, "DATA SETTINGS", {540, 580}, {640, 120}, grey);
+    Words(Caption(data), "数据设置");
+    auto* app = canvas->AddComponent<AppSettings>();
+    app->dataSettingsButton = data->gameObject();
+    data->onClick.AddListener([a = Ref<AppSettings>(app)] {
+        if (a) a->DateSettingsClickHandler();
+    });
+    data->gameObject()->SetActive(false);
+
+    Button* close = MakeButton("CloseButton", canvas, "CLOSE", {540, 360}, {420, 150}, blue);
     Words(Caption(close), "关闭");
     close->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
