@@ -22,6 +22,7 @@
 #include "content/HomeLayout.h"
 #include "content/HazardTemplates.h"
 #include "content/LevelContent.h"
+#include "content/LevelMapContent.h"
 #include "content/MissionScreenContent.h"
 #include "content/MissionTuning.h"
 #include "content/PurchaseContent.h"
@@ -931,6 +932,7 @@ void BuildGameScene() {
     BuildFeedback();
     BuildLevelObjects();
     BuildPlayer();
+    BuildLevelMap();
     BuildBossAndChallenges();
     BuildCamera();
     BindTimeAttack(ta);

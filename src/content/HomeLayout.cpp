@@ -27,7 +27,9 @@ constexpr HomeSpot kSpots[] = {
     {"HighScoreText",            {540, 1430},        {560, 70},    "BEST",          "最高分",   48,   nullptr},
     {"TimerTimeAttackText",      {440, 1430},        {240, 70},    "LEVEL",         "关卡",     48,   "HighScoreText"},
     {"TimerTimeAttackNumbers",   {660, 1430},        {200, 70},    "1/1",           nullptr,    48,   "HighScoreText"},
-    {"SagaMap",                  {540, 1010},        {580, 700},   "",              nullptr,    0,    nullptr},
+    // The level map: its column of cells in the middle, the collection's share at its top right.
+    {"SagaMap",                  {540, 1040},        {580, 640},   "",              nullptr,    0,    nullptr},
+    {"ProgressionLevelPanel",    {540, 670},         {480, 70},    "",              nullptr,    34,   nullptr},
     {"TutorialSwipe",            {540, 900},         {580, 110},   "SWIPE TO PLAY", "滑动开始", 60,   "SagaMap"},
     {"TutorialSwipeHand",        {540, 770},         {120, 120},   "",              nullptr,    0,    "SagaMap"},
     {"PlayButton",               {540, 540},         {440, 160},   "PLAY",          "开始",     64,   nullptr},
