@@ -18,7 +18,10 @@
 #include "runner/Island_HideObjects.h"
 #include "runner/EaterSpecialTile.h"
 #include "runner/Key_InGame.h"
+#include "runner/MovingObject3D.h"
+#include "runner/Obstacle.h"
 #include "runner/PatternFactory.h"
+#include "runner/PatternProps.h"
 #include "runner/Puck.h"
 #include "runner/Teleport.h"
 #include "runner/TextureScroll.h"
@@ -94,6 +97,19 @@ void RegisterTileTemplates() {
     Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround, "Floor"});
     Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+    // Pattern props: a wall block that sinks once passed, one that slides a cell either way, and
+    // a checkpoint trigger on the floor.
+    Reg<Obstacle>(tiles::kObstacle, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+    Resources::RegisterTemplate(tiles::kMovingWall, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "MovingWall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+        auto* mover = o->AddComponent<MovingObject3D>();
+        mover->moveType = MoveType::horizontal;
+        mover->amplitude = 1;
+        mover->moveSpeed = 1;
+        mover->pauseTime = 1;
+        return o;
+    });
+    Reg<PlatformCheckpoint>(tiles::kCheckpoint, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, nullptr});
     // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
     Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows, "Arrow"});
     Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls, "CornerWall"});

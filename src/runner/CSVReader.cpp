@@ -31,6 +31,8 @@ bool SheetCell(std::string_view code, Cell& out) {
         // Hazards: cannons by the way they fire, the rolling block, the runaway key.
         {"RN", CellKind::CannonNorth}, {"RE", CellKind::CannonEast}, {"RS", CellKind::CannonSouth},
         {"RW", CellKind::CannonWest},  {"M", CellKind::MovingEnemy}, {"MK", CellKind::MovingKey},
+        // Props: the sinking block, the sliding wall, the checkpoint.
+        {"O", CellKind::Obstacle},     {"MV", CellKind::MovingWall}, {"PC", CellKind::Checkpoint},
     };
     if (code == "T1" || code == "T2") {
         out = {CellKind::Teleport, 1};

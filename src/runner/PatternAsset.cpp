@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CellKind, std::string_view>, 32> kCodes{{
+constexpr std::array<std::pair<CellKind, std::string_view>, 35> kCodes{{
     {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
     {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
     {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
@@ -16,7 +16,8 @@ constexpr std::array<std::pair<CellKind, std::string_view>, 32> kCodes{{
     {CellKind::EndEntrance, "E"},  {CellKind::HoleVictory, "HV"}, {CellKind::BridgeEntry, "BE"},
     {CellKind::BridgeExit, "BX"},  {CellKind::Eater, "EA"},        {CellKind::CannonNorth, "RN"},
     {CellKind::CannonEast, "RE"},  {CellKind::CannonSouth, "RS"}, {CellKind::CannonWest, "RW"},
-    {CellKind::MovingEnemy, "M"},  {CellKind::MovingKey, "MK"},
+    {CellKind::MovingEnemy, "M"},  {CellKind::MovingKey, "MK"},   {CellKind::Obstacle, "O"},
+    {CellKind::MovingWall, "MV"},  {CellKind::Checkpoint, "PC"},
 }};
 
 }  // namespace
@@ -73,6 +74,7 @@ const char* Legend() {
            "#        WB wall block   E end entrance   HV perfect-end hole   BE BX bridge entry/exit\n"
            "#        x2 +5 -3 /2 multiplier gate   EA puck eater\n"
            "#        RN RE RS RW cannon firing north/east/south/west   M rolling block   MK runaway key\n"
+           "#        O sinking block   MV sliding wall   PC platform checkpoint\n"
            "# the first grid line is the far row (highest Z), the last line the entry row\n";
 }
 

@@ -42,6 +42,9 @@ enum class CellKind {
     CannonWest,   // "RW"
     MovingEnemy,  // "M"  a rolling block that hops at the character as it comes near
     MovingKey,    // "MK" a key that hops away from the character; touched, it is taken
+    Obstacle,     // "O"  a wall block that sinks once the character has gone past it
+    MovingWall,   // "MV" a wall block sliding to the cell east of it and the cell west, pausing at each
+    Checkpoint,   // "PC" floor with a platform checkpoint
 };
 
 struct Cell {

@@ -49,7 +49,8 @@ bool StandsOnFloor(CellKind k) {
         case CellKind::Appear: case CellKind::BuyPuck: case CellKind::EndEntrance: case CellKind::BridgeEntry:
         case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate: case CellKind::Multiplier:
         case CellKind::Eater: case CellKind::CannonNorth: case CellKind::CannonEast: case CellKind::CannonSouth:
-        case CellKind::CannonWest: case CellKind::MovingEnemy: case CellKind::MovingKey:
+        case CellKind::CannonWest: case CellKind::MovingEnemy: case CellKind::MovingKey: case CellKind::Obstacle:
+        case CellKind::MovingWall: case CellKind::Checkpoint:
             return true;
         default:
             return false;
@@ -185,6 +186,9 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                 }
                 case CellKind::MovingEnemy: Place(tiles::kMovingEnemy, gr, at); break;
                 case CellKind::MovingKey: Place(tiles::kMovingKey, gr, at + glm::vec3(0, 0.5f, 0)); break;
+                case CellKind::Obstacle: Place(tiles::kObstacle, gr, at); break;
+                case CellKind::MovingWall: Place(tiles::kMovingWall, gr, at); break;
+                case CellKind::Checkpoint: Place(tiles::kCheckpoint, gr, at); break;
             }
         }
     }

@@ -31,6 +31,9 @@ inline constexpr const char* kEater = "Tile_Eater";
 inline constexpr const char* kCannon = "CubeCannon";
 inline constexpr const char* kMovingEnemy = "MovingEnemy";
 inline constexpr const char* kMovingKey = "MovingKey";
+inline constexpr const char* kObstacle = "Tile_Obstacle";
+inline constexpr const char* kMovingWall = "Tile_MovingWall";
+inline constexpr const char* kCheckpoint = "Tile_Checkpoint";
 }  // namespace tiles
 
 class PatternFactory {

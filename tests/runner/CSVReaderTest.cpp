@@ -80,14 +80,15 @@ TEST(CSVReader, UnknownCodesPlaceNothingAndAreReported) {
 }
 
 TEST(CSVReader, HazardCodesReadAsTheirCells) {
-    CsvRead r = CSVReader::Read("a,b,c\nRN,RE,RS\nRW,M,MK\n", "h.csv", "H");
+    CsvRead r = CSVReader::Read("a,b,c\nRN,RE,RS\nRW,M,MK\nO,MV,PC\n", "h.csv", "H");
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.warnings.empty());
     std::vector<CellKind> kinds;
     for (const auto& row : r.asset.rows)
         for (const Cell& c : row) kinds.push_back(c.kind);
     const std::vector<CellKind> all{CellKind::CannonNorth, CellKind::CannonEast, CellKind::CannonSouth,
-                                    CellKind::CannonWest,  CellKind::MovingEnemy, CellKind::MovingKey};
+                                    CellKind::CannonWest,  CellKind::MovingEnemy, CellKind::MovingKey,
+                                    CellKind::Obstacle,    CellKind::MovingWall,  CellKind::Checkpoint};
     for (CellKind k : all) EXPECT_EQ(std::count(kinds.begin(), kinds.end(), k), 1);
 }
 

@@ -10,6 +10,9 @@
 #include "runner/Key_InGame.h"
 #include "runner/LevelBuilder.h"
 #include "runner/MovingEnemy.h"
+#include "runner/MovingObject3D.h"
+#include "runner/Obstacle.h"
+#include "runner/PatternProps.h"
 #include "runner/PatternFactory.h"
 #include "runner/PatternFile.h"
 
@@ -64,9 +67,9 @@ TEST_F(PatternBuildTest, GatesEaterAndCratesCarryTheirBehaviour) {
 }
 
 // Cannons face the way their code says, in a mirrored pattern too (east becomes west), and stand
-// upright on their cell either way; rolling blocks and runaway keys stand on theirs.
+// upright on their cell either way; rolling blocks, runaway keys and the props stand on theirs.
 TEST_F(PatternBuildTest, HazardCellsPlaceCannonsFacingTheirWayRollingBlocksAndRunawayKeys) {
-    const char* text = "name: Hz\nwidth: 3\ngrid:\nRN RE M\nRS RW MK\n";
+    const char* text = "name: Hz\nwidth: 3\ngrid:\nO MV PC\nRN RE M\nRS RW MK\n";
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored);
         SceneObject* root = BuildText(text);
@@ -88,6 +91,11 @@ TEST_F(PatternBuildTest, HazardCellsPlaceCannonsFacingTheirWayRollingBlocksAndRu
         EXPECT_EQ(root->GetComponentsInChildren<MovingEnemy>().size(), 1u);
         ASSERT_EQ(root->GetComponentsInChildren<Key_InGame>().size(), 1u);
         EXPECT_TRUE(root->GetComponentInChildren<Key_InGame>()->isMovingKey);
+        // The props of the far row: a sinking block, a sliding wall and a checkpoint.
+        EXPECT_EQ(root->GetComponentsInChildren<Obstacle>().size(), 1u);
+        ASSERT_EQ(root->GetComponentsInChildren<MovingObject3D>().size(), 1u);
+        EXPECT_EQ(root->GetComponentInChildren<MovingObject3D>()->moveType, MoveType::horizontal);
+        EXPECT_EQ(root->GetComponentsInChildren<PlatformCheckpoint>().size(), 1u);
         Destroy(root);
         RunFrames(1);
     }
