@@ -761,10 +761,16 @@ void BuildCover() {
     cover->logo_WW_Out = cover->logo_WW_In;
     cover->logo_CN_In = Label("LogoCN", o, "SLIDESTACK", {540, 1100}, 110)->gameObject();
     cover->logo_CN_Out = cover->logo_CN_In;
+    // The bar: a dim track, and the fill that grows over it as the level gets ready.
     SceneObject* bar = Ui("ProgressBar", o, {540, 400}, {800, 40});
-    bar->AddComponent<Image>()->color = Color(1, 1, 1, 0.9f);
+    bar->AddComponent<Image>()->color = Color(1, 1, 1, 0.25f);
+    auto* fill = Ui("Fill", bar, {400, 20}, {800, 40})->AddComponent<Image>();
+    fill->color = Color(1, 1, 1, 0.95f);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
     cover->BG_Images = {Ref<SceneObject>(bar)};
-    cover->BG_ImgFill = {Ref<Image>(bar->GetComponent<Image>())};
+    cover->BG_ImgFill = {Ref<Image>(fill)};
     cover->currentLevel = [] { return Data::instance ? Data::instance->GetCurrentLevel() : 1; };
     cover->chineseVersion = [] {
         return VersionConstants::instance && VersionConstants::instance->chineseVersion;

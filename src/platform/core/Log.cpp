@@ -8,10 +8,13 @@
 namespace {
 
 struct ConsoleSink : LogSink {
-    LogLevel threshold = LogLevel::Info;
+    // Warnings and errors by default; SLIDESTACK_LOG=debug adds the debug lines, =quiet keeps
+    // errors only.
+    LogLevel threshold = LogLevel::Warning;
     ConsoleSink() {
         const char* env = std::getenv("SLIDESTACK_LOG");
         if (env && std::strcmp(env, "quiet") == 0) threshold = LogLevel::Error;
+        if (env && std::strcmp(env, "debug") == 0) threshold = LogLevel::Info;
     }
     void Write(LogLevel level, std::string_view line) override {
         if (level < threshold) return;
