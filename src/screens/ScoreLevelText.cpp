@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/LevelManager.h"
+#include "screens/MultiplicateurText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 
@@ -11,12 +12,14 @@ void ScoreLevelText::OnEnable() {
     GameManager::OnVictory.Add([this] { UpdateText(); }, this);
     GameManager::OnDefeat.Add([this] { UpdateText(); }, this);
     LevelManager::OnAddingPoint.Add([this](int) { UpdateText(); }, this);
+    MultiplicateurText::UpdateScoreMultiplicator.Add([this] { UpdateText(); }, this);
 }
 
 void ScoreLevelText::OnDisable() {
     GameManager::OnVictory.RemoveOwner(this);
     GameManager::OnDefeat.RemoveOwner(this);
     LevelManager::OnAddingPoint.RemoveOwner(this);
+    MultiplicateurText::UpdateScoreMultiplicator.RemoveOwner(this);
 }
 
 void ScoreLevelText::Start() {

@@ -24,6 +24,7 @@
 #include "screens/LevelCompletedText.h"
 #include "screens/LevelText.h"
 #include "screens/MenuCanvas.h"
+#include "screens/MultiplicateurText.h"
 #include "screens/ScoreLevelText.h"
 #include "screens/ScoreVictoryPanel.h"
 #include "screens/ToggleTextContent_CN_WW.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-enum class Raised { Victory, Defeat, ChangingLevel, AddingPoint, AdsReady };
+enum class Raised { Victory, Defeat, ChangingLevel, AddingPoint, AdsReady, MultiplierStep };
 
 void Raise(Raised e) {
     switch (e) {
@@ -51,12 +52,15 @@ void Raise(Raised e) {
         case Raised::AdsReady:
             AdsManager::corvidaAdsReady.Raise();
             break;
+        case Raised::MultiplierStep:
+            MultiplicateurText::UpdateScoreMultiplicator.Raise();
+            break;
     }
 }
 
 const char* Name(Raised e) {
     static const char* names[] = {"OnVictory", "OnDefeat", "OnChangingLevel", "OnAddingPoint",
-                                  "corvidaAdsReady"};
+                                  "corvidaAdsReady", "UpdateScoreMultiplicator"};
     return names[static_cast<int>(e)];
 }
 
@@ -106,7 +110,7 @@ TEST_F(Hud, EachTextWritesItsValueAtTheFirstFrameAndAgainOnlyOnItsOwnEvents) {
              o->AddComponent<ScoreLevelText>();
              return o->GetComponent<Text>();
          },
-         {E::Victory, E::Defeat, E::AddingPoint},
+         {E::Victory, E::Defeat, E::AddingPoint, E::MultiplierStep},
          [](int v) { return std::to_string(v); }},
         {"ScoreVictoryPanel",
          &Var("scoreLevelVariable"),
@@ -129,7 +133,7 @@ TEST_F(Hud, EachTextWritesItsValueAtTheFirstFrameAndAgainOnlyOnItsOwnEvents) {
         EXPECT_EQ(t->text, c.shows(12));
 
         int value = 12;
-        for (Raised e : {E::Victory, E::Defeat, E::ChangingLevel, E::AddingPoint, E::AdsReady}) {
+        for (Raised e : {E::Victory, E::Defeat, E::ChangingLevel, E::AddingPoint, E::AdsReady, E::MultiplierStep}) {
             SCOPED_TRACE(Name(e));
             const std::string before = t->text;
             c.variable->value = ++value;
