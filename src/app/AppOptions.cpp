@@ -19,7 +19,8 @@ const char* AppUsage() {
            "  --fps N             the window's frames a second (default: the display's with vsync, else 60;\n"
            "                      0: as fast as it can)\n"
            "  --stats             print frames a second, CPU time a frame and memory every few seconds\n"
-           "  --autoplay N        with --headless: play N levels with the level checker's swipes\n";
+           "  --autoplay N        with --headless: play N levels with the level checker's swipes\n"
+           "  --quality Q         high (shadows, multisampling; the default), medium (shadows) or low\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {
@@ -81,6 +82,19 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
             o.fpsGiven = true;
         } else if (!std::strcmp(a, "--stats")) {
             o.stats = true;
+        } else if (!std::strcmp(a, "--quality")) {
+            const char* v = value(a);
+            if (!v) return std::nullopt;
+            if (!std::strcmp(v, "low")) {
+                o.quality = AppOptions::Quality::Low;
+            } else if (!std::strcmp(v, "medium")) {
+                o.quality = AppOptions::Quality::Medium;
+            } else if (!std::strcmp(v, "high")) {
+                o.quality = AppOptions::Quality::High;
+            } else {
+                error = std::string("--quality is low, medium or high, not '") + v + "'";
+                return std::nullopt;
+            }
         } else if (!std::strcmp(a, "--chinese")) {
             o.chinese = true;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {

@@ -19,6 +19,8 @@ struct AppOptions {
     long fps = 60;                      // the window's frame rate without vsync; 0: as fast as it can
     bool fpsGiven = false;              // --fps given: the window keeps to it instead of the display's rate
     bool stats = false;                 // --stats: print what the frames cost
+    // --quality: high (shadows and multisampling), medium (shadows only) or low (neither).
+    enum class Quality { Low, Medium, High } quality = Quality::High;
     bool help = false;
 };
 

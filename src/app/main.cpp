@@ -128,6 +128,7 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
             Log::Error("Cannot draw: ", why);
             return 1;
         }
+        if (o.quality == AppOptions::Quality::Low) fe.presenter->SetQuality(RenderQuality{0});
     }
     if (window) {
         fe.audio = std::make_unique<AudioOut>();
@@ -273,7 +274,8 @@ int main(int argc, char** argv) {
 #ifdef SLIDESTACK_HAS_WINDOW
     Window window;
     std::string why;
-    if (!options->headless && !window.Open("Slidestack", why)) Log::Warning("No window (", why, "): running headless");
+    if (!options->headless && !window.Open("Slidestack", why, options->quality == AppOptions::Quality::High ? 4 : 1))
+        Log::Warning("No window (", why, "): running headless");
     const bool windowed = window.isOpen();
     Boot(*options, windowed || steps.has_value());
     status = Run(*options, std::move(steps), windowed ? &window : nullptr);

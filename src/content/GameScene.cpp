@@ -886,7 +886,7 @@ void BuildCamera() {
     mover->following = true;
 
     SceneObject* sun = W().CreateObject("Directional Light");
-    sun->transform.SetEulerAngles({50, -30, 0});
+    sun->transform.SetEulerAngles({48, -65, 0});  // from behind the right shoulder: shadows fall left, in view
     sun->AddComponent<Light>();
     sun->AddComponent<TweakLightSettings>()->shadowStrength = 0.55f;  // soft shadows on the pale tiles
 }

@@ -2,7 +2,7 @@
 //   modelview NAME --png OUT [--size PIXELS] [--color RRGGBB]
 //   modelview --all --png OUT [--size PIXELS] [--match TEXT]
 //                             a sheet of every model (whose name holds TEXT), eight to a row
-//   modelview --list          the names of every model
+//   modelview --list          the names of every model, with their triangle counts
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--list") {
             const ModelLibrary& lib = ModelLibrary::Get();
-            for (size_t m = 0; m < lib.size(); ++m) std::printf("%s\n", lib.def(m).name.c_str());
+            for (size_t m = 0; m < lib.size(); ++m)
+                std::printf("%s %zu triangles\n", lib.def(m).name.c_str(), lib.mesh(m).positions.size() / 3);
             return lib.errors().empty() ? 0 : 1;
         } else if (a == "--all") {
             all = true;

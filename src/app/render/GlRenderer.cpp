@@ -1,11 +1,13 @@
 #include "app/render/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/render/Models.h"
@@ -23,29 +25,98 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
 out vec3 vNormal;
 out vec4 vColor;
+out vec3 vWorld;
+out vec4 vLight;
 void main() {
     vNormal = iNormal * aNormal;
     vColor = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aColor.a), iColor.a);
-    gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
 })";
 
+// Lambert light with a hemisphere ambient, a shadow map read through four filtered taps (soft
+// edges), and fog toward the far haze.
 const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec3 vWorld;
+in vec4 vLight;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform float uAmbient;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform sampler2DShadow uShadowMap;
+uniform bool uShadowOn;
+uniform float uShadowStrength;
+out vec4 oColor;
+float Lit(vec3 n, float facing) {
+    if (!uShadowOn || facing <= 0.0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float bias = 0.0015 + 0.003 * (1.0 - facing);
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * texel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * texel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * texel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * texel, p.z - bias));
+    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
+}
+void main() {
+    vec4 color;
+    if (dot(vNormal, vNormal) < 1e-8) {  // unlit: particles and trails
+        color = vColor;
+    } else {
+        vec3 n = normalize(vNormal);
+        float facing = dot(n, -normalize(uLightDir));
+        float diffuse = max(facing, 0.0) * Lit(n, facing);
+        vec3 ambient = uAmbient * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        color = vec4(vColor.rgb * (ambient + (1.0 - uAmbient) * diffuse * uLightColor), vColor.a);
+    }
+    if (uFogRange.y > uFogRange.x) {
+        float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uEye));
+        color.rgb = mix(color.rgb, uFogColor, fog * 0.85);
+    }
+    oColor = color;
+})";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in mat4 iModel;
+uniform mat4 uLightViewProj;
+void main() {
+    gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0);
+})";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {})";
+
+// One triangle over the whole screen, shaded from its bottom colour to its top colour.
+const char* kSkyVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vHeight = p.y * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+})";
+
+const char* kSkyFragment = R"(#version 330 core
+in float vHeight;
+uniform vec3 uTop;
+uniform vec3 uBottom;
 out vec4 oColor;
 void main() {
-    if (dot(vNormal, vNormal) < 1e-8) {  // unlit: particles and trails
-        oColor = vColor;
-        return;
-    }
-    float diffuse = max(dot(normalize(vNormal), -normalize(uLightDir)), 0.0);
-    vec3 lit = vColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor);
-    oColor = vec4(lit, vColor.a);
+    float t = smoothstep(0.0, 1.0, clamp(vHeight, 0.0, 1.0));
+    oColor = vec4(mix(uBottom, uTop, t), 1.0);
 })";
 
 const char* kUiVertex = R"(#version 330 core
@@ -117,13 +188,25 @@ GlRenderer::~GlRenderer() {
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) DeleteTexture(white_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (depthProgram_) glDeleteProgram(depthProgram_);
+    if (skyProgram_) glDeleteProgram(skyProgram_);
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowMap_) glDeleteTextures(1, &shadowMap_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
 }
 
 bool GlRenderer::Init() {
     meshProgram_ = Link(kMeshVertex, kMeshFragment);
     uiProgram_ = Link(kUiVertex, kUiFragment);
-    if (!meshProgram_ || !uiProgram_) return false;
+    depthProgram_ = Link(kDepthVertex, kDepthFragment);
+    skyProgram_ = Link(kSkyVertex, kSkyFragment);
+    if (!meshProgram_ || !uiProgram_ || !depthProgram_ || !skyProgram_) return false;
+    auto at = [this](const char* name) { return glGetUniformLocation(meshProgram_, name); };
+    u_ = {at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbient"), at("uSkyAmbient"),
+          at("uGroundAmbient"), at("uEye"), at("uFogColor"), at("uFogRange"), at("uLightViewProj"),
+          at("uShadowMap"), at("uShadowOn"), at("uShadowStrength")};
+    glGenVertexArrays(1, &skyVao_);
     const ModelLibrary& models = ModelLibrary::Get();
     meshes_.resize(kPrimitiveMeshes + models.size());
     for (size_t i = 0; i < kPrimitiveMeshes; ++i) Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveShape>(i)));
@@ -226,17 +309,130 @@ void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items) {
     glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, static_cast<GLsizei>(items.size()));
 }
 
+glm::mat4 ShadowFrame(const CameraView& camera, const glm::vec3& lightDirection, float reach) {
+    const glm::mat4 inv = glm::inverse(camera.projection * camera.view);
+    std::array<glm::vec3, 4> ground;
+    size_t k = 0;
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f}) {
+            glm::vec4 n = inv * glm::vec4(x, y, -1, 1), f = inv * glm::vec4(x, y, 1, 1);
+            const glm::vec3 a = glm::vec3(n) / n.w, b = glm::vec3(f) / f.w;
+            const glm::vec3 d = glm::normalize(b - a);
+            float t = reach;
+            if (d.y < -1e-4f) t = std::min(reach, -a.y / d.y);
+            ground[k++] = a + d * std::max(t, 0.0f);
+        }
+    glm::vec3 center(0);
+    for (const glm::vec3& p : ground) center += p * 0.25f;
+    glm::vec3 dir = glm::normalize(lightDirection);
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(center - dir * 60.0f, center, up);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const glm::vec3& p : ground)
+        for (float h : {0.0f, 6.0f}) {  // the ground and what stands up to six units above it
+            const glm::vec3 q = glm::vec3(view * glm::vec4(p + glm::vec3(0, h, 0), 1));
+            lo = glm::min(lo, glm::vec2(q));
+            hi = glm::max(hi, glm::vec2(q));
+        }
+    lo -= glm::vec2(1.5f);
+    hi += glm::vec2(1.5f);
+    return glm::ortho(lo.x, hi.x, lo.y, hi.y, 1.0f, 130.0f) * view;
+}
+
+bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light) {
+    const int size = std::clamp(quality_.shadowMapSize, 0, 4096);
+    if (!light.shadows || size <= 0 || light.shadowStrength <= 0) return false;
+    if (shadowSize_ != size) {
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        if (!shadowMap_) glGenTextures(1, &shadowMap_);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+        if (!complete) {
+            Log::Warning("No shadow map: its framebuffer is incomplete");
+            quality_.shadowMapSize = 0;
+            return false;
+        }
+        shadowSize_ = size;
+    }
+    lightViewProj_ = ShadowFrame(camera, light.direction);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, size, size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(depthProgram_);
+    glUniformMatrix4fv(glGetUniformLocation(depthProgram_, "uLightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProj_));
+    const size_t n = std::min(meshes_.size(), opaque.size());
+    for (size_t i = 0; i < n; ++i) {
+        const auto shape = static_cast<PrimitiveShape>(i);
+        if (shape == PrimitiveShape::Quad) continue;  // billboards and flat signs cast nothing
+        DrawBatch(meshes_[i], opaque[i]);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+    glViewport(0, 0, width_, height_);
+    return true;
+}
+
+void GlRenderer::DrawSky(const CameraView& camera) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(skyProgram_);
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uTop"), 1, glm::value_ptr(camera.skyTop));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uBottom"), 1, glm::value_ptr(camera.skyBottom));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
                             const LightSetup& light) {
+    const bool shadows = DrawShadowMap(opaque, camera, light);
+    const bool sky = camera.fogEnd > camera.fogStart && camera.clearColorBuffer;
+    if (sky) DrawSky(camera);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(meshProgram_);
     const glm::mat4 viewProj = camera.projection * camera.view;
-    glUniformMatrix4fv(glGetUniformLocation(meshProgram_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(glGetUniformLocation(meshProgram_, "uLightDir"), 1, glm::value_ptr(light.direction));
-    glUniform3fv(glGetUniformLocation(meshProgram_, "uLightColor"), 1, glm::value_ptr(light.color));
-    glUniform1f(glGetUniformLocation(meshProgram_, "uAmbient"), light.ambient);
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(u_.lightDir, 1, glm::value_ptr(light.direction));
+    glUniform3fv(u_.lightColor, 1, glm::value_ptr(light.color));
+    glUniform1f(u_.ambient, light.ambient);
+    glUniform3fv(u_.skyAmbient, 1, glm::value_ptr(light.skyAmbient));
+    glUniform3fv(u_.groundAmbient, 1, glm::value_ptr(light.groundAmbient));
+    glUniform3fv(u_.eye, 1, glm::value_ptr(camera.eye));
+    glUniform3fv(u_.fogColor, 1, glm::value_ptr(camera.skyTop));
+    glUniform2f(u_.fogRange, camera.fogStart, camera.fogEnd);
+    glUniformMatrix4fv(u_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    glUniform1i(u_.shadowOn, shadows ? 1 : 0);
+    glUniform1f(u_.shadowStrength, light.shadowStrength);
+    glUniform1i(u_.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
+    glActiveTexture(GL_TEXTURE0);
     // Closed meshes hide their back faces (half the rasterizing); the view's mirror flips the winding.
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);

@@ -26,13 +26,34 @@ struct CameraView {
     glm::vec4 clearColor{0.55f, 0.78f, 0.95f, 1.0f};
     bool clearColorBuffer = true;
     bool mirrored = true;  // the view flips X (see SceneDrawer), which turns triangle winding round
+    glm::vec3 eye{0.0f};
+    // The background shades from `skyBottom` at the bottom of the screen to `skyTop` at its top
+    // (the camera looks down and ahead: the far haze is at the top), and what is far fades toward
+    // skyTop between the two distances (fogEnd 0: no sky, no fog).
+    glm::vec3 skyTop{0.75f, 0.85f, 0.95f}, skyBottom{0.3f, 0.5f, 0.8f};
+    float fogStart = 0, fogEnd = 0;
 };
 
 struct LightSetup {
     glm::vec3 direction{-0.3f, -1.0f, 0.4f};  // towards which the light shines
     glm::vec3 color{1.0f};
     float ambient = 0.45f;
+    // The ambient light comes from the sky above and the ground below.
+    glm::vec3 skyAmbient{1.0f}, groundAmbient{1.0f};
+    bool shadows = false;
+    float shadowStrength = 1;  // 0: no darkening, 1: shadowed parts get the ambient light only
 };
+
+// What the frame may spend: the shadow map's size (0: no shadows).
+struct RenderQuality {
+    int shadowMapSize = 1024;
+};
+
+// The box of world space the shadow map covers, as the light's view and projection: the ground the
+// camera sees (its frustum's corner rays meeting y = 0, no farther than `reach`), padded for what
+// stands on it.
+glm::mat4 ShadowFrame(const CameraView& camera, const glm::vec3& lightDirection, float reach = 45.0f);
+
 
 // UI geometry in pixels from the top-left corner of the framebuffer.
 struct UiVertex {
@@ -55,8 +76,12 @@ public:
     bool Init();
     void BeginFrame(int width, int height, const CameraView& camera);
     // Opaque batches first, then transparent ones without depth writes.
+    // With light.shadows, the opaque batches are drawn into the shadow map first; with a sky
+    // (fogEnd > 0) the sky fills the background before the meshes.
     void DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
                     const LightSetup& light);
+    void SetQuality(const RenderQuality& q) { quality_ = q; }
+    const RenderQuality& quality() const { return quality_; }
     void DrawUi(const std::vector<UiVertex>& vertices, const std::vector<UiDraw>& draws);
 
     // RGBA8 textures for sprites and texts; `pixels` rows run top first.
@@ -70,11 +95,22 @@ private:
         size_t capacity = 0;  // instances the buffer holds
     };
     void DrawBatch(Mesh& m, const std::vector<MeshInstance>& items);
+    void DrawSky(const CameraView& camera);
+    // Renders the casters' depth from the light; false when shadows are off or cannot be drawn.
+    bool DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light);
 
-    unsigned meshProgram_ = 0, uiProgram_ = 0;
+    unsigned meshProgram_ = 0, uiProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
+    unsigned shadowFbo_ = 0, shadowMap_ = 0, skyVao_ = 0;
+    int shadowSize_ = 0;
+    glm::mat4 lightViewProj_{1.0f};
+    RenderQuality quality_;
     unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;
     size_t uiCapacity_ = 0;
     void Upload(Mesh& m, const MeshData& data);
     std::vector<Mesh> meshes_;
+    struct Uniforms {
+        int viewProj, lightDir, lightColor, ambient, skyAmbient, groundAmbient, eye, fogColor, fogRange,
+            lightViewProj, shadowMap, shadowOn, shadowStrength;
+    } u_{};
     int width_ = 0, height_ = 0;
 };

@@ -123,13 +123,13 @@ MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices) {
     p.push_back({0, -h, 0, -1});
     if (b > 1e-5f) {
         p.push_back({rb - b, -h, 0, -1});
-        Arc(p, rb - b, -h + b, b, -kPi / 2, 0, 3);
+        Arc(p, rb - b, -h + b, b, -kPi / 2, 0, 2);
     } else {
         p.push_back({rb, -h, 0, -1});
         p.push_back({rb, -h, side.x, side.y});
     }
     if (b > 1e-5f && rt > b) {
-        Arc(p, rt - b, h - b, b, 0, kPi / 2, 3);
+        Arc(p, rt - b, h - b, b, 0, kPi / 2, 2);
         p.push_back({rt - b, h, 0, 1});
     } else {
         p.push_back({rt, h, side.x, side.y});

@@ -97,7 +97,8 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
 
 MeshData PartMesh(const ModelPart& p) {
     using namespace shapes;
-    if (p.shape == "roundbox") return RoundBox(p.size, p.radius, 2);
+    // A rounded edge in one step reads as round at the sizes the game shows; more segments smooth it.
+    if (p.shape == "roundbox") return RoundBox(p.size, p.radius, p.segments >= 24 ? 2 : 1);
     if (p.shape == "cylinder") return Cylinder(p.size, p.radius, p.top < 0 ? 1 : p.top, p.segments);
     if (p.shape == "cone") return Cylinder(p.size, p.radius, p.top < 0 ? 0 : p.top, p.segments);
     if (p.shape == "sphere") return Sphere(p.size, p.segments);

@@ -19,6 +19,7 @@ public:
     // Needs a current OpenGL 3.3 context. A missing font only leaves texts out.
     bool Init(bool chinese, std::string& error);
     void Draw(int width, int height, const ServiceOverlay* overlay);
+    void SetQuality(const RenderQuality& q) { gl_.SetQuality(q); }
 
     const SceneDrawer& scene() const { return scene_; }
 

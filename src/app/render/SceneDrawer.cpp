@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
+#include "runner/ThemeManager.h"
 
 namespace {
 
@@ -89,11 +90,31 @@ void SceneDrawer::Collect(float aspect) {
         }
         const Color& c = cam->backgroundColor;
         camera.clearColor = {c.r, c.g, c.b, 1};
+        SetAtmosphere(glm::vec3(c.r, c.g, c.b));
     }
     for (const ParticleSystem* ps : particles_) AddParticles(*ps);
     for (auto& s : trailStates_) s.seen = false;
     for (TrailRenderer* t : trails_) AddTrail(*t);
     std::erase_if(trailStates_, [](const TrailState& s) { return !s.seen || !s.trail; });
+}
+
+// The sky and the fog take the camera's background and the level's ground colour, so each theme
+// gets its own; the ambient light is bluish from above and warm from below.
+void SceneDrawer::SetAtmosphere(const glm::vec3& background) {
+    const Color g = Material::Shared(ThemeManager::kGroundMaterial)->color;
+    const glm::vec3 ground(g.r, g.g, g.b);
+    camera.skyBottom = background * 0.85f;
+    camera.skyTop = glm::mix(glm::mix(background, ground, 0.35f), glm::vec3(1), 0.35f);
+    camera.eye = eye_;
+    // Fog begins past the ground the middle of the screen shows.
+    const glm::mat4 inv = glm::inverse(camera.projection * camera.view);
+    const glm::vec4 a = inv * glm::vec4(0, 0, -1, 1), b = inv * glm::vec4(0, 0, 1, 1);
+    const glm::vec3 from = glm::vec3(a) / a.w, dir = glm::normalize(glm::vec3(b) / b.w - from);
+    const float toGround = dir.y < -0.05f ? -from.y / dir.y : 25.0f;
+    camera.fogStart = toGround * 1.5f;
+    camera.fogEnd = toGround * 4.0f;
+    light.skyAmbient = glm::mix(glm::vec3(1), camera.skyTop, 0.3f) * 1.05f;
+    light.groundAmbient = glm::mix(glm::vec3(1), ground, 0.4f) * 0.8f;
 }
 
 void SceneDrawer::Visit(const SceneObject* obj) {
@@ -122,6 +143,8 @@ void SceneDrawer::Visit(const SceneObject* obj) {
                 lightFound_ = true;
                 light.direction = obj->transform.forward();
                 light.color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+                light.shadows = l->shadowStrength > 0;
+                light.shadowStrength = l->shadowStrength;
             }
         }
     }

@@ -43,6 +43,7 @@ private:
         bool seen = false;
     };
     void Visit(const SceneObject* obj);
+    void SetAtmosphere(const glm::vec3& background);
     void AddParticles(const ParticleSystem& ps);
     void AddTrail(TrailRenderer& t);
     void AddBillboard(const glm::vec3& center, const glm::vec3& xAxis, const glm::vec3& yAxis, const glm::vec4& color);
