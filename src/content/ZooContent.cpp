@@ -93,6 +93,11 @@ SceneObject* SpeciesModel(const Species& s, Transform* parent) {
         SceneObject* v =
             Body(name, &model->transform, PrimitiveType::Capsule, {0, h * 0.5f, 0}, {0.6f, h * 0.5f, 0.8f},
                  "Animal_" + name, Mix(s.color, Color(1.0f, 0.85f, 0.2f), look.tint));
+        // Drawn by the species' model for the look, in its own size, feet on the cage floor.
+        auto* drawn = v->GetComponent<MeshRenderer>();
+        drawn->meshCenter = glm::vec3(0);
+        drawn->meshSize = glm::vec3(1);
+        drawn->UseModel("Animal_" + species + (look.rarity == AnimalRarity::common && look.locks == 1 ? "" : std::string("_") + look.suffix));
         v->AddComponent<AnimalVariation>(s.type, look.rarity, name, look.locks);
         v->AddComponent<Animator>()->defaultState = "Idle";
         animal->allAnimalsVariations.emplace_back(v);

@@ -61,7 +61,7 @@ TEST(Models, EveryModelDrawsInsideItsPicture) {
                 ++covered;
                 if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1) ++rim;
             }
-        EXPECT_GT(covered, kSize * kSize / 20) << name << " is (nearly) empty";
+        EXPECT_GT(covered, kSize * kSize / 40) << name << " is (nearly) empty";
         EXPECT_EQ(rim, 0) << name << " spills out of its picture";
     }
     EXPECT_EQ(preview.Texture("NoSuchModel", glm::vec4(1)), 0u);

@@ -50,7 +50,9 @@ bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t) 
     const glm::vec3 center = (def.boundsMin + def.boundsMax) * 0.5f;
     const float radius = std::max(glm::length(def.boundsMax - def.boundsMin) * 0.5f, 1e-3f);
     CameraView cam;
-    const glm::vec3 eye = center + glm::normalize(glm::vec3(0.45f, 0.5f, 1.0f)) * radius * 4.0f;
+    const glm::vec3 from = glm::vec3(glm::rotate(glm::mat4(1), glm::radians(def.view), glm::vec3(0, 1, 0)) *
+                                     glm::vec4(glm::normalize(glm::vec3(0.45f, 0.5f, 1.0f)), 0));
+    const glm::vec3 eye = center + from * radius * 4.0f;
     cam.view = glm::lookAt(eye, center, {0, 1, 0});
     // Drawn upside down, so the texture's first row is the picture's top, as the UI's textures are;
     // the flip turns the triangles' winding round.

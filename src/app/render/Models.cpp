@@ -185,6 +185,8 @@ std::vector<ModelDef> ParseModels(const std::string& text, const std::string& fi
             } else {
                 cur.unscale = s;
             }
+        } else if (word == "view") {
+            if (!ReadFloats(in, &cur.view, 1)) fail("bad view");
         } else if (word == "include") {
             std::string name;
             if (!(in >> name)) {

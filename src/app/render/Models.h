@@ -6,6 +6,7 @@
 //   bounds -0.5 -0.5 -0.5 0.5 0.5 0.5    the box every part stays in, in the units the parts use
 //   unscale 0.7 0.5 0.7              the object's own scale, which the parts undo (authored in world units)
 //   include Character                every part of another model
+//   view 180                         the turn (degrees around Y) its preview is seen from
 //   part roundbox size 1 1 1 at 0 0 0 rot 0 45 0 radius 0.1 tint 0.9
 //   part cylinder size 0.8 0.2 0.8 radius 0.03 top 1 segments 24 color ffcc22
 //   part extrude size 1 0.1 1 points 0 0.4 0.3 0 -0.3 0
@@ -37,6 +38,7 @@ struct ModelDef {
     std::string name;
     glm::vec3 boundsMin{-0.5f}, boundsMax{0.5f};
     glm::vec3 unscale{1};
+    float view = 0;  // the preview camera's turn around Y, degrees
     std::vector<ModelPart> parts;
     std::vector<std::string> includes;
 };
