@@ -213,14 +213,14 @@ void MakeHealthBar(SceneObject* island, Boss* boss) {
     SceneObject* canvas = W().CreateObject("CanvasBoss", &island->transform);
     canvas->AddComponent<RectTransform>()->StretchFull();
     canvas->AddComponent<Canvas>()->sortingOrder = 5;
-    SceneObject* bar = Panel("HealthBar", canvas, {540, 1560}, {640, 56}, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    SceneObject* bar = Panel("HealthBar", canvas, {540, 1480}, {640, 56}, Color(0.1f, 0.1f, 0.12f, 0.8f));
     auto* health = bar->AddComponent<HealthBar>();
     auto* fill = Ui("Fill", bar, {320, 28}, {620, 40})->AddComponent<Image>();
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     health->healthBarImage = fill;
     health->colorHealthBar.keys = {{0, Color(0.9f, 0.2f, 0.2f)}, {0.5f, Color(0.95f, 0.75f, 0.2f)}, {1, Color(0.3f, 0.85f, 0.35f)}};
-    boss->levelBossUI = Label("BossLevel", bar, "Lv.1", nullptr, {320, 80}, 40, {400, 60});
+    boss->levelBossUI = Label("BossLevel", bar, "Lv.1", nullptr, {320, -34}, 40, {400, 60});  // under the bar
     boss->healthBar = health;
     health->UpdateHealthBar(1);
 }
