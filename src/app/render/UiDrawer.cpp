@@ -9,6 +9,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -99,10 +101,46 @@ void UiDrawer::Visit(const SceneObject* obj, State s, bool isRoot) {
     for (Transform* child : obj->transform.children()) Visit(child->gameObject(), s, false);
 }
 
+// A button without a sprite of its own: a rounded face standing on a darker lip, lit from above; held
+// under the finger it sinks onto its lip; a button that cannot be pressed is greyed.
+void UiDrawer::DrawButton(const Selectable& button, const Rect& r, glm::vec4 col) {
+    const float lip = std::min(14.0f, r.size().y * 0.14f);
+    if (!button.IsInteractable()) {
+        const float grey = (col.r + col.g + col.b) / 3.0f;
+        col = glm::vec4(glm::mix(glm::vec3(col), glm::vec3(grey), 0.7f) * 0.8f, col.a);
+    }
+    const glm::vec2 finger = Input::mousePosition();
+    const bool held = Input::GetMouseButton(0) && button.IsInteractable() && finger.x >= r.min.x &&
+                      finger.x <= r.max.x && finger.y >= r.min.y && finger.y <= r.max.y;
+    const glm::vec4 dark(glm::vec3(col) * 0.62f, col.a);
+    AddRect(r, dark, SpriteShape::Panel);
+    Rect face = r;
+    if (held) {
+        face.max.y -= lip * 0.8f;
+        face.min.y += lip * 0.2f;
+    } else {
+        face.min.y += lip;
+    }
+    const glm::vec4 faceColor = held ? glm::vec4(glm::vec3(col) * 0.9f, col.a) : col;
+    AddRect(face, faceColor, SpriteShape::Panel);
+    // The upper half catches the light.
+    Rect shine = face;
+    shine.min.y = face.center().y;
+    shine.min.x += lip * 0.5f;
+    shine.max.x -= lip * 0.5f;
+    shine.max.y -= lip * 0.35f;
+    AddRect(shine, glm::vec4(1, 1, 1, 0.16f * col.a), SpriteShape::Panel);
+}
+
 void UiDrawer::DrawImage(const Image& img, Rect r, const glm::vec4& color) {
     const SpriteLook look = LookOfSprite(img.sprite);
     const glm::vec4 col = color * look.tint;
     if (col.a <= 0) return;
+    if (!img.hasSprite() && img.type != Image::Type::Filled && r.size().x >= 40 && r.size().y >= 40)
+        if (const auto* button = img.gameObject()->GetComponent<Selectable>()) {
+            DrawButton(*button, r, col);
+            return;
+        }
     const unsigned tex = sprites_.Get(look.shape);
     if (img.type == Image::Type::Filled) {
         const float f = img.fillAmount();

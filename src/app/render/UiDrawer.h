@@ -16,6 +16,7 @@
 class Canvas;
 class Image;
 class SceneObject;
+class Selectable;
 class TextCache;
 
 class UiDrawer {
@@ -45,6 +46,7 @@ private:
     };
     void Visit(const SceneObject* obj, State state, bool isRoot);
     void DrawImage(const Image& img, Rect r, const glm::vec4& color);
+    void DrawButton(const Selectable& button, const Rect& r, glm::vec4 color);
     void AddQuad(glm::vec2 pixMin, glm::vec2 pixMax, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
                  unsigned texture);
     void AddRadial(const Rect& r, float fill, int method, bool clockwise, const glm::vec4& color, unsigned texture);
