@@ -180,7 +180,23 @@ TEST_F(ZooWalk, SwipesReachEverySpotOfTheMapAndBridgesOpenTheWayOn) {
           {D::Down, Plan().habitats[0].junction}, {D::Down, Plan().bridges[0].buyCell}});
 }
 
-TEST_F(ZooWalk, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDiamondsAndTheZooIsSaved) {
+// The purchases in both editions: their buttons are tapped through the hit test, so a popup
+// covered or laid out differently in one edition fails here.
+class ZooWalkInEdition : public ZooWalk, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ZooWalk::SetUp();
+        content::SetChineseEdition(GetParam());
+    }
+    void TearDown() override {
+        content::SetChineseEdition(false);
+        ZooWalk::TearDown();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Editions, ZooWalkInEdition, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Chinese" : "Worldwide"; });
+
+TEST_P(ZooWalkInEdition, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDiamondsAndTheZooIsSaved) {
     Seed({1, 15}, {}, {{AnimalType::Cow, AnimalRarity::common, "Cow_Plain", 1}});
     EnterZoo(30, 100);
     services.MakeRewardedAvailable();
