@@ -55,12 +55,14 @@
 #include "flow/SettingsState.h"
 #include "flow/SoundManager.h"
 #include "flow/VersionConstants.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/input/SwipeDetector.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -86,6 +88,7 @@
 #include "retention/Mission.h"
 #include "retention/MissionManager.h"
 #include "retention/MissionsData.h"
+#include "runner/PlaySoundSwipe.h"
 #include "runner/Player.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/TimeAttackData.h"
@@ -298,8 +301,12 @@ void BuildMissions() {
 SceneObject* BuildSwipeInput() {
     SceneObject* o = W().CreateObject("DirectionSwipe");
     auto* swipe = o->AddComponent<SwipeDetector>();
-    const auto go = [](void (Player::*move)()) {
-        return [move, player = Ref<Player>()]() mutable {
+    auto* sound = o->AddComponent<PlaySoundSwipe>();
+    sound->audioSourceDefault = o->AddComponent<AudioSource>();
+    sound->soundSwipe = AudioClip::Get("Swipe", 0.1f);
+    const auto go = [sound = Ref<PlaySoundSwipe>(sound)](void (Player::*move)()) {
+        return [move, sound, player = Ref<Player>()]() mutable {
+            if (sound) sound->PlaySoundOnDefaultAudioSource();
             if (GameManager::instance) GameManager::instance->StartGameWithSwipe();
             if (!player) player = FindObjectOfType<Player>();  // made after the swipe area
             if (player) (player.get()->*move)();
@@ -813,8 +820,12 @@ void BuildPlayer() {
     auto* positions = po->AddComponent<LastPositionRecorder>();
     // The holder is the stack's last element, laid on top of the pucks; the character's model rides
     // on it through the carrier, which follows it after every frame's moves.
-    SceneObject* holder = W().CreateObject("CharParent");
     SceneObject* stackParent = W().CreateObject("PuckStackParent", &po->transform);
+    // Under the stack's parent, the holder moves with the character between stack changes.
+    SceneObject* holder = W().CreateObject("CharParent", &stackParent->transform);
+    auto* stackAnimator = stackParent->AddComponent<Animator>();
+    stackAnimator->defaultState = "Idle";
+    stackAnimator->SetStateLength("StopAnims", 0.3f);
     auto* carrier = W().CreateObject("CharacterParent")->AddComponent<CharacterParent_FollowStack>();
     carrier->objectToFollow = holder;
     SceneObject* model = W().CreateObject("Model", &carrier->transform());
@@ -837,6 +848,21 @@ void BuildPlayer() {
     player->numberOfPucksToAddAtStartRV = runner::kPucksToAddAtStartRV;
     player->dieOnSpline = runner::kDieOnSpline;
     player->puck = MakePlayerPuck;
+    player->animatorStack = stackAnimator;
+    player->levelBuilder = FindObjectOfType<LevelBuilder>();  // the selected builder, the one awake
+    const Ref<Player> self(player);
+    // A puck laid in a hole is the selected skin's, out of the reach of rays.
+    player->puckBridge = [self](Transform* parent) -> SceneObject* {
+        SceneObject* o = self && self->puck ? self->puck(parent) : nullptr;
+        if (!o) return o;
+        o->tag = "Untagged";
+        if (auto* c = o->GetComponent<Collider>()) c->SetEnabled(false);
+        return o;
+    };
+    player->puckStopDoor = Resources::Load("PuckStopDoor");
+    player->goldEnd = Resources::Load("GoldEnd");
+    player->confettis = Resources::Load("Confettis");
+    player->fireworks = Resources::Load("Fireworks");
     po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();
@@ -876,6 +902,7 @@ void BuildCamera() {
     auto* cam = camObj->AddComponent<Camera>();
     cam->fieldOfView = 60;
     auto* dolly = camObj->AddComponent<CamLocalZMover>();
+    if (Player* p = po ? po->GetComponent<Player>() : nullptr) p->camLocalZMover = dolly;
     if (auto* victory = FindObjectOfType<VictoryState>(true)) victory->camLocalZMover = dolly;
     auto* mover = rig->AddComponent<CamMover>();
     mover->stackMiddleToFollow = middle;
@@ -884,6 +911,7 @@ void BuildCamera() {
     mover->xMargin = 0.5f;
     mover->zMargin = 0.5f;
     mover->following = true;
+    if (Player* p = po ? po->GetComponent<Player>() : nullptr) p->camMover = mover;
 
     SceneObject* sun = W().CreateObject("Directional Light");
     sun->transform.SetEulerAngles({48, -65, 0});  // from behind the right shoulder: shadows fall left, in view

@@ -1,13 +1,16 @@
 #include "content/TileTemplates.h"
 
+#include <tuple>
 #include <utility>
 
 #include "content/RunnerTuning.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/resources/Resources.h"
 #include "runner/Arrow.h"
+#include "runner/AutoDestroy.h"
 #include "runner/CamZone.h"
 #include "runner/CornerCube.h"
 #include "runner/CubeAppear.h"
@@ -179,6 +182,33 @@ void RegisterTileTemplates() {
                                                  ThemeManager::kPuckMaterial});
             o->GetComponent<MeshRenderer>()->UseModel(name);
             o->AddComponent<Puck>();
+            return o;
+        });
+    // The door that closes a bridge's exit behind the character: a wall the next slide stops at.
+    Resources::RegisterTemplate("PuckStopDoor", [](Transform* parent) {
+        return Tile(parent, "PuckStopDoor", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls});
+    });
+    // The run's effects: a coin flying off each puck of a perfect end, the confetti over it and the
+    // sparkle of a key taken. None reaches a ray; each removes itself once played.
+    Material::Shared("GoldEnd")->color = Color(1.0f, 0.8f, 0.1f);
+    Resources::RegisterTemplate("GoldEnd", [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("GoldEnd", parent);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->primitive = PrimitiveType::Cylinder;
+        r->meshSize = {0.5f, 0.05f, 0.5f};
+        r->SetSharedMaterial(Material::Shared("GoldEnd"));
+        o->AddComponent<AutoDestroy>()->delay = 1.4f;  // its flight and shrink take 1.3 s
+        return o;
+    });
+    for (auto [name, color, seconds] : {std::tuple{"Confettis", Color(1.0f, 0.4f, 0.7f), 2.0f},
+                                        std::tuple{"Fireworks", Color(1.0f, 0.85f, 0.2f), 1.0f}})
+        Resources::RegisterTemplate(name, [name, color, seconds](Transform* parent) {
+            SceneObject* o = World::Get().CreateObject(name, parent);
+            auto* p = o->AddComponent<ParticleSystem>();
+            p->loop = false;
+            p->duration = seconds;
+            p->startColor = color;
+            o->AddComponent<AutoDestroy>()->delay = seconds;
             return o;
         });
     // The key a puck carries: it stays put (a runaway key is "MovingKey").

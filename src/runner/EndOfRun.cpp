@@ -212,6 +212,9 @@ Routine EndOfRun::AddExtraPucksEndPuckAndRestartCoroutine(int n) {
     PutAPuckAtPlayerPosition();
     co_await WaitForSeconds(0.2);
     if (p.addExtraPuckEndAccepted) {
+        // The hole is filled: back up out of it, or the push north would start inside the room's
+        // floor and meet its next cell as a wall.
+        transform().SetPosition(transform().position() + glm::vec3(0, kLastHoleSink, 0));
         p.AllowSwipe("18");
         p.isEndSequence = false;
         p.GoNorth();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
+#include "ads/TimerLastTouch.h"
 #include "flow/Data.h"
 #include "flow/LevelManager.h"
 #include "platform/anim/Animator.h"
@@ -58,6 +59,7 @@ Player::Speeds Player::SpeedsForIndex(int i) {
 
 void Player::Awake() {
     if (!levelManager) levelManager = World::Get().FindObjectOfType<LevelManager>();
+    if (!timerLastTouch) timerLastTouch = World::Get().FindObjectOfType<TimerLastTouch>();
 }
 
 void Player::OnEnable() {

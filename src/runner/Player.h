@@ -36,6 +36,7 @@ class SplineBridge;
 class Rigidbody;
 class SwipeRecorder;
 class TimeAttackManager;
+class TimerLastTouch;
 class WallBlockTile;
 
 class Player : public Component {
@@ -63,6 +64,7 @@ public:
     Ref<PathFollower> pathFollower;    // added at the first bridge
     Ref<LevelBuilder> levelBuilder;
     Ref<LevelManager> levelManager;    // the run's score
+    Ref<TimerLastTouch> timerLastTouch;  // the idle-interstitial timer
     Ref<TimeAttackManager> attackManager;
     Ref<BigTreasure> bigTreasure;       // the chest room's, found at the end of a perfect run
     Ref<ObjectPooler> objectPooler;     // ObjectPooler::Instance, at the first frame

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
+#include "ads/TimerLastTouch.h"
 #include "flow/SoundManager.h"
 #include "platform/core/Euler.h"
 #include "platform/core/Log.h"
@@ -277,6 +278,7 @@ void Player::ReactToEndEntrance() {
         camLocalZMover->SetPatternOffsetZ(2);
     }
     if (camMover) camMover->RotateCamToSeeHorizon();
+    if (timerLastTouch) timerLastTouch->PauseTimerLastTouch();
     if (attackManager) attackManager->StopTimer();
     AllowSwipe("endEntrance");
     GoNorth();

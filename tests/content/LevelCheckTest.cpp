@@ -111,10 +111,11 @@ TEST_F(CurvedBridgeLevelTest, SearchPaysWhatItCanAndNamesTheBridgeItCannotPay) {
     const LevelSpec spec{LevelKind::Normal, 1, {open, open}};
     LevelSearch search;
     search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
+    search.maxStates = 600;  // the field has about 490 states once the door shuts the way back
     const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.built);
     EXPECT_FALSE(r.finishable);
-    EXPECT_TRUE(r.exhausted);
+    EXPECT_TRUE(r.exhausted) << r.states;
     EXPECT_EQ(r.unpaidBridge.rfind("Spline40 at z ", 0), 0u) << r.unpaidBridge;
     // Over the start piece and its bridge, then straight north: the ride stops on the bridge with
     // what was left from the start piece and the pucks of one column paid, still in play.
