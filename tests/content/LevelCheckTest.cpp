@@ -111,7 +111,7 @@ TEST_F(CurvedBridgeLevelTest, SearchPaysWhatItCanAndNamesTheBridgeItCannotPay) {
     const LevelSpec spec{LevelKind::Normal, 1, {open, open}};
     LevelSearch search;
     search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
-    search.maxStates = 600;  // the field has about 490 states once the door shuts the way back
+    search.maxStates = 600;   // the field has about 490 states once the door shuts the way back
     const LevelCheck r = search.Check(spec);
     ASSERT_TRUE(r.built);
     EXPECT_FALSE(r.finishable);
