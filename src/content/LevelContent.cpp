@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/resources/Resources.h"
 #include "runner/FinalRoom.h"
 #include "runner/LdPattern.h"
@@ -62,17 +63,26 @@ Template ReadFixed(const std::string& name) {
 }
 
 // A room of the final line: its floor is on the walls' layer (the multiplier is read by a downward
-// ray with that mask), it gets no pucks and carries FinalRoom and LightUp_Ground.
-Template Room(const std::string& name, bool isFinalRoom) {
+// ray with that mask), it gets no pucks and carries FinalRoom and LightUp_Ground; a labelled room
+// shows its multiplier over its entrance.
+Template Room(const std::string& name, bool isFinalRoom, bool labelled = false) {
     Template base = Fixed(name);
     if (!base) return {};
-    return [base, isFinalRoom, name](Transform* parent) {
+    return [base, isFinalRoom, labelled, name](Transform* parent) {
         SceneObject* o = base(parent);
         if (!o) return o;
         if (auto* placer = o->GetComponent<PuckPlacer>()) placer->dontPlacePucks = true;
         auto* room = o->AddComponent<FinalRoom>();
         room->isFinalRoom = isFinalRoom;
-        o->AddComponent<LightUp_Ground>();
+        // A multiplier room or block takes the colour the final line's gradient gives it.
+        o->AddComponent<LightUp_Ground>()->lightUpAtStart = !isFinalRoom;
+        if (labelled) {
+            SceneObject* label = World::Get().CreateObject("MultiplierText", &o->transform);
+            label->transform.SetLocalPosition({0, 1.5f, 0.5f});
+            auto* mesh = label->AddComponent<TextMesh>();
+            mesh->characterSize = 0.5f;
+            room->label = mesh;
+        }
         // A bonus room's floor has a colour of its own.
         const auto floor = isFinalRoom ? Material::Shared(ThemeFile::BonusMaterial(name)) : nullptr;
         if (const LdPattern* ld = o->GetComponent<LdPattern>(); ld && ld->ground) {
@@ -135,7 +145,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.useHardPatterns = level::kUseHardPatterns;
     b.useStairsInEnd = level::kUseStairsInEnd;
 
-    b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false);
+    b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false, true);
     b.lastBlock = Room("LastBlock", false);
     b.chestRoom = WithTreasure(Room("ChestRoom", true));
     b.cageRoom = WithCage(Room("CageRoom", true));

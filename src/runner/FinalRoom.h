@@ -7,12 +7,15 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
+class TextMesh;
+
 class FinalRoom : public Component {
 public:
     std::vector<Ref<SceneObject>> holes;
     Ref<SceneObject> groundBlock;
     bool hasMultiplierText = true;
     std::string multiplierText;  // what the room's world text shows, e.g. "1.3x"
+    Ref<TextMesh> label;         // editor: the world text over the room, when it has one
     float multiplicateurFinalRoom = 0;
     float multiplier = 0;
     bool isFinalRoom = false;

@@ -9,3 +9,7 @@ void LightUp_Ground::LightUpGroundObjects() {
     auto mat = Material::Create("LightUp_Ground", colorToAssign);
     for (MeshRenderer* r : ld->ground->GetComponentsInChildren<MeshRenderer>(true)) r->SetSharedMaterial(mat);
 }
+
+void LightUp_Ground::Start() {
+    if (lightUpAtStart) LightUpGroundObjects();
+}

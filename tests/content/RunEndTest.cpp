@@ -18,12 +18,16 @@
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
 #include "platform/assets/SharedVariables.h"
+#include "platform/core/Text.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/save/SaveFile.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
 #include "runner/CubeHole.h"
 #include "runner/EndOfRun.h"
 #include "runner/FinalRoom.h"
+#include "runner/LightUp_Ground.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/SplineBridge.h"
@@ -112,7 +116,8 @@ TEST_F(RunEnd, TheExtraPucksVideoFillsTheHoleAndTheCharacterSlidesOnToAPerfectEn
 }
 
 // Without the offer (the rewarded flag off) the empty stack wins 1.1 s after the last hole, paid
-// at the multiplier of the room it stopped in: 1.0 for the first room and 0.1 more for each after.
+// at the multiplier of the room it stopped in: 1.0 for the first room and 0.1 more for each after,
+// as each room shows over it in its own colour.
 TEST_F(RunEnd, WithoutTheOfferAnEmptyStackWinsInTheRoomItStoppedIn) {
     const std::vector<Direction> swipes = Solve(1);
     ASSERT_FALSE(swipes.empty());
@@ -130,15 +135,30 @@ TEST_F(RunEnd, WithoutTheOfferAnEmptyStackWinsInTheRoomItStoppedIn) {
     EXPECT_NEAR(seconds, 1.1, 0.05);
     EXPECT_FALSE(Shown(kWatch));
 
+    // Along the line: the rooms at 1.0, 1.1, 1.2 ... and the single blocks after them at 0.1 more.
+    std::vector<FinalRoom*> line;
+    for (FinalRoom* r : world().FindObjectsOfType<FinalRoom>())
+        if (!r->isFinalRoom) line.push_back(r);
+    std::sort(line.begin(), line.end(),
+              [](FinalRoom* a, FinalRoom* b) { return a->transform().position().z < b->transform().position().z; });
+    int rooms = 0;
+    for (FinalRoom* r : line) rooms += r->holes.size() > 1;
+    int k = 0;
+    for (FinalRoom* r : line) {
+        const float expected = 1.0f + 0.1f * static_cast<float>(r->holes.size() > 1 ? k++ : rooms);
+        EXPECT_NEAR(r->multiplicateurFinalRoom, expected, 1e-4f) << "at z " << r->transform().position().z;
+        // Each room shows its multiplier over it, and its floor takes its colour of the gradient.
+        if (r->holes.size() > 1) {
+            ASSERT_NE(r->label.get(), nullptr);
+            EXPECT_EQ(r->label->text, text::FixedText(expected, 1) + "x");
+        }
+        const MeshRenderer* floor = r->holes.front()->GetComponentInChildren<MeshRenderer>();
+        ASSERT_NE(floor, nullptr);
+        EXPECT_EQ(floor->sharedMaterial->color, r->GetComponent<LightUp_Ground>()->colorToAssign);
+    }
     const FinalRoom* room = RoomUnder();
     ASSERT_NE(room, nullptr);
-    std::vector<float> rooms;  // the multiplier rooms along the line
-    for (FinalRoom* r : world().FindObjectsOfType<FinalRoom>())
-        if (!r->isFinalRoom && r->holes.size() > 1) rooms.push_back(r->transform().position().z);
-    std::sort(rooms.begin(), rooms.end());
-    const auto k = std::find(rooms.begin(), rooms.end(), room->transform().position().z) - rooms.begin();
-    ASSERT_LT(k, static_cast<long>(rooms.size()));
-    EXPECT_NEAR(player->multiplicatorVictory, 1.0f + 0.1f * static_cast<float>(k), 1e-4f) << "room " << k;
+    EXPECT_FALSE(room->isFinalRoom);
     EXPECT_FLOAT_EQ(player->multiplicatorVictory, room->multiplicateurFinalRoom);
 }
 
