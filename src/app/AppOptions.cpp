@@ -20,7 +20,8 @@ const char* AppUsage() {
            "                      0: as fast as it can)\n"
            "  --stats             print frames a second, CPU time a frame and memory every few seconds\n"
            "  --autoplay N        with --headless: play N levels with the level checker's swipes\n"
-           "  --quality Q         high (shadows, multisampling; the default), medium (shadows) or low\n";
+           "  --quality Q         high (shadows, multisampling; the default), medium (shadows) or low\n"
+           "  --soak SECONDS      play that many game seconds with random input, stopping at the first fault\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& error) {

@@ -11,6 +11,7 @@
 #include "app/DemoScene.h"
 #include "app/FrameStats.h"
 #include "ads/ProductIds.h"
+#include "app/Soak.h"
 #include "app/script/Script.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
@@ -250,6 +251,7 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*
 
 int main(int argc, char** argv) {
     if (auto status = autoplay::Main(argc, argv, [](const AppOptions& o) { Boot(o, false); })) return *status;
+    if (auto status = soak::Main(argc, argv, [](const AppOptions& o) { Boot(o, true); })) return *status;
     std::string error;
     auto options = ParseAppOptions(argc, argv, error);
     if (!options) {

@@ -7,6 +7,7 @@
 #include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
+#include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/KeysData.h"
 #include "flow/StateNames.h"
@@ -134,7 +135,12 @@ void MenuState::UpdateUi() {
     Show(buttonDailyReward, ads && ads->ABTestDailyMissions == 1 && level >= 7);
     Show(zooMapButton, ads && level > ads->zooAccessibleFromLevel);
     Show(timeAttackLevelButton, level >= 10);
-    const auto swipeInput = [this](bool on) {
+    // The SDK's answer can come after a swipe under the cover has already started the run: the
+    // swipe input then belongs to the game screen, which showed it, and hiding it would leave the
+    // character with no way to move.
+    const bool runStarted = GameManager::instance && GameManager::instance->gameState == GameStateEnum::playing;
+    const auto swipeInput = [this, runStarted](bool on) {
+        if (runStarted) return;
         Show(directionSwipe, on);
         Show(tutorialSwipe, on);
         Show(tutotialSwipeHand, on);

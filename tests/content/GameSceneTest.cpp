@@ -83,6 +83,22 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
     EXPECT_EQ(top(), "Game");
 }
 
+// A swipe while the cover is still up starts the run; the home screen that finishes setting up
+// afterwards (when the SDK answers) must not take the swipe input away from the run.
+TEST_F(GameScene, ASwipeUnderTheCoverStartsTheRunAndTheCharacterStillTakesSwipes) {
+    const std::vector<Direction> swipes = Solve(1);
+    ASSERT_FALSE(swipes.empty());
+    RunFrames(20);
+    ASSERT_TRUE(CoverUp());
+    InputDriver::Swipe(SwipeDirection::Up);
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    RunSeconds(1);
+    Player* player = FindObjectOfType<Player>();
+    const float startZ = player->transform().position().z;
+    Play(swipes);
+    EXPECT_GT(player->transform().position().z, startZ + 5) << top();
+}
+
 // A person's road through the first levels, on a fresh data directory: swipes take level 1 to its
 // victory. The level-2 fall is handed to the end of run directly, as a void's reaction does.
 TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFall) {
