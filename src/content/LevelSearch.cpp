@@ -1,5 +1,6 @@
 #include "content/LevelSearch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <queue>
 #include <unordered_set>
@@ -36,7 +37,11 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
     std::priority_queue<Node, std::vector<Node>, decltype(later)> open(later);
     size_t made = 0;
     open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.progress(), made++, {}});
-    bool fresh = true;  // the sim holds the state of the top node untouched
+    // The swipes the sim's level has taken since it was built, while the character is still. A
+    // sequence that goes on from them plays on from there instead of building the level again:
+    // the level is the same either way, frame for frame.
+    std::vector<Direction> held;
+    bool holding = true;
     while (!open.empty()) {
         if (std::chrono::steady_clock::now() > deadline) {
             r.outOfTime = true;
@@ -46,15 +51,20 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
         const std::vector<Direction> path = open.top().path;
         open.pop();
         for (Direction d : kSwipes) {
-            if (!fresh) {
+            if (!holding || held.size() > path.size() || !std::equal(held.begin(), held.end(), path.begin())) {
                 sim_.Build(spec);
-                if (sim_.Play(path) != LevelSim::Outcome::Still) continue;
+                held.clear();
             }
-            fresh = false;
+            const std::vector<Direction> rest(path.begin() + static_cast<std::ptrdiff_t>(held.size()), path.end());
+            held = path;
+            holding = sim_.Play(rest) == LevelSim::Outcome::Still;
+            if (!holding) continue;
             ++r.plays;
             std::vector<Direction> next = path;
             next.push_back(d);
             const LevelSim::Outcome o = sim_.Swipe(d);
+            held.push_back(d);
+            holding = o == LevelSim::Outcome::Still;
             // A time-attack run that takes longer than its timer is lost.
             if (o == LevelSim::Outcome::Won && r.timer > 0 && sim_.playSeconds() > r.timer) continue;
             if (o == LevelSim::Outcome::Won) {

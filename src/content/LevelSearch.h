@@ -1,7 +1,8 @@
 #pragma once
 // LevelSearch: searches swipe sequences with the runner's own simulation. Each sequence is played
-// from a freshly built level; sequences that end in a state already seen (the character's cell,
-// the stack and the collected pucks) are dropped.
+// from a freshly built level, or on from the level as the sequence before left it when it goes on
+// from there; sequences that end in a state already seen (the character's cell, the stack and the
+// collected pucks) are dropped.
 //  - breadth-first: sequences by length, so the first win is a shortest one; it goes on for a
 //    perfect end until one is found, no new state is left, or the state limit is reached;
 //  - progress: the sequences that took the character furthest along the level first; it stops at
