@@ -2,6 +2,7 @@
 // The defeat screen "Defeat": offers a revive by rewarded video, with texts chosen by mode and
 // edition, and performs the three revives (normal level, time attack after a fall, time attack
 // after the time ran out), each going back to "Game" in the same scene.
+#include "platform/core/Links.h"
 #include <functional>
 #include <string>
 
@@ -37,6 +38,33 @@ public:
         std::function<bool()> timeIsUp;
         std::function<float()> timeLeft;
     } timeAttack;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("defeatCanvas", defeatCanvas);
+        l.Required("saveMeButton", saveMeButton);
+        l.Required("rewardGO", rewardGO);
+        l.Required("rewardTextWW", rewardTextWW);
+        l.Required("rewardTextCN", rewardTextCN);
+        l.Required("tryAgainTextWW", tryAgainTextWW);
+        l.Required("tryAgainTextCN", tryAgainTextCN);
+        l.Required("timerText", timerText);
+        l.Required("levelText", levelText);
+        l.Required("scoreText", scoreText);
+        l.Required("directionSwipe", directionSwipe);
+        l.Required("trail", trail);
+        l.Required("player", player);
+        l.Required("disableLastTouchTimer", disableLastTouchTimer);
+        l.Required("resetInterstitialCountdown", resetInterstitialCountdown);
+        l.Required("showRV", showRV);
+        l.Required("raiseMeUp", raiseMeUp);
+        l.Required("makeNoThanksButtonDisappear", makeNoThanksButtonDisappear);
+        l.Required("timeAttack.stopTimer", timeAttack.stopTimer);
+        l.Required("timeAttack.startTimer", timeAttack.startTimer);
+        l.Required("timeAttack.addSecondsWhenFall", timeAttack.addSecondsWhenFall);
+        l.Required("timeAttack.addSecondsWhenTimeUp", timeAttack.addSecondsWhenTimeUp);
+        l.Required("timeAttack.timeIsUp", timeAttack.timeIsUp);
+        l.Required("timeAttack.timeLeft", timeAttack.timeLeft);
+    }
 
     void Enter(AState* from) override;
     void Exit(AState* to) override;

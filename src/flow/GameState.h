@@ -2,6 +2,7 @@
 // The playing screen "Game": lays the run HUD out by mode, reports the kind of run, and while the
 // network check is required polls the network every 2 seconds, covering the swipe input with the
 // no-connection popup while it is down.
+#include "platform/core/Links.h"
 #include <string>
 
 #include "flow/AState.h"
@@ -15,6 +16,21 @@ public:
         levelText;
     Ref<SceneObject> directionSwipe, popUpInternet, timerTimeAttackText, keyUI;
     Ref<SceneObject> addExtraPuckEndPanelOffer, buttonAddExtraPuck;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("gameCanvas", gameCanvas);
+        l.Required("progressionprogressionPanel", progressionprogressionPanel);
+        l.Required("bonusLevelText", bonusLevelText);
+        l.Required("scoreText", scoreText);
+        l.Required("moneyLevel", moneyLevel);
+        l.Required("levelText", levelText);
+        l.Required("directionSwipe", directionSwipe);
+        l.Required("popUpInternet", popUpInternet);
+        l.Required("timerTimeAttackText", timerTimeAttackText);
+        l.Required("keyUI", keyUI);
+        l.Required("addExtraPuckEndPanelOffer", addExtraPuckEndPanelOffer);
+        l.Required("buttonAddExtraPuck", buttonAddExtraPuck);
+    }
 
     void Enter(AState* from) override;
     void Exit(AState* to) override;

@@ -3,6 +3,7 @@
 // the puck stack) with a dead zone per axis and one critically damped step per frame. It holds two
 // pivots: `xAxisObject` (tilt about X, lateral shift) and `yAxisObject` (turn about Y). When the
 // publisher SDK reports ready it takes its configured pose and, unless prevented, holds X at 0.
+#include "platform/core/Links.h"
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -37,6 +38,18 @@ public:
     Ref<SceneObject> cam_RefRot;         // editor: the X pivot's rotation in ordinary levels
     Ref<SceneObject> cam_PosRot_ZooMap;  // editor: the X pivot's pose in zoo levels
     Ref<SceneObject> EndSeq_RefRot;      // editor: the goal of the horizon turn
+
+    void DeclareLinks(LinkList& l) const {
+        l.Optional("objectToFollow", objectToFollow, "follows the stack middle unless a target is given");
+        l.Required("stackMiddleToFollow", stackMiddleToFollow);
+        l.Optional("cam", cam, "the main camera, found at wake");
+        l.Required("xAxisObject", xAxisObject);
+        l.Required("yAxisObject", yAxisObject);
+        l.Required("levelBuilder", levelBuilder);
+        l.Required("cam_RefRot", cam_RefRot);
+        l.Required("cam_PosRot_ZooMap", cam_PosRot_ZooMap);
+        l.Required("EndSeq_RefRot", EndSeq_RefRot);
+    }
     bool lockedX = false;
     float lockedXCamPos = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The holder of the character model: follows the stack's top each frame and puts in the model of
 // the selected skin when the loading cover completes and whenever the skin shop closes.
+#include "platform/core/Links.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -16,6 +17,12 @@ public:
     Ref<SceneObject> objectToFollow;         // editor
     Ref<SceneObject> character;              // the current model
     Ref<SceneObject> charRotationOffset;     // editor: parent and rotation of the model
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("objectToFollow", objectToFollow);
+        l.Required("character", character);
+        l.Required("charRotationOffset", charRotationOffset);
+    }
     SharedObjectList* gameObjectsSkin = nullptr;  // editor: skin model templates by name
     SharedInt* selectionnedSkin = nullptr;        // editor
     SharedFlagList* unlockBoolSkinsVariable = nullptr;  // editor; not read here

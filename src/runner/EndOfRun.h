@@ -3,6 +3,7 @@
 // into coins, the end on an empty stack with the extra-puck offer and the restart along the final
 // line, the delayed victory and defeat that hand over to the game manager, the immediate defeat of
 // the bomb, and the revive on the last stop. The state it reads and writes is the Player's.
+#include "platform/core/Links.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -21,6 +22,10 @@ public:
     static constexpr float kLastHoleSink = 0.25f;
 
     Ref<Player> player;  // the Player on the same object, found when it wakes
+
+    void DeclareLinks(LinkList& l) const {
+        l.Optional("player", player, "the character on the same object, found when it wakes");
+    }
 
     // Raised at each step that decides the run, before it plays out: a perfect end may be
     // followed by its victory.

@@ -1,5 +1,6 @@
 #pragma once
 // The camera's follow target: the character's base raised by a share of the stack height.
+#include "platform/core/Links.h"
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -8,6 +9,8 @@
 class FollowStackMiddle : public Component {
 public:
     Ref<SceneObject> playerBase;  // editor
+
+    void DeclareLinks(LinkList& l) const { l.Required("playerBase", playerBase); }
     float addedHeight = 0;
     float puckHeight = 0;
     glm::vec3 targetPos{0};

@@ -3,6 +3,7 @@
 // the first wall-layer object decides where the slide ends and which reaction follows; a per-frame
 // routine moves the character there, picking up the pucks on the way, then the reached tile reacts.
 // The pucks ride under the character as a stack whose last element is the model's holder.
+#include "platform/core/Links.h"
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -69,6 +70,38 @@ public:
     Ref<BigTreasure> bigTreasure;       // the chest room's, found at the end of a perfect run
     Ref<ObjectPooler> objectPooler;     // ObjectPooler::Instance, at the first frame
     Ref<Rigidbody> rb;                 // own, at the first frame
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("objectToRotateModel", objectToRotateModel);
+        l.Required("charParent", charParent);
+        l.Required("puckStackParent", puckStackParent);
+        l.Required("animatorStack", animatorStack);
+        l.Optional("animatorHero", animatorHero, "set by the character model's holder when a skin is worn");
+        l.Required("puck", puck);
+        l.Required("puckBridge", puckBridge);
+        l.Required("puckDiamond", puckDiamond);
+        l.Required("fireworks", fireworks);
+        l.Required("particle_TileEaten", particle_TileEaten);
+        l.Required("wallToLevelDown", wallToLevelDown);
+        l.Required("puckStopDoor", puckStopDoor);
+        l.Required("confettis", confettis);
+        l.Required("goldEnd", goldEnd);
+        l.Optional("puckStopDoorInstanciated", puckStopDoorInstanciated, "made after a bridge");
+        l.Required("modelPlayerForConfettis", modelPlayerForConfettis);
+        l.Optional("firstPuck", firstPuck, "the start piece's first puck, found when the level is built");
+        l.Optional("firstCoin", firstCoin, "the start piece's first coin, found when the level is built");
+        l.Required("camMover", camMover);
+        l.Required("camLocalZMover", camLocalZMover);
+        l.Required("followStackMiddle_Script", followStackMiddle_Script);
+        l.Required("lastPositionRecorder", lastPositionRecorder);
+        l.Optional("swipeRecorder", swipeRecorder, "its own, taken at the first frame");
+        l.Optional("pathFollower", pathFollower, "added at the first bridge");
+        l.Required("levelBuilder", levelBuilder);
+        l.Required("attackManager", attackManager);
+        l.Optional("bigTreasure", bigTreasure, "the chest room's, found at the end of a perfect run");
+        l.Optional("objectPooler", objectPooler, "the pooler's instance, taken at the first frame");
+        l.Optional("rb", rb, "its own, taken at the first frame");
+    }
 
     // Tuning.
     float puckHeight = 0;

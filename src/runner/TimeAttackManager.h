@@ -3,6 +3,7 @@
 // starts the count on scaled frame time (so a pause halts it). A stop ends it quietly; running out
 // raises OnTimerUp and opens the defeat screen at once. The revives add their seconds and start it
 // again from what was left.
+#include "platform/core/Links.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -19,6 +20,8 @@ public:
     int numberOfTimeAttackLevel = 30;  // shown after the current level and a slash
     float timer = 0;
     Ref<LevelBuilder> levelBuilder;  // its timer_TimeAttack is the start value at wake
+
+    void DeclareLinks(LinkList& l) const { l.Required("levelBuilder", levelBuilder); }
     bool stopTimer = false;
     bool timerIsOver = false;  // the last count ended by running out
     float secondToAdd_Time = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The time-attack entry screen "TimeAttackPopUp": shows the current time-attack level over the
 // number of levels; its button turns the mode on and loads the scene again into a time-attack level.
+#include "platform/core/Links.h"
 #include <string>
 
 #include "flow/AState.h"
@@ -15,6 +16,12 @@ public:
     Ref<SceneObject> popUpCanvas;
     Ref<Text> progressionTALevel;
     Ref<TimeAttackManager> attackManager;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("popUpCanvas", popUpCanvas);
+        l.Required("progressionTALevel", progressionTALevel);
+        l.Required("attackManager", attackManager);
+    }
 
     void Enter(AState* from) override;
     void Exit(AState* to) override;

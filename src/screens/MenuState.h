@@ -3,6 +3,7 @@
 // (normal level, bonus level, time attack), shows the level map or the swipe input with its
 // tutorial, the currency counters and the buttons of the meta features, and opens the zoo map once
 // the loading cover completes in a scene loaded for it.
+#include "platform/core/Links.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -64,6 +65,62 @@ public:
     std::optional<RewardWheel> rewardWheel;
     // The fly-to-counter effect of `rewardUIAnimation`: type, amount, delay in seconds.
     std::function<void(RewardType, int, float)> spawnSomeRewardsUI;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("gameCanvas", gameCanvas);
+        l.Required("levelText", levelText);
+        l.Required("bonusLevelText", bonusLevelText);
+        l.Required("highScoreText", highScoreText);
+        l.Required("timeAttackText", timeAttackText);
+        l.Required("timerTimeAttackText", timerTimeAttackText);
+        l.Required("timerTimeAttackNumbers", timerTimeAttackNumbers);
+        l.Required("sagaMap", sagaMap);
+        l.Required("directionSwipe", directionSwipe);
+        l.Required("tutorialSwipe", tutorialSwipe);
+        l.Required("tutotialSwipeHand", tutotialSwipeHand);
+        l.Required("playButton", playButton);
+        l.Required("settingsButton", settingsButton);
+        l.Required("timeAttackButton", timeAttackButton);
+        l.Required("timeAttackLevelButton", timeAttackLevelButton);
+        l.Required("returnButtonNormalMode", returnButtonNormalMode);
+        l.Required("zooMapButton", zooMapButton);
+        l.Required("puckShopButton", puckShopButton);
+        l.Required("buttonDailyMission", buttonDailyMission);
+        l.Required("pastilleDailyMission", pastilleDailyMission);
+        l.Required("buttonDailyReward", buttonDailyReward);
+        l.Required("buttonAddExtraPuck", buttonAddExtraPuck);
+        l.Required("buttonWheel", buttonWheel);
+        l.Required("noAdsBundleButton", noAdsBundleButton);
+        l.Required("img_buttonNoAdsImage", img_buttonNoAdsImage);
+        l.Required("dailyRewardsPanel", dailyRewardsPanel);
+        l.Required("resourceWallet", resourceWallet);
+        l.Required("crossPromo", crossPromo);
+        l.Required("treasureChestButton", treasureChestButton);
+        l.Required("diamondsText", diamondsText);
+        l.Required("moneyGeneralText", moneyGeneralText);
+        l.Required("keyText", keyText);
+        l.Required("player", player);
+        l.Required("enableLastTouchTimer", enableLastTouchTimer);
+        l.Required("resetAndRestartLastTouchTimer", resetAndRestartLastTouchTimer);
+        l.Required("resetCountdownWhenRestartGame", resetCountdownWhenRestartGame);
+        l.Required("refreshMissionBadge", refreshMissionBadge);
+        l.Required("showOfferShop", showOfferShop);
+        l.Required("treasureTimerRunningOrFinished", treasureTimerRunningOrFinished);
+        l.Required("timeAttackLevel", timeAttackLevel);
+        l.Required("numberOfTimeAttackLevel", numberOfTimeAttackLevel);
+        l.Required("fortuneWheelScreen", fortuneWheelScreen);
+        l.Required("fortuneWheelPanel", fortuneWheelPanel);
+        l.Required("fortuneWheelButtonAds", fortuneWheelButtonAds);
+        l.Required("rewardFortuneWheelPanel", rewardFortuneWheelPanel);
+        l.Required("fortuneWheel", fortuneWheel);
+        l.Required("imageRewardFortuneWheel", imageRewardFortuneWheel);
+        l.Required("TextRewardFortuneWheel", TextRewardFortuneWheel);
+        l.Required("spawnSomeRewardsUI", spawnSomeRewardsUI);
+        l.Optional("panelLoading", panelLoading, "the loading cover is a screen of its own");
+        l.Optional("connectingPanel", connectingPanel, "the store's connecting panel belongs to the purchases");
+        l.Optional("moneyText", moneyText, "the coin counter is moneyGeneralText");
+        l.Optional("directionsSwipe", directionsSwipe, "the wheel hides the swipe area through directionSwipe");
+    }
 
     MenuState();
 

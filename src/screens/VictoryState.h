@@ -6,6 +6,7 @@
 // A perfect animal level runs the animal rescue instead: the cage panel offers to open the locks
 // with keys, by a rewarded video or to leave the animal, then the score and coins are counted and
 // the screen moves on by itself.
+#include "platform/core/Links.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,42 @@ public:
     std::function<void()> disableLastTouchTimer, stopTimeAttackTimer;
     std::function<float()> timeAttackTimeLeft;
     std::function<void()> animalRescueSequence;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("victoryCanvas", victoryCanvas);
+        l.Required("player", player);
+        l.Required("levelManager", levelManager);
+        l.Required("levelBuilder", levelBuilder);
+        l.Required("score", score);
+        l.Required("levelCompletedText", levelCompletedText);
+        l.Required("multiplicatorText", multiplicatorText);
+        l.Required("doubleButton", doubleButton);
+        l.Required("panelMiniGame", panelMiniGame);
+        l.Required("tapToContinue_Default", tapToContinue_Default);
+        l.Required("moneyLevelText", moneyLevelText);
+        l.Required("moneyForBossLevel", moneyForBossLevel);
+        l.Required("buttonChest", buttonChest);
+        l.Required("panelKeysUI", panelKeysUI);
+        l.Required("panelGeneral", panelGeneral);
+        l.Required("canvasCoinAnimation", canvasCoinAnimation);
+        l.Required("animalUI", animalUI);
+        l.Required("animalNameText", animalNameText);
+        l.Required("raritytextPanels", raritytextPanels);
+        l.Required("animalNumberOfLock", animalNumberOfLock);
+        l.Required("unlockAnimalPanel", unlockAnimalPanel);
+        l.Required("buttonOpenLock", buttonOpenLock);
+        l.Required("buttonAdsOpenCage", buttonAdsOpenCage);
+        l.Required("button_LeaveItHere", button_LeaveItHere);
+        l.Required("tapToContinue_AfterAnimal_ToMoneyAnim", tapToContinue_AfterAnimal_ToMoneyAnim);
+        l.Required("tapToContinue_AfterAnimal_AfterMoney", tapToContinue_AfterAnimal_AfterMoney);
+        l.Required("youEarnPanel", youEarnPanel);
+        l.Required("camLocalZMover", camLocalZMover);
+        l.Required("disableLastTouchTimer", disableLastTouchTimer);
+        l.Required("stopTimeAttackTimer", stopTimeAttackTimer);
+        l.Required("timeAttackTimeLeft", timeAttackTimeLeft);
+        l.Required("animalRescueSequence", animalRescueSequence);
+        l.Optional("animalCage", animalCage, "the level's cage, found on entering the victory of an animal level");
+    }
 
     void Start() override;
     void OnEnable() override;

@@ -9,6 +9,7 @@
 #include "flow/AState.h"
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
+#include "platform/core/Links.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -124,6 +125,14 @@ public:
     Ref<GraphicRaycaster> graphicRaycaster;
     Ref<DecorsManager> decorsManager;
     Ref<SceneObject> directionsSwipe;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("decorsShopCanvas", decorsShopCanvas);
+        l.Required("cameraDecorsShop", cameraDecorsShop);
+        l.Required("graphicRaycaster", graphicRaycaster);
+        l.Required("decorsManager", decorsManager);
+        l.Required("directionsSwipe", directionsSwipe);
+    }
 
     void Enter(AState* from) override;
     void Exit(AState* to) override;

@@ -1,6 +1,7 @@
 #pragma once
 // On one purchasable piece of the zoo map (a bridge, a habitat or a piece opened by a rewarded
 // video): its id in the zoo save, its kind and price rules, and its locked and unlocked looks.
+#include "platform/core/Links.h"
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -16,6 +17,11 @@ public:
     float rateDiamonds = 0;  // diamonds per minute of a habitat, written by its producer
     bool freeExtension = false;
     Ref<SceneObject> lockedExtention, unlockedExtention;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("lockedExtention", lockedExtention);
+        l.Required("unlockedExtention", unlockedExtention);
+    }
 
     // Both looks stay hidden until the map restores the piece.
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 // On a habitat piece of the zoo map: the look of each habitat level, the animal copies living in
 // it and its decorations.
+#include "platform/core/Links.h"
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -24,6 +25,16 @@ public:
     Ref<SceneObject> positionSpawnAnimal;
     Template poufAnimalDisappearParticle;
     Ref<HabitatDecorations> habitatDecorations;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("evolutions", evolutions);
+        l.Required("extension", extension);
+        l.Required("player", player);
+        l.Required("positionSpawnAnimal", positionSpawnAnimal);
+        l.Required("poufAnimalDisappearParticle", poufAnimalDisappearParticle);
+        l.Required("habitatDecorations", habitatDecorations);
+        l.Optional("allAnimalInThisHabitat", allAnimalInThisHabitat, "filled as animals move in");
+    }
 
     static inline Event<Animal*> OnShowingUiNew;
     static inline Event<> HideUiNew;

@@ -2,6 +2,7 @@
 // On the zoo map root: restores the bought pieces, habitat levels, animals and decorations from the
 // zoo saves, shows the waiting animals on the central island's boats, and runs the map's start:
 // a freed animal either goes to its habitat or is shown on its boat by a camera shot.
+#include "platform/core/Links.h"
 #include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -28,6 +29,14 @@ public:
     // moves waiting animals into their habitats (argument: whether it comes from the map's start).
     Ref<SceneObject> hintUi;
     std::function<void(bool fromStart)> checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("allMapExtentions", allMapExtentions);
+        l.Required("zooCentralIsland", zooCentralIsland);
+        l.Required("cameraZooMap", cameraZooMap);
+        l.Required("hintUi", hintUi);
+        l.Required("checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland", checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland);
+    }
     // Whether this start found a freed animal; kept for the zoo state, which is entered later.
     bool startedWithNewAnimal = false;
 

@@ -2,6 +2,7 @@
 // The zoo map's shop: the popups opened by the character's triggers (buy a bridge or a habitat,
 // open a piece by a rewarded video, upgrade or decorate a bought habitat, free a waiting animal),
 // their prices, and the pass that moves waiting animals into the habitats of their species.
+#include "platform/core/Links.h"
 #include <cstdint>
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -51,6 +52,39 @@ public:
     int32_t priceCurrentExtension = 0, priceCurrentUpgradeHabitat = 0;
     bool isBuyingSomething = false;
     Ref<ZooMap> zooMap;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("buyExtensionsPopUp", buyExtensionsPopUp);
+        l.Required("buyExtensionUpgradePopupText", buyExtensionUpgradePopupText);
+        l.Required("buyExtensionLevelMinText", buyExtensionLevelMinText);
+        l.Required("priceExtension_text", priceExtension_text);
+        l.Required("buyExtensionButton", buyExtensionButton);
+        l.Required("buyExtensionButtonPanel", buyExtensionButtonPanel);
+        l.Required("buyExtensionButtonPanelLocked", buyExtensionButtonPanelLocked);
+        l.Required("unlockRewardedPopup", unlockRewardedPopup);
+        l.Required("buyExtensionByRVPanel", buyExtensionByRVPanel);
+        l.Required("buyExtensionByRVPanelLocked", buyExtensionByRVPanelLocked);
+        l.Required("buyExtensionByRVLevelMinText", buyExtensionByRVLevelMinText);
+        l.Required("buyHabitatUpgradePopup", buyHabitatUpgradePopup);
+        l.Required("buttonUpgradePopUp", buttonUpgradePopUp);
+        l.Required("button_BG", button_BG);
+        l.Required("button_Upgrade", button_Upgrade);
+        l.Required("button_Upgrade_informations", button_Upgrade_informations);
+        l.Required("rescueMoreAnimals_Text", rescueMoreAnimals_Text);
+        l.Required("buyHabitatUpgradeNameOfAnimals", buyHabitatUpgradeNameOfAnimals);
+        l.Required("buyHabitatUpgradeNumberOfAnimals", buyHabitatUpgradeNumberOfAnimals);
+        l.Required("buyHabitatDiamondsProductionText", buyHabitatDiamondsProductionText);
+        l.Required("priceUpgradeHabitat_text", priceUpgradeHabitat_text);
+        l.Required("buyHabitatUpgradeButton", buyHabitatUpgradeButton);
+        l.Required("freeAnimalCentralIslandPopup", freeAnimalCentralIslandPopup);
+        l.Required("freeAnimalButton", freeAnimalButton);
+        l.Required("textOnPopUp", textOnPopUp);
+        l.Required("poofAnilAppearParticle", poofAnilAppearParticle);
+        l.Required("hintUi", hintUi);
+        l.Required("zooMap", zooMap);
+        l.Optional("currentMapExtension", currentMapExtension, "the piece whose popup is open");
+        l.Optional("currentHabitatExtension", currentHabitatExtension, "the habitat whose popup is open");
+    }
 
     static inline Event<> OnUpgradingHabitat;
     // An animal was moved into the habitat with that id: its producer counts its animals again.

@@ -2,6 +2,7 @@
 // The screen state "ZooMap": the zoo map's canvas and swipe hint, the start of the visit (swipes,
 // analytics timer, network check, new-animal panel), its end by the leave button, and the display
 // of the diamond boost.
+#include "platform/core/Links.h"
 #include <string>
 
 #include "flow/AState.h"
@@ -19,6 +20,17 @@ public:
         newAnimalPanel;
     Ref<Text> diamondBoostText;
     Ref<Player> player;
+
+    void DeclareLinks(LinkList& l) const {
+        l.Required("zooMapCanvas", zooMapCanvas);
+        l.Required("directionSwipe", directionSwipe);
+        l.Required("popUpInternet", popUpInternet);
+        l.Required("crossPromo", crossPromo);
+        l.Required("diamondBoostPanel", diamondBoostPanel);
+        l.Required("newAnimalPanel", newAnimalPanel);
+        l.Required("diamondBoostText", diamondBoostText);
+        l.Required("player", player);
+    }
     std::string timerGAZooMap;
 
     static inline Event<> OnStartZooMap;

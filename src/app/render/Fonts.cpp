@@ -60,6 +60,19 @@ TextTexture Fonts::Render(const TextKey& key) {
     return t;
 }
 
+void Fonts::Measure(const TextKey& key, int& width, int& height) {
+    width = height = 0;
+    if (!font_ || key.text.empty() || key.pixelSize <= 0) return;
+    TTF_SetFontSize(font_, std::clamp(key.pixelSize, 4, 400));
+    const std::string text(key.text);
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(0, key.wrapWidth)))) {
+        width = s->w;
+        height = s->h;
+        SDL_FreeSurface(s);
+    }
+}
+
 int Fonts::MissingGlyphs(const std::string& utf8) const {
     if (!font_) return static_cast<int>(utf8.size());
     int missing = 0;

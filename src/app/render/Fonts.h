@@ -15,6 +15,8 @@ public:
     ~Fonts();
     bool Open(bool chinese, std::string& error);
     TextTexture Render(const TextKey& key);
+    // The pixel size Render gives the text, without drawing it (no OpenGL needed).
+    void Measure(const TextKey& key, int& width, int& height);
     // Characters of a UTF-8 text (spaces and line breaks aside) the open font has no glyph for.
     int MissingGlyphs(const std::string& utf8) const;
     // Width in pixels of the text's widest word (words split at spaces and line breaks) at that
