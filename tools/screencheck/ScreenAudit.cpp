@@ -106,9 +106,17 @@ bool IsItemPicture(const SceneObject* obj, const Image& img) {
     const std::string n = Lower(obj->name);
     if (n.find("background") != std::string::npos || n == "bg" || n.find("glow") != std::string::npos) return false;
     if (obj->GetComponent<Selectable>()) return false;  // a button's face, not a picture
+    (void)img;
     for (const char* k : {"icon", "picture", "preview", "skinimage", "puckimage", "animalimage", "decorimage"})
         if (n.find(k) != std::string::npos) return true;
-    return img.hasSprite();
+    return false;
+}
+
+// A picture drawn from parts (a figure of body, cap and eyes) shows its item through them.
+bool HasDrawnParts(const SceneObject* obj) {
+    for (Transform* child : obj->transform.children())
+        if (child->gameObject()->activeInHierarchy() && child->gameObject()->GetComponentInChildren<Image>()) return true;
+    return false;
 }
 
 std::string Name(const glm::vec4& c) {
@@ -352,17 +360,21 @@ void ScreenAudit::CheckPictures() {
     for (size_t i = 0; i < drawn_.size(); ++i) {
         const Drawn& d = drawn_[i];
         if (!d.image || Hidden(i) || !IsItemPicture(d.obj, *d.image)) continue;
+        if (!d.image->hasSprite() && HasDrawnParts(d.obj)) continue;  // the frame of a drawn figure
         const std::string path = PathOf(d.obj);
-        if (!d.image->hasSprite()) {
+        if (!d.image->hasSprite() && !HasDrawnParts(d.obj)) {
             Report("picture-blank", d.obj, path, "no picture: a plain box of " + Name(d.color));
             continue;
         }
-        // Without art the drawer gives every sprite a generated disc or panel.
-        Report("picture-placeholder", d.obj, path, "sprite \"" + d.image->sprite + "\" is drawn as a plain shape");
+        // A sprite the drawer has no picture for is drawn as a generated disc or panel.
+        const SpriteShape drawn = LookOfSprite(d.image->sprite).shape;
+        if ((drawn == SpriteShape::Flat || drawn == SpriteShape::Disc || drawn == SpriteShape::Panel) &&
+            !HasDrawnParts(d.obj))
+            Report("picture-placeholder", d.obj, path, "sprite \"" + d.image->sprite + "\" is drawn as a plain shape");
         const std::string kind = RewardKind(d.image->sprite);
         if (kind.empty()) continue;
         const glm::vec4 look = d.color;
-        const float shape = LookOfSprite(d.image->sprite).shape == SpriteShape::Disc ? 1.0f : 0.0f;
+        const float shape = static_cast<float>(drawn);
         for (const auto& [other, seen] : kinds) {
             if (other == kind) continue;
             const glm::vec4 o = seen.first;
