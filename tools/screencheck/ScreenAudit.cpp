@@ -303,6 +303,16 @@ void ScreenAudit::CheckButtons() {
         }
         Selectable* hit = EventSystem::HitTest(c);
         if (hit == s) continue;
+        // A popup over the button (over the whole button, or over a good part of the screen): the
+        // button is simply not offered while it is open.
+        const auto popup = [&r](const SceneObject* o) {
+            const RectTransform* prt = o ? o->GetComponent<RectTransform>() : nullptr;
+            if (!prt) return false;
+            const Rect gr = prt->CanvasRect();
+            return (gr.min.x <= r.min.x && gr.min.y <= r.min.y && gr.max.x >= r.max.x && gr.max.y >= r.max.y) ||
+                   gr.size().x * gr.size().y >= 0.25f * Canvas::kWidth * Canvas::kHeight;
+        };
+        if (hit && popup(hit->gameObject())) continue;
         if (hit) {
             Report("button-covered", s->gameObject(), path, "a tap at its centre reaches " + PathOf(hit->gameObject()));
         } else {

@@ -84,7 +84,7 @@ const std::vector<SeedSave>& SeedSaves() {
         {"level16", 16, 0, 0, 0, false, {}, 1},
         {"level30", 30, 0, 0, 0, false, {}, 1},
         {"level37", 37, 25000, 900, 30, false, {}, 2},
-        {"timeattack", 16, 0, 0, 0, false, {"CanvasMenu/TimeAttackButton"}, 1},
+        {"timeattack", 16, 0, 0, 0, false, {"CanvasMenu/TimeAttackLevelButton/TimeAttackButton"}, 1},
         {"bonus", 11, 0, 0, 0, true, {}, 1},
     };
     return saves;
