@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
@@ -32,10 +33,12 @@ void TimerLastTouch::Awake() {
 void TimerLastTouch::OnEnable() {
     Services::sdk().AddReadyListener([this] { SetIsNoAds(); }, this);
     Player::OnSwipeForTimer.Add([this] { TimeSwipeClick(); }, this);
+    Application::OnFocus.Add([this](bool focus) { OnApplicationFocus(focus); }, this);
 }
 
 void TimerLastTouch::OnDisable() {
     Player::OnSwipeForTimer.RemoveOwner(this);
+    Application::OnFocus.RemoveOwner(this);
 }
 
 void TimerLastTouch::Update() {

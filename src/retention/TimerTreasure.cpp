@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/Data.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -43,6 +44,17 @@ void TimerTreasure::Awake() {
     sToWaitCase1 *= 1000;
     sToWaitCase2 *= 1000;
     sToWaitCase3 *= 1000;
+}
+
+void TimerTreasure::OnEnable() {
+    if (instance.get() != this) return;  // a second chest timer, on its way out
+    Application::OnFocus.Add([this](bool focus) { OnApplicationFocus(focus); }, this);
+    Application::OnPause.Add([this](bool paused) { OnApplicationPause(paused); }, this);
+}
+
+void TimerTreasure::OnDisable() {
+    Application::OnFocus.RemoveOwner(this);
+    Application::OnPause.RemoveOwner(this);
 }
 
 double TimerTreasure::SecondsLeft(float ms, uint64_t start, int64_t now) {

@@ -35,6 +35,8 @@ public:
     static inline Event<> OnShowTreasure;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void SetTimerTreasure(int timerTime);

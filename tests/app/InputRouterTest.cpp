@@ -6,8 +6,12 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "app/overlay/ServiceOverlay.h"
 #include "app/window/InputRouter.h"
+#include "platform/core/Application.h"
 #include "harness/AppRun.h"
 #include "harness/ServiceDriver.h"
 #include "platform/input/Input.h"
@@ -103,3 +107,19 @@ TEST_F(Router, AnOverlayTakesThePointer) {
     EXPECT_FALSE(Input::GetMouseButtonUp());
 }
 #endif
+
+// The window's focus and minimise events become the app's focus and pause, each change raised once.
+TEST_F(Router, WindowEventsBecomeTheAppsFocusAndPause) {
+    std::vector<std::string> heard;
+    Application::OnFocus.Add([&](bool on) { heard.push_back(on ? "focus" : "no focus"); });
+    Application::OnPause.Add([&](bool on) { heard.push_back(on ? "paused" : "resumed"); });
+    for (Uint8 ev : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
+                     SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_GAINED,
+                     SDL_WINDOWEVENT_MOVED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = ev;
+        router.Handle(e);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"no focus", "paused", "resumed", "focus"}));
+}

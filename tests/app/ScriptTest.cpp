@@ -4,7 +4,15 @@
 
 #include "app/script/Script.h"
 #include "harness/AppRun.h"
+#include "ads/TimerLastTouch.h"
+#include "content/Content.h"
+#include "flow/PlayerData.h"
 #include "harness/ServiceDriver.h"
+#include "platform/core/Application.h"
+#include "platform/save/SaveFile.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Settings.h"
+#include "retention/TimerTreasure.h"
 #include "platform/input/Input.h"
 #include "platform/services/ServiceSim.h"
 #include "platform/ui/Button.h"
@@ -25,10 +33,14 @@ TEST(ScriptParse, GoodLines) {
                                    "3.25 purchase cancel\n"
                                    "4 restore fail\n"
                                    "4 sdk ready\n"
-                                   "9 wait",
+                                   "9 wait\n"
+                                   "9 focus lost\n"
+                                   "9 pause on\n"
+                                   "9 pause off\n"
+                                   "9 focus gained",
                                    err);
     ASSERT_TRUE(steps) << err.text();
-    ASSERT_EQ(steps->size(), 9u);
+    ASSERT_EQ(steps->size(), 13u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, ScriptStep::Kind::Swipe);
     EXPECT_EQ(s[0].direction, SwipeDirection::Left);
@@ -46,6 +58,11 @@ TEST(ScriptParse, GoodLines) {
     EXPECT_EQ(s[7].kind, ScriptStep::Kind::SdkReady);
     EXPECT_EQ(s[8].kind, ScriptStep::Kind::Wait);
     EXPECT_EQ(s[8].line, 11);
+    EXPECT_EQ(s[9].kind, ScriptStep::Kind::FocusLost);
+    EXPECT_EQ(s[10].kind, ScriptStep::Kind::PauseOn);
+    EXPECT_EQ(s[11].kind, ScriptStep::Kind::PauseOff);
+    EXPECT_EQ(s[12].kind, ScriptStep::Kind::FocusGained);
+    EXPECT_EQ(s[12].line, 15);
 }
 
 TEST(ScriptParse, BadLinesNameTheirLine) {
@@ -68,6 +85,9 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"1 ad open", 1, "not an answer of ad"},
         {"1 purchase", 1, "not an answer of purchase"},
         {"1 wait a bit", 1, "unexpected"},
+        {"0 wait\n1 focus away", 2, "not an answer of focus"},
+        {"0 wait\n1 pause", 2, "not an answer of pause"},
+        {"0 wait\n1 pause on now", 2, "unexpected 'now'"},
         {"1 jump", 1, "unknown step"},
         {"# fine\n2 wait\n1 wait", 3, "goes back"},
     };
@@ -166,4 +186,41 @@ TEST_F(ScriptRun, AnswersFailWhenNothingWaits) {
     ASSERT_TRUE(again.RunDue(0, err)) << err.text();
     RunFrames(1);
     EXPECT_TRUE(closed);
+}
+
+// Away from the game: the idle timer stops while the window has lost the focus (time away is no idle
+// time) and starts a new period on its return; minimising stores the chest's countdown start, and the
+// return reads it back, a stamp from the future restarting the countdown from now.
+TEST_F(ScriptRun, FocusAndPauseStepsReachTheTimersOfTheGameScene) {
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(PlayerData::NewFile()));
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+    TimerLastTouch& idle = *TimerLastTouch::instance;
+    TimerTreasure& chest = *TimerTreasure::instance;
+    idle.ResetAndRestartLastTouchTimer();
+    ASSERT_TRUE(idle.timerTouchIsOn);
+
+    Settings::SetString(TimerTreasure::kLastTreasureTime, "stale");
+    ScriptRunner r(Parse("0 focus lost\n0 pause on\n1 pause off\n2 focus gained"), recordTaps());
+    ScriptError err;
+    ASSERT_TRUE(r.RunDue(0, err)) << err.text();
+    EXPECT_FALSE(Application::hasFocus());
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_FALSE(idle.timerTouchIsOn);
+    EXPECT_EQ(Settings::GetString(TimerTreasure::kLastTreasureTime), std::to_string(chest.lastSwipeClick));
+
+    Clock::Advance(3600);
+    RunFrames(2);
+    ASSERT_TRUE(r.RunDue(1, err)) << err.text();
+    EXPECT_FALSE(r.finished());
+    const uint64_t future = static_cast<uint64_t>(Clock::NowTicks()) + 36'000'000'000ull;
+    Settings::SetString(TimerTreasure::kLastTreasureTime, std::to_string(future));
+    ASSERT_TRUE(r.RunDue(2, err)) << err.text();
+    EXPECT_TRUE(r.finished());
+    EXPECT_TRUE(Application::hasFocus());
+    EXPECT_FALSE(Application::isPaused());
+    EXPECT_TRUE(idle.timerTouchIsOn);
+    EXPECT_EQ(idle.lastSwipeClick, static_cast<uint64_t>(Clock::NowTicks()));
+    EXPECT_EQ(chest.lastSwipeClick, static_cast<uint64_t>(Clock::NowTicks()));
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Application.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/ServiceSim.h"
@@ -76,6 +77,10 @@ constexpr Answer kAnswers[] = {
     {"restore", "success", ScriptStep::Kind::RestoreSuccess},
     {"restore", "fail", ScriptStep::Kind::RestoreFail},
     {"sdk", "ready", ScriptStep::Kind::SdkReady},
+    {"focus", "lost", ScriptStep::Kind::FocusLost},
+    {"focus", "gained", ScriptStep::Kind::FocusGained},
+    {"pause", "on", ScriptStep::Kind::PauseOn},
+    {"pause", "off", ScriptStep::Kind::PauseOff},
 };
 
 // Parses one step line; an empty string means it is good.
@@ -236,6 +241,14 @@ bool ScriptRunner::Run(const ScriptStep& s, ScriptError& error) {
             return answers::Restore(s.kind == ScriptStep::Kind::RestoreSuccess) ||
                    fail("no restore is waiting");
         case ScriptStep::Kind::SdkReady: Services::sim().sdk.BecomeReadyNow(); return true;
+        case ScriptStep::Kind::FocusLost:
+        case ScriptStep::Kind::FocusGained:
+            Application::SetFocus(s.kind == ScriptStep::Kind::FocusGained);
+            return true;
+        case ScriptStep::Kind::PauseOn:
+        case ScriptStep::Kind::PauseOff:
+            Application::SetPause(s.kind == ScriptStep::Kind::PauseOn);
+            return true;
         case ScriptStep::Kind::Wait: return true;
     }
     return true;

@@ -11,6 +11,8 @@
 //   3.0 purchase confirm | cancel    answer the purchase waiting
 //   3.0 restore success | fail       answer the restore waiting
 //   3.0 sdk ready                    the publisher SDK becomes ready now
+//   3.0 focus lost | gained          the window loses or regains the focus
+//   3.0 pause on | off               the window is minimised or restored
 //   4.0 wait                         nothing; the run goes on until this time
 //
 // Times never go back. The run ends at the frame after the last step.
@@ -26,7 +28,8 @@
 
 struct ScriptStep {
     enum class Kind { Swipe, TapPath, TapPoint, Key, AdClose, AdReward, PurchaseConfirm, PurchaseCancel,
-                      RestoreSuccess, RestoreFail, SdkReady, Wait };
+                      RestoreSuccess, RestoreFail, SdkReady, FocusLost, FocusGained, PauseOn, PauseOff,
+                      Wait };
     double time = 0;
     int line = 0;
     Kind kind = Kind::Wait;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "app/overlay/ServiceOverlay.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
@@ -77,6 +78,18 @@ void InputRouter::Handle(const SDL_Event& e) {
             Input::FeedKey(k, e.type == SDL_KEYDOWN);
             return;
         }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocus(true); return;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: Application::SetPause(true); return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: Application::SetPause(false); return;
+                default: return;
+            }
+        case SDL_APP_WILLENTERBACKGROUND: Application::SetPause(true); return;
+        case SDL_APP_DIDENTERFOREGROUND: Application::SetPause(false); return;
         default: return;
     }
 }

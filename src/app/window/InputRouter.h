@@ -3,6 +3,7 @@
 // units (so drags become swipes and taps go through the UI's hit test), arrow keys and R become keys,
 // debug keys exist in debug builds only. While a service overlay is up it takes the pointer. A press
 // on a slider drags its value; a press in a scroll view drags its position.
+// The window losing or regaining the focus, minimised or restored, becomes the app's focus and pause.
 #include <glm/glm.hpp>
 
 #include "app/render/UiLayout.h"
