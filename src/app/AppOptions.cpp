@@ -19,7 +19,11 @@ const char* AppUsage() {
            "  --fps N             the window's frames a second (default: the display's with vsync, else 60;\n"
            "                      0: as fast as it can)\n"
            "  --stats             print frames a second, CPU time a frame and memory every few seconds\n"
-           "  --autoplay N        with --headless: play N levels with the level checker's swipes\n"
+           "  --autoplay N        with --headless: play N levels with the level checker's swipes, answering\n"
+           "                      every screen of the road as a player who declines offers (in a\n"
+           "                      temporary copy of the data directory)\n"
+           "  --accept-offers     with --autoplay: watch each offered video once and take its reward\n"
+           "  --decline-offer P   with --accept-offers: decline the offer whose control is at path P\n"
            "  --quality Q         high (shadows, multisampling; the default), medium (shadows) or low\n"
            "  --soak SECONDS      play that many game seconds with random input, stopping at the first fault\n";
 }

@@ -3,28 +3,38 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "content/LevelSearch.h"
+#include "app/AutoplayRoad.h"
+#include "app/AutoplaySearch.h"
+#include "flow/Data.h"
 #include "flow/GameStateController.h"
+#include "flow/PlayerData.h"
 #include "flow/StateNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Selectable.h"
+#include "platform/save/SaveFile.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TapCheck.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 
 namespace autoplay {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWaitFrames = 60 * 60;  // a minute of game time for any one step
 constexpr int kStillFrames = 3;
 constexpr uint64_t kMaxAutoplay = 100000;  // levels one --autoplay run may play
+constexpr const char* kPlayButton = "CanvasMenu/PlayButton";
 
 bool RunUntil(const std::function<bool()>& done, int maxFrames = kWaitFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -32,18 +42,6 @@ bool RunUntil(const std::function<bool()>& done, int maxFrames = kWaitFrames) {
         World::Get().Frame(kFrame);
     }
     return done();
-}
-
-// The button at a path, when a touch on it would be delivered.
-Selectable* Clickable(const char* path) {
-    SceneObject* o = World::Get().Find(path);
-    Selectable* s = o ? o->GetComponent<Selectable>() : nullptr;
-    return s && !s->BlockReason() ? s : nullptr;
-}
-
-bool Click(const char* path) {
-    if (!RunUntil([path] { return Clickable(path) != nullptr; })) return false;
-    return Clickable(path)->Press();
 }
 
 std::string TopState() {
@@ -57,22 +55,25 @@ bool Ended() {
     return s == StateNames::Victory || s == StateNames::Defeat;
 }
 
+// The play button as a finger would find it: shown and not covered.
+std::optional<glm::vec2> PlayButton() {
+    SceneObject* o = World::Get().Find(kPlayButton);
+    if (!o) return std::nullopt;
+    const TapAim aim = AimAt(*o);
+    if (!aim.problem.empty()) return std::nullopt;
+    return aim.point;
+}
+
 // The level the builder of this scene made, as the checker builds it.
-std::optional<LevelSpec> BuiltLevel() {
-    bool complete = false;
-    const int id = LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
-    const bool ok = RunUntil([&complete] { return complete; });
-    LevelBuilder::OnLevelBuilderComplete.Remove(id);
-    LevelBuilder* b = FindObjectOfType<LevelBuilder>();
-    if (!ok || !b) return std::nullopt;
+LevelSpec BuiltLevel(const LevelBuilder& b) {
     LevelSpec s;
-    switch (b->lvType) {
+    switch (b.lvType) {
         case LevelBuilder::LevelType::TA: s.kind = LevelKind::TimeAttack; break;
         case LevelBuilder::LevelType::Bonus: s.kind = LevelKind::Bonus; break;
         case LevelBuilder::LevelType::Hard: s.kind = LevelKind::Hard; break;
-        default: s.kind = b->isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
+        default: s.kind = b.isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
     }
-    s.number = s.kind == LevelKind::TimeAttack ? b->currentTimeAttack : b->currentLevel;
+    s.number = s.kind == LevelKind::TimeAttack ? b.currentTimeAttack : b.currentLevel;
     return s;
 }
 
@@ -91,10 +92,6 @@ void Swipe(Direction d) {
         case Direction::East: dir = {1, 0}; break;
         case Direction::Zero: break;
     }
-    if (Player* p = FindObjectOfType<Player>()) {
-        const glm::vec3 at = p->transform().position();
-        Log::Info("AUTOPLAY swipe ", LevelSearch::Text({d}), " from (", at.x, ", ", at.y, ", ", at.z, ") state ", TopState());
-    }
     const glm::vec2 from(540, 960);
     Input::FeedPointer(from, true);
     Input::FeedPointer(from + dir * 300.0f, true);
@@ -109,103 +106,198 @@ void Swipe(Direction d) {
     });
 }
 
-// Plays the level of the scene now loaded; the text says what happened.
-bool PlayOne(const LevelSpec& spec, const std::vector<Direction>& swipes, std::string& what) {
-    if (!Click("CanvasMenu/PlayButton")) {
-        what = "the play button never became clickable";
-        return false;
-    }
-    for (Direction d : swipes) {
-        if (Ended()) break;
-        Swipe(d);
-    }
-    // Short of pucks at the end the game offers more for a video: the autoplay says no thanks.
-    constexpr const char* kNoThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
-    RunUntil([kNoThanks] { return TopState() == StateNames::Victory || Clickable(kNoThanks); });
-    if (Selectable* no = Clickable(kNoThanks)) no->Press();
-    if (!RunUntil([] { return TopState() == StateNames::Victory; })) {
-        what = "no victory (state " + TopState() + ")";
-        return false;
-    }
-    const int loads = World::Get().sceneLoadCount();
-    if (!Click("CanvasVictory/PanelGeneral/TapToContinue")) {
-        what = "the victory screen's tap never became clickable";
-        return false;
-    }
-    // After levels ending in 0 or 5 the game offers a bonus level, after 1, 3 or 9 a new skin: the
-    // autoplay says no thanks.
-    static constexpr const char* kDeclines[] = {"CanvasNewBonusLevel/OfferWindow/NoThanksButton",
-                                                "CanvasNewSkinOffer/OfferWindow/NoThanksButton"};
-    auto decline = [] {
-        for (const char* path : kDeclines)
-            if (Selectable* no = Clickable(path)) return no;
-        return static_cast<Selectable*>(nullptr);
-    };
-    RunUntil([loads, &decline] { return World::Get().sceneLoadCount() != loads || decline(); });
-    if (Selectable* no = decline()) no->Press();
-    if (!RunUntil([loads] { return World::Get().sceneLoadCount() != loads; })) {
-        what = "no reload after the victory";
-        return false;
-    }
-    what = LevelSim::KindName(spec.kind) + std::string(" won with ") + LevelSearch::Text(swipes);
-    return true;
+std::string Joined(const std::vector<std::string>& items) {
+    std::string s;
+    for (const std::string& item : items) s += (s.empty() ? "" : ", ") + item;
+    return s;
 }
 
-int Run(int levels, const AppOptions& options, const BootFn& boot) {
-    const auto start = std::chrono::steady_clock::now();
-    LevelSearch search;
-    search.maxSeconds = 1e9;  // bounded by states: the same levels are won however busy the machine is
-    int won = 0;
-    boot(options);
-    for (int i = 0; i < levels; ++i) {
-        const std::optional<LevelSpec> spec = BuiltLevel();
-        if (!spec) {
-            std::printf("level ?: no level was built\n");
-            break;
-        }
-        // The search plays the level in fresh app runs of its own; the game then boots again on
-        // its data directory, where the saves keep the progress.
-        const LevelCheck check = search.Check(*spec);
-        World::Get().Reset();
-        boot(options);
-        if (!BuiltLevel()) {
-            std::printf("level %d: not built again\n", spec->number);
-            break;
-        }
-        std::string what;
-        const bool ok = check.finishable && PlayOne(*spec, check.shortest, what);
-        if (!check.finishable) what = "the checker found no way to finish it";
-        std::printf("level %d: %s %s\n", spec->number, ok ? "WON" : "LOST", what.c_str());
-        std::fflush(stdout);
-        if (!ok) break;
-        ++won;
+// A fresh temporary directory holding a copy of `from` (its files and folders; links are left out,
+// so nothing the copy holds points back outside it).
+std::optional<std::string> PrivateDataDir(const std::string& from, std::string& error) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "slidestack-autoplay-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+        error = "no temporary data directory could be made";
+        return std::nullopt;
     }
+    if (from.empty() || !fs::is_directory(from, ec)) return pattern;
+    const fs::path root(from);
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path to = fs::path(pattern) / fs::relative(it->path(), root, ec);
+        if (it->is_symlink(ec)) {
+            it.disable_recursion_pending();
+        } else if (it->is_directory(ec)) {
+            fs::create_directories(to, ec);
+        } else if (it->is_regular_file(ec)) {
+            fs::copy_file(it->path(), to, ec);
+        }
+        if (ec) break;
+    }
+    if (ec) {
+        error = "the data directory '" + from + "' could not be copied: " + ec.message();
+        fs::remove_all(pattern, ec);
+        return std::nullopt;
+    }
+    return pattern;
+}
+
+struct Plan {
+    int levels = 0;
+    bool acceptOffers = false;
+    std::vector<std::string> declined;  // --decline-offer PATH
+};
+
+int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    const auto dir = PrivateDataDir(options.dataDir, error);
+    if (!dir) {
+        std::fprintf(stderr, "slidestack: %s\n", error.c_str());
+        return 1;
+    }
+    options.dataDir = *dir;
+    boot(options);
+    int builds = 0;
+    LevelBuilder::OnLevelBuilderComplete.Add([&builds] { ++builds; });
+
+    Road road(plan.acceptOffers, plan.declined);
+    std::map<std::pair<LevelKind, int>, Found> searched;
+    int won = 0, bonusWon = 0, seen = 0;
+    bool rescueSeen = false;
+    double searchSeconds = 0;
+    std::string failure;
+    while (won < plan.levels && failure.empty()) {
+        LevelBuilder* builder = nullptr;
+        if (!RunUntil([&] { return builds > seen && (builder = FindObjectOfType<LevelBuilder>()); })) {
+            failure = "level ?: no level was built";
+            break;
+        }
+        seen = builds;
+        road.NewScene();
+        std::string why;
+        const int sceneLoads = World::Get().sceneLoadCount();
+        auto reloaded = [sceneLoads] { return World::Get().sceneLoadCount() != sceneLoads; };
+        if (builder->lvType == LevelBuilder::LevelType::Zoo) {
+            // The scene opened on the zoo map after an animal was freed: its way home loads the home screen.
+            if (!road.AnswerUntil(reloaded, why)) {
+                failure = "zoo map: the way home never came: " + why;
+                break;
+            }
+            std::printf("zoo map | %s\n", Joined(road.TakeTapLog()).c_str());
+            continue;
+        }
+        const LevelSpec spec = BuiltLevel(*builder);
+        const std::string name =
+            (spec.kind == LevelKind::Bonus ? "bonus level " : "level ") + std::to_string(spec.number);
+        // The home screen, or a popup over it.
+        if (!road.AnswerUntil([&] { return PlayButton() || TopState() == StateNames::Game || reloaded(); }, why)) {
+            failure = name + ": the play button never came: " + why;
+            break;
+        }
+        if (reloaded()) continue;
+        auto found = searched.find({spec.kind, spec.number});
+        if (found == searched.end()) {
+            // On animal levels the player plays for a perfect end, which opens the cage's rescue and
+            // then the zoo map, until one rescue was seen (the search for it is the costly one).
+            const auto searchStart = std::chrono::steady_clock::now();
+            const auto result = SearchApart(spec, spec.kind == LevelKind::Animal && !rescueSeen, error);
+            searchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count();
+            if (!result) {
+                failure = name + ": " + error;
+                break;
+            }
+            found = searched.emplace(std::make_pair(spec.kind, spec.number), *result).first;
+        }
+        if (!found->second.finishable) {
+            failure = name + ": LOST the checker found no way to finish it";
+            break;
+        }
+        if (const auto play = PlayButton()) {
+            Input::FeedPointer(*play, true);
+            Input::FeedPointer(*play, false);
+            // The tap clears the home screen and opens the swipes; the first swipe starts the run.
+            World::Get().Frame(kFrame);
+            SceneObject* pressed = EventSystem::currentSelectedObject();
+            if (!pressed || pressed != World::Get().Find(kPlayButton)) {
+                failure = name + ": the play button's tap was not taken";
+                break;
+            }
+        }
+        for (Direction d : found->second.swipes) {
+            if (Ended()) break;
+            Swipe(d);
+        }
+        const int loads = World::Get().sceneLoadCount();
+        const bool ended = road.AnswerUntil(
+            [loads] { return World::Get().sceneLoadCount() != loads || TopState() == StateNames::Defeat; }, why);
+        const std::string road_ = Joined(road.TakeTapLog());
+        if (!ended || TopState() == StateNames::Defeat) {
+            failure = name + ": LOST " + (ended ? "the run ended in a defeat" : why) + " (after " + road_ + ")";
+            break;
+        }
+        std::printf("%s: WON %s%s with %s | %s\n", name.c_str(), LevelSim::KindName(spec.kind),
+                    found->second.perfect ? " (perfect)" : "", LevelSearch::Text(found->second.swipes).c_str(),
+                    road_.c_str());
+        std::fflush(stdout);
+        (spec.kind == LevelKind::Bonus ? bonusWon : won)++;
+        if (spec.kind == LevelKind::Animal && found->second.perfect) rescueSeen = true;
+    }
+    if (!failure.empty()) std::printf("%s\n", failure.c_str());
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d of %d levels won, %.1f s\n", won, levels, s);
+    std::printf("%d of %d levels won, %d bonus levels, %d videos watched, %.1f s (%.1f s of it searching)\n", won,
+                plan.levels, bonusWon, road.videosWatched(), s, searchSeconds);
+    PlayerData saved;
+    if (SaveFile<PlayerData>(Data::savedFileName.value).TryRead(saved, &error)) {
+        std::printf("player save: level %d, coins %d, high score %d\n", saved.bestLevelEver, saved.money,
+                    saved.highScore);
+    } else {
+        std::printf("player save: %s\n", error.c_str());
+    }
     World::Get().Reset();
-    return won == levels ? 0 : 1;
+    std::error_code ec;
+    fs::remove_all(*dir, ec);
+    return won == plan.levels ? 0 : 1;
 }
 
 }  // namespace
 
 std::optional<int> Main(int argc, char** argv, const BootFn& boot) {
     std::vector<char*> rest{argv[0]};
-    int levels = -1;
+    Plan plan;
+    bool asked = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--autoplay") {
+        const std::string arg = argv[i];
+        if (arg == "--autoplay") {
+            asked = true;
             std::string error;
             uint64_t n = 0;
             if (!text::OptionNumber("--autoplay", i + 1 < argc ? argv[i + 1] : "", 1, kMaxAutoplay, n, error)) {
                 std::fprintf(stderr, "slidestack: %s\n", error.c_str());
                 return 2;
             }
-            levels = static_cast<int>(n);
+            plan.levels = static_cast<int>(n);
             ++i;
+        } else if (arg == "--accept-offers") {
+            plan.acceptOffers = true;
+        } else if (arg == "--decline-offer") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "slidestack: --decline-offer needs the path of an offer's control\n");
+                return 2;
+            }
+            plan.declined.emplace_back(argv[++i]);
         } else {
             rest.push_back(argv[i]);
         }
     }
-    if (levels < 0) return std::nullopt;
+    if (!asked) {
+        if (plan.acceptOffers || !plan.declined.empty()) {
+            std::fprintf(stderr, "slidestack: --accept-offers and --decline-offer go with --autoplay N\n");
+            return 2;
+        }
+        return std::nullopt;
+    }
     std::string error;
     auto options = ParseAppOptions(static_cast<int>(rest.size()), rest.data(), error);
     if (!options) {
@@ -213,7 +305,7 @@ std::optional<int> Main(int argc, char** argv, const BootFn& boot) {
         return 2;
     }
     Log::SetConsoleLevel(std::getenv("AUTOPLAY_LOG") ? LogLevel::Info : LogLevel::Error);
-    return Run(levels, *options, boot);
+    return Run(plan, *options, boot);
 }
 
 }  // namespace autoplay
