@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +74,19 @@ LevelSpec BuiltLevel(const LevelBuilder& b) {
     }
     s.number = s.kind == LevelKind::TimeAttack ? b.currentTimeAttack : b.currentLevel;
     return s;
+}
+
+// The level the road most likely builds after `played`, by the builder's rules: a wrong guess only
+// costs a search that is not used. A bonus level is followed by the level it was offered before.
+LevelSpec NextLevelGuess(const LevelSpec& played, const LevelBuilder& b) {
+    LevelSpec next;
+    next.number = played.kind == LevelKind::Bonus ? played.number : played.number + 1;
+    if (next.number >= 6 && next.number % 5 == 0 && b.useHardPatterns && !b.testNewPatterns) {
+        next.kind = LevelKind::Hard;
+    } else if (next.number >= b.showAnimalsFromLevel && next.number % 2 == 0) {
+        next.kind = LevelKind::Animal;
+    }
+    return next;
 }
 
 // A swipe the way the touch screen gives it, then frames until the character is still again.
@@ -163,10 +175,10 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
     LevelBuilder::OnLevelBuilderComplete.Add([&builds] { ++builds; });
 
     Road road(plan.acceptOffers, plan.declined);
-    std::map<std::pair<LevelKind, int>, Found> searched;
+    Searches searches;
     int won = 0, bonusWon = 0, seen = 0;
     bool rescueSeen = false;
-    double searchSeconds = 0;
+    double searchWait = 0;  // seconds the game waited for searches
     std::string failure;
     while (won < plan.levels && failure.empty()) {
         LevelBuilder* builder = nullptr;
@@ -189,6 +201,11 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
             continue;
         }
         const LevelSpec spec = BuiltLevel(*builder);
+        // On animal levels the player plays for a perfect end, which opens the cage's rescue and then
+        // the zoo map, until one rescue was seen (the search for it is the costly one). The search
+        // runs beside the home screen's frames.
+        const bool seekPerfect = spec.kind == LevelKind::Animal && !rescueSeen;
+        searches.Start(spec, seekPerfect);
         const std::string name =
             (spec.kind == LevelKind::Bonus ? "bonus level " : "level ") + std::to_string(spec.number);
         // The home screen, or a popup over it.
@@ -197,35 +214,32 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
             break;
         }
         if (reloaded()) continue;
-        auto found = searched.find({spec.kind, spec.number});
-        if (found == searched.end()) {
-            // On animal levels the player plays for a perfect end, which opens the cage's rescue and
-            // then the zoo map, until one rescue was seen (the search for it is the costly one).
-            const auto searchStart = std::chrono::steady_clock::now();
-            const auto result = SearchApart(spec, spec.kind == LevelKind::Animal && !rescueSeen, error);
-            searchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStart).count();
-            if (!result) {
-                failure = name + ": " + error;
-                break;
-            }
-            found = searched.emplace(std::make_pair(spec.kind, spec.number), *result).first;
+        const auto waitStart = std::chrono::steady_clock::now();
+        const auto found = searches.Get(spec, seekPerfect, error);
+        searchWait += std::chrono::duration<double>(std::chrono::steady_clock::now() - waitStart).count();
+        if (!found) {
+            failure = name + ": " + error;
+            break;
         }
-        if (!found->second.finishable) {
+        // The next level's search runs beside this level's play and road.
+        const LevelSpec next = NextLevelGuess(spec, *builder);
+        searches.Start(next, next.kind == LevelKind::Animal && !rescueSeen);
+        if (!found->finishable) {
             failure = name + ": LOST the checker found no way to finish it";
             break;
         }
         if (const auto play = PlayButton()) {
+            SceneObject* button = World::Get().Find(kPlayButton);
             Input::FeedPointer(*play, true);
             Input::FeedPointer(*play, false);
             // The tap clears the home screen and opens the swipes; the first swipe starts the run.
             World::Get().Frame(kFrame);
-            SceneObject* pressed = EventSystem::currentSelectedObject();
-            if (!pressed || pressed != World::Get().Find(kPlayButton)) {
+            if (EventSystem::currentSelectedObject() != button) {
                 failure = name + ": the play button's tap was not taken";
                 break;
             }
         }
-        for (Direction d : found->second.swipes) {
+        for (Direction d : found->swipes) {
             if (Ended()) break;
             Swipe(d);
         }
@@ -238,16 +252,16 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
             break;
         }
         std::printf("%s: WON %s%s with %s | %s\n", name.c_str(), LevelSim::KindName(spec.kind),
-                    found->second.perfect ? " (perfect)" : "", LevelSearch::Text(found->second.swipes).c_str(),
+                    found->perfect ? " (perfect)" : "", LevelSearch::Text(found->swipes).c_str(),
                     road_.c_str());
         std::fflush(stdout);
         (spec.kind == LevelKind::Bonus ? bonusWon : won)++;
-        if (spec.kind == LevelKind::Animal && found->second.perfect) rescueSeen = true;
+        if (spec.kind == LevelKind::Animal && found->perfect) rescueSeen = true;
     }
     if (!failure.empty()) std::printf("%s\n", failure.c_str());
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d of %d levels won, %d bonus levels, %d videos watched, %.1f s (%.1f s of it searching)\n", won,
-                plan.levels, bonusWon, road.videosWatched(), s, searchSeconds);
+    std::printf("%d of %d levels won, %d bonus levels, %d videos watched, %.1f s (%.1f s of it waiting for searches)\n",
+                won, plan.levels, bonusWon, road.videosWatched(), s, searchWait);
     PlayerData saved;
     if (SaveFile<PlayerData>(Data::savedFileName.value).TryRead(saved, &error)) {
         std::printf("player save: level %d, coins %d, high score %d\n", saved.bestLevelEver, saved.money,

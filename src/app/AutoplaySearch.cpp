@@ -1,58 +1,91 @@
 #include "app/AutoplaySearch.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace autoplay {
+namespace {
 
-std::optional<Found> SearchApart(const LevelSpec& spec, bool seekPerfect, std::string& error) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        error = "no pipe for the search";
-        return std::nullopt;
+// The child: one line, "<finishable><perfect> NNEW...", then out without running the parent's exit work.
+[[noreturn]] void SearchInChild(const LevelSpec& spec, bool seekPerfect, int fd) {
+    LevelSearch search;
+    search.seekPerfect = seekPerfect;
+    search.maxSeconds = 1e9;  // bounded by states: the same levels are won however busy the machine is
+    const LevelCheck check = search.Check(spec);
+    const bool perfect = check.perfect && !check.perfectPath.empty();
+    const std::string line = std::string(check.finishable ? "1" : "0") + (perfect ? "1 " : "0 ") +
+                             LevelSearch::Text(perfect ? check.perfectPath : check.shortest) + "\n";
+    size_t sent = 0;
+    while (sent < line.size()) {
+        const ssize_t n = write(fd, line.data() + sent, line.size() - sent);
+        if (n <= 0) _exit(1);
+        sent += static_cast<size_t>(n);
     }
+    _exit(0);
+}
+
+void Wait(int pid, int& status) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+Searches::~Searches() {
+    for (auto& [key, child] : running_) {
+        kill(child.pid, SIGKILL);
+        close(child.fd);
+        int status = 0;
+        Wait(child.pid, status);
+    }
+}
+
+void Searches::Start(const LevelSpec& spec, bool seekPerfect) {
+    const Key key{spec.kind, spec.number, seekPerfect};
+    if (done_.count(key) || running_.count(key)) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;  // Get reports it when the answer is needed
     const pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
+        return;
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        SearchInChild(spec, seekPerfect, fds[1]);
+    }
+    close(fds[1]);
+    running_[key] = {pid, fds[0]};
+}
+
+std::optional<Found> Searches::Get(const LevelSpec& spec, bool seekPerfect, std::string& error) {
+    const Key key{spec.kind, spec.number, seekPerfect};
+    if (auto d = done_.find(key); d != done_.end()) return d->second;
+    Start(spec, seekPerfect);
+    const auto r = running_.find(key);
+    if (r == running_.end()) {
         error = "the search could not be started";
         return std::nullopt;
     }
-    if (pid == 0) {
-        // The child: one line, "<finishable><perfect> NNEW...", then out without running the
-        // parent's exit work.
-        close(fds[0]);
-        LevelSearch search;
-        search.seekPerfect = seekPerfect;
-        const LevelCheck check = search.Check(spec);
-        const bool perfect = check.perfect && !check.perfectPath.empty();
-        const std::string line = std::string(check.finishable ? "1" : "0") + (perfect ? "1 " : "0 ") +
-                                 LevelSearch::Text(perfect ? check.perfectPath : check.shortest) + "\n";
-        size_t sent = 0;
-        while (sent < line.size()) {
-            const ssize_t n = write(fds[1], line.data() + sent, line.size() - sent);
-            if (n <= 0) _exit(1);
-            sent += static_cast<size_t>(n);
-        }
-        _exit(0);
-    }
-    close(fds[1]);
+    const Child child = r->second;
+    running_.erase(r);
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        const ssize_t n = read(child.fd, buffer, sizeof buffer);
         if (n > 0) {
             text.append(buffer, static_cast<size_t>(n));
         } else if (n == 0 || errno != EINTR) {
             break;
         }
     }
-    close(fds[0]);
+    close(child.fd);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    Wait(child.pid, status);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.size() < 4 || text[2] != ' ' || text.back() != '\n') {
         error = "the search process failed";
         return std::nullopt;
@@ -60,12 +93,11 @@ std::optional<Found> SearchApart(const LevelSpec& spec, bool seekPerfect, std::s
     Found found;
     found.finishable = text[0] == '1';
     found.perfect = text[1] == '1';
-    const std::string swipes = text.substr(3, text.size() - 4);
-    if (!LevelSearch::Parse(swipes, found.swipes)) {
+    if (!LevelSearch::Parse(text.substr(3, text.size() - 4), found.swipes)) {
         error = "the search answered '" + text + "'";
         return std::nullopt;
     }
-    return found;
+    return done_[key] = found;
 }
 
 }  // namespace autoplay

@@ -1,9 +1,13 @@
 #pragma once
-// The level checker's search for the autoplay, run in a child process: the search plays the level
-// in app runs of its own (each one resets the world), and the game's run here must go on as it
-// stands, with the scene, the statics and the popups of its road untouched.
+// The level checker's searches for the autoplay, each run in a child process: the search plays the
+// level in app runs of its own (each one resets the world), and the game's run here must go on as
+// it stands, with the scene, the statics and the popups of its road untouched. A search may be
+// started ahead, for the level the road will most likely build next, so that it runs beside the
+// game's own frames.
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/LevelSearch.h"
@@ -16,8 +20,28 @@ struct Found {
     std::vector<Direction> swipes;  // the finishing swipes the search found
 };
 
-// Searches the level in a child process; nothing (with `error` set) when the child fails. With
-// `seekPerfect` the swipes are the shortest perfect end found, else the shortest finish.
-std::optional<Found> SearchApart(const LevelSpec& spec, bool seekPerfect, std::string& error);
+class Searches {
+public:
+    Searches() = default;
+    Searches(const Searches&) = delete;
+    Searches& operator=(const Searches&) = delete;
+    ~Searches();  // searches still under way are stopped
+
+    // Starts the search in the background unless it was done or started already. With
+    // `seekPerfect` the swipes are the shortest perfect end found, else the shortest finish.
+    void Start(const LevelSpec& spec, bool seekPerfect);
+    // The search's answer, waiting for it (started first when it was not); nothing, with `error`
+    // set, when the child failed.
+    std::optional<Found> Get(const LevelSpec& spec, bool seekPerfect, std::string& error);
+
+private:
+    using Key = std::tuple<LevelKind, int, bool>;
+    struct Child {
+        int pid = -1;
+        int fd = -1;
+    };
+    std::map<Key, Child> running_;
+    std::map<Key, Found> done_;
+};
 
 }  // namespace autoplay
