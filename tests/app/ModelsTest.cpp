@@ -16,6 +16,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 TEST(Models, EveryModelReadsAndStaysInItsBounds) {
@@ -42,6 +46,10 @@ TEST(Models, EveryModelReadsAndStaysInItsBounds) {
 
 // Drawn alone, a model covers a fair share of its picture and leaves the picture's rim clear.
 TEST(Models, EveryModelDrawsInsideItsPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The OpenGL driver keeps allocations of its own past the context; they are not the game's.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     OffscreenContext context;
     std::string why;
     ASSERT_TRUE(context.Open(16, 16, why)) << why;
