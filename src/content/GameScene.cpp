@@ -30,6 +30,7 @@
 #include "content/OfferContent.h"
 #include "content/ShopContent.h"
 #include "content/UiBuild.h"
+#include "content/UpgradeContent.h"
 #include "content/WheelContent.h"
 #include "content/ZooContent.h"
 #include "content/ZooMapContent.h"
@@ -379,6 +380,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->playButton->onClick.AddListener([b = Ref<SceneObject>(menu->playButton->gameObject())] {
         if (b) b->SetActive(false);
     });
+    BuildCoinUpgrade(canvas);
     const Color blue(0.2f, 0.6f, 1.0f);
     const auto button = [&](const char* name) { return HomeButton(name, canvas, blue)->gameObject(); };
     menu->settingsButton = button("SettingsButton");

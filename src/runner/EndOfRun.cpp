@@ -8,7 +8,9 @@
 #include "flow/Money.h"
 #include "flow/SoundManager.h"
 #include "flow/StateNames.h"
+#include "flow/IntCast.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/SharedVariables.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -38,6 +40,11 @@ void SetCollider(SceneObject* o, bool on) {
         if (auto* c = o->GetComponent<Collider>()) c->SetEnabled(on);
 }
 const glm::quat kNoRotation(1, 0, 0, 0);
+// Coins each puck left at the finish pays: the home screen's coin upgrade raises it, never below one.
+int CoinsPerPuck() {
+    const float value = SharedFloat::Get("variableCoinsPerPuck", 1).value;
+    return value >= 1 ? TruncToInt32(value) : 1;
+}
 }  // namespace
 
 void EndOfRun::Awake() {
@@ -95,7 +102,7 @@ Routine EndOfRun::AnimationPuckFinish() {
                 Tween::Scale(gold->transform, 0.0f, 0.5f).SetDelay(0.8f);
             }
             if (Sound()) Sound()->PlaySoundSingleCoin();
-            if (Money::instance) Money::instance->AddMoneyDuringGame(1);
+            if (Money::instance) Money::instance->AddMoneyDuringGame(CoinsPerPuck());
         }
         p.stackedPucks.erase(p.stackedPucks.begin());
         if (puck) puck->SetActive(false);

@@ -1,5 +1,6 @@
 #include "screens/Upgrades.h"
 
+#include <limits>
 #include <string>
 
 #include "flow/Data.h"
@@ -13,6 +14,17 @@
 void UpgradeToBuyIncrementedPrice::Start() {
     CalculateNewPrice();
     UpgradeVariable();
+}
+
+// Coins won or spent elsewhere on the screen (a gift, a shop) change whether this one can be paid.
+void UpgradeToBuyIncrementedPrice::OnEnable() {
+    Money::OnAddingMoneyGeneral.Add([this] { CalculateNewPrice(); }, this);
+    Money::OnBuyingStuff.Add([this] { CalculateNewPrice(); }, this);
+}
+
+void UpgradeToBuyIncrementedPrice::OnDisable() {
+    Money::OnAddingMoneyGeneral.RemoveOwner(this);
+    Money::OnBuyingStuff.RemoveOwner(this);
 }
 
 int UpgradeToBuyIncrementedPrice::PriceToPay() const {
@@ -39,7 +51,8 @@ void UpgradeToBuyIncrementedPrice::BuyThisUpgrade() {
     Money* money = moneyManager ? moneyManager.get() : Money::instance.get();
     // The button is only pressable with enough coins; a press that reaches here otherwise (a
     // double tap before the display is redone) must not take the wallet below zero.
-    if (!money || !upgradeLevelToSave || PriceToPay() > moneyGeneral->value) {
+    if (!money || !upgradeLevelToSave || PriceToPay() > moneyGeneral->value ||
+        upgradeLevelToSave->value == std::numeric_limits<int>::max()) {
         Log::Info("UPGRADE - not bought: ", money ? "not enough coins" : "no wallet in this scene");
         CalculateNewPrice();
         return;

@@ -34,6 +34,8 @@ public:
     Ref<Text> leveUpgradeText, priceText;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void CalculateNewPrice();
     virtual void UpgradeVariable();

@@ -90,6 +90,16 @@ TEST_F(EndOfRunTest, APerfectEndTurnsEachPuckIntoACoinAndAPointThenWins) {
     EXPECT_EQ(SavedPlayer().money, 11);
 }
 
+TEST_F(EndOfRunTest, TheCoinUpgradeRaisesWhatEachPuckPaysInWholeCoins) {
+    SharedFloat::Get("variableCoinsPerPuck", 1).value = 2.5f;  // as the home screen's upgrade sets it
+    Stack(11);
+    end->WhatToDoIfPerfectAndInterstitialOk();
+    ASSERT_GT(SecondsUntil(LevelKind::Completed), 0);
+    EXPECT_EQ(var("variableMoneyGeneral").value, 22);
+    EXPECT_EQ(var("variableMoneyLevel").value, 22);
+    EXPECT_EQ(var("scoreLevelVariable").value, 11);  // points stay one a puck
+}
+
 TEST_F(EndOfRunTest, OnABonusLevelThePucksBecomeLevelCoinsOnly) {
     Data::instance->isBonusLevel = true;
     Stack(11);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
+#include "flow/GameManager.h"
 #include "flow/Money.h"
+#include "flow/PlayerData.h"
 #include "harness/AppRun.h"
+#include "harness/UiDriver.h"
+#include "platform/save/SaveFile.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -94,6 +99,54 @@ TEST_F(Upgrades, ResetZeroesOnlyTheIntegerVariablesAndRefreshesTheirTexts) {
     EXPECT_EQ(level.value, 0);
     EXPECT_FLOAT_EQ(value.value, 2.5f);
     EXPECT_EQ(label->GetComponent<Text>()->text, "0");
+}
+
+// The home screen's coin upgrade, tapped as a player does, with coins seeded in the player save.
+TEST_F(Upgrades, TheHomeScreenCoinUpgradeIsBoughtWithCoinsSavedAndPaysTheRunnerMore) {
+    const SaveFile<PlayerData> save("/data1113.dat");
+    PlayerData d = PlayerData::NewFile();
+    d.money = 300;
+    ASSERT_TRUE(save.Save(d));
+    content::RegisterScenes();
+    const auto load = [&] {
+        world().LoadSceneNow(content::kGameScene);
+        return RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag"); }, 600);
+    };
+    ASSERT_TRUE(load());
+    const char* path = "CanvasMenu/CoinUpgradeButton";
+    const auto shown = [&](const char* line) {
+        return world().Find(std::string(path) + "/" + line)->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(shown("Level"), "Lvl 0");
+    EXPECT_EQ(shown("Price"), "150");
+    SharedFloat& perPuck = SharedFloat::Get("variableCoinsPerPuck", 1);
+    EXPECT_FLOAT_EQ(perPuck.value, 1);
+
+    ASSERT_TRUE(ClickByPath(path));
+    RunFrames(1);
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_EQ(shown("Level"), "Lvl 1");
+    EXPECT_EQ(shown("Price"), "153");
+    PlayerData saved;
+    ASSERT_TRUE(save.TryRead(saved));
+    EXPECT_EQ(saved.forceLevel, 1);
+    EXPECT_EQ(saved.money, 150);
+
+    // 150 coins do not pay 153: the button does not take the tap.
+    EXPECT_FALSE(ClickByPath(path));
+    RunFrames(1);
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_EQ(SharedInt::Get("forceVariableLevel").value, 1);
+    // Coins won elsewhere on the screen make it pressable again.
+    Money::instance->AddMoneyToGeneral(3);
+    EXPECT_TRUE(world().Find(path)->GetComponent<Button>()->interactable);
+
+    // The next start of the screen pays two coins a puck at the finish.
+    GameManager::ReloadScene();
+    RunFrames(2);
+    ASSERT_TRUE(RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag"); }, 600));
+    EXPECT_EQ(shown("Level"), "Lvl 1");
+    EXPECT_FLOAT_EQ(perPuck.value, 2);
 }
 
 }  // namespace
