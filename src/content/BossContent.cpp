@@ -148,13 +148,13 @@ void BuildEntryButton() {
 
 // ---- the boss's island ----------------------------------------------------------------------------
 
-// A coloured primitive under `parent`, drawn only.
-SceneObject* Shape(const char* name, SceneObject* parent, PrimitiveType type, glm::vec3 at, glm::vec3 size, Color c) {
+// A coloured model under `parent`, drawn only.
+SceneObject* Shape(const char* name, SceneObject* parent, const char* model, glm::vec3 at, glm::vec3 size, Color c) {
     SceneObject* o = W().CreateObject(name, &parent->transform);
     o->transform.SetLocalPosition(at);
     o->transform.SetLocalScale(size);
     auto* r = o->AddComponent<MeshRenderer>();
-    r->primitive = type;
+    r->UseModel(model);
     r->material().color = c;
     return o;
 }
@@ -168,7 +168,7 @@ Template Shot(Color c) {
         SceneObject* o = World::Get().CreateObject("Projectile", parent);
         o->tag = "Projectile";
         o->AddComponent<Projectile>()->BossMask = 1 << kBossLayer;
-        Shape("Ball", o, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.3f), c);
+        Shape("Ball", o, "BossShot", {0, 0, 0}, glm::vec3(0.4f), c);
         return o;
     };
 }
@@ -181,16 +181,17 @@ Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, cons
     o->transform.SetLocalPosition(spots.front()->transform.localPosition());
     auto* body = o->AddComponent<SphereCollider>();
     body->SetRadius(1.2f);
-    Shape("Body", o, PrimitiveType::Capsule, {0, 1.1f, 0}, {1.8f, 1.2f, 1.8f}, Color(0.45f, 0.25f, 0.6f));
-    Shape("EyeLeft", o, PrimitiveType::Sphere, {-0.45f, 1.9f, -0.75f}, glm::vec3(0.35f), Color::white());
-    Shape("EyeRight", o, PrimitiveType::Sphere, {0.45f, 1.9f, -0.75f}, glm::vec3(0.35f), Color::white());
-    SceneObject* belt = Shape("Lifebelt", o, PrimitiveType::Cylinder, {0, 0.4f, 0}, {2.6f, 0.2f, 2.6f}, Color(0.95f, 0.3f, 0.25f));
+    // Its eyes and muzzle are on its +Z side, the side it turns to the character; until the fight
+    // starts it faces the camera.
+    o->transform.SetLocalEulerAngles({0, 180, 0});
+    Shape("Body", o, "BossBody", {0, 1.1f, 0}, {1.8f, 2.4f, 1.8f}, Color(0.45f, 0.25f, 0.6f));
+    SceneObject* belt = Shape("Lifebelt", o, "Lifebelt", {0, 0.4f, 0}, {2.6f, 0.4f, 2.6f}, Color(0.95f, 0.3f, 0.25f));
     SceneObject* aim = W().CreateObject("ShootPosition", &o->transform);
     aim->tag = "ShootPosition";
     aim->transform.SetLocalPosition({0, 1.2f, 0});
     aim->AddComponent<TargetPoint>()->targetTransform = aim;
     SceneObject* muzzle = W().CreateObject("FireOrigine", &o->transform);
-    muzzle->transform.SetLocalPosition({0, 1.4f, -1.2f});
+    muzzle->transform.SetLocalPosition({0, 1.4f, 1.2f});
 
     auto* boss = o->AddComponent<Boss>();
     boss->meshRendererLifebelt = belt->GetComponent<MeshRenderer>();
@@ -199,8 +200,7 @@ Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, cons
     boss->playerMask = 1 << HoppingMover::kPlayerLayer;
     boss->bombe = [](Transform* parent) {
         SceneObject* b = World::Get().CreateObject("Bomb", parent);
-        Shape("Shell", b, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.8f), Color(0.12f, 0.12f, 0.14f));
-        Shape("Fuse", b, PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.12f, 0.15f, 0.12f}, Color(0.95f, 0.75f, 0.2f));
+        Shape("Shell", b, "Bomb", {0, 0, 0}, glm::vec3(0.8f), Color(0.12f, 0.12f, 0.14f));
         return b;
     };
     for (SceneObject* s : spots) boss->positionsToShoot.emplace_back(s);

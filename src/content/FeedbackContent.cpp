@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/EffectLooks.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -142,10 +143,11 @@ void BuildPointPool(SceneObject* canvas) {
 
 // ---- the chest room's props ---------------------------------------------------------------------
 
-SceneObject* Body(const std::string& name, Transform* parent, glm::vec3 center, glm::vec3 size, Color color) {
+SceneObject* Body(const std::string& name, const char* model, Transform* parent, glm::vec3 center, glm::vec3 size,
+                  Color color) {
     SceneObject* o = W().CreateObject(name, parent);
     auto* r = o->AddComponent<MeshRenderer>();
-    r->primitive = PrimitiveType::Cube;
+    r->UseModel(model);
     r->meshCenter = center;
     r->meshSize = size;
     auto m = Material::Shared("Treasure_" + name);
@@ -154,13 +156,10 @@ SceneObject* Body(const std::string& name, Transform* parent, glm::vec3 center, 
     return o;
 }
 
-SceneObject* Burst(const std::string& name, Transform* parent, glm::vec3 at, Color color, float duration) {
+SceneObject* Burst(const std::string& name, Transform* parent, glm::vec3 at, const ParticleLook& look) {
     SceneObject* o = W().CreateObject(name, parent);
     o->transform.SetLocalPosition(at);
-    auto* p = o->AddComponent<ParticleSystem>();
-    p->loop = false;
-    p->duration = duration;
-    p->startColor = color;
+    ApplyLook(*o->AddComponent<ParticleSystem>(), look);
     o->SetActive(false);
     return o;
 }
@@ -181,9 +180,9 @@ BoxCollider* Trigger(const std::string& name, Transform* parent, glm::vec3 at, g
 void MakeTreasure(Transform* room) {
     SceneObject* chest = W().CreateObject("BigTreasure", room);
     chest->transform.SetLocalPosition({0, 0, 4.8f});
-    Body("Base", &chest->transform, {0, 0.4f, 0}, {1.6f, 0.8f, 1.0f}, Color(0.55f, 0.35f, 0.15f));
-    SceneObject* lid =
-        Body("Lid", &chest->transform, {0, 0.15f, 0.5f}, {1.6f, 0.3f, 1.0f}, Color(0.9f, 0.7f, 0.1f));
+    Body("Base", "ChestBase", &chest->transform, {0, 0.4f, 0}, {1.6f, 0.8f, 1.0f}, Color(0.55f, 0.35f, 0.15f));
+    SceneObject* lid = Body("Lid", "ChestLid", &chest->transform, {0, 0.15f, 0.5f}, {1.6f, 0.3f, 1.0f},
+                            Color(0.9f, 0.7f, 0.1f));
     lid->transform.SetLocalPosition({0, 0.8f, -0.5f});
     auto* anim = chest->AddComponent<Animation>();
     anim->playAutomatically = false;
@@ -193,7 +192,7 @@ void MakeTreasure(Transform* room) {
                    }});
     auto* treasure = chest->AddComponent<BigTreasure>();
     treasure->BigExplosionTreasure =
-        Burst("BigExplosionTreasure", &chest->transform, {0, 1, 0}, Color(1.0f, 0.85f, 0.2f), 1.2f);
+        Burst("BigExplosionTreasure", &chest->transform, {0, 1, 0}, looks::kTreasure);
 
     SceneObject* praise = W().CreateObject("PerfectText", &chest->transform);
     praise->transform.SetLocalPosition({0, 2.5f, 0});
@@ -206,8 +205,8 @@ void MakeTreasure(Transform* room) {
 void MakeEntryTriggers(Transform* room) {
     BoxCollider* entry = Trigger("ConfettiTrigger", room, {0, 0.5f, 0.5f}, {1, 3, 1});
     auto* confetti = entry->gameObject()->AddComponent<TriggerConfetti>();
-    confetti->confetti1 = Burst("Confetti1", room, {-1.5f, 1, 1.5f}, Color(0.3f, 0.8f, 1.0f), 0.8f);
-    confetti->confetti2 = Burst("Confetti2", room, {1.5f, 1, 1.5f}, Color(1.0f, 0.4f, 0.7f), 0.8f);
+    confetti->confetti1 = Burst("Confetti1", room, {-1.5f, 1, 1.5f}, looks::kConfetti);
+    confetti->confetti2 = Burst("Confetti2", room, {1.5f, 1, 1.5f}, looks::kConfetti);
     entry->gameObject()->AddComponent<AudioSource>()->clip = AudioClip::Get("ConfettiBurst", 0.6f);
     Trigger("PerfectEnd", room, {0, 0.5f, 1.5f}, {1, 3, 1})->gameObject()->AddComponent<PerfectEnd>();
 }

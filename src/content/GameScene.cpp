@@ -255,15 +255,23 @@ void BuildManagers() {
     auto* sound = s->AddComponent<SoundManager>();
     sound->audioSourceDefault = s->AddComponent<AudioSource>();
     sound->audioSourceBumps = W().CreateObject("SoundBumps", &s->transform)->AddComponent<AudioSource>();
-    sound->sound_GetPuck = AudioClip::Get("GetPuck", 0.15f);
-    sound->sound_SingleCoin = AudioClip::Get("SingleCoin", 0.15f);
-    sound->sound_RemovePuck = AudioClip::Get("RemovePuck", 0.15f);
-    sound->sound_ConfettiBurst = AudioClip::Get("ConfettiBurst", 0.6f);
-    sound->sound_Fall = AudioClip::Get("Fall", 0.5f);
-    sound->sound_Bumper = AudioClip::Get("Bumper", 0.2f);
-    sound->sound_OpenChest = AudioClip::Get("OpenChest", 0.5f);
-    sound->sound_UiClick = AudioClip::Get("UiClick", 0.1f);
-    sound->sound_PlayButton = AudioClip::Get("PlayButton", 0.2f);
+    // Every clip of the sound manager, with its length in seconds (each is synthesized by its name).
+    for (auto [field, name, seconds] : std::initializer_list<std::tuple<AudioClip* SoundManager::*, const char*, float>>{
+             {&SoundManager::sound_GetPuck, "GetPuck", 0.15f}, {&SoundManager::sound_SingleCoin, "SingleCoin", 0.3f},
+             {&SoundManager::sound_RemovePuck, "RemovePuck", 0.15f}, {&SoundManager::sound_ConfettiBurst, "ConfettiBurst", 0.6f},
+             {&SoundManager::sound_Bump, "Bump", 0.1f}, {&SoundManager::sound_Fall, "Fall", 0.55f},
+             {&SoundManager::sound_Clear, "Clear", 0.4f}, {&SoundManager::sound_Bumper, "Bumper", 0.2f},
+             {&SoundManager::sound_Teleport, "Teleport", 0.35f}, {&SoundManager::sound_Stop, "Stop", 0.07f},
+             {&SoundManager::sound_Unlock, "Unlock", 0.5f}, {&SoundManager::sound_OpenChest, "OpenChest", 0.72f},
+             {&SoundManager::sound_GetCoinsUI, "GetCoinsUI", 0.2f}, {&SoundManager::sound_GetKey, "GetKey", 0.33f},
+             {&SoundManager::sound_OpenCage, "OpenCage", 0.3f}, {&SoundManager::sound_OpenLock, "OpenLock", 0.29f},
+             {&SoundManager::sound_UpgradeZoo, "UpgradeZoo", 0.75f}, {&SoundManager::sound_SpawnDiamond, "SpawnDiamond", 0.3f},
+             {&SoundManager::sound_UiClick, "UiClick", 0.1f}, {&SoundManager::sound_GetDiamond, "GetDiamond", 0.32f},
+             {&SoundManager::sound_HitBomb, "HitBomb", 0.5f}, {&SoundManager::sound_TileEaten, "TileEaten", 0.12f},
+             {&SoundManager::sound_BreakBox, "BreakBox", 0.25f}, {&SoundManager::sound_CannonShoot, "CannonShoot", 0.3f},
+             {&SoundManager::sound_PlayButton, "PlayButton", 0.26f}, {&SoundManager::sound_Victory, "Victory", 1.05f},
+             {&SoundManager::sound_Defeat, "Defeat", 1.0f}})
+        sound->*field = AudioClip::Get(name, seconds);
 
     W().CreateObject("LevelManager")->AddComponent<LevelManager>();
 }
@@ -865,6 +873,8 @@ void BuildPlayer() {
     player->goldEnd = Resources::Load("GoldEnd");
     player->confettis = Resources::Load("Confettis");
     player->fireworks = Resources::Load("Fireworks");
+    player->particle_TileEaten = Resources::Load("TileEaten");
+    player->particle_PuckTaken = Resources::Load("PuckTaken");
     po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();

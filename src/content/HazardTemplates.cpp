@@ -20,8 +20,10 @@ namespace {
 constexpr int kLayerWall = 9;
 constexpr float kCannonInterval = 1.5f;  // seconds between two volleys of the level's cannons
 
-void Draw(SceneObject* o, const std::shared_ptr<Material>& m, const glm::vec3& center, const glm::vec3& size) {
+void Draw(SceneObject* o, const char* model, const std::shared_ptr<Material>& m, const glm::vec3& center,
+          const glm::vec3& size) {
     auto* r = o->AddComponent<MeshRenderer>();
+    r->UseModel(model);
     r->SetSharedMaterial(m);
     r->meshCenter = center;
     r->meshSize = size;
@@ -44,7 +46,7 @@ void RegisterHazardTemplates() {
     Resources::RegisterTemplate("Enemy_Rocket", [mat](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Enemy_Rocket", parent);
         Box(o, {0, 0, 0}, glm::vec3(0.3f), true);
-        Draw(o, mat, {0, 0, 0}, {0.25f, 0.25f, 0.5f});
+        Draw(o, "Rocket", mat, {0, 0, 0}, {0.25f, 0.25f, 0.5f});
         o->AddComponent<Enemy_Rocket>();
         return o;
     });
@@ -55,7 +57,7 @@ void RegisterHazardTemplates() {
         o->tag = "CubeCannon";
         o->layer = kLayerWall;
         Box(o, {0, 0, 0}, glm::vec3(1), false);
-        Draw(o, mat, {0, 0, 0}, {0.8f, 1, 0.8f});
+        Draw(o, "Cannon", mat, {0, 0, 0}, {0.8f, 1, 0.8f});
         SceneObject* muzzle = World::Get().CreateObject("FireOrigin", &o->transform);
         muzzle->transform.SetLocalPosition({0, 0, 0.8f});
         auto* cannon = o->AddComponent<Enemy_Cannon>();
@@ -71,7 +73,7 @@ void RegisterHazardTemplates() {
         Box(o, {0, 0.5f, 0}, glm::vec3(0.8f), true);
         SceneObject* axis = World::Get().CreateObject("Axis", &o->transform);
         axis->transform.SetLocalPosition({0, 0.5f, 0});
-        Draw(axis, mat, {0, 0, 0}, glm::vec3(0.8f));
+        Draw(axis, "RollingBlock", mat, {0, 0, 0}, glm::vec3(0.8f));
         auto* mover = o->AddComponent<MovingEnemy>();
         mover->isMovingEnemy = true;
         mover->numberOfMove = 2;
@@ -83,9 +85,7 @@ void RegisterHazardTemplates() {
         SceneObject* o = World::Get().CreateObject("Key", parent);
         Box(o, {0, 0, 0}, glm::vec3(0.8f), true);
         SceneObject* mesh = World::Get().CreateObject("KeyMesh", &o->transform);
-        auto* r = mesh->AddComponent<MeshRenderer>();
-        r->SetSharedMaterial(keyMat);
-        r->meshSize = {0.2f, 0.5f, 0.1f};
+        Draw(mesh, "Key", keyMat, {0, 0, 0}, {0.2f, 0.5f, 0.1f});
         auto* key = o->AddComponent<Key_InGame>();
         key->isMovingKey = true;
         key->keyMesh = mesh;

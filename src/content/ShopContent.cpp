@@ -14,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/StateNames.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
@@ -44,6 +45,7 @@
 #include "retention/SkinShopState.h"
 #include "retention/SkinsTool.h"
 #include "runner/CharacterParent_FollowStack.h"
+#include "runner/HeroMotion.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
 #include "runner/Puck.h"
@@ -96,6 +98,14 @@ Template SkinModel(int i, Color color) {
         SceneObject* o = W().CreateObject(SkinName(i), parent);
         auto* skin = o->AddComponent<Skin>();
         skin->newIndex = i;
+        // The hero's animator and the clips that pose the skin from its states.
+        auto* animator = o->AddComponent<Animator>();
+        animator->defaultState = "Idle";
+        for (auto [state, seconds] : {std::pair{"StackReaction", 0.35f}, {"Salto", 0.7f}, {"SaltoOnly", 0.7f}})
+            animator->SetStateLength(state, seconds);
+        auto* motion = o->AddComponent<HeroMotion>();
+        motion->animator = animator;
+        motion->body = o;
         const std::string mat = "Skin_" + std::to_string(i);
         SceneObject* body = Primitive("Body", &o->transform, PrimitiveType::Capsule, {0, 0, 0},
                                       {0.7f, 0.5f, 0.7f}, mat, color);

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/EffectLooks.h"
 #include "content/RunnerTuning.h"
 
 #include "platform/physics/BoxCollider.h"
@@ -102,9 +103,9 @@ void RegisterTileTemplates() {
     Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     // Pattern props: a wall block that sinks once passed, one that slides a cell either way, and
     // a checkpoint trigger on the floor.
-    Reg<Obstacle>(tiles::kObstacle, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+    Reg<Obstacle>(tiles::kObstacle, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "SinkingWall"});
     Resources::RegisterTemplate(tiles::kMovingWall, [](Transform* parent) {
-        SceneObject* o = Tile(parent, "MovingWall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+        SceneObject* o = Tile(parent, "MovingWall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "SlidingWall"});
         auto* mover = o->AddComponent<MovingObject3D>();
         mover->moveType = MoveType::horizontal;
         mover->amplitude = 1;
@@ -112,7 +113,7 @@ void RegisterTileTemplates() {
         mover->pauseTime = 1;
         return o;
     });
-    Reg<PlatformCheckpoint>(tiles::kCheckpoint, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, nullptr});
+    Reg<PlatformCheckpoint>(tiles::kCheckpoint, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, kArrows, "Checkpoint"});
     // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
     Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows, "Arrow"});
     Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls, "CornerWall"});
@@ -130,7 +131,7 @@ void RegisterTileTemplates() {
         return o;
     });
     Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, kHoles, "Hole"});
-    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles});
+    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles, "Hole"});
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows, "BuyPuck"});
     // Crates: the same component; the tag tells the character whether it explodes or is pushed. A
@@ -186,31 +187,24 @@ void RegisterTileTemplates() {
         });
     // The door that closes a bridge's exit behind the character: a wall the next slide stops at.
     Resources::RegisterTemplate("PuckStopDoor", [](Transform* parent) {
-        return Tile(parent, "PuckStopDoor", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls});
+        return Tile(parent, "PuckStopDoor", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls, "Door"});
     });
-    // The run's effects: a coin flying off each puck of a perfect end, the confetti over it and the
-    // sparkle of a key taken. None reaches a ray; each removes itself once played.
+    // The run's effects: a coin flying off each puck of a perfect end, the confetti over it, the
+    // sparkle of a key taken and the crumbs of a tile eaten. None reaches a ray; each removes itself once played.
     Material::Shared("GoldEnd")->color = Color(1.0f, 0.8f, 0.1f);
     Resources::RegisterTemplate("GoldEnd", [](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("GoldEnd", parent);
         auto* r = o->AddComponent<MeshRenderer>();
-        r->primitive = PrimitiveType::Cylinder;
-        r->meshSize = {0.5f, 0.05f, 0.5f};
+        r->UseModel("Coin");
+        r->meshSize = {0.5f, 0.125f, 0.5f};
         r->SetSharedMaterial(Material::Shared("GoldEnd"));
         o->AddComponent<AutoDestroy>()->delay = 1.4f;  // its flight and shrink take 1.3 s
         return o;
     });
-    for (auto [name, color, seconds] : {std::tuple{"Confettis", Color(1.0f, 0.4f, 0.7f), 2.0f},
-                                        std::tuple{"Fireworks", Color(1.0f, 0.85f, 0.2f), 1.0f}})
-        Resources::RegisterTemplate(name, [name, color, seconds](Transform* parent) {
-            SceneObject* o = World::Get().CreateObject(name, parent);
-            auto* p = o->AddComponent<ParticleSystem>();
-            p->loop = false;
-            p->duration = seconds;
-            p->startColor = color;
-            o->AddComponent<AutoDestroy>()->delay = seconds;
-            return o;
-        });
+    Resources::RegisterTemplate("Confettis", [](Transform* parent) { return SpawnBurst("Confettis", parent, looks::kConfetti); });
+    Resources::RegisterTemplate("Fireworks", [](Transform* parent) { return SpawnBurst("Fireworks", parent, looks::kFireworks); });
+    Resources::RegisterTemplate("TileEaten", [](Transform* parent) { return SpawnBurst("TileEaten", parent, looks::kTileEaten); });
+    Resources::RegisterTemplate("PuckTaken", [](Transform* parent) { return SpawnBurst("PuckTaken", parent, looks::kPuckTaken); });
     // The key a puck carries: it stays put (a runaway key is "MovingKey").
     Resources::RegisterTemplate("Key", [](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Key", parent);

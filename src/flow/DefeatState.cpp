@@ -2,6 +2,7 @@
 
 #include "flow/Data.h"
 #include "flow/GameStateController.h"
+#include "flow/SoundManager.h"
 #include "flow/StateNames.h"
 #include "flow/VersionConstants.h"
 #include "platform/core/Log.h"
@@ -25,6 +26,7 @@ void Call(const std::function<void()>& f) {
 void DefeatState::Enter(AState*) {
     Log::Info("Enter Defeat Mode");
     Show(defeatCanvas, true);
+    if (SoundManager::instance) SoundManager::instance->OnDefeat();
     Call(disableLastTouchTimer);
     Call(timeAttack.stopTimer);
     Show(saveMeButton, true);

@@ -72,6 +72,8 @@ void SoundManager::PlaySound_GetKey() { PlaySoundBumps(sound_GetKey); }
 void SoundManager::PlaySound_OpenLocks() { PlaySoundBumps(sound_OpenLock); }
 void SoundManager::PlaySound_UpgradeZoo() { PlaySoundBumps(sound_UpgradeZoo); }
 void SoundManager::PlaySound_PlayButton() { PlaySoundBumps(sound_PlayButton); }
+void SoundManager::OnVictory() { PlaySoundBumps(sound_Victory); }
+void SoundManager::OnDefeat() { PlaySoundBumps(sound_Defeat); }
 
 void SoundManager::PlaySoundDefault(AudioClip* sound, float pitch) {
     AudioSource* s = audioSourceDefault.get();

@@ -22,6 +22,8 @@ public:
                     *sound_UiClick = nullptr, *sound_GetDiamond = nullptr, *sound_HitBomb = nullptr,
                     *sound_TileEaten = nullptr, *sound_BreakBox = nullptr, *sound_CannonShoot = nullptr,
                     *sound_PlayButton = nullptr;
+    // The fanfare of a level won and the fall of a level lost.
+    AudioClip *sound_Victory = nullptr, *sound_Defeat = nullptr;
     bool soundIsAlreadyPlaying = false;  // latch of the puck pick-up sound
 
     // Pitches of the pick-up and removal sounds for n stacked pucks.
@@ -56,6 +58,8 @@ public:
     void PlaySound_OpenLocks();
     void PlaySound_UpgradeZoo();
     void PlaySound_PlayButton();
+    void OnVictory();
+    void OnDefeat();
 
     void PlaySoundDefault(AudioClip* sound, float pitch);
     void PlaySoundBumps(AudioClip* sound);

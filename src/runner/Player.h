@@ -53,6 +53,7 @@ public:
     Ref<Animator> animatorStack;  // states "Idle", "StopAnims"; floats "blendX", "blendY"
     Ref<Animator> animatorHero;   // set by the character model's holder
     Template puck, puckBridge, puckDiamond, fireworks, particle_TileEaten, wallToLevelDown;
+    Template particle_PuckTaken;  // the sparkle of a puck joining the stack
     Template puckStopDoor, confettis, goldEnd;
     Ref<SceneObject> puckStopDoorInstanciated;
     Ref<SceneObject> modelPlayerForConfettis;
@@ -82,6 +83,7 @@ public:
         l.Required("puckDiamond", puckDiamond);
         l.Required("fireworks", fireworks);
         l.Required("particle_TileEaten", particle_TileEaten);
+        l.Optional("particle_PuckTaken", particle_PuckTaken, "a look only");
         l.Required("wallToLevelDown", wallToLevelDown);
         l.Required("puckStopDoor", puckStopDoor);
         l.Required("confettis", confettis);

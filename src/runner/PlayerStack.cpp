@@ -90,6 +90,7 @@ void Player::TakeIntoStack(SceneObject* p) {
     }
     AnimHero("StackReaction");
     if (Sound()) Sound()->OnTakingPuck(isBonusStage, count());
+    if (particle_PuckTaken) Instantiate(particle_PuckTaken, transform().position(), glm::quat(1, 0, 0, 0));
     stackedPucks.insert(stackedPucks.begin(), Ref<SceneObject>(p));
 }
 

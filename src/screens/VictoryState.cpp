@@ -9,6 +9,7 @@
 #include "flow/KeysData.h"
 #include "flow/LevelManager.h"
 #include "flow/Money.h"
+#include "flow/SoundManager.h"
 #include "flow/StateNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -55,6 +56,7 @@ void VictoryState::OnDisable() {
 void VictoryState::Enter(AState*) {
     continued_ = false;
     Show(victoryCanvas, true);
+    if (SoundManager::instance) SoundManager::instance->OnVictory();
     Show(buttonChest, false);
     Show(panelKeysUI, true);
     levelBuilder = FindObjectOfType<LevelBuilder>();

@@ -79,6 +79,44 @@ TEST(Mixer, MutedVoicesKeepTheirPlace) {
     EXPECT_NEAR(Mix(m, 1)[0], 0.4f, 1e-6f);  // it went on while muted
 }
 
+// Mixed voices bend under full scale instead of clipping; quiet ones pass untouched.
+TEST(Mixer, LoudMixesBendUnderFullScale) {
+    AudioClip loud;
+    loud.name = "loud";
+    loud.frequency = 100;
+    loud.samples = {0.5f, 0.6f, 0.6f, -0.6f};
+    Mixer m(100);
+    for (int i = 0; i < 3; ++i) m.Play(&loud, 1, 1, false, 0);
+    const std::vector<float> out = Mix(m, 4);
+    EXPECT_GT(out[1], 0.95f);
+    EXPECT_LT(out[1], 1.0f);
+    EXPECT_GT(out[1], out[0]);  // louder still reads louder
+    EXPECT_LT(out[3], -0.95f);
+    Mixer quiet(100);
+    quiet.Play(&loud, 1, 1, false, 0);
+    EXPECT_FLOAT_EQ(Mix(quiet, 1)[0], 0.5f);
+}
+
+// Every clip the game scene plays has a recipe of its own (the names as the scene gives them), and
+// no two of them sound alike.
+TEST(SynthClips, EveryClipOfTheGameHasItsOwnRecipe) {
+    const char* names[] = {"GetPuck", "SingleCoin", "RemovePuck", "ConfettiBurst", "Bump", "Fall", "Clear",
+                           "Bumper", "Teleport", "Stop", "Unlock", "OpenChest", "GetCoinsUI", "GetKey",
+                           "OpenCage", "OpenLock", "UpgradeZoo", "SpawnDiamond", "UiClick", "GetDiamond",
+                           "HitBomb", "TileEaten", "BreakBox", "CannonShoot", "PlayButton", "Swipe", "Victory",
+                           "Defeat"};
+    std::vector<std::vector<float>> made;
+    for (const char* name : names) {
+        EXPECT_TRUE(synth::HasRecipe(name)) << name;
+        AudioClip c;
+        c.name = name;
+        synth::MakeClipSamples(c);
+        for (const auto& other : made) EXPECT_NE(other, c.samples) << name;
+        made.push_back(c.samples);
+    }
+    EXPECT_FALSE(synth::HasRecipe("some_unknown_clip"));
+}
+
 TEST(SynthClips, EveryNameSounds) {
     for (const char* name : {"sound_GetPuck", "sound_UpgradeZoo", "some_unknown_clip"}) {
         AudioClip c;

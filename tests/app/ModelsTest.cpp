@@ -15,6 +15,8 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
+#include "runner/Boss.h"
+#include "runner/LevelBuilder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -122,8 +124,9 @@ TEST(Models, BadLinesAreReportedAndDropTheirModel) {
               BakeModel(onlyA, all).positions.size() + BakeModel(onlyB, all).positions.size());
 }
 
-// Every mesh name the game gives its renderers (the scene's, every skin's and every puck's) has a
-// model, so none falls back to a box.
+// Every mesh name the game gives its renderers (the scene's, every skin's and every puck's, the
+// hazards', the final line's, the chest's and the boss's) has a model, so none falls back to a box;
+// and no piece of the runner is drawn as a bare box either.
 using NamedMeshes = AppRun;
 TEST_F(NamedMeshes, EveryNamedMeshHasAModel) {
     content::RegisterScenes();
@@ -135,11 +138,28 @@ TEST_F(NamedMeshes, EveryNamedMeshHasAModel) {
             ASSERT_TRUE(t) << item;
             t(nullptr);
         }
+    SceneObject* runner = world().CreateObject("RunnerPieces");
+    for (const char* name : {"CubeCannon", "MovingEnemy", "MovingKey", "Enemy_Rocket", "Tile_Obstacle",
+                             "Tile_MovingWall", "Tile_Checkpoint", "Tile_LowHole", "PuckStopDoor", "GoldEnd"}) {
+        Template t = Resources::Load(name);
+        ASSERT_TRUE(t) << name;
+        t(&runner->transform);
+    }
+    LevelBuilder* b = world().FindObjectOfType<LevelBuilder>();
+    ASSERT_NE(b, nullptr);
+    for (const Template* t : {&b->finalRoom_StraightLine, &b->endEntrance_Stairs25, &b->endEntrance_Stairs100,
+                              &b->lastBlock, &b->chestRoom, &b->endExitBonus, &b->bossFight_StartIsland}) {
+        ASSERT_TRUE(*t);
+        (*t)(&runner->transform);
+    }
+    for (Boss* boss : runner->GetComponentsInChildren<Boss>(true)) boss->bombe(&runner->transform);
     std::set<std::string> named;
     for (MeshRenderer* r : world().FindObjectsOfType<MeshRenderer>(true))
         if (r->primitive == PrimitiveType::None) named.insert(r->mesh);
     EXPECT_GT(named.size(), 60u);
     for (const std::string& n : named) EXPECT_GE(ModelLibrary::Get().Find(n), 0) << n;
+    for (MeshRenderer* r : runner->GetComponentsInChildren<MeshRenderer>(true))
+        EXPECT_NE(r->primitive, PrimitiveType::Cube) << r->gameObject()->name << " is a bare box";
 }
 
 }  // namespace

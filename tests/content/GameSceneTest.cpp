@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/Content.h"
 #include "content/LevelSearch.h"
 #include "content/RunnerTuning.h"
@@ -10,6 +12,9 @@
 #include "flow/GameStateController.h"
 #include "flow/KeysDataInFile.h"
 #include "flow/PlayerData.h"
+#include "flow/SoundManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "harness/AppRun.h"
 #include "harness/LevelPlay.h"
 #include "harness/InputDriver.h"
@@ -43,6 +48,13 @@ protected:
     }
     bool CoverUp() { return world().Find("CanvasCover/PanelProtectionLag") != nullptr; }
     bool Shown(const char* path) { return world().Find(path) != nullptr; }
+    // Whether any source of the scene has played that clip.
+    bool Sounded(const char* clip) {
+        for (AudioSource* a : world().FindObjectsOfType<AudioSource>(true))
+            for (const auto& p : a->plays)
+                if (p.clip == clip) return true;
+        return false;
+    }
     std::string TextAt(const char* path) {
         SceneObject* o = world().Find(path);
         Text* t = o ? o->GetComponent<Text>() : nullptr;
@@ -83,6 +95,40 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
     EXPECT_EQ(top(), "Game");
 }
 
+// The worn skin moves as the character does: it leans into a slide, squashes and stretches as a
+// puck lands under it (its feet kept on the stack) and settles back to its rest pose.
+TEST_F(GameScene, TheCharacterLeansIntoASlideAndSquashesAsAPuckLands) {
+    const std::vector<Direction> swipes = Solve(1);
+    ASSERT_FALSE(swipes.empty());
+    StartLevel();
+    Player* player = FindObjectOfType<Player>();
+    ASSERT_NE(player->animatorHero.get(), nullptr);
+    SceneObject* skin = player->animatorHero->gameObject();
+    const glm::vec3 rest = skin->transform.localScale();
+    const int before = player->count();
+    float leanest = 0, flattest = 10, tallest = 0;
+    RunFrames(1);
+    InputDriver::Swipe(swipes.front() == Direction::North   ? SwipeDirection::Up
+                       : swipes.front() == Direction::South ? SwipeDirection::Down
+                       : swipes.front() == Direction::West  ? SwipeDirection::Left
+                                                            : SwipeDirection::Right);
+    for (int i = 0; i < 60; ++i) {
+        RunFrames(1);
+        leanest = std::max(leanest, skin->transform.localEulerAngles().x);
+        flattest = std::min(flattest, skin->transform.localScale().y / rest.y);
+        tallest = std::max(tallest, skin->transform.localScale().y / rest.y);
+    }
+    ASSERT_GT(player->count(), before) << "the first slide takes a puck";
+    const auto& played = player->animatorHero->played;
+    EXPECT_NE(std::find(played.begin(), played.end(), "StackReaction"), played.end());
+    EXPECT_GT(leanest, 8.0f);
+    EXPECT_LT(flattest, 0.9f);
+    EXPECT_GT(tallest, 1.02f);
+    RunSeconds(2);
+    EXPECT_NEAR(skin->transform.localScale().y / rest.y, 1.0f, 0.05f);
+    EXPECT_NEAR(skin->transform.localEulerAngles().x, 0.0f, 0.5f);
+}
+
 // A swipe while the cover is still up starts the run; the home screen that finishes setting up
 // afterwards (when the SDK answers) must not take the swipe input away from the run.
 TEST_F(GameScene, ASwipeUnderTheCoverStartsTheRunAndTheCharacterStillTakesSwipes) {
@@ -106,6 +152,18 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     ASSERT_FALSE(swipes.empty());
     StartLevel();
     EXPECT_EQ(top(), "Menu");
+    // Every clip of the sound manager is set in the scene.
+    for (AudioClip* SoundManager::*clip :
+         {&SoundManager::sound_GetPuck, &SoundManager::sound_SingleCoin, &SoundManager::sound_RemovePuck,
+          &SoundManager::sound_ConfettiBurst, &SoundManager::sound_Bump, &SoundManager::sound_Fall,
+          &SoundManager::sound_Clear, &SoundManager::sound_Bumper, &SoundManager::sound_Teleport,
+          &SoundManager::sound_Stop, &SoundManager::sound_Unlock, &SoundManager::sound_OpenChest,
+          &SoundManager::sound_GetCoinsUI, &SoundManager::sound_GetKey, &SoundManager::sound_OpenCage,
+          &SoundManager::sound_OpenLock, &SoundManager::sound_UpgradeZoo, &SoundManager::sound_SpawnDiamond,
+          &SoundManager::sound_UiClick, &SoundManager::sound_GetDiamond, &SoundManager::sound_HitBomb,
+          &SoundManager::sound_TileEaten, &SoundManager::sound_BreakBox, &SoundManager::sound_CannonShoot,
+          &SoundManager::sound_PlayButton, &SoundManager::sound_Victory, &SoundManager::sound_Defeat})
+        EXPECT_NE(SoundManager::instance.get()->*clip, nullptr);
     Play({swipes.front()});  // the first swipe starts the run
     EXPECT_EQ(top(), "Game");
     ASSERT_EQ(services.sdk().levelCalls.size(), 1u);
@@ -121,6 +179,9 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
         ASSERT_TRUE(ClickByPath(noThanks));
     }
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
+    EXPECT_TRUE(Sounded("Swipe"));
+    EXPECT_TRUE(Sounded("GetPuck"));
+    EXPECT_TRUE(Sounded("Victory"));
     const int runScore = SharedInt::Get("scoreLevelVariable").value;
     EXPECT_GE(runScore, pucks);
     ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
@@ -159,6 +220,7 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     EXPECT_EQ(top(), "Game");
     FindObjectOfType<EndOfRun>()->GameOver(0.4f);
     ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 120));
+    EXPECT_TRUE(Sounded("Defeat"));
     // Declining the revive (the replay) is offered a moment after the revive.
     EXPECT_FALSE(ClickByPath("CanvasDefeat/Panel/ReplayButton"));
     RunSeconds(2.1);

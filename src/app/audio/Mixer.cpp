@@ -52,5 +52,10 @@ void Mixer::Mix(float* out, int frames) {
     std::erase_if(voices_, [](const Voice& v) {
         return !v.loop && v.position >= static_cast<double>(v.clip->samples.size());
     });
-    for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // A soft knee instead of a hard clip: voices piling up bend smoothly toward full scale.
+    constexpr float kKnee = 0.8f;
+    for (int i = 0; i < frames; ++i) {
+        const float a = std::abs(out[i]);
+        if (a > kKnee) out[i] = std::copysign(kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee)), out[i]);
+    }
 }

@@ -36,16 +36,25 @@ size_t MeshIndexOf(const MeshRenderer& mr) {
     return static_cast<size_t>(PrimitiveShape::Cube);
 }
 
-// A fixed spread of directions for the particles of one burst, from the particle's index.
-glm::vec3 Spread(int i) {
+// A fixed spread of directions for the particles of one emitter, from the particle's index: `spread`
+// 1 fills the half sphere above the horizon, 2 the whole sphere, less a narrower cone upward.
+glm::vec3 Spread(int i, float spread) {
     const float a = static_cast<float>(i) * 2.39996f;  // golden angle
-    const float y = 0.3f + 0.7f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+    const float y = std::max(-1.0f, 1 - spread * std::fmod(static_cast<float>(i) * 0.618034f + 0.1f, 1.0f));
     const float r = std::sqrt(std::max(0.0f, 1 - y * y));
     return {r * std::cos(a), y, r * std::sin(a)};
 }
 
-constexpr int kParticlesPerSystem = 16;
-constexpr float kParticleLife = 1.0f;
+// A bright hue per index, for confetti.
+glm::vec3 Hue(int i) {
+    const float h = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f) * 6;
+    const float x = 1 - std::abs(std::fmod(h, 2.0f) - 1);
+    const glm::vec3 table[] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    return glm::mix(table[static_cast<int>(h) % 6], glm::vec3(1), 0.15f);
+}
+
+constexpr int kMaxParticlesPerSystem = 64;  // whatever an emitter asks, so a burst stays cheap
+constexpr float kDrag = 1.8f;               // particles slow as they fly
 
 }  // namespace
 
@@ -162,22 +171,40 @@ void SceneDrawer::AddBillboard(const glm::vec3& center, const glm::vec3& xAxis, 
     transparent[static_cast<size_t>(PrimitiveShape::Quad)].push_back({m, glm::mat3(0.0f), color});
 }
 
-// Particles are not simulated one by one: each of a fixed set rises out of the emitter along its own
-// direction and fades over its life, staggered so that a playing system always shows a stream.
+// Particles are not simulated one by one: each of a fixed set leaves the emitter along its own
+// direction at its own speed, slowed by drag and pulled down, growing or shrinking and changing
+// colour over its life. A burst sends them all at once; a stream staggers them so that a playing
+// system always shows some.
 void SceneDrawer::AddParticles(const ParticleSystem& ps) {
     if (!hasCamera) return;
     const glm::vec3 origin = ps.transform().position();
     const float scale = std::max(0.05f, ps.transform().lossyScale().x);
     glm::vec4 color = ps.startColor.vec();
     if (ps.material) color *= ps.material->color.vec();
+    const glm::vec4 endTint = ps.endTint.vec();
+    const float life = std::max(0.05f, ps.startLifetime);
+    const int count = std::clamp(ps.maxParticles, 1, kMaxParticlesPerSystem);
     const float t = ps.time();
-    for (int i = 0; i < kParticlesPerSystem; ++i) {
-        const float born = kParticleLife * static_cast<float>(i) / kParticlesPerSystem;
+    for (int i = 0; i < count; ++i) {
+        const float born = ps.burst ? 0.0f : life * static_cast<float>(i) / static_cast<float>(count);
         if (t < born) continue;
-        const float age = std::fmod(t - born, kParticleLife) / kParticleLife;  // 0..1
-        const glm::vec3 p = origin + Spread(i) * (1.5f * age * scale);
-        const float size = 0.25f * scale * (1 - 0.6f * age);
-        AddBillboard(p, camRight_ * size, camUp_ * size, {color.r, color.g, color.b, color.a * (1 - age)});
+        float seconds = t - born;
+        if (ps.burst && !ps.loop && seconds >= life) continue;
+        seconds = std::fmod(seconds, life);
+        const float age = seconds / life;  // 0..1
+        const float speed = ps.startSpeed * scale * (0.6f + 0.4f * std::fmod(static_cast<float>(i) * 0.754877f, 1.0f));
+        const float flown = speed * (1 - std::exp(-kDrag * seconds)) / kDrag;
+        const glm::vec3 p = origin + Spread(i, ps.spread) * flown - glm::vec3(0, 0.5f * ps.gravity * seconds * seconds, 0);
+        const float size = scale * (ps.startSize + (ps.endSize - ps.startSize) * age);
+        glm::vec4 c = color * glm::mix(glm::vec4(1), endTint, age);
+        if (ps.rainbow) c = glm::vec4(Hue(i), c.a);
+        glm::vec3 right = camRight_ * size, up = camUp_ * size;
+        if (ps.flutter) {
+            const float turn = 6.0f * seconds + static_cast<float>(i);
+            right = (camRight_ * std::cos(turn) + camUp_ * std::sin(turn)) * size * std::max(0.2f, std::abs(std::cos(2.3f * turn)));
+            up = glm::cross(glm::normalize(eye_ - p), glm::normalize(right)) * size * 0.6f;
+        }
+        AddBillboard(p, right, up, c);
     }
 }
 
