@@ -63,6 +63,7 @@
 #include "platform/core/World.h"
 #include "platform/input/SwipeDetector.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
@@ -84,6 +85,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
+#include "runner/TriggerCamRotate.h"
 #include "runner/CharacterParent_FollowStack.h"
 #include "runner/FollowStackMiddle.h"
 #include "retention/Mission.h"
@@ -875,6 +877,8 @@ void BuildPlayer() {
     player->fireworks = Resources::Load("Fireworks");
     player->particle_TileEaten = Resources::Load("TileEaten");
     player->particle_PuckTaken = Resources::Load("PuckTaken");
+    player->puckDiamond = Resources::Load("DiamondPuck");
+    player->wallToLevelDown = Resources::Load("WallToLevelDown");
     po->AddComponent<EndOfRun>();
 
     LevelLinks& links = LevelLinks::Get();
@@ -907,13 +911,20 @@ void BuildCamera() {
     SceneObject* rig = W().CreateObject("CamRig");
     SceneObject* yAxis = W().CreateObject("YAxis", &rig->transform);
     SceneObject* xAxis = W().CreateObject("XAxis", &yAxis->transform);
-    xAxis->transform.SetLocalEulerAngles({55, 0, 0});
+    xAxis->transform.SetLocalEulerAngles({runner::kCamPitch, 0, 0});
+    // The tilt pivot's two poses: the run's, taken when the publisher SDK is ready, and the final
+    // line's, which the horizon turn blends to.
+    SceneObject* runPose = W().CreateObject("Cam_RefRot", &yAxis->transform);
+    runPose->transform.SetLocalEulerAngles({runner::kCamPitch, 0, 0});
+    SceneObject* endPose = W().CreateObject("EndSeq_RefRot", &yAxis->transform);
+    endPose->transform.SetLocalEulerAngles({runner::kCamPitchFinalLine, 0, 0});
     SceneObject* camObj = W().CreateObject("Main Camera", &xAxis->transform);
     camObj->tag = "MainCamera";
     camObj->transform.SetLocalPosition({0, 0, -14});
     auto* cam = camObj->AddComponent<Camera>();
     cam->fieldOfView = 60;
     auto* dolly = camObj->AddComponent<CamLocalZMover>();
+    dolly->offsetPerPuck = runner::kCamOffsetPerPuck;
     if (Player* p = po ? po->GetComponent<Player>() : nullptr) p->camLocalZMover = dolly;
     if (auto* victory = FindObjectOfType<VictoryState>(true)) victory->camLocalZMover = dolly;
     auto* mover = rig->AddComponent<CamMover>();
@@ -923,7 +934,18 @@ void BuildCamera() {
     mover->xMargin = 0.5f;
     mover->zMargin = 0.5f;
     mover->following = true;
+    mover->cam_RefRot = runPose;
+    mover->EndSeq_RefRot = endPose;
     if (Player* p = po ? po->GetComponent<Player>() : nullptr) p->camMover = mover;
+    // A trigger riding with the rig, high above the level where nothing meets it: it only reports
+    // whether the camera it would turn is there.
+    SceneObject* rotateTrigger = W().CreateObject("TriggerCamRotate", &rig->transform);
+    rotateTrigger->transform.SetLocalPosition({0, 30, 0});
+    rotateTrigger->layer = Physics::IgnoreRaycastLayer;
+    auto* rotateBox = rotateTrigger->AddComponent<BoxCollider>();
+    rotateBox->isTrigger = true;
+    rotateBox->SetSize({1, 1, 1});
+    rotateTrigger->AddComponent<TriggerCamRotate>();
 
     SceneObject* sun = W().CreateObject("Directional Light");
     sun->transform.SetEulerAngles({48, -65, 0});  // from behind the right shoulder: shadows fall left, in view

@@ -83,6 +83,13 @@ Template Room(const std::string& name, bool isFinalRoom, bool labelled = false) 
             mesh->characterSize = 0.5f;
             room->label = mesh;
         }
+        // At a perfect end the camera turns from the stack to the room's prize, between the
+        // character on the entry row and the chest or cage beyond the far wall.
+        if (isFinalRoom) {
+            SceneObject* focus = World::Get().CreateObject("CamFocusPoint", &o->transform);
+            focus->tag = "CamFocusPoint";
+            focus->transform.SetLocalPosition({0, 1, 3});
+        }
         // A bonus room's floor has a colour of its own.
         const auto floor = isFinalRoom ? Material::Shared(ThemeFile::BonusMaterial(name)) : nullptr;
         if (const LdPattern* ld = o->GetComponent<LdPattern>(); ld && ld->ground) {

@@ -13,6 +13,7 @@
 #include "platform/system/Random.h"
 #include "runner/CubeHole.h"
 #include "runner/EndOfRun.h"
+#include "runner/FinalRoom.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/Player.h"
@@ -175,6 +176,31 @@ LevelSim::Outcome LevelSim::Swipe(Direction d) {
     }
     // Stuck: input never reopened (a defeat with no screen to show, or a soft lock).
     return Outcome::Lost;
+}
+
+LevelSim::FinalLine LevelSim::Line() const {
+    FinalLine line;
+    if (!player_) return line;
+    line.holesFilled = player_->numberOfPucksInHolesLastLine;
+    line.multiplier = player_->multiplicatorVictory;
+    std::vector<const FinalRoom*> along;
+    const FinalRoom* last = nullptr;
+    for (const FinalRoom* r : World::Get().FindObjectsOfType<FinalRoom>()) {
+        if (r->isFinalRoom) last = r;
+        else along.push_back(r);
+        line.rooms += !r->isFinalRoom && r->holes.size() > 1;
+    }
+    std::sort(along.begin(), along.end(), [](const FinalRoom* a, const FinalRoom* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
+    // The rooms and blocks stand end to end from their pivots: the last one whose pivot is behind
+    // the character holds it.
+    const float z = player_->transform().position().z;
+    if (!player_->atTheEnd) return line;
+    for (size_t i = 0; i < along.size(); ++i)
+        if (along[i]->transform().position().z <= z + 0.01f) line.roomReached = static_cast<int>(i) + 1;
+    if (last && last->transform().position().z <= z + 0.01f) line.roomReached = -1;
+    return line;
 }
 
 LevelSim::Outcome LevelSim::Play(const std::vector<Direction>& swipes) {

@@ -59,6 +59,17 @@ public:
     // paid"; empty when every bridge is paid.
     std::string UnpaidBridge() const;
 
+    // The final line as the run left it: the holes filled on it, its multiplier rooms (blocks not
+    // counted), the room or block the character stands in (1 = the first; 0 before the line, -1 in
+    // the last room) and the multiplier the run was paid at.
+    struct FinalLine {
+        int holesFilled = 0;
+        int rooms = 0;
+        int roomReached = 0;
+        float multiplier = 0;
+    };
+    FinalLine Line() const;
+
     static const char* KindName(LevelKind k);
 
 private:

@@ -38,3 +38,15 @@ inline constexpr float kSecondToAdd_Time = 10.0f;
 inline constexpr float kSecondToAdd_Fall = 5.0f;
 
 }  // namespace content::runner
+
+namespace content::runner {
+
+// The camera over the run. It looks down at 55 degrees; on the final line it lifts to 35 so the
+// rooms ahead and their multipliers come into view. Each stacked element backs the dolly off by a
+// fifth of a unit's height of stack shown: a puck is 0.2 high and the view of 60 degrees grows by
+// about that for each 0.1 the camera backs off, so the stack's top stays in the frame.
+inline constexpr float kCamPitch = 55.0f;
+inline constexpr float kCamPitchFinalLine = 35.0f;
+inline constexpr float kCamOffsetPerPuck = -0.1f;
+
+}  // namespace content::runner

@@ -17,6 +17,7 @@
 #include "runner/CubeAppear.h"
 #include "runner/CubeHole.h"
 #include "runner/CubeMultiplier.h"
+#include "runner/CubeStopDoor.h"
 #include "runner/CubeVoid.h"
 #include "runner/DestructibleWall.h"
 #include "runner/Island_HideObjects.h"
@@ -27,6 +28,7 @@
 #include "runner/PatternFactory.h"
 #include "runner/PatternProps.h"
 #include "runner/Puck.h"
+#include "runner/PuckDiamond.h"
 #include "runner/Teleport.h"
 #include "runner/TextureScroll.h"
 #include "runner/ThemeManager.h"
@@ -185,9 +187,34 @@ void RegisterTileTemplates() {
             o->AddComponent<Puck>();
             return o;
         });
-    // The door that closes a bridge's exit behind the character: a wall the next slide stops at.
+    // The door put behind the character past a bridge's exit: a stop tile with a gate. A slide back
+    // stops in the doorway (the gate opens while the character stands there), so the bridge is
+    // ridden back only by a swipe made on purpose; the gate shuts again once the character leaves.
     Resources::RegisterTemplate("PuckStopDoor", [](Transform* parent) {
-        return Tile(parent, "PuckStopDoor", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls, "Door"});
+        SceneObject* o = Tile(parent, "PuckStopDoor", {"CubeStop", kLayerWall, kUp, kUnit, true, nullptr});
+        SceneObject* gate = World::Get().CreateObject("Gate", &o->transform);
+        gate->layer = kLayerIgnoreRay;
+        auto* drawn = gate->AddComponent<MeshRenderer>();
+        drawn->SetSharedMaterial(Material::Shared(kEndWalls));
+        drawn->meshCenter = kUp;
+        drawn->meshSize = kUnit;
+        drawn->UseModel("Door");
+        o->AddComponent<CubeStopDoor>()->gate = gate;
+        return o;
+    });
+    // The wall put behind the character when a level goes on below (AllowSwipe with a next level).
+    Resources::RegisterTemplate("WallToLevelDown", [](Transform* parent) {
+        return Tile(parent, "WallToLevelDown", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls, "Wall"});
+    });
+    // A diamond puck: the character stacks it like a puck; on the ground it is a pile of one diamond
+    // that pays out when the character slides over it.
+    Material::Shared("DiamondPuck")->color = Color(0.3f, 0.85f, 1.0f);
+    Resources::RegisterTemplate("DiamondPuck", [](Transform* parent) {
+        SceneObject* o = Tile(parent, "DiamondPuck", {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
+                                                      "DiamondPuck"});
+        o->GetComponent<MeshRenderer>()->UseModel("Puck");
+        o->AddComponent<PuckDiamond>()->diamond = Resources::Load("DiamondPuck");
+        return o;
     });
     // The run's effects: a coin flying off each puck of a perfect end, the confetti over it, the
     // sparkle of a key taken and the crumbs of a tile eaten. None reaches a ray; each removes itself once played.

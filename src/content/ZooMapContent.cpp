@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/CamMover.h"
+#include "runner/CamOffsetterZoo.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/PuckDiamond.h"
@@ -353,6 +354,8 @@ SceneObject* BoatCage(Transform* parent) {
 
 void BuildShop(SceneObject* mapRoot, ZooMap* map);
 
+constexpr float kMapDollyOffset = -1.5f;
+
 // The main camera's pose on the map: steeper than in a level and held a few cells behind the
 // character, so it sees the pens beside it and stays in sight above the shop's popups.
 void FrameTheMap(Transform* root) {
@@ -363,6 +366,10 @@ void FrameTheMap(Transform* root) {
     mover->cam_PosRot_ZooMap = pose;
     if (!mover->levelBuilder) mover->levelBuilder = FindObjectOfType<LevelBuilder>();
     mover->ApplyCamSettings();
+    // No pattern zone covers the map: a trigger over the start of the central island backs the
+    // dolly off a little once the character stands there, so the pens beside the path are in view.
+    SceneObject* zone = Trigger("CamOffsetterZoo", root, TheZooLayout().start.At(), {9, 4, 9}, nullptr);
+    zone->AddComponent<CamOffsetterZoo>()->camOffset = kMapDollyOffset;
 }
 
 void BuildMap(SceneObject* patternRoot) {

@@ -1,5 +1,8 @@
 #include "runner/PuckDiamond.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenAnimation.h"
 #include "runner/LevelLinks.h"
 
 void PuckDiamond::AddOnePuck() {
@@ -8,15 +11,18 @@ void PuckDiamond::AddOnePuck() {
     SceneObject* d = Instantiate(diamond, transform().position() + glm::vec3(0, kStep * n, 0), glm::quat(1, 0, 0, 0));
     if (!d) return;
     puckDiamondsOnThisPlace.emplace_back(d->GetComponent<PuckDiamond>());
-    // Only the bottom diamond can be touched: the collider of every upper one goes off here once
-    // colliders are attached to the diamond template.
+    // Only the bottom diamond can be touched.
+    if (puckDiamondsOnThisPlace.size() > 1)
+        if (Collider* c = d->GetComponentInChildren<Collider>(true)) c->SetEnabled(false);
 }
 
 void PuckDiamond::DeleteAllPuck() {
     for (auto& r : puckDiamondsOnThisPlace) {
         PuckDiamond* d = r.get();
         if (!d) continue;
-        // Running tweens of the diamond complete here once tweens are available.
+        // A diamond still flying or bobbing lands at once, its callbacks run, before it is taken.
+        Tween::Complete(d->gameObject());
+        if (TweenAnimation* anim = d->gameObject()->GetComponentInChildren<TweenAnimation>(true)) anim->Stop();
         d->gameObject()->SetActive(false);
         if (LevelLinks::Get().addDiamonds) LevelLinks::Get().addDiamonds(1);
     }

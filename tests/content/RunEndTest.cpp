@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,19 @@
 #include "runner/CamLocalZMover.h"
 #include "runner/CamMover.h"
 #include "runner/CubeHole.h"
+#include "runner/CubeStopDoor.h"
 #include "runner/EndOfRun.h"
 #include "runner/FinalRoom.h"
 #include "runner/LightUp_Ground.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/SplineBridge.h"
+#include "harness/InputDriver.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "runner/LastPositionRecorder.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -63,6 +70,21 @@ protected:
                     best = r;
         return best;
     }
+    // The direction (a Direction's value) whose planning ray, from where the character stands,
+    // first meets an object `hit` accepts, or -1.
+    int SwipeToward(const std::function<bool(const SceneObject*)>& hit) {
+        const glm::vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}};
+        for (int d = 0; d < 4; ++d) {
+            RaycastHit h;
+            if (Physics::Raycast(player->transform().position() + glm::vec3(0, 0.1f, 0), dirs[d], h, 500,
+                                 player->layerWall) &&
+                hit(h.collider->gameObject()))
+                return d;
+        }
+        return -1;
+    }
+    static constexpr SwipeDirection kSwipes[] = {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left,
+                                                 SwipeDirection::Right};  // by Direction
     static constexpr const char* kWatch = "CanvasGame/AddExtraPuckEndOffer/WatchVideo";
     Player* player = nullptr;
     ServiceDriver services;
@@ -176,8 +198,15 @@ TEST_F(RunEnd, BridgeHolesKeepTheirPucksAndADoorShutsTheExitBehindTheCharacter) 
     });
     const glm::vec3 exit = bridges.front()->colliderExit->transform().position();
     size_t i = 0;
-    while (i < swipes.size() && player->transform().position().z <= exit.z + 1) Play({swipes[i++]});
-    ASSERT_LT(i, swipes.size());
+    // Along the play past the first bridge, to a stop from which a slide leads back to its door.
+    int toDoor = -1;
+    while (i < swipes.size() && toDoor < 0) {
+        Play({swipes[i++]});
+        const SceneObject* door = player->puckStopDoorInstanciated.get();
+        if (door && player->transform().position().z > exit.z)
+            toDoor = SwipeToward([door](const SceneObject* o) { return o == door; });
+    }
+    ASSERT_GE(toDoor, 0) << "no stop of the play in line with the door";
     // The model rides on its stack wherever the slides took it.
     const glm::vec3 model = world().Find("CharacterParent")->transform.position();
     EXPECT_NEAR(model.x, player->transform().position().x, 0.01f);
@@ -198,5 +227,167 @@ TEST_F(RunEnd, BridgeHolesKeepTheirPucksAndADoorShutsTheExitBehindTheCharacter) 
     ASSERT_NE(door, nullptr);
     EXPECT_NEAR(door->transform.position().z, exit.z + 1, 0.01f);
     EXPECT_NEAR(door->transform.position().x, exit.x, 0.01f);
-    EXPECT_EQ(door->tag, "Wall");  // a slide back toward the exit stops in front of it
+    // The door is a stop with a gate: a slide back toward the exit stops in the doorway with the
+    // gate open, and the gate shuts again as the character sets off.
+    EXPECT_EQ(door->tag, "CubeStop");
+    CubeStopDoor* stopDoor = door->GetComponent<CubeStopDoor>();
+    ASSERT_TRUE(stopDoor && stopDoor->gate);
+    EXPECT_TRUE(stopDoor->gate->activeSelf());
+    Play({static_cast<Direction>(toDoor)});
+    EXPECT_NEAR(player->transform().position().x, door->transform.position().x, 0.01f);
+    EXPECT_NEAR(player->transform().position().z, door->transform.position().z, 0.01f);
+    EXPECT_FALSE(stopDoor->gate->activeSelf());
+    Play({static_cast<Direction>(toDoor ^ 1)});  // back the way it came
+    EXPECT_GT(glm::length(player->transform().position() - door->transform.position()), 0.5f);
+    EXPECT_TRUE(stopDoor->gate->activeSelf());
+    EXPECT_FALSE(player->onTheSplineBridge);
+}
+
+namespace {
+
+// The final line as the builder laid it: its rooms and single blocks in the order the character
+// meets them.
+std::vector<FinalRoom*> LineRooms() {
+    std::vector<FinalRoom*> line;
+    for (FinalRoom* r : World::Get().FindObjectsOfType<FinalRoom>())
+        if (!r->isFinalRoom) line.push_back(r);
+    std::sort(line.begin(), line.end(),
+              [](FinalRoom* a, FinalRoom* b) { return a->transform().position().z < b->transform().position().z; });
+    return line;
+}
+
+class RunEndOnTheLine : public RunEnd {
+protected:
+    // Plays level 1's shortest play up to its last swipe, which sets the character off to the
+    // final line; as it enters the line its stack is made `count` (pucks and the holder), so the
+    // run along the line is known before it starts. Frames are then the test's to run.
+    void PlayToTheLineWith(const std::function<int()>& count, bool offer = true) {
+        const std::vector<Direction> swipes = Solve(1);
+        ASSERT_FALSE(swipes.empty());
+        LoadGame(1);
+        AdsManager::instance->rewardedGoAllTheWay = offer;
+        Player::OnFinalSequence.Add([this, count] {
+            const int k = count() - player->count();
+            if (k != 0) player->RemoveOrAddPuck_Function(std::abs(k), k < 0, true);
+        });
+        GameManager::OnVictory.Add([this] { won = true; });
+        ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+        Play(std::vector<Direction>(swipes.begin(), swipes.end() - 1));
+        ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
+        const Direction d = swipes.back();
+        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
+                           : d == Direction::South ? SwipeDirection::Down
+                           : d == Direction::West  ? SwipeDirection::Left
+                                                   : SwipeDirection::Right);
+        ASSERT_TRUE(RunUntil([&] { return player->atTheEnd; }, 600));
+    }
+    static int Holes(const std::vector<FinalRoom*>& rooms, size_t n) {
+        int holes = 0;
+        for (size_t i = 0; i < n && i < rooms.size(); ++i) holes += static_cast<int>(rooms[i]->holes.size());
+        return holes;
+    }
+    bool won = false;
+};
+
+}  // namespace
+
+// Eleven pucks left at the perfect tile: each pays a coin and a point, 0.05 s apart, and the
+// victory comes 2.15 s after the tile, in the chest room at 5. On the way the camera lifts to the
+// horizon and backs off for the stack; at the end it turns to the room's prize.
+TEST_F(RunEndOnTheLine, APerfectEndWithAStackOfTwelvePaysElevenCoinsAndPoints) {
+    PlayToTheLineWith([&] { return Holes(LineRooms(), LineRooms().size()) + 12; });
+    CamLocalZMover* dolly = FindObjectOfType<CamLocalZMover>();
+    ASSERT_NE(dolly, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return player->madeAPerfect; }, 1200));
+    ASSERT_EQ(player->count(), 12);
+    EXPECT_FLOAT_EQ(dolly->patternOffsetZ, 2);
+    EXPECT_LT(dolly->offsetPerPuck, 0);  // a taller stack, a camera further back
+    // The dolly last heard of the stack as its last hole took a puck.
+    EXPECT_NEAR(dolly->stackHeight, dolly->offsetPerPuck * 12, std::abs(dolly->offsetPerPuck) + 1e-4f);
+
+    const int coins = SharedInt::Get("variableMoneyLevel").value, score = SharedInt::Get("scoreLevelVariable").value;
+    double seconds = 0;
+    for (; !won && seconds < 10; seconds += kFrame) RunFrames(1);
+    ASSERT_TRUE(won);
+    EXPECT_NEAR(seconds, 2.15, 0.1);
+    EXPECT_EQ(SharedInt::Get("variableMoneyLevel").value, coins + 11);
+    EXPECT_EQ(SharedInt::Get("scoreLevelVariable").value, score + 11);
+    EXPECT_FLOAT_EQ(player->multiplicatorVictory, 5);
+
+    // The horizon turn has ended on the final line's pose, and the rig follows the prize slowly.
+    CamMover* rig = FindObjectOfType<CamMover>();
+    ASSERT_TRUE(rig && rig->xAxisObject && rig->EndSeq_RefRot && rig->objectToFollow);
+    const glm::quat turned = rig->xAxisObject->transform.rotation(), goal = rig->EndSeq_RefRot->transform.rotation();
+    EXPECT_GT(std::abs(glm::dot(turned, goal)), 0.9999f);
+    EXPECT_EQ(rig->objectToFollow->tag, "CamFocusPoint");
+    EXPECT_FLOAT_EQ(rig->camSmoothTime, 0.3f);
+}
+
+// An empty stack at the third hole of the third room: the run is paid at that room's 1.2.
+TEST_F(RunEndOnTheLine, AnEmptyStackInTheThirdRoomGivesOnePointTwo) {
+    bool enough = false;
+    PlayToTheLineWith(
+        [&] {
+            const std::vector<FinalRoom*> rooms = LineRooms();
+            enough = rooms.size() >= 3 && rooms[2]->holes.size() >= 3;
+            return Holes(rooms, 2) + 2 + 1;
+        },
+        false);
+    ASSERT_TRUE(enough) << "level 1's final line has fewer than three rooms";
+    ASSERT_TRUE(RunUntil([&] { return won; }, 600));
+    EXPECT_EQ(player->numberOfPucksInHolesLastLine, Holes(LineRooms(), 2) + 2);
+    EXPECT_FLOAT_EQ(player->multiplicatorVictory, 1.2f);
+    EXPECT_EQ(RoomUnder(), LineRooms()[2]);
+}
+
+// A slide into a void tips the character over, the camera stops following and backs off; the
+// revive video puts the character back upright on the stop it slid from, the camera as it was,
+// and the rest of the shortest play still finishes the level.
+TEST_F(RunEnd, AFallIntoTheVoidAndItsReviveGoBackToTheLastStop) {
+    const int level = 11;  // its first piece has a void in a wall row
+    const std::vector<Direction> swipes = Solve(level);
+    ASSERT_FALSE(swipes.empty());
+    LoadGame(level);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    CamMover* rig = FindObjectOfType<CamMover>();
+    CamLocalZMover* dolly = FindObjectOfType<CamLocalZMover>();
+    ASSERT_TRUE(rig && dolly && rig->yAxisObject);
+    const glm::vec3 pivotAt = rig->yAxisObject->transform.localPosition();
+
+    // The first stop of the play, recorded for the revive, from which a slide ends in a void.
+    int toVoid = -1;
+    size_t next = 0;
+    for (; next <= swipes.size(); ++next) {
+        if (next > 0) Play({swipes[next - 1]});
+        const auto& stops = player->lastPositionRecorder->positionsPlayer;
+        if (player->atTheEnd || stops.empty() || glm::length(stops.back() - player->transform().position()) > 0.01f)
+            continue;
+        toVoid = SwipeToward([](const SceneObject* o) { return o->CompareTag("Void"); });
+        if (toVoid >= 0) break;
+    }
+    ASSERT_GE(toVoid, 0) << "no void in reach of a recorded stop of level " << level;
+    const glm::vec3 stop = player->transform().position();
+
+    InputDriver::Swipe(kSwipes[toVoid]);  // not Play: the run does not stand still again
+    ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 600));
+    EXPECT_FALSE(rig->following);
+    EXPECT_FLOAT_EQ(dolly->camOffsetZLocal, -8);
+    EXPECT_FALSE(player->swipeAllow);
+    ASSERT_TRUE(player->rb);
+    EXPECT_FALSE(player->rb->isKinematic);  // falling
+    EXPECT_TRUE(player->rb->useGravity);
+    const int pucks = player->count();  // with those picked up on the way to the void
+
+    RunSeconds(2.1);
+    ASSERT_TRUE(ClickByPath("CanvasDefeat/Panel/SaveMeButton"));
+    ASSERT_TRUE(RunUntil([&] { return top() == "Game" && player->swipeAllow; }, 600));
+    EXPECT_NEAR(glm::length(player->transform().position() - stop), 0, 0.01f);
+    EXPECT_GT(std::abs(player->transform().rotation().w), 0.9999f);  // upright
+    EXPECT_EQ(player->count(), pucks);
+    EXPECT_TRUE(rig->following);
+    EXPECT_FLOAT_EQ(dolly->camOffsetZLocal, 0);
+    EXPECT_NEAR(glm::length(rig->yAxisObject->transform.localPosition() - pivotAt), 0, 1e-4f);
+
+    Play(std::vector<Direction>(swipes.begin() + static_cast<long>(next), swipes.end()));
+    EXPECT_TRUE(player->atTheEnd);
 }

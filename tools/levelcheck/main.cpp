@@ -3,7 +3,7 @@
 // reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
 //              [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ]
-//              [--pattern FILE]...
+//              [--pattern FILE]... [--min-line-holes N]
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
@@ -11,13 +11,17 @@
 // that a limit (--states, default 400; --seconds a level, default 60) stopped it before a win. A
 // pattern file that is missing, unreadable or refused by the pattern checker stops the run. --bridges
 // curved lays the bridges as curved rides whatever the content's default; an unfinished level
-// then names the first bridge its furthest state had not paid in full.
+// then names the first bridge its furthest state had not paid in full. Under each finished level a
+// line tells where its shortest play ends on the final line: the holes it filled, the room it stops
+// in (of the line's multiplier rooms; "last" for the chest or cage) and the multiplier paid; with
+// --min-line-holes a level whose shortest play fills fewer holes there fails the run.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "content/LevelContent.h"
 #include "content/LevelSearch.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -69,7 +74,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
                  "[--states N] [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
-                 "[--pattern FILE]...\n");
+                 "[--pattern FILE]... [--min-line-holes N]\n");
     return 2;
 }
 
@@ -118,6 +123,7 @@ int main(int argc, char** argv) {
     std::vector<Direction> play;
     std::vector<std::string> patterns;
     bool replay = false;
+    int minLineHoles = 0;  // a floor: the holes every shortest play fills on the final line
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -150,6 +156,14 @@ int main(int argc, char** argv) {
             const std::string t = v;
             if (t != "rows" && t != "curved") return Usage();
             content::SetCurvedBridges(t == "curved");
+        } else if (a == "--min-line-holes") {
+            std::string error;
+            uint64_t n = 0;
+            if (!text::OptionNumber(a.c_str(), v, 0, 1000, n, error)) {
+                std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
+                return 2;
+            }
+            minLineHoles = static_cast<int>(n);
         } else if (a == "--perfect") {
             search.seekPerfect = std::string(v) == "yes";
         } else if (a == "--states" || a == "--seconds") {
@@ -187,13 +201,30 @@ int main(int argc, char** argv) {
 
     if (replay) return Replay(specs, play);
 
-    int failed = 0;
+    int failed = 0, belowFloor = 0;
+    std::map<int, int> reached;  // levels by the room their shortest play ends in
     const auto start = std::chrono::steady_clock::now();
     for (const LevelSpec& s : specs) {
         const auto t0 = std::chrono::steady_clock::now();
         const LevelCheck r = search.Check(s);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!r.finishable) ++failed;
+        // Where the shortest play ends on the final line, played again from a fresh build.
+        std::string line;
+        if (r.finishable && s.kind != LevelKind::Bonus) {
+            LevelSim sim;
+            const LevelSim::FinalLine f = sim.Build(s) && sim.Play(r.shortest) == LevelSim::Outcome::Won
+                                              ? sim.Line()
+                                              : LevelSim::FinalLine{};
+            ++reached[f.roomReached];
+            line = text::Concat("  line: holes ", f.holesFilled, " room ",
+                                f.roomReached < 0 ? std::string("last") : std::to_string(f.roomReached), "/", f.rooms,
+                                " x", text::FixedText(f.multiplier, 1));
+            if (f.holesFilled < minLineHoles) {
+                ++belowFloor;
+                line += text::Concat(" BELOW FLOOR (", minLineHoles, " holes)");
+            }
+        }
         const std::string time = r.timer > 0 ? text::Concat(" time:", std::lround(r.seconds * 10) / 10.0f, "/", r.timer, "s") : "";
         std::printf("%-10s %3d  %-10s perfect:%-3s states:%-4d plays:%-5d %6.0f ms%s  %s%s%s  [%s]\n",
                     LevelSim::KindName(s.kind), s.number,
@@ -206,9 +237,17 @@ int main(int argc, char** argv) {
                     r.perfect && r.perfectPath != r.shortest ? " perfect " : "",
                     r.perfect && r.perfectPath != r.shortest ? LevelSearch::Text(r.perfectPath).c_str() : "",
                     r.level.c_str());
+        if (!line.empty()) std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu levels, %d not finishable, %.1f s\n", specs.size(), failed, total);
-    return failed ? 1 : 0;
+    if (!reached.empty()) {
+        std::string by;
+        for (auto [room, n] : reached)
+            by += text::Concat(" ", room < 0 ? std::string("last") : std::to_string(room), ":", n);
+        std::printf("final line, levels by the room the shortest play ends in:%s\n", by.c_str());
+    }
+    if (belowFloor) std::printf("%d levels end below the floor of %d holes on the final line\n", belowFloor, minLineHoles);
+    return failed || belowFloor ? 1 : 0;
 }
