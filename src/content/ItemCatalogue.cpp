@@ -1,6 +1,9 @@
 #include "content/ItemCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "content/UiBuild.h"
 #include "platform/core/SceneObject.h"
@@ -87,11 +90,25 @@ ItemLook PuckLook(int i) {
     return {UnlockType::normal, i <= 5 ? 200 * i : 150 * i, c};
 }
 
+// The sprite of a model's picture in a colour (see Image).
+std::string ModelSprite(const std::string& model, Color c) {
+    char hex[8];
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::snprintf(hex, sizeof hex, "%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return std::string(Image::kModelPrefix) + model + ":" + hex;
+}
+
+// The item's model rendered where the screen can draw models; the drawn picture under it stands in
+// where it cannot.
 void DrawItemPicture(ItemKind kind, int id, SceneObject* picture) {
-    if (kind == ItemKind::Skin)
-        SkinPicture(id, picture);
+    const bool skin = kind == ItemKind::Skin;
+    const std::string model = skin ? "Skin_" + std::to_string(id) : id == 0 ? "Puck" : "Puck_" + std::to_string(id);
+    Image* render = Part(picture, "Model", "", Color::white(), {0, 0}, {1, 1});
+    render->sprite = ModelSprite(model, skin ? SkinLook(id).color : PuckLook(id).color);
+    if (skin)
+        SkinPicture(id, render->gameObject());
     else
-        PuckPicture(id, picture);
+        PuckPicture(id, render->gameObject());
 }
 
 ItemPreview* AddItemPreview(SceneObject* parent, const std::string& name, ItemKind kind, glm::vec2 pos,

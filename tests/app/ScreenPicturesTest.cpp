@@ -1,5 +1,6 @@
 // What the missions, shops and reward screens draw: a progress bar filled by its share, one icon
-// per reward kind that a player tells apart, and the shop items' pictures.
+// per reward kind that a player tells apart, and the shop items' pictures: each cell the item's
+// model rendered, its drawn picture where no model picture can be had.
 #ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
@@ -121,6 +122,32 @@ TEST_F(ScreenPictures, EachRewardKindHasAnIconOfItsOwn) {
         ASSERT_NE(o, nullptr) << tile;
         EXPECT_TRUE(icons.count(o->GetComponent<Image>()->sprite)) << tile;
     }
+}
+
+TEST_F(ScreenPictures, EachShopCellShowsItsItemsModelOrItsDrawnPictureWithoutOne) {
+    LoadGame(11);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
+    RunFrames(2);
+    // Without model pictures: every skin is asked for, in its colour, and the drawn stand-ins show.
+    std::map<std::string, glm::vec3> asked;
+    ui.modelPicture = [&](std::string_view model, glm::vec3 color) {
+        asked[std::string(model)] = color;
+        return 0u;
+    };
+    Draw();
+    const size_t drawnVertices = ui.vertices.size();
+    for (int i = 0; i < 34; ++i) EXPECT_TRUE(asked.count("Skin_" + std::to_string(i))) << i;
+    EXPECT_NE(asked["Skin_1"], asked["Skin_2"]);
+    // With them: one quad of its own texture per cell, in place of its drawn parts.
+    std::set<unsigned> shown;
+    ui.modelPicture = [&](std::string_view model, glm::vec3) {
+        return model.starts_with("Skin_") ? 1000u + static_cast<unsigned>(std::stoi(std::string(model.substr(5)))) : 0u;
+    };
+    Draw();
+    for (const UiDraw& d : ui.draws)
+        if (d.texture >= 1000) shown.insert(d.texture);
+    EXPECT_EQ(shown.size(), 34u);
+    EXPECT_LT(ui.vertices.size(), drawnVertices);
 }
 
 #endif

@@ -113,7 +113,11 @@ TEST_F(ShopsInPlay, ASkinIsBoughtOnlyWithMoreCoinsThanItsPrice) {
         // The window shows the pressed skin; its cell shows it bright once bought, dark while locked.
         RunFrames(1);
         EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/Preview/Picture")->GetComponent<ItemPreview>()->shownId(), 1);
-        const Image* body = world().Find("CanvasSkinShop/Buttons/Item_1/Picture/Picture/Body")->GetComponent<Image>();
+        // The cell's picture is the skin's model, with the drawn skin under it for where no model is drawn.
+        const Image* model = world().Find("CanvasSkinShop/Buttons/Item_1/Picture/Picture/Model")->GetComponent<Image>();
+        EXPECT_EQ(model->sprite.rfind("model:Skin_1:", 0), 0u) << model->sprite;
+        EXPECT_EQ(model->color.r + model->color.g + model->color.b > 1.2f, k.bought);
+        const Image* body = world().Find("CanvasSkinShop/Buttons/Item_1/Picture/Picture/Model/Body")->GetComponent<Image>();
         EXPECT_EQ(body->color.r + body->color.g + body->color.b > 1.2f, k.bought);
     }
 }

@@ -23,6 +23,11 @@ bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t) 
     const ModelLibrary& lib = ModelLibrary::Get();
     const int index = lib.Find(model);
     if (index < 0) return false;
+    // The caller's framebuffer and viewport, put back at the end (read before ours is bound).
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
     if (!t.fbo) {
         glGenFramebuffers(1, &t.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -39,10 +44,6 @@ bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t) 
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size, t.size);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     }
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
 
     // The model at its authored size (the unit mesh times the scale it undoes), framed by its bounds.

@@ -7,7 +7,35 @@
 
 Presenter::Presenter()
     : texts_([this](const TextKey& k) { return fonts_.Render(k); }, [](unsigned t) { GlRenderer::DeleteTexture(t); }),
-      ui_(texts_, sprites_) {}
+      ui_(texts_, sprites_) {
+    ui_.modelPicture = [this](std::string_view model, glm::vec3 color) { return ModelPicture(model, color); };
+}
+
+namespace {
+constexpr int kPictureSize = 128;  // texels of a model picture (a shop cell is about that on a phone)
+
+uint64_t PictureKey(std::string_view model, glm::vec3 color) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : model) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    for (float v : {color.r, color.g, color.b}) h = (h ^ static_cast<uint64_t>(v * 255.0f + 0.5f)) * 1099511628211ull;
+    return h;
+}
+}  // namespace
+
+unsigned Presenter::ModelPicture(std::string_view model, glm::vec3 color) {
+    const uint64_t key = PictureKey(model, color);
+    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    for (const Request& r : requests_)
+        if (r.key == key) return 0;
+    requests_.push_back({key, std::string(model), color});
+    return 0;
+}
+
+// Drawn into textures of their own before the frame begins, so the frame's state is untouched.
+void Presenter::RenderRequestedPictures() {
+    for (const Request& r : requests_) pictures_[r.key] = previews_.Texture(r.model, glm::vec4(r.color, 1), kPictureSize);
+    requests_.clear();
+}
 
 bool Presenter::Init(bool chinese, std::string& error) {
     if (!gl_.Init()) {
@@ -37,19 +65,28 @@ void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
     }
 }
 
-void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
-    if (width <= 0 || height <= 0) return;
-    scene_.Collect(static_cast<float>(width) / static_cast<float>(height));
-    gl_.BeginFrame(width, height, scene_.camera);
-    if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light);
-    const CanvasViewport vp = CanvasViewport::Fit(width, height);
+void Presenter::CollectUi(const CanvasViewport& vp, float height, const ServiceOverlay* overlay) {
     ui_.Begin(vp);
-    if (scene_.hasCamera) DrawWorldTexts(vp, static_cast<float>(height));
+    if (scene_.hasCamera) DrawWorldTexts(vp, height);
     // A picture of the scene alone (the developer's pattern pictures) leaves the screens out.
     if (!ScreenCapture::sceneOnly()) {
         ui_.CollectCanvases();
         if (overlay) overlay->Draw(ui_);
     }
+}
+
+void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
+    if (width <= 0 || height <= 0) return;
+    scene_.Collect(static_cast<float>(width) / static_cast<float>(height));
+    const CanvasViewport vp = CanvasViewport::Fit(width, height);
+    CollectUi(vp, static_cast<float>(height), overlay);
+    // Item pictures seen for the first time are drawn now and the screens collected again with them.
+    if (!requests_.empty()) {
+        RenderRequestedPictures();
+        CollectUi(vp, static_cast<float>(height), overlay);
+    }
+    gl_.BeginFrame(width, height, scene_.camera);
+    if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light);
     gl_.DrawUi(ui_.vertices, ui_.draws);
     texts_.EndFrame();
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Draws one frame into the current OpenGL context: the scene, the UI canvases over it, then the
 // service overlay on top.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/render/Fonts.h"
 #include "app/render/GlRenderer.h"
+#include "app/render/ModelPreview.h"
 #include "app/render/SceneDrawer.h"
 #include "app/render/Sprites.h"
 #include "app/render/TextCache.h"
@@ -25,6 +29,10 @@ public:
 
 private:
     void DrawWorldTexts(const CanvasViewport& vp, float height);
+    void CollectUi(const CanvasViewport& vp, float height, const ServiceOverlay* overlay);
+    // A model picture's texture, or 0 and a request drawn before the frame's scene.
+    unsigned ModelPicture(std::string_view model, glm::vec3 color);
+    void RenderRequestedPictures();
 
     Fonts fonts_;
     GlRenderer gl_;
@@ -32,4 +40,12 @@ private:
     TextCache texts_;
     SceneDrawer scene_;
     UiDrawer ui_;
+    ModelPreview previews_{gl_};
+    struct Request {
+        uint64_t key;
+        std::string model;
+        glm::vec3 color;
+    };
+    std::map<uint64_t, unsigned> pictures_;  // by model and colour; 0: no such model
+    std::vector<Request> requests_;
 };

@@ -64,10 +64,15 @@ void UiDrawer::Visit(const SceneObject* obj, State s, bool isRoot) {
     r.min += s.offset;
     r.max += s.offset;
     SetClip(s.clip, s.clipRect);
+    bool pictured = false;  // a model picture drawn: its stand-in children are left out
     for (const auto& comp : obj->components()) {
         Component* c = comp.get();
         if (!c->enabled()) continue;
         if (auto* img = dynamic_cast<Image*>(c)) {
+            if (img->sprite.starts_with(Image::kModelPrefix)) {
+                pictured = DrawModelPicture(*img, r, img->color.vec() * glm::vec4(1, 1, 1, s.alpha));
+                continue;
+            }
             Rect shown = r;
             if (s.sliderFill >= 0 && obj->name == "Fill") shown.max.x = shown.min.x + (r.max.x - r.min.x) * s.sliderFill;
             DrawImage(*img, shown, img->color.vec() * glm::vec4(1, 1, 1, s.alpha));
@@ -98,7 +103,33 @@ void UiDrawer::Visit(const SceneObject* obj, State s, bool isRoot) {
             s.sliderFill = sl->normalizedValue();
         }
     }
+    if (pictured) return;
     for (Transform* child : obj->transform.children()) Visit(child->gameObject(), s, false);
+}
+
+bool UiDrawer::DrawModelPicture(const Image& img, const Rect& r, const glm::vec4& color) {
+    if (!modelPicture || color.a <= 0) return false;
+    // "model:NAME:RRGGBB"
+    const std::string_view spec = std::string_view(img.sprite).substr(Image::kModelPrefix.size());
+    const size_t colon = spec.rfind(':');
+    if (colon == std::string_view::npos || spec.size() - colon != 7) return false;
+    unsigned rgb = 0;
+    for (char ch : spec.substr(colon + 1)) {
+        const int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
+        if (d < 0) return false;
+        rgb = rgb * 16 + static_cast<unsigned>(d);
+    }
+    const glm::vec3 tint(static_cast<float>((rgb >> 16) & 255) / 255, static_cast<float>((rgb >> 8) & 255) / 255,
+                         static_cast<float>(rgb & 255) / 255);
+    const unsigned tex = modelPicture(spec.substr(0, colon), tint);
+    if (!tex) return false;
+    // Square, in the middle of its rectangle.
+    const float side = std::min(r.size().x, r.size().y);
+    const glm::vec2 c = r.center();
+    const glm::vec2 a = vp_.ToPixels({c.x - side * 0.5f, c.y + side * 0.5f});
+    const glm::vec2 b = vp_.ToPixels({c.x + side * 0.5f, c.y - side * 0.5f});
+    AddQuad(a, b, {0, 0}, {1, 1}, color, tex);
+    return true;
 }
 
 // A button without a sprite of its own: a rounded face standing on a darker lip, lit from above; held

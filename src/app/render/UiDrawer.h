@@ -2,7 +2,10 @@
 // Turns the UI model into triangles: screen-space canvases in sort order, and within one canvas the
 // objects in hierarchy order (later on top). Images draw their sprite's shape and fill; texts come
 // from the text cache; canvas groups fade their subtree; scroll views clip and shift their content;
-// a slider's "Fill" image follows its value. The overlays draw with the same primitives.
+// a slider's "Fill" image follows its value; a model picture (see Image) shows the texture the
+// `modelPicture` source gives it, or, while it has none, the image's children. The overlays draw
+// with the same primitives.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +36,8 @@ public:
 
     std::vector<UiVertex> vertices;
     std::vector<UiDraw> draws;
+    // The texture of a model's picture in a colour, or 0 while there is none (yet).
+    std::function<unsigned(std::string_view model, glm::vec3 color)> modelPicture;
 
 private:
     struct State {
@@ -46,6 +51,8 @@ private:
     };
     void Visit(const SceneObject* obj, State state, bool isRoot);
     void DrawImage(const Image& img, Rect r, const glm::vec4& color);
+    // Draws a model picture; false when it has no texture, so its children stand in.
+    bool DrawModelPicture(const Image& img, const Rect& r, const glm::vec4& color);
     void DrawButton(const Selectable& button, const Rect& r, glm::vec4 color);
     void AddQuad(glm::vec2 pixMin, glm::vec2 pixMax, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
                  unsigned texture);

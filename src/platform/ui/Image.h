@@ -1,6 +1,9 @@
 #pragma once
 // A UI image: a sprite by name (empty = none), a tint and, for filled images, the fill amount.
+// A sprite "model:NAME:RRGGBB" is a picture of the named model in that colour: a renderer that
+// can draw models shows it in place of the image's children; one that cannot shows the children.
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.h"
 
@@ -18,6 +21,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Kept within 0..1.
     void SetFillAmount(float v);
+
+    static constexpr std::string_view kModelPrefix = "model:";
 
 private:
     float fillAmount_ = 1;
