@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/HomeLayout.h"
 #include "content/UiBuild.h"
 #include "flow/CanvasCoinAnimation.h"
 #include "flow/CoinImage.h"
@@ -150,6 +151,7 @@ void BuildCalendar(MenuState* menu) {
     canvas->AddComponent<Canvas>()->sortingOrder = 15;  // over the home screen, under the victory screen
     canvas->AddComponent<GraphicRaycaster>();
     SceneObject* panel = Stretched("DailyRewardsPanel", canvas, Color(0.1f, 0.12f, 0.25f, 0.92f));
+    OverHomeScreen(panel);
     panel->AddComponent<DailyRewards>();
     auto* daily = panel->AddComponent<Daily>();
     daily->diamondIcon = icon::diamond;

@@ -80,6 +80,10 @@ bool TakeTurns(const HomeSpot& a, const HomeSpot& b) {
 
 #include "content/UiBuild.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "screens/MenuState.h"
+#include "screens/ModalPopups.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -116,6 +120,19 @@ Button* HomeButton(const char* name, SceneObject* parent, Color color, const cha
     auto* b = o->AddComponent<Button>();
     SpotText(s, o, "Text", s.size * 0.5f, s.size, true);
     return b;
+}
+
+void OverHomeScreen(SceneObject* popup) {
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    SceneObject* home = menu ? menu->gameCanvas.get() : nullptr;
+    if (!home || !popup) return;
+    auto* modal = home->GetComponent<ModalPopups>();
+    if (!modal) {
+        modal = home->AddComponent<ModalPopups>();
+        modal->screen = home->GetComponent<CanvasGroup>() ? home->GetComponent<CanvasGroup>()
+                                                          : home->AddComponent<CanvasGroup>();
+    }
+    modal->popups.emplace_back(popup);
 }
 
 Text* HomeCaption(const char* spot, const char* name, SceneObject* parent, bool chineseWords) {

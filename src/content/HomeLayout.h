@@ -39,6 +39,8 @@ Text* HomeText(const char* name, SceneObject* canvas);
 // A button on its spot, its caption ("Text") with both editions' words. A button built inside
 // another spot's object names that spot, so it still lands on its own canvas spot.
 Button* HomeButton(const char* name, SceneObject* parent, Color color, const char* insideSpot = nullptr);
+// A popup drawn over the home screen: while it shows, the home screen's buttons take no taps.
+void OverHomeScreen(SceneObject* popup);
 // A caption of a spot's words on an object of that spot (centred, the object's size).
 Text* HomeCaption(const char* spot, const char* name, SceneObject* parent, bool chineseWords);
 

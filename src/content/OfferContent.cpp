@@ -301,6 +301,7 @@ void BuildOfferShop() {
     auto* group = canvas->AddComponent<CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
+    OverHomeScreen(canvas);
     auto* shop = canvas->AddComponent<OfferShopScreen>();
     shop->_canvasGroup = group;
     shop->_hideDuration = 0.25f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/HideIfRVNotAvailable.h"
+#include "content/HomeLayout.h"
 #include "content/UiBuild.h"
 #include "flow/DefeatState.h"
 #include "flow/GameManager.h"
@@ -145,8 +146,10 @@ void BuildWheel(MenuState* menu) {
     canvas->AddComponent<Canvas>()->sortingOrder = 25;
     canvas->AddComponent<GraphicRaycaster>();
     // The screen's root is the panel: its button is the background, which closes the screen.
+    // A backdrop dark enough that the home screen under it does not read through the wheel's texts.
     SceneObject* screenObj = Ui("FortuneWheelScreen", canvas, {540, 960}, {1080, 1920});
-    screenObj->AddComponent<Image>()->color = Color(0, 0, 0, 0.75f);
+    screenObj->AddComponent<Image>()->color = Color(0, 0, 0, 0.92f);
+    OverHomeScreen(screenObj);
     auto* screen = screenObj->AddComponent<FortuneWheelScreen>();
     screen->_interactableBackground = screenObj->AddComponent<Button>();
     SceneObject* container = Ui("PanelContainer", screenObj, {540, 960}, {1080, 1920});

@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PrizeWheel.h"
@@ -37,12 +38,11 @@ void MediumPulse() {
     Services::haptics().Pulse(HapticPulse::Medium);
 }
 
-// The panel's button and the screen's close button are gated while the wheel turns.
-void SetWheelExitsOpen(const MenuState& m, bool open) {
+// The backdrop's tap is gated while the wheel turns (a stray tap must not close it); the close
+// button stays, and a spin left unfinished is spun again when the wheel next shows.
+void SetWheelBackdropOpen(const MenuState& m, bool open) {
     if (m.fortuneWheelPanel)
         if (auto* b = m.fortuneWheelPanel->GetComponent<Button>()) b->interactable = open;
-    if (m.fortuneWheelScreen && m.fortuneWheelScreen->_closeButton)
-        m.fortuneWheelScreen->_closeButton->interactable = open;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void MenuState::SetOnWheelEnd() {
 }
 
 void MenuState::ShowFortuneWheelpanel() {
-    SetWheelExitsOpen(*this, true);
+    SetWheelBackdropOpen(*this, true);
     if (fortuneWheelScreen) fortuneWheelScreen->ShowPanel();
     Show(directionsSwipe, false);
     Show(fortuneWheelPanel, true);
@@ -71,8 +71,7 @@ void MenuState::SpinFortunewheel() {
     Show(fortuneWheelButtonAds, false);
     Show(directionsSwipe, false);
     Show(fortuneWheelPanel, true);
-    // Closing the screen mid-spin would stop the wheel and lose the prize the video paid for.
-    SetWheelExitsOpen(*this, false);
+    SetWheelBackdropOpen(*this, false);
     if (!fortuneWheel) return;
     wheelSpinOwed_ = true;
     fortuneWheel->gameObject()->SetActive(true);
@@ -109,6 +108,18 @@ void MenuState::HidePanelFortuneWheel() {
 }
 
 void MenuState::FortuneWheelScreenOnHide() {
+    // Closed while it turns: the prize the video paid for is drawn now and paid, as if the wheel
+    // had stopped (a scene load before the player came back would lose an owed spin).
+    if (wheelSpinOwed_ && fortuneWheel) {
+        wheelSpinOwed_ = false;
+        float r = Random::value();
+        if (r >= 1) r = 0;
+        const int i = fortuneWheel->PickIndex(r);
+        if (i >= 0) {
+            OnWheelEnd(fortuneWheel->pieces[static_cast<size_t>(i)]);
+            OnCloseFortuneWheelPanel();
+        }
+    }
     if (!Services::sdk().IsNoAds()) ActivateCrossPromo();
 }
 

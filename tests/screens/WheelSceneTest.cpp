@@ -31,6 +31,7 @@ namespace {
 constexpr const char* kWheelButton = "CanvasMenu/WheelButton";
 constexpr const char* kSpin = "CanvasFortuneWheel/FortuneWheelScreen/PanelContainer/SpinButton";
 constexpr const char* kClose = "CanvasFortuneWheel/FortuneWheelScreen/PanelContainer/CloseButton";
+constexpr const char* kBackdrop = "CanvasFortuneWheel/FortuneWheelScreen";
 constexpr const char* kPrize = "CanvasFortuneWheel/FortuneWheelScreen/RewardPanel";
 constexpr const char* kClaim = "CanvasFortuneWheel/FortuneWheelScreen/RewardPanel/ClaimButton";
 constexpr const char* kGauge = "CanvasVictory/PanelGeneral/PanelMiniGame/Gauge";
@@ -71,7 +72,7 @@ protected:
         ASSERT_TRUE(ClickByPath(kWheelButton));
         ASSERT_TRUE(RunUntil([&] { return ClickByPath(kSpin); }, 120));
         ASSERT_TRUE(RunUntil([&] { return !Shown(kSpin); }, 120));  // the video paid out
-        EXPECT_FALSE(ClickByPath(kClose));                          // no way out while the wheel turns
+        EXPECT_FALSE(ClickByPath(kBackdrop));                       // a stray tap does not close it
         ASSERT_TRUE(RunUntil([&] { return Shown(kPrize); }, 180));
         EXPECT_TRUE(Shown(kWheelButton));
     }
@@ -208,7 +209,9 @@ TEST_F(WheelScene, TheWheelTakesItsOwnTapsAndAPrizeLeftMidSpinIsPaidOnceOnComing
     ASSERT_TRUE(TapAt(MiddleOf(kWheelButton)));
     ASSERT_TRUE(RunUntil([&] { return TapAt(MiddleOf(kSpin)); }, 120));
     ASSERT_TRUE(RunUntil([&] { return !Shown(kSpin); }, 120));  // the video paid out
-    EXPECT_FALSE(TapAt(MiddleOf(kClose)));                       // no way out while it turns
+    EXPECT_FALSE(ClickByPath(kBackdrop));                        // a stray tap does not close it
+    for (const char* home : {"CanvasMenu/PlayButton", "CanvasMenu/NoAdsButton", "CanvasMenu/SettingsButton"})
+        EXPECT_FALSE(ClickByPath(home)) << home;                 // nor reaches the home screen under it
 
     GameStateController::instance()->SwitchState("Settings");
     RunSeconds(2);
@@ -220,4 +223,28 @@ TEST_F(WheelScene, TheWheelTakesItsOwnTapsAndAPrizeLeftMidSpinIsPaidOnceOnComing
     RunSeconds(2);
     EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins + 50);
     EXPECT_EQ(SavedCoins(), coins + 50);
+}
+
+// The wheel closed while it turns pays the prize its video bought there and then, once: a scene
+// loaded before the player reopened it would otherwise lose the spin.
+TEST_F(WheelScene, TheWheelClosedMidSpinPaysItsPrizeOnceAtOnce) {
+    Load(12);
+    PrizeWheel* wheel = FindObjectOfType<MenuState>()->fortuneWheel.get();
+    wheel->pieces = {{"Coins", 50, 1}};
+    wheel->spinDuration = 3;
+    const int coins = Data::instance->variableMoneyGeneral->value;
+    ASSERT_TRUE(TapAt(MiddleOf(kWheelButton)));
+    ASSERT_TRUE(RunUntil([&] { return TapAt(MiddleOf(kSpin)); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return wheel->isSpinning(); }, 180));
+    ASSERT_TRUE(TapAt(MiddleOf(kClose)));
+    EXPECT_FALSE(Shown(kBackdrop));
+    EXPECT_FALSE(Shown(kWheelButton));  // the scene's one spin is spent
+    RunSeconds(2);
+    EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins + 50);
+    EXPECT_EQ(SavedCoins(), coins + 50);
+    GameStateController::instance()->SwitchState("Settings");
+    GameStateController::instance()->SwitchState("Menu");
+    RunSeconds(6);
+    EXPECT_FALSE(Shown(kBackdrop));
+    EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins + 50);
 }
