@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "content/BurstContent.h"
 #include "content/Content.h"
 #include "content/HomeLayout.h"
 #include "content/UiBuild.h"
 #include "flow/CanvasCoinAnimation.h"
-#include "flow/CoinImage.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -126,7 +126,8 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
 
 // The images that show what a claim just paid, over the calendar, closed by its own button.
 void MakeFeedback(Daily* daily, SceneObject* panel) {
-    SceneObject* shown = Stretched("RewardPanel", panel, Color(0.05f, 0.05f, 0.1f, 0.8f));
+    // Dark enough that the calendar under it does not read through the amounts just paid.
+    SceneObject* shown = Stretched("RewardPanel", panel, Color(0.05f, 0.05f, 0.1f, 0.92f));
     daily->rewardPanel = shown;
     auto* feedback = shown->AddComponent<RewardFeedBackPanel>();
     daily->rewardFeedBackPanel = feedback;
@@ -194,37 +195,12 @@ void BuildCalendar(MenuState* menu) {
 
 // ---- the victory screen's coin burst --------------------------------------------------------
 
-Template Icon(const char* name, const char* sprite) {
-    return [name, sprite](Transform* parent) {
-        SceneObject* o = W().CreateObject(name, parent);
-        auto* r = o->AddComponent<RectTransform>();
-        r->sizeDelta = glm::vec2(64, 64);
-        auto* image = o->AddComponent<Image>();
-        image->sprite = sprite;
-        o->AddComponent<CoinImage>();
-        return o;
-    };
-}
-
 void BuildCoinBurst(VictoryState* victory) {
     if (!victory->victoryCanvas) return;
-    SceneObject* canvas = victory->victoryCanvas.get();
-    Image* square = Picture("SpawnArea", canvas, "", Color(0, 0, 0, 0), {540, 900}, {10, 10});
-    // Last child of the canvas, so the icons fly over the panels.
-    SceneObject* o = Stretched("CanvasCoinAnimation", canvas);
-    auto* burst = o->AddComponent<CanvasCoinAnimation>();
-    burst->canvasType = CanvasType::overlay;
-    burst->coinToInstanciate = Icon("CoinIcon", icon::coin);
-    burst->diamondsToInstanciate = Icon("DiamondIcon", icon::diamond);
-    burst->keysToInstanciate = Icon("KeyIcon", icon::key);
-    burst->coinIconPosition = victory->moneyLevelText;  // the coins fly into the level's coins
-    burst->diamondsIconPosition = victory->panelKeysUI;
-    burst->keysIconPosition = victory->panelKeysUI;
-    burst->positionsSquare = square;
-    burst->minCoins = 10;
-    burst->maxCoins = 15;
-    burst->speed = 45;
-    victory->canvasCoinAnimation = burst;
+    // The coins fly into the level's coins, diamonds and keys into the key counter.
+    victory->canvasCoinAnimation = BuildRewardBurst(
+        victory->victoryCanvas.get(),
+        {victory->moneyLevelText.get(), victory->panelKeysUI.get(), victory->panelKeysUI.get()}, {540, 900});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/BossContent.h"
+#include "content/BurstContent.h"
 #include "content/Content.h"
 #include "content/DailyContent.h"
 #include "content/DecorContent.h"
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "ads/AdsManager.h"
+#include "ads/CrossPromoDesactivator.h"
 #include "ads/HideIfRVNotAvailable.h"
 #include "ads/InterstitialManager.h"
 #include "ads/NoAdsAvailablePopUp.h"
@@ -50,6 +52,7 @@
 #include "flow/MoneyLevelText.h"
 #include "flow/MoneyText.h"
 #include "flow/AppSettings.h"
+#include "flow/CanvasCoinAnimation.h"
 #include "flow/PrivacyComplianceButton.h"
 #include "flow/PrivacyPolicy.h"
 #include "flow/SettingsInitializer.h"
@@ -67,6 +70,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/Services.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -122,6 +126,8 @@ namespace {
 World& W() {
     return World::Get();
 }
+
+constexpr const char* kMoreGamesUrl = "https://example.com/more-games";
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
 
@@ -334,6 +340,17 @@ void ChooseMode() {
     if (GameManager::instance) GameManager::instance->TimeAttackOrNormalMode();
 }
 
+// The publisher's cross-promotion card: shown when the cover lifts and on the home screen, hidden
+// by its own switch once ads were removed or on the zoo map; a tap opens the publisher's page.
+SceneObject* BuildCrossPromo(SceneObject* canvas) {
+    Button* card = HomeButton("CrossPromo", canvas, Color(0.95f, 0.8f, 0.3f));
+    card->onClick.AddListener([] { Services::sdk().OpenUrl(kMoreGamesUrl); });
+    auto* off = card->gameObject()->AddComponent<CrossPromoDesactivator>();
+    off->isZooMap = [] { return Data::instance && Data::instance->isZooMap; };
+    card->gameObject()->SetActive(false);
+    return card->gameObject();
+}
+
 MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const Ref<TimeAttackManager>& ta) {
     auto* menu = stateObj->AddComponent<MenuState>();
     SceneObject* canvas = CanvasRoot("CanvasMenu", 10);
@@ -395,6 +412,12 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     const auto button = [&](const char* name) { return HomeButton(name, canvas, blue)->gameObject(); };
     menu->settingsButton = button("SettingsButton");
     menu->noAdsBundleButton = button("NoAdsButton");
+    // The home screen puts the no-ads button's normal face back each time it shows.
+    menu->img_buttonNoAdsImage = menu->noAdsBundleButton->GetComponent<Image>();
+    menu->sprite_noAdsNormal = shape::noAdsButton;
+    menu->img_buttonNoAdsImage->sprite = shape::noAdsButton;
+    menu->img_buttonNoAdsImage->color = Color::white();
+    menu->crossPromo = BuildCrossPromo(canvas);
     menu->zooMapButton = button("ZooMapButton");
     // The level rule (from level 10) shows the slot, the mode rule the button in it: the two rules
     // run in either order, and a time-attack level never shows the way into time attack.
@@ -438,6 +461,16 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     };
     menu->numberOfTimeAttackLevel = [ta] {
         return ta ? ta->numberOfTimeAttackLevel : runner::kNumberOfTimeAttackLevel;
+    };
+    // The prizes of the home screen (the wheel's, a gift's) fly into the wallet's counters, over
+    // every popup of the home screen.
+    SceneObject* burstCanvas = W().CreateObject("CanvasHomeBurst");
+    burstCanvas->AddComponent<RectTransform>()->StretchFull();
+    burstCanvas->AddComponent<Canvas>()->sortingOrder = 45;
+    auto* burst = BuildRewardBurst(burstCanvas, {coins->gameObject(), diamonds->gameObject(), keys->gameObject()},
+                                   {540, 1040});
+    menu->spawnSomeRewardsUI = [b = Ref<CanvasCoinAnimation>(burst)](RewardType type, int amount, float delay) {
+        if (b) b->SpawnSomeRewardsUI(static_cast<int>(type), amount, delay);
     };
     auto* layout = canvas->AddComponent<MenuCanvas>();
     layout->bonusLevelText = menu->bonusLevelText;
@@ -790,6 +823,7 @@ void BuildCover() {
     fill->SetFillAmount(0);
     cover->BG_Images = {Ref<SceneObject>(bar)};
     cover->BG_ImgFill = {Ref<Image>(fill)};
+    if (MenuState* menu = FindObjectOfType<MenuState>(true)) cover->crossPromo = menu->crossPromo;
     cover->currentLevel = [] { return Data::instance ? Data::instance->GetCurrentLevel() : 1; };
     cover->chineseVersion = [] {
         return VersionConstants::instance && VersionConstants::instance->chineseVersion;

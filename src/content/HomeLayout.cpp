@@ -48,6 +48,8 @@ constexpr HomeSpot kSpots[] = {
     {"AddExtraPuckButton",       {kRight, kRow[4]},  kSide,        "+PUCKS",        "+冰球",    40,   nullptr},
     {"TimeAttackButton",         {kRight, kRow[5]},  kSide,        "TIME ATTACK",   "限时挑战", 38,   nullptr},
     {"ReturnNormalMode",         {kRight, kRow[5]},  kSide,        "BACK",          "返回",     40,   "TimeAttackButton"},
+    // The publisher's cross-promotion card, in the corner right of the coin upgrade.
+    {"CrossPromo",               {955, 350},         {230, 150},   "MORE GAMES",    "更多游戏", 32,   nullptr},
     // The coin upgrade, under the play button.
     {"CoinUpgradeButton",        {540, 350},         {300, 150},   "COINS",         "金币",     40,   nullptr},
     // Five taps on this invisible spot open the developer menu (debug builds).

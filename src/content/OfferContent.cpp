@@ -331,7 +331,8 @@ void BuildOfferShop() {
     for (int i = 0; i < 4; ++i) {
         auto* image = Ui("Reward_" + std::to_string(i), reward, {240.0f + 200.0f * i, 1000}, {160, 160})
                           ->AddComponent<Image>();
-        Label("Amount", image->gameObject(), "", {80, -40}, 44, {220, 70});
+        // The panel behind takes the taps: an amount must not stop one short of it.
+        Label("Amount", image->gameObject(), "", {80, -40}, 44, {220, 70})->raycastTarget = false;
         image->gameObject()->SetActive(false);
         feedback->allImagesOnPanel.emplace_back(image);
     }

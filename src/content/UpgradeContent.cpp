@@ -1,5 +1,6 @@
 #include "content/UpgradeContent.h"
 
+#include "content/Content.h"
 #include "content/HomeLayout.h"
 #include "content/UiBuild.h"
 #include "platform/assets/SharedVariables.h"
@@ -46,6 +47,7 @@ void BuildCoinUpgrade(SceneObject* homeCanvas) {
     upgrade->variableInitialValue = 1;
     upgrade->percentageIncreaseVariableEveryLevel = 100;  // one more coin a puck per level
     upgrade->leveUpgradeText = level;
+    if (chineseEdition()) upgrade->levelWords = "等级 ";
     upgrade->priceText = price;
     button->onClick.AddListener([u = Ref<UpgradeToBuyIncrementedPrice>(upgrade)] {
         if (u) u->BuyThisUpgrade();

@@ -24,4 +24,6 @@ inline constexpr const char* panel = "plain_panel";
 inline constexpr const char* puck = "plain_puck";
 // A green button: a white tint shows it bright, a grey one dims it.
 inline constexpr const char* buyButton = "button_green";
+// The home screen's no-ads button, orange so it stands apart from the blue feature buttons.
+inline constexpr const char* noAdsButton = "button_orange";
 }  // namespace shape

@@ -34,7 +34,7 @@ int UpgradeToBuyIncrementedPrice::PriceToPay() const {
 void UpgradeToBuyIncrementedPrice::CalculateNewPrice() {
     const int level = Level();
     actualPrice = percentageEncreaseEveryLevel * (initialPrice + 2.0f * static_cast<float>(level)) / 100.0f;
-    if (leveUpgradeText) leveUpgradeText->text = "Lvl " + std::to_string(level);
+    if (leveUpgradeText) leveUpgradeText->text = levelWords + std::to_string(level);
     if (priceText) priceText->text = std::to_string(PriceToPay());
     // A price equal to the coins can be paid.
     if (Button* own = GetComponent<Button>())

@@ -2,6 +2,7 @@
 // Upgrade buttons bought with coins: each raises a level kept in a shared integer, pays a price that
 // grows with that level and sets a tuning value from it. UpgradeManager puts the integer shared
 // variables back to 0.
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     float percentageIncreaseVariableEveryLevel = 0;
     float actualPrice = 0;
     Ref<Text> leveUpgradeText, priceText;
+    std::string levelWords = "Lvl ";  // before the level number; each edition has its own
 
     void Start() override;
     void OnEnable() override;

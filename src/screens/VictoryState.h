@@ -74,9 +74,9 @@ public:
 
     void DeclareLinks(LinkList& l) const {
         l.Required("victoryCanvas", victoryCanvas);
-        l.Required("player", player);
-        l.Required("levelManager", levelManager);
-        l.Required("levelBuilder", levelBuilder);
+        l.Optional("player", player, "found in the scene on entering the victory");
+        l.Optional("levelManager", levelManager, "found in the scene on entering the victory");
+        l.Optional("levelBuilder", levelBuilder, "found in the scene on entering the victory");
         l.Required("score", score);
         l.Required("levelCompletedText", levelCompletedText);
         l.Required("multiplicatorText", multiplicatorText);
@@ -97,8 +97,8 @@ public:
         l.Required("buttonOpenLock", buttonOpenLock);
         l.Required("buttonAdsOpenCage", buttonAdsOpenCage);
         l.Required("button_LeaveItHere", button_LeaveItHere);
-        l.Required("tapToContinue_AfterAnimal_ToMoneyAnim", tapToContinue_AfterAnimal_ToMoneyAnim);
-        l.Required("tapToContinue_AfterAnimal_AfterMoney", tapToContinue_AfterAnimal_AfterMoney);
+        l.Optional("tapToContinue_AfterAnimal_ToMoneyAnim", tapToContinue_AfterAnimal_ToMoneyAnim, "only hidden by the rescue; this scene's rescue goes on by itself");
+        l.Optional("tapToContinue_AfterAnimal_AfterMoney", tapToContinue_AfterAnimal_AfterMoney, "only hidden by the rescue; this scene's rescue goes on by itself");
         l.Required("youEarnPanel", youEarnPanel);
         l.Required("camLocalZMover", camLocalZMover);
         l.Required("disableLastTouchTimer", disableLastTouchTimer);

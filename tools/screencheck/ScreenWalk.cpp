@@ -240,6 +240,9 @@ bool ScreenWalk::Replay(const std::vector<Step>& steps, std::string& why) {
             why = "no object at " + s.path;
             return false;
         }
+        // As on the first walk: a screen with nothing to tap is waited on until it ends by itself
+        // (the victory's continue reloads the scene 1.8 s on), so the next tap meets what it met then.
+        if (!Live()) Settle(kByItselfFrames);
     }
     return true;
 }

@@ -36,6 +36,7 @@ const IconEntry kIcons[] = {
     {shape::panel, SpriteShape::Panel, {1, 1, 1, 1}},
     {shape::puck, SpriteShape::Puck, {1, 1, 1, 1}},
     {shape::buyButton, SpriteShape::Panel, {0.2f, 0.75f, 0.3f, 1}},
+    {shape::noAdsButton, SpriteShape::Panel, {1.0f, 0.55f, 0.2f, 1}},
 };
 
 }  // namespace
