@@ -9,7 +9,7 @@ BUILD   = build/$(PRESET)
 PACKAGES = g++ cmake ninja-build pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev libglm-dev \
            libsdl2-dev libsdl2-ttf-dev libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
-           fonts-dejavu-core fonts-wqy-microhei \
+           fonts-dejavu-core fonts-wqy-microhei fonts-comfortaa \
            mono-mcs mono-runtime \
            xvfb xauth
 

@@ -2,14 +2,23 @@
 // at 540 x 960 into an offscreen OpenGL context: collecting the draw lists, and whole frames.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <filesystem>
+
 #ifdef SLIDESTACK_HAS_WINDOW
 #include <GL/gl.h>
 
 #include "app/DemoScene.h"
 #include "app/render/Presenter.h"
 #include "app/window/OffscreenContext.h"
+#include "content/Content.h"
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
+#include "platform/system/DataDir.h"
+#include "platform/system/Random.h"
+#include "platform/system/Settings.h"
+#include "runner/LevelBuilder.h"
 
 namespace {
 
@@ -68,6 +77,54 @@ void BM_DrawFrame(benchmark::State& state) {
     World::Get().Reset();
 }
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// A frame of level 1 of the game scene as a player sees it at 540 x 960: the game loop, the scene
+// with its models, shadows (the argument is the shadow map's size, 0 for none), particles and the
+// home screen over it, finished on the GPU.
+void BM_DrawLevelOne(benchmark::State& state) {
+    if (!Context().ok) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    std::string why;
+    Log::SetConsoleLevel(LogLevel::Error);
+    World::Get().Reset();
+    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-draw-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    DataDir::Init(dir);
+    Settings::InitInMemory();
+    Random::InitState(7);
+    content::RegisterScenes();
+    bool complete = false;
+    LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+    World& w = World::Get();
+    w.LoadSceneNow(content::kGameScene);
+    for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
+    for (int i = 0; i < 120; ++i) w.Frame(1.0f / 60);  // the cover lifted, the home screen up
+    Presenter presenter;
+    if (!presenter.Init(false, why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    RenderQuality q;
+    q.shadowMapSize = static_cast<int>(state.range(0));
+    presenter.SetQuality(q);
+    presenter.Draw(540, 960, nullptr);  // the first frame makes the textures
+    for (auto _ : state) {
+        w.Frame(1.0f / 60.0f);
+        presenter.Draw(540, 960, nullptr);
+        glFinish();
+    }
+    if (!complete) state.SkipWithError("level 1 did not complete");
+    state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
+    w.Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_DrawLevelOne)->Arg(1024)->Arg(0)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

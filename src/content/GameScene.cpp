@@ -359,8 +359,12 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     const HomeSpot& walletSpot = Home("ResourceWallet");
     SceneObject* wallet = Ui(walletSpot.name, canvas, walletSpot.pos, walletSpot.size);
     menu->resourceWallet = wallet;
-    // Each counter: its currency's icon, then the count.
+    // Each counter: a dark pill holding its currency's icon, then the count.
     const auto counter = [wallet](const char* name, float x, const char* sprite) {
+        auto* pill = Ui(std::string(name) + "Pill", wallet, {x - 10, 55}, {310, 92})->AddComponent<Image>();
+        pill->sprite = shape::panel;
+        pill->color = Color(0.05f, 0.07f, 0.15f, 0.55f);
+        pill->raycastTarget = false;
         auto* image = Ui(std::string(name) + "Icon", wallet, {x - 120, 55}, {80, 80})->AddComponent<Image>();
         image->sprite = sprite;
         image->raycastTarget = false;

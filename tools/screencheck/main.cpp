@@ -52,7 +52,7 @@ public:
         const Key k{text, static_cast<int>(fontSize + 0.5f), static_cast<int>(wrapWidth + 0.5f)};
         if (auto it = cache_.find(k); it != cache_.end()) return it->second;
         int w = 0, h = 0;
-        fonts_.Measure({text, k.px, k.wrap, 1}, w, h);
+        fonts_.Measure({text, k.px, k.wrap, 1, fontSize >= Fonts::kDisplayFrom}, w, h);
         return cache_[k] = glm::vec2(static_cast<float>(w), static_cast<float>(h));
     }
     float WordWidth(const std::string& word, float fontSize) override { return Size(word, fontSize, 0).x; }

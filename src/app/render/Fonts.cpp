@@ -7,9 +7,11 @@
 #include <SDL_ttf.h>
 
 #include "app/render/GlRenderer.h"
+#include "platform/core/Log.h"
 
 Fonts::~Fonts() {
     if (font_) TTF_CloseFont(font_);
+    if (display_) TTF_CloseFont(display_);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -27,17 +29,21 @@ bool Fonts::Open(bool chinese, std::string& error) {
         error = std::string(path) + ": " + TTF_GetError();
         return false;
     }
+    display_ = TTF_OpenFont(chinese ? kChinese : kDisplay, 32);
+    if (display_ && chinese) TTF_SetFontStyle(display_, TTF_STYLE_BOLD);
+    if (!display_) Log::Warning("No title font (", kDisplay, "): titles take the text font");
     return true;
 }
 
 TextTexture Fonts::Render(const TextKey& key) {
-    if (!font_ || key.text.empty() || key.pixelSize <= 0) return {};
-    TTF_SetFontSize(font_, std::clamp(key.pixelSize, 4, 400));
-    TTF_SetFontWrappedAlign(font_, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+    _TTF_Font* font = Face(key.display);
+    if (!font || key.text.empty() || key.pixelSize <= 0) return {};
+    TTF_SetFontSize(font, std::clamp(key.pixelSize, 4, 400));
+    TTF_SetFontWrappedAlign(font, key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                    : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_LEFT);
     const std::string text(key.text);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(std::max(0, key.wrapWidth)));
     if (!s) return {};
     // Bytes R, G, B, A in memory, as the texture upload expects.
@@ -62,10 +68,11 @@ TextTexture Fonts::Render(const TextKey& key) {
 
 void Fonts::Measure(const TextKey& key, int& width, int& height) {
     width = height = 0;
-    if (!font_ || key.text.empty() || key.pixelSize <= 0) return;
-    TTF_SetFontSize(font_, std::clamp(key.pixelSize, 4, 400));
+    _TTF_Font* font = Face(key.display);
+    if (!font || key.text.empty() || key.pixelSize <= 0) return;
+    TTF_SetFontSize(font, std::clamp(key.pixelSize, 4, 400));
     const std::string text(key.text);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(0, key.wrapWidth)))) {
         width = s->w;
         height = s->h;

@@ -1,6 +1,7 @@
 #pragma once
-// The UI font through SDL2_ttf: DejaVu Sans, or WenQuanYi Micro Hei for the Chinese edition. Renders
-// a text in white into a texture; the UI tints it.
+// The UI fonts through SDL2_ttf: DejaVu Sans for texts and Comfortaa Bold, a bold rounded face, for
+// titles (texts of kDisplayFrom canvas units and more); the Chinese edition draws both with
+// WenQuanYi Micro Hei, its titles emboldened. Renders a text in white into a texture; the UI tints it.
 #include <string>
 
 #include "app/render/TextCache.h"
@@ -11,6 +12,8 @@ class Fonts {
 public:
     static constexpr const char* kLatin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kChinese = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr const char* kDisplay = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    static constexpr float kDisplayFrom = 72;  // canvas units of font size from which a text is a title
 
     ~Fonts();
     bool Open(bool chinese, std::string& error);
@@ -24,6 +27,8 @@ public:
     int WidestWord(const std::string& utf8, int pixelSize);
 
 private:
+    _TTF_Font* Face(bool display) const { return display && display_ ? display_ : font_; }
     _TTF_Font* font_ = nullptr;
+    _TTF_Font* display_ = nullptr;  // without it, titles take the text face
     bool ttfStarted_ = false;
 };

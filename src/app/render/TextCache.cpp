@@ -5,7 +5,7 @@
 const TextTexture& TextCache::Get(const TextKey& key) {
     auto it = entries_.find(key);
     if (it == entries_.end())
-        it = entries_.emplace(Key{std::string(key.text), key.pixelSize, key.wrapWidth, key.align},
+        it = entries_.emplace(Key{std::string(key.text), key.pixelSize, key.wrapWidth, key.align, key.display},
                               Entry{rasterize_(key), frame_}).first;
     it->second.lastUsed = frame_;
     return it->second.tex;

@@ -19,6 +19,7 @@ struct TextKey {
     int pixelSize = 0;
     int wrapWidth = 0;  // pixels; 0: break at newlines only
     int align = 0;      // 0 left, 1 centre, 2 right
+    bool display = false;  // a title: the bold rounded display face
 };
 
 class TextCache {
@@ -42,12 +43,14 @@ private:
     struct Key {
         std::string text;
         int pixelSize, wrapWidth, align;
+        bool display;
     };
     struct Less {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.text, a.pixelSize, a.wrapWidth, a.align) < std::tie(b.text, b.pixelSize, b.wrapWidth, b.align);
+            return std::tie(a.text, a.pixelSize, a.wrapWidth, a.align, a.display) <
+                   std::tie(b.text, b.pixelSize, b.wrapWidth, b.align, b.display);
         }
     };
     struct Entry {

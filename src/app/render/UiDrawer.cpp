@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/Fonts.h"
 #include "app/render/TextCache.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -163,15 +164,43 @@ void UiDrawer::DrawButton(const Selectable& button, const Rect& r, glm::vec4 col
     AddRect(shine, glm::vec4(1, 1, 1, 0.16f * col.a), SpriteShape::Panel);
 }
 
+// A window or panel without a sprite of its own: a rounded card on a soft shadow, a lighter rim
+// along its top edge and a sheen over its upper part, so popups and panels stand off the screen.
+void UiDrawer::DrawPanel(const Rect& r, const glm::vec4& col) {
+    const float d = std::min(18.0f, std::min(r.size().x, r.size().y) * 0.06f);
+    Rect shadow = r;
+    shadow.min += glm::vec2(d * 0.3f, -d);
+    shadow.max += glm::vec2(d * 0.3f, -d * 0.2f);
+    AddRect(shadow, glm::vec4(0, 0, 0, 0.28f * col.a), SpriteShape::Panel);
+    AddRect(r, glm::vec4(glm::vec3(col) * 0.72f, col.a), SpriteShape::Panel);  // the rim's dark side
+    Rect face = r;
+    face.min += glm::vec2(d * 0.35f, d * 0.5f);
+    face.max -= glm::vec2(d * 0.35f, d * 0.2f);
+    AddRect(face, col, SpriteShape::Panel);
+    Rect sheen = face;
+    sheen.min.y = face.max.y - std::min(face.size().y * 0.35f, 160.0f);
+    sheen.min.x += d * 0.5f;
+    sheen.max.x -= d * 0.5f;
+    sheen.max.y -= d * 0.3f;
+    AddRect(sheen, glm::vec4(1, 1, 1, 0.07f * col.a), SpriteShape::Panel);
+}
+
 void UiDrawer::DrawImage(const Image& img, Rect r, const glm::vec4& color) {
     const SpriteLook look = LookOfSprite(img.sprite);
     const glm::vec4 col = color * look.tint;
     if (col.a <= 0) return;
-    if (!img.hasSprite() && img.type != Image::Type::Filled && r.size().x >= 40 && r.size().y >= 40)
+    if (!img.hasSprite() && img.type != Image::Type::Filled && r.size().x >= 40 && r.size().y >= 40) {
         if (const auto* button = img.gameObject()->GetComponent<Selectable>()) {
             DrawButton(*button, r, col);
             return;
         }
+        // Panels: opaque, big enough to hold something, and not a backdrop over the whole screen.
+        const bool backdrop = r.size().x >= Canvas::kWidth * 0.95f && r.size().y >= Canvas::kHeight * 0.9f;
+        if (col.a >= 0.9f && r.size().x >= 160 && r.size().y >= 120 && !backdrop) {
+            DrawPanel(r, col);
+            return;
+        }
+    }
     const unsigned tex = sprites_.Get(look.shape);
     if (img.type == Image::Type::Filled) {
         const float f = img.fillAmount();
@@ -224,7 +253,7 @@ void UiDrawer::AddText(const Rect& r, std::string_view text, float fontSize, con
     const glm::vec2 tl = vp_.ToPixels({r.min.x, r.max.y}), br = vp_.ToPixels({r.max.x, r.min.y});
     const int px = static_cast<int>(std::lround(fontSize * vp_.scale));
     const int wrap = std::max(0, static_cast<int>(std::lround(br.x - tl.x)));
-    const TextTexture& t = texts_.Get({text, px, wrap, col});
+    const TextTexture& t = texts_.Get({text, px, wrap, col, fontSize >= Fonts::kDisplayFrom});
     if (!t.texture) return;
     const glm::vec2 size(static_cast<float>(t.width), static_cast<float>(t.height));
     glm::vec2 at;

@@ -54,6 +54,7 @@ private:
     // Draws a model picture; false when it has no texture, so its children stand in.
     bool DrawModelPicture(const Image& img, const Rect& r, const glm::vec4& color);
     void DrawButton(const Selectable& button, const Rect& r, glm::vec4 color);
+    void DrawPanel(const Rect& r, const glm::vec4& color);
     void AddQuad(glm::vec2 pixMin, glm::vec2 pixMax, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
                  unsigned texture);
     void AddRadial(const Rect& r, float fill, int method, bool clockwise, const glm::vec4& color, unsigned texture);
