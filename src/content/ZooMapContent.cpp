@@ -1,5 +1,6 @@
 #include "content/ZooMapContent.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,23 +84,35 @@ constexpr PieceRule kHabitats[] = {{2, 4, false},   {3, 6, false},   {4, 12, fal
 constexpr PieceRule kGarden{5, 6, false};
 constexpr int kHabitatLevels = 3;  // looks for levels 0, 1 and 2
 const glm::vec3 kFirstBoat{-9, 0, 0.5f};
-
-SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shape, glm::vec3 at,
-                  glm::vec3 size, Color color, const std::string& material = {}) {
-    SceneObject* o = W().CreateObject(name, parent);
-    o->transform.SetLocalPosition(at);
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->primitive = shape;
-    r->meshSize = size;
-    auto m = Material::Shared("Zoo_" + (material.empty() ? name : material));
-    m->color = color;
-    r->SetSharedMaterial(m);
-    return o;
-}
+// The dock along the central island's west shore holds three boats; more queue further out to sea,
+// so a long wait never sends boats north past the island.
+constexpr int kBoatsAlongDock = 3;
+const glm::vec3 kBoatRow{-2.6f, 0, 0};
 
 SceneObject* Point(const std::string& name, Transform* parent, glm::vec3 at) {
     SceneObject* o = W().CreateObject(name, parent);
     o->transform.SetLocalPosition(at);
+    return o;
+}
+
+// A piece of the map drawn by its model (assets/models/zoomap.model), authored in world units, turned
+// `yaw` degrees about the vertical.
+MeshRenderer* Drawn(SceneObject* o, const std::string& model) {
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->UseModel(model);
+    static const std::shared_ptr<Material> kModels = [] {
+        auto m = Material::Shared("Zoo_Models");
+        m->color = Color(1, 1, 1);
+        return m;
+    }();
+    r->SetSharedMaterial(kModels);
+    return r;
+}
+SceneObject* Drawn(const std::string& name, Transform* parent, const std::string& model, glm::vec3 at,
+                   float yaw = 0) {
+    SceneObject* o = Point(name, parent, at);
+    if (yaw != 0) o->transform.SetLocalEulerAngles({0, yaw, 0});
+    Drawn(o, model);
     return o;
 }
 
@@ -145,36 +158,70 @@ SceneObject* Puff(Transform* parent) {
 void BuildGround(Transform* root) {
     const ZooLayout& plan = TheZooLayout();
     SceneObject* ground = Point("Ground", root, {0, 0, 0});
-    const Color hedge(0.18f, 0.45f, 0.2f), path(0.85f, 0.78f, 0.6f), stone(0.7f, 0.7f, 0.72f);
     for (ZooCell c : plan.hedges) {
-        SceneObject* o = Blocker("Hedge", "Wall", &ground->transform, c.At());
-        auto* r = o->AddComponent<MeshRenderer>();
-        r->meshCenter = {0, 0.15f, 0};  // low, so the paths behind stay in sight
-        r->meshSize = {1, 0.3f, 1};
-        auto m = Material::Shared("Zoo_Hedge");
-        m->color = hedge;
-        r->SetSharedMaterial(m);
+        // Low, so the paths behind stay in sight.
+        Drawn(Blocker("Hedge", "Wall", &ground->transform, c.At()), "ZooHedge");
     }
     for (ZooCell c : plan.edges) Blocker("Edge", "Wall", &ground->transform, c.At());
     for (ZooCell c : plan.paths)
-        Body("Path", &ground->transform, PrimitiveType::Cube, c.At() + glm::vec3(0, -0.1f, 0), {1, 0.2f, 1}, path);
+        Drawn("Path", &ground->transform, "ZooPath", c.At());
     for (ZooCell c : plan.stops) {
         SceneObject* o = Blocker("Stop", "CubeStop", &ground->transform, c.At());
-        Body("Slab", &o->transform, PrimitiveType::Cube, {0, 0.02f, 0}, {0.8f, 0.04f, 0.8f}, stone);
+        Drawn("Slab", &o->transform, "ZooStop", {0, 0, 0});
     }
 }
 
-// A piece with its locked look (a pale plate) and its unlocked look, both under its root at `at`.
+// What the map shows around its plan: the sand under each island, the dock where the boats moor,
+// palms on the beaches and rocks in the sea, some in the water south of the central island so the
+// view under the shop's popups is not empty sea.
+struct SceneryItem {
+    const char* model;
+    glm::vec3 at;
+    float yaw;
+};
+constexpr SceneryItem kScenery[] = {
+    {"ZooDock", {-7.1f, 0, -0.5f}, 0},
+    {"ZooPalm", {-6.9f, -0.1f, -1.7f}, 0},
+    {"ZooPalm", {6.9f, -0.1f, -1.6f}, 140},
+    {"ZooRock", {-3.5f, -0.35f, -3.2f}, 0},
+    {"ZooRock", {2.6f, -0.4f, -3.8f}, 70},
+    {"ZooRock", {5.2f, -0.4f, -2.6f}, 200},
+    {"ZooRock", {-8.8f, -0.4f, 11.5f}, 30},
+    {"ZooRock", {9.0f, -0.4f, 21.0f}, 120},
+    {"ZooRock", {-9.2f, -0.4f, 32.0f}, 250},
+};
+
+void BuildScenery(Transform* root) {
+    const ZooLayout& plan = TheZooLayout();
+    SceneObject* scenery = Point("Scenery", root, {0, 0, 0});
+    Drawn("Shore", &scenery->transform, "ZooCentralShore", {0, 0, 0});
+    // Four habitats to an island: its sand spans their pens and the hedge row north of them.
+    for (size_t i = 0; i + 3 < plan.habitats.size(); i += 4) {
+        float lo = 1e9f, hi = -1e9f;
+        for (size_t k = i; k < i + 4; ++k)
+            for (ZooCell c : plan.habitats[k].pen) {
+                lo = std::min(lo, static_cast<float>(c.z));
+                hi = std::max(hi, static_cast<float>(c.z) + 2);
+            }
+        const float z = (lo + hi) * 0.5f;
+        Drawn("Island", &scenery->transform, "ZooIsland", {0, 0, z});
+        Drawn("Palm", &scenery->transform, "ZooPalm", {-7.9f, -0.1f, hi - 0.6f}, 30);
+        Drawn("Palm", &scenery->transform, "ZooPalm", {7.9f, -0.1f, lo + 0.4f}, 210);
+        Drawn("Tree", &scenery->transform, "ZooTree", {-7.9f, -0.1f, lo + 0.6f}, 0);
+        Drawn("Tree", &scenery->transform, "ZooTree", {7.9f, -0.1f, hi - 0.7f}, 90);
+    }
+    for (const SceneryItem& s : kScenery) Drawn(s.model, &scenery->transform, s.model, s.at, s.yaw);
+}
+
+// A piece with its locked look (for sale, not built yet) and its unlocked look, both under its root
+// at `at`, each drawn by its model.
 MapExtensions* MakePiece(const PieceRule& rule, MapExtensionType kind, const std::string& name, Transform* parent,
-                         glm::vec3 at, glm::vec3 plate, Color unlocked) {
-    const std::string look = kind == MapExtensionType::Bridge    ? "BridgeUnlocked"
-                             : kind == MapExtensionType::Habitat ? "HabitatUnlocked"
-                                                                 : "RewardedUnlocked";
+                         glm::vec3 at, const char* lockedModel, const char* unlockedModel) {
     SceneObject* root = Point(name, parent, at);
-    SceneObject* locked = Body("Locked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, plate,
-                               Color(0.7f, 0.7f, 0.75f, 0.5f));
-    SceneObject* open =
-        Body("Unlocked", &root->transform, PrimitiveType::Cube, {0, -0.1f, 0}, plate, unlocked, look);
+    SceneObject* locked = Point("Locked", &root->transform, {0, -0.1f, 0});
+    Drawn("Model", &locked->transform, lockedModel, {0, 0.1f, 0});
+    SceneObject* open = Point("Unlocked", &root->transform, {0, -0.1f, 0});
+    Drawn("Model", &open->transform, unlockedModel, {0, 0.1f, 0});
     auto* piece = root->AddComponent<MapExtensions>();
     piece->idExtension = rule.id;
     piece->mapExtensionType = kind;
@@ -189,53 +236,40 @@ MapExtensions* MakePiece(const PieceRule& rule, MapExtensionType kind, const std
 // cells is a wall, so the slide stops on the cell before it, where the buy trigger lies.
 MapExtensions* MakeWalkPiece(const PieceRule& rule, MapExtensionType kind, const std::string& name,
                              Transform* parent, const std::vector<ZooCell>& cells, ZooCell buyCell,
-                             const char* buyTag, const char* triggerName, Color unlocked) {
+                             const char* buyTag, const char* triggerName, const char* lockedModel,
+                             const char* unlockedModel) {
     glm::vec3 lo(1e9f), hi(-1e9f);
     for (ZooCell c : cells) {
         lo = glm::min(lo, c.At());
         hi = glm::max(hi, c.At());
     }
     const glm::vec3 at = (lo + hi) * 0.5f;
-    MapExtensions* piece = MakePiece(rule, kind, name, parent, at, hi - lo + glm::vec3(1, 0.2f, 1), unlocked);
+    MapExtensions* piece = MakePiece(rule, kind, name, parent, at, lockedModel, unlockedModel);
     for (ZooCell c : cells) Blocker("LockedWall", "Wall", &piece->lockedExtention->transform, Local(c, at));
     Trigger(triggerName, &piece->lockedExtention->transform, Local(buyCell, at), kCellTrigger, buyTag);
     return piece;
 }
 
-// One habitat level: a fence whose posts grow with the level, and the four points of the path in
-// front of it where the character is set down when it appears.
-SceneObject* Evolution(int level, Transform* parent, float half, const std::vector<glm::vec3>& corners) {
+// One habitat level: its fence and buildings grow with the level (the model's door side turned
+// toward the door), and the four points of the path in front of it where the character is set
+// down when it appears.
+SceneObject* Evolution(int level, Transform* parent, float doorYaw, const std::vector<glm::vec3>& corners) {
     SceneObject* look = Point("Evolution" + std::to_string(level), parent, {0, 0, 0});
     auto* evolution = look->AddComponent<EvolutionHabitat>();
-    const float h = 0.4f + 0.3f * static_cast<float>(level);
-    const Color wood(0.55f - 0.1f * static_cast<float>(level), 0.38f, 0.2f);
-    for (int i = 0; i < 4; ++i) {
-        const float sx = i % 2 == 0 ? -1.0f : 1.0f, sz = i < 2 ? -1.0f : 1.0f;
-        Body("Post" + std::to_string(i), &look->transform, PrimitiveType::Cube,
-             {sx * half, h * 0.5f, sz * half}, {0.25f, h, 0.25f}, wood);
-    }
+    Drawn("Fence", &look->transform, "ZooFence" + std::to_string(level), {0, 0.1f, 0}, doorYaw);
     for (size_t i = 0; i < corners.size(); ++i)
         evolution->fourCorners.emplace_back(Point("Corner" + std::to_string(i), &look->transform, corners[i]));
-    for (float side : {-1.0f, 1.0f}) {
-        Body(side < 0 ? "RailSouth" : "RailNorth", &look->transform, PrimitiveType::Cube, {0, h * 0.8f, side * half},
-             {half * 2, 0.12f, 0.12f}, wood);
-        Body(side < 0 ? "RailWest" : "RailEast", &look->transform, PrimitiveType::Cube, {side * half, h * 0.8f, 0},
-             {0.12f, 0.12f, half * 2}, wood);
-    }
     look->SetActive(false);
     return look;
 }
 
-HabitatDecorations* Decorations(Transform* parent) {
-    SceneObject* root = Point("Decorations", parent, {0, 0, 0});
+// The habitat's decorations, on the side away from its door, by the fence.
+HabitatDecorations* Decorations(Transform* parent, float doorSide) {
+    SceneObject* root = Point("Decorations", parent, {0, 0.1f, 0});
     auto* decorations = root->AddComponent<HabitatDecorations>();
     const std::vector<std::string>& names = HabitatDecorationNames();
-    const Color colors[] = {Color(1, 0.5f, 0.8f), Color(0.5f, 0.5f, 0.55f), Color(0.2f, 0.6f, 0.25f),
-                            Color(0.3f, 0.55f, 0.95f)};
     for (size_t i = 0; i < names.size(); ++i) {
-        SceneObject* d =
-            Body(names[i], &root->transform, i == 1 ? PrimitiveType::Sphere : PrimitiveType::Cube,
-                 {1, 0.3f, 1}, {0.7f, 0.6f, 0.7f}, colors[i % 4]);
+        SceneObject* d = Drawn(names[i], &root->transform, "ZooDecor" + names[i], {-doorSide * 0.95f, 0, -0.1f});
         d->AddComponent<Decoration>()->nameDecoration = names[i];
         decorations->allDecorations.emplace_back(d->GetComponent<Decoration>());
         d->SetActive(false);
@@ -245,8 +279,8 @@ HabitatDecorations* Decorations(Transform* parent) {
 
 // A diamond pile on the pucks' layer, so the sliding character's rays pick it up.
 SceneObject* DiamondPile(Transform* parent) {
-    SceneObject* o = Body("PuckDiamond", parent, PrimitiveType::Cube, {0, 0.12f, 0}, {0.35f, 0.2f, 0.35f},
-                          Color(0.3f, 0.85f, 1.0f));
+    SceneObject* o = Point("PuckDiamond", parent, {0, 0.12f, 0});
+    Drawn("Gem", &o->transform, "ZooDiamond", {0, -0.1f, 0});
     o->layer = kPuckLayer;
     auto* box = o->AddComponent<BoxCollider>();
     box->isTrigger = true;
@@ -256,8 +290,13 @@ SceneObject* DiamondPile(Transform* parent) {
 }
 
 SceneObject* MiniDiamond(Transform* parent) {
-    return Body("DiamondMini", parent, PrimitiveType::Sphere, {0, 0, 0}, {0.25f, 0.25f, 0.25f},
-                Color(0.3f, 0.85f, 1.0f));
+    return Drawn("DiamondMini", parent, "ZooDiamondMini", {0, 0, 0});
+}
+
+// A diamond slot, marked on the ground by a ring.
+SceneObject* SlotMark(SceneObject* slot) {
+    Drawn("Ring", &slot->transform, "ZooDiamondSlot", {0, 0, 0});
+    return slot;
 }
 
 // The producer of a bought habitat: part of its unlocked look, so it runs only once bought. Its
@@ -270,14 +309,18 @@ void BuildProducer(MapExtensions* piece, SceneObject* open, int index, const Zoo
     placer->diamondMini = MiniDiamond;
     placer->positionInHabitatfromWhereTheDiamondAreThrow = Point("ThrowPoint", &o->transform, {0, 0.5f, 0});
     for (size_t i = 0; i < h.slots.size(); ++i)
-        placer->allPositionsSpawn.emplace_back(Point("Slot" + std::to_string(i), &o->transform,
-                                                     Local(h.slots[i], h.Centre()) + glm::vec3(0, 0.1f, 0)));
+        placer->allPositionsSpawn.emplace_back(SlotMark(Point("Slot" + std::to_string(i), &o->transform,
+                                                              Local(h.slots[i], h.Centre()) + glm::vec3(0, 0.1f, 0))));
 }
 
 MapExtensions* MakeHabitat(const PieceRule& rule, int index, const ZooLayout::Habitat& h, Transform* parent) {
     const glm::vec3 at = h.Centre();
     MapExtensions* piece = MakePiece(rule, MapExtensionType::Habitat, "Habitat" + std::to_string(index), parent, at,
-                                     {3, 0.2f, 3}, Color(0.45f, 0.8f, 0.35f));
+                                     "ZooPenLocked", "ZooPen");
+    // The models' door side is +X: turned round for the habitats whose door faces west.
+    const float doorSide = h.door.x > at.x ? 1.0f : -1.0f;
+    const float doorYaw = doorSide > 0 ? 0.0f : 180.0f;
+    piece->lockedExtention->transform.Find("Model")->SetLocalEulerAngles({0, doorYaw, 0});
     SceneObject* open = piece->unlockedExtention.get();
     auto* habitat = piece->gameObject()->AddComponent<ZooHabitat>();
     habitat->extension = piece;
@@ -287,10 +330,10 @@ MapExtensions* MakeHabitat(const PieceRule& rule, int index, const ZooLayout::Ha
     corners.push_back(Local(h.junction, at));
     corners.resize(4, corners.front());
     for (int level = 0; level < kHabitatLevels; ++level)
-        habitat->evolutions.emplace_back(Evolution(level, &open->transform, 1.5f, corners));
+        habitat->evolutions.emplace_back(Evolution(level, &open->transform, doorYaw, corners));
     habitat->positionSpawnAnimal = Point("SpawnAnimal", &open->transform, {0, 0, 0});
     habitat->poufAnimalDisappearParticle = Puff;
-    habitat->habitatDecorations = Decorations(&open->transform);
+    habitat->habitatDecorations = Decorations(&open->transform, doorSide);
     BuildProducer(piece, open, index, h);
     const glm::vec3 door = Local(h.door, at);
     // The buy trigger lives in the locked look, the upgrade trigger in the unlocked one: standing on
@@ -320,13 +363,11 @@ void BuildGardenDiamonds(MapExtensions* garden, const std::vector<ZooCell>& cell
     for (size_t i = 0; i < cells.size(); ++i) {
         SceneObject* slot = Trigger("Slot" + std::to_string(i), &open->transform,
                                     Local(cells[i], at) - glm::vec3(0, 0.4f, 0), {0.6f, 0.4f, 0.6f}, nullptr);
-        spawner->allPositionsSpawn.emplace_back(slot->AddComponent<SlotStatus>());
+        spawner->allPositionsSpawn.emplace_back(SlotMark(slot)->AddComponent<SlotStatus>());
     }
     const glm::vec3 sea{3.5f, -0.4f, 0};
-    Body("Sea", &open->transform, PrimitiveType::Cylinder, sea + glm::vec3(0, 0.3f, 0), {1.6f, 0.02f, 1.6f},
-         Color(0.25f, 0.5f, 0.85f));
-    SceneObject* fish = Body("Fish", &open->transform, PrimitiveType::Sphere, sea, {0.5f, 0.3f, 0.25f},
-                             Color(1, 0.55f, 0.15f));
+    Drawn("Sea", &open->transform, "ZooFishPool", sea + glm::vec3(0, 0.3f, 0));
+    SceneObject* fish = Drawn("Fish", &open->transform, "ZooFish", sea);
     fish->tag = "Fish";
     fish->layer = kIgnoreRaysLayer;
     auto* body = fish->AddComponent<Rigidbody>();
@@ -342,8 +383,7 @@ void BuildGardenDiamonds(MapExtensions* garden, const std::vector<ZooCell>& cell
 // A boat cage: a hull with one hidden model of every species, shown by the waiting animal.
 SceneObject* BoatCage(Transform* parent) {
     SceneObject* root = W().CreateObject("BoatCage", parent);
-    Body("Hull", &root->transform, PrimitiveType::Cube, {0, -0.2f, 0}, {2.2f, 0.4f, 3},
-         Color(0.6f, 0.4f, 0.25f));
+    Drawn("Hull", &root->transform, "ZooBoat", {0, 0, 0});
     auto* cage = root->AddComponent<CageInZooMap>();
     SceneObject* animals = W().CreateObject("Animals", &root->transform);
     for (AnimalType type : ZooSpecies())
@@ -356,14 +396,20 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map);
 
 constexpr float kMapDollyOffset = -1.5f;
 
-// The main camera's pose on the map: steeper than in a level and held a few cells behind the
-// character, so it sees the pens beside it and stays in sight above the shop's popups.
+// The main camera's pose on the map (the X pivot's place and turn): steeper than in a level and
+// held a few cells behind the character, so it sees the pens beside it and stays in sight above
+// the shop's popups. Part of the camera rig in every load, used once the map is built.
+void AddZooCameraPose() {
+    CamMover* mover = FindObjectOfType<CamMover>();
+    if (!mover) return;
+    SceneObject* pose = Point("CamPosRotZooMap", &mover->transform(), {0, 5, 0});
+    pose->transform.SetEulerAngles({62, 0, 0});
+    mover->cam_PosRot_ZooMap = pose;
+}
+
 void FrameTheMap(Transform* root) {
     CamMover* mover = FindObjectOfType<CamMover>();
     if (!mover) return;
-    SceneObject* pose = Point("CameraPose", root, {0, 0, -3.5f});
-    pose->transform.SetEulerAngles({62, 0, 0});
-    mover->cam_PosRot_ZooMap = pose;
     if (!mover->levelBuilder) mover->levelBuilder = FindObjectOfType<LevelBuilder>();
     mover->ApplyCamSettings();
     // No pattern zone covers the map: a trigger over the start of the central island backs the
@@ -378,13 +424,14 @@ void BuildMap(SceneObject* patternRoot) {
     auto* map = root->AddComponent<ZooMap>();
     for (AnimalType type : ZooSpecies()) map->animalsToInstantiate.push_back({type, SpeciesTemplate(type)});
     BuildGround(&root->transform);
+    BuildScenery(&root->transform);
 
     // Each buy trigger sits under its piece: the character's contact names the piece above it.
     for (size_t i = 0; i < plan.bridges.size() && i < std::size(kBridges); ++i) {
         const ZooLayout::Bridge& b = plan.bridges[i];
         MapExtensions* bridge = MakeWalkPiece(kBridges[i], MapExtensionType::Bridge, "Bridge" + std::to_string(i),
                                               &root->transform, b.deck, b.buyCell, "ZooBridge", "BridgeTrigger",
-                                              Color(0.6f, 0.45f, 0.3f));
+                                              "ZooBridgeLocked", "ZooBridge");
         map->allMapExtentions.emplace_back(bridge->gameObject());
     }
     for (size_t i = 0; i < plan.habitats.size() && i < std::size(kHabitats); ++i)
@@ -392,7 +439,7 @@ void BuildMap(SceneObject* patternRoot) {
             MakeHabitat(kHabitats[i], static_cast<int>(i), plan.habitats[i], &root->transform)->gameObject());
     MapExtensions* garden = MakeWalkPiece(kGarden, MapExtensionType::RVUnlock, "RewardedPiece", &root->transform,
                                           plan.garden, plan.gardenEntry, "RewardedUnlock", "RewardedTrigger",
-                                          Color(0.95f, 0.8f, 0.3f));
+                                          "ZooGardenLocked", "ZooGarden");
     map->allMapExtentions.emplace_back(garden->gameObject());
     BuildGardenDiamonds(garden, plan.garden);
 
@@ -400,6 +447,8 @@ void BuildMap(SceneObject* patternRoot) {
     auto* island = islandObj->AddComponent<ZooCentralIsland>();
     island->cageOnCentralIsland = BoatCage;
     island->positionFirstCage = Point("PositionFirstCage", &islandObj->transform, kFirstBoat);
+    island->boatsAlongDock = kBoatsAlongDock;
+    island->rowOffset = kBoatRow;
     map->zooCentralIsland = island;
     Trigger("FreeAnimalTrigger", &islandObj->transform, plan.freeAnimal.At(), kCellTrigger, "FreeAnimalCentralIsland");
     // The dock hint covers the island's edge by the boats; the animals hint the first habitats' stop.
@@ -422,13 +471,10 @@ void BuildMap(SceneObject* patternRoot) {
     map->cameraZooMap = camera;
 
     // The hint over the boats once a new animal has been shown.
-    SceneObject* hint = Body("HintUi", &root->transform, PrimitiveType::Sphere,
-                             kFirstBoat + glm::vec3(0, 3, 0), {0.6f, 0.6f, 0.6f}, Color(1, 0.9f, 0.2f));
+    SceneObject* hint = Drawn("HintUi", &root->transform, "ZooHintArrow", kFirstBoat + glm::vec3(0, 3, 0));
     map->hintUi = hint;
 
-    Body("UiNewAnimal", &root->transform, PrimitiveType::Cube, {0, 0, 0}, {0.8f, 0.4f, 0.1f},
-         Color(1, 0.2f, 0.2f))
-        ->AddComponent<UiNewAnimal>();
+    Drawn("UiNewAnimal", &root->transform, "ZooNewBadge", {0, 0, 0})->AddComponent<UiNewAnimal>();
     root->AddComponent<TimerInterstitialZooMap>();
     BuildShop(root, map);
     FrameTheMap(&root->transform);
@@ -607,7 +653,7 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
         Label("Production", up, "0/sec", nullptr, {450, 360}, 54, {800, 90});
     m->rescueMoreAnimals_Text =
         Label("RescueMore", up, "RESCUE MORE ANIMALS", "拯救更多动物", {450, 200}, 54)->gameObject();
-    SceneObject* upgrade = Ui("ButtonUpgradePopUp", up, {0, 0}, size);
+    SceneObject* upgrade = Ui("ButtonUpgradePopUp", up, size * 0.5f, size);  // the popup's own space
     m->buttonUpgradePopUp = upgrade;
     m->button_BG = Panel("ButtonBG", upgrade, {240, 150}, {440, 170}, Color(0.05f, 0.1f, 0.2f, 1));
     m->button_Upgrade_informations =
@@ -652,6 +698,7 @@ void BuildZooMapStates() {
     SceneObject* root = W().Find("GameStateController");
     auto* controller = root ? root->GetComponent<GameStateController>() : nullptr;
     if (!controller) return;
+    AddZooCameraPose();
     MenuState* menu = FindObjectOfType<MenuState>(true);
     controller->states.emplace_back(
         BuildZooMapState(W().CreateObject("ZooMapState", &root->transform), menu));

@@ -16,6 +16,12 @@ std::string Text(const glm::vec3& p) {
 }
 }  // namespace
 
+glm::vec3 ZooCentralIsland::BoatOffset(size_t i) const {
+    const size_t along = boatsAlongDock > 0 ? i % static_cast<size_t>(boatsAlongDock) : i;
+    const size_t row = boatsAlongDock > 0 ? i / static_cast<size_t>(boatsAlongDock) : 0;
+    return glm::vec3(0, 0, 1) * (kBoatSpacing * static_cast<float>(along)) + rowOffset * static_cast<float>(row);
+}
+
 void ZooCentralIsland::UpdateWaitingAnimalsOnTheBoats(bool withNewAnimal) {
     // The boats are made again at every call: the old ones go rather than pile up hidden.
     for (const auto& boat : allCagesOnIsland) {
@@ -33,7 +39,7 @@ void ZooCentralIsland::UpdateWaitingAnimalsOnTheBoats(bool withNewAnimal) {
     // A copy: showing a boat must not be disturbed by a change of the list.
     const std::vector<AnimalRecord> animals = data->allAnimalsVariations;
     for (size_t i = 0; i < animals.size(); ++i) {
-        const glm::vec3 at = first + glm::vec3(0, 0, 1) * (kBoatSpacing * static_cast<float>(i));
+        const glm::vec3 at = first + BoatOffset(i);
         SceneObject* boat = World::Get().Instantiate(cageOnCentralIsland, at, glm::quat(1, 0, 0, 0));
         if (!boat) continue;
         Log::Info("Zoo CENTRAL ISLAND  == placing cage number ", i, " -- cage pos = ", Text(at));

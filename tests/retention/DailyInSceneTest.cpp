@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
 #include "platform/system/Settings.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
 #include "screens/PanelProtectionLag.h"
@@ -66,6 +67,35 @@ TEST_F(DailyInScene, FromLevelSevenTheHomeButtonOpensTheCalendarWhoseFirstDayPay
     RunFrames(1);
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+}
+
+// While the calendar or the offer shop is open, the home screen's buttons under it are not offered;
+// closing the popup offers them again.
+TEST_F(DailyInScene, TheHomeScreenUnderAnOpenPopupTakesNoPresses) {
+    struct Case {
+        const char* open;
+        const char* close;
+    };
+    const char* home[] = {"CanvasMenu/DecorShopButton", "CanvasMenu/ZooMapButton", "CanvasMenu/SettingsButton",
+                          "CanvasMenu/PlayButton"};
+    const auto offered = [&](const char* path) {
+        SceneObject* o = world().Find(path);
+        Selectable* s = o ? o->GetComponent<Selectable>() : nullptr;
+        return s && s->IsInteractable();
+    };
+    StartAtLevel(10);
+    for (const Case& c : {Case{"CanvasMenu/DailyRewardButton", "CanvasDailyRewards/DailyRewardsPanel/CloseButton"},
+                          Case{"CanvasMenu/OfferShopButton", "CanvasOfferShop/CloseButton"}}) {
+        SCOPED_TRACE(c.open);
+        for (const char* b : home) EXPECT_TRUE(offered(b)) << b;
+        ASSERT_TRUE(ClickByPath(c.open));
+        RunSeconds(0.5);
+        for (const char* b : home) EXPECT_FALSE(offered(b)) << b;
+        ASSERT_TRUE(ClickByPath(c.close));
+        RunSeconds(0.5);
+        for (const char* b : home) EXPECT_TRUE(offered(b)) << b;
+    }
+    EXPECT_TRUE(ClickByPath("CanvasMenu/ZooMapButton"));
 }
 
 TEST_F(DailyInScene, BelowLevelSevenTheCalendarStaysClosed) {

@@ -163,6 +163,27 @@ TEST_F(ZooMapScene, RestoresPiecesLevelsAnimalsDecorationsAndBoats) {
     EXPECT_EQ(world().FindObjectsOfType<CageInZooMap>().size(), 3u);
 }
 
+// Many waiting animals: the boats fill the dock by the central island, then queue in rows further
+// out to sea, never north past the island and never one on another.
+TEST_F(ZooMapScene, ManyWaitingAnimalsQueueByTheIsland) {
+    std::vector<AnimalVariationSerializable> waiting(8, Look(AnimalType::Pig, "Pig_Plain"));
+    SeedWaiting(waiting);
+    EnterZoo();
+    const auto boats = Boats();
+    ASSERT_EQ(boats.size(), 8u);
+    const glm::vec3 first = Map()->zooCentralIsland->positionFirstCage->transform.position();
+    for (size_t i = 0; i < boats.size(); ++i) {
+        const glm::vec3 p = boats[i]->transform.position();
+        EXPECT_GE(p.z, first.z - 1e-4f) << i;
+        EXPECT_LE(p.z, first.z + 2 * 3.5f + 1e-4f) << i;  // the island's west shore
+        EXPECT_LE(p.x, first.x + 1e-4f) << i;             // out to sea, away from the island
+        for (size_t j = 0; j < i; ++j) {
+            const glm::vec3 d = glm::abs(p - boats[j]->transform.position());
+            EXPECT_TRUE(d.x >= 2.2f || d.z >= 3.0f) << i << " on " << j;
+        }
+    }
+}
+
 TEST_F(ZooMapScene, ADamagedSaveShowsWhatItCan) {
     // Level beyond the looks; an unlocked habitat with no record; a species the file does not know;
     // a habitat claiming animals it does not list.

@@ -20,6 +20,7 @@
 #include "harness/UiDriver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
 #include "runner/PuckDiamond.h"
@@ -110,6 +111,17 @@ protected:
         RunFrames(2);
     }
     std::string TextOf(const Ref<Text>& t) { return t ? t->text : "(none)"; }
+    // A popup's control is drawn on the popup's panel, where a finger finds it.
+    void ExpectOnPopup(const std::string& popup, const char* control) {
+        SceneObject* p = world().Find(popup);
+        SceneObject* c = world().Find(popup + "/" + control);
+        ASSERT_TRUE(p && c) << control;
+        const Rect outer = p->GetComponent<RectTransform>()->CanvasRect();
+        const Rect inner = c->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_TRUE(inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+                    inner.max.y <= outer.max.y)
+            << control << " lies off its popup";
+    }
 
     Player* player = nullptr;
     ServiceDriver services;
@@ -227,6 +239,9 @@ TEST_P(ZooWalkInEdition, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDi
     EXPECT_EQ(TextOf(m->buyHabitatUpgradeNameOfAnimals), "COWS : ");
     EXPECT_EQ(TextOf(m->buyHabitatUpgradeNumberOfAnimals), "1/1 (FULL)");
     EXPECT_EQ(TextOf(m->priceUpgradeHabitat_text), "20");
+    for (const char* control : {"ButtonUpgradePopUp/UpgradeButton", "ButtonUpgradePopUp/DecorationButton",
+                                "ButtonUpgradePopUp/Price"})
+        ExpectOnPopup("CanvasZooShop/BuyHabitatUpgradePopup", control);
     ASSERT_TRUE(ClickByPath("CanvasZooShop/BuyHabitatUpgradePopup/ButtonUpgradePopUp/UpgradeButton"));
     EXPECT_EQ(Diamonds(), 80);
     EXPECT_EQ(MapExtensionsData::instance->GetCurrentZooExtention(2)->levelHabitat, 1);
