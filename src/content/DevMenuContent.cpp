@@ -12,6 +12,7 @@
 #include "ads/DebugSetters.h"
 #include "ads/DebugToggles.h"
 #include "content/Content.h"
+#include "content/LevelContent.h"
 #include "content/UiBuild.h"
 #include "flow/ButtonResetAll.h"
 #include "flow/ButtonSelector.h"
@@ -122,7 +123,11 @@ const std::pair<const char*, const char*> kChinese[] = {
     {"PATTERN PICTURES", "图案截图"},
     {"DAY -1", "前一天"},
     {"DAY +1", "后一天"},
+    {"NEW PATTERNS ON/OFF", "新图案开关"},
 };
+
+// The on-screen log stays on or off across the scene loads of a session, as the tester left it.
+bool logsOnInSession = false;
 
 Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
             float fontSize = 44, glm::vec2 size = {900, 80}) {
@@ -178,6 +183,7 @@ SceneObject* BuildLogUi() {
     canvas->AddComponent<RectTransform>()->StretchFull();
     canvas->AddComponent<Canvas>()->sortingOrder = 96;  // no raycaster: the lines take no touches
     auto* log = canvas->AddComponent<LogUi>();
+    log->logsOn = logsOnInSession;
     SceneObject* container = Ui("LogContainer", canvas, {0, 1500}, {0, 0});
     log->logContainer = container;
     log->logPrefab = [](Transform* parent) {
@@ -249,7 +255,7 @@ void BuildSecondPage(SceneObject* canvas) {
     });
     MakeButton("LogsButton", page, "LOGS ON/OFF", {190, 1010}, {340, 100}, [note] {
         if (!LogUi::instance) return;
-        LogUi::instance->logsOn = !LogUi::instance->logsOn;
+        logsOnInSession = LogUi::instance->logsOn = !LogUi::instance->logsOn;
         note(LogUi::instance->logsOn ? "Logs on" : "Logs off");
     });
     auto* shots = page->AddComponent<ScreenshotHandler>();
@@ -281,10 +287,17 @@ void BuildSecondPage(SceneObject* canvas) {
         if (d) d->AddDays(1);
     });
 
+    // The road's pieces from the new patterns' list, each named in the log, from the next level on.
+    MakeButton("NewPatterns", page, "NEW PATTERNS ON/OFF", {540, 780}, {520, 80}, [] {
+        SetTryNewPatterns(!TryNewPatterns());
+        logsOnInSession = logsOnInSession || TryNewPatterns();
+        if (GameManager::instance) GameManager::instance->RestartGame();
+    });
+
     // What the tools did, newest at the bottom.
-    SceneObject* view = Ui("ScrollDebug", page, {540, 500}, {1000, 560});
+    SceneObject* view = Ui("ScrollDebug", page, {540, 460}, {1000, 480});
     view->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
-    Text* lines = Label("Text", view, "", {500, 280}, 32, {980, 540});
+    Text* lines = Label("Text", view, "", {500, 240}, 32, {980, 460});
     lines->alignment = Text::Alignment::LowerLeft;
     view->AddComponent<ScrollDebug>()->_debugText = lines;
     page->SetActive(false);

@@ -125,6 +125,7 @@ Template Stairs(const std::string& name) {
 }
 
 bool curvedBridges = level::kCurvedBridges;
+bool tryNewPatterns = false;
 
 // A spline bridge: ridden along its path, or the pattern's rows of holes as they are.
 Template Spline(const std::string& name) {
@@ -143,6 +144,8 @@ Template First(const std::string& folder) {
 
 void SetCurvedBridges(bool on) { curvedBridges = on; }
 bool CurvedBridges() { return curvedBridges; }
+void SetTryNewPatterns(bool on) { tryNewPatterns = on; }
+bool TryNewPatterns() { return tryNewPatterns; }
 
 void ConfigureLevelBuilder(LevelBuilder& b) {
     b.firstPieces = Folder("_Start");
@@ -150,6 +153,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.piecesTimeAttack = Folder("_TimeAttack");
     b.patternZooLevel = WithZooMap(First("_Zoo"));
     b.useHardPatterns = level::kUseHardPatterns;
+    b.testNewPatterns = tryNewPatterns;
     b.useStairsInEnd = level::kUseStairsInEnd;
 
     b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false, true);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "flow/LogUi.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
@@ -164,6 +165,7 @@ void LevelBuilder::ReplayLevels() {
 }
 
 Template LevelBuilder::TemplateOfPiece(int i) {
+    pieceFromNewPatterns_ = false;
     const PatternsLoader* lists = PatternsLoader::instance.get();
     static const std::vector<Template> kNone;
     const auto& tuto = lists ? lists->allPatternsTuto : kNone;
@@ -206,6 +208,7 @@ Template LevelBuilder::TemplateOfPiece(int i) {
     }
     Log::Info("LEVELBUILDER - Choosing Pattern in NORMAL Patterns List");
     if (testNewPatterns) {
+        pieceFromNewPatterns_ = true;
         if (!usePatternsLoseTiles) return At(fresh, i + indexMain - 1, "allPatternsNew");
         if (i <= 2) return At(fresh, indexMain + i - 1, "allPatternsNew");
         return At(lose, indexLoseTiles, "allPatternsLoseTiles");
@@ -251,6 +254,10 @@ Routine LevelBuilder::BuildLevel() {
             Log::Error("LEVELBUILDER >> no template for piece ", i, ": the piece is left out");
             continue;
         }
+        // The tester trying new patterns reads on screen which one each piece is.
+        if (pieceFromNewPatterns_ && LogUi::instance)
+            LogUi::instance->UpdateOneLog("PatternLoaded" + std::to_string(i), "Pattern == " + piece->name,
+                                          Color(0.4f, 1, 0.6f));
         LdPattern* ld = piece->GetComponent<LdPattern>();
         const bool mirrored = Mirrors(ld);
         if (mirrored) MirrorPiece(piece);

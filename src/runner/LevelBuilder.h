@@ -109,6 +109,7 @@ public:
 private:
     void ReplayLevels();
     Template TemplateOfPiece(int i);
+    bool pieceFromNewPatterns_ = false;  // the last piece chosen came from the new patterns' list
     SceneObject* Place(const Template& t, const glm::vec3& at, const glm::quat& rot, Transform* parent,
                        const char* what);
     std::vector<Template> Decor();

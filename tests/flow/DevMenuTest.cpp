@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ads/AdsManager.h"
 #include "ads/PurchaseGrants.h"
@@ -311,6 +312,32 @@ TEST_F(DevMenuPageTwo, LogsPicturesAndTheReplayKey) {
     const int loads = world().sceneLoadCount();
     InputDriver::PressKey(Key::R);
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+}
+
+// The new patterns' switch: the scene starts over with the road's pieces taken from the new
+// patterns' list, and the log (on from then) names the pattern of each of the three pieces.
+TEST_F(DevMenuPageTwo, TheNewPatternsSwitchNamesEachPieceInTheLog) {
+    LoadGame();
+    OpenPageTwo();
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/NewPatterns"));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    WaitForHome();
+    SceneObject* lines = world().Find("CanvasLogUi/LogContainer");
+    ASSERT_NE(lines, nullptr);
+    std::vector<std::string> shown;
+    for (Transform* t : lines->transform.children()) shown.push_back(t->gameObject()->GetComponent<Text>()->text);
+    ASSERT_EQ(shown.size(), 3u);
+    for (const std::string& line : shown) EXPECT_EQ(line.rfind("Pattern == Pattern_New_", 0), 0u) << line;
+
+    // Off again: the next scene's road is the usual one and names nothing.
+    OpenPageTwo();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/NewPatterns"));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads + 1; }, 600));
+    WaitForHome();
+    EXPECT_TRUE(world().Find("CanvasLogUi/LogContainer")->transform.children().empty());
+    OpenPageTwo();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));  // the logs, left on, go off for what follows
 }
 
 #endif
