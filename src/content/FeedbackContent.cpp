@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/EffectLooks.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -29,7 +30,6 @@
 #include "runner/PerfectText.h"
 #include "runner/TriggerConfetti.h"
 #include "screens/ClearText.h"
-#include "screens/Edition.h"
 #include "screens/PercentageSuccess.h"
 #include "screens/PointAdded.h"
 #include "screens/ToggleTextContent_CN_WW.h"
@@ -43,9 +43,10 @@ World& W() {
 
 using Words = std::vector<std::string>;
 
-// One list of words per edition.
+// One list of words per edition, chosen while the scene is built (before any component wakes,
+// so the edition comes from the content's switch, not from the scene's VersionConstants).
 const Words& Pick(const Words& worldwide, const Words& chinese) {
-    return IsChineseEdition() ? chinese : worldwide;
+    return chineseEdition() ? chinese : worldwide;
 }
 
 const Words kCouldBeBetter{"COULD BE BETTER", "KEEP TRYING!"}, kCouldBeBetterCn{"还可以更好", "继续努力！"};

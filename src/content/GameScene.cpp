@@ -509,20 +509,24 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     keyUI->SetActive(false);
     game->keyUI = keyUI;
     SceneObject* offline = Panel("PopUpInternet", canvas, Color(0, 0, 0, 0.8f));
-    Label("Text", offline, "NO INTERNET CONNECTION", {540, 960});
+    Words(Label("Text", offline, "NO INTERNET CONNECTION", {540, 960}), "无网络连接");
     offline->SetActive(false);
     game->popUpInternet = offline;
-    game->buttonAddExtraPuck =
-        MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120})->gameObject();
+    Button* addPucks = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120});
+    Words(Caption(addPucks), "+冰球");
+    game->buttonAddExtraPuck = addPucks->gameObject();
     game->buttonAddExtraPuck->SetActive(false);
     SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
-    Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100});
+    Words(Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100}), "冰球不够？再来一些！");
     Button* moreByVideo = MakeButton("WatchVideo", offer, "WATCH A VIDEO", {540, 900}, {600, 150});
+    Words(Caption(moreByVideo), "观看视频");
     moreByVideo->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->ShowRV("AddPucksAtEnd");
     });
     GuardRewardedButton(moreByVideo);
-    MakeButton("NoThanks", offer, "NO THANKS", {540, 700})->onClick.AddListener([] {
+    Button* noThanks = MakeButton("NoThanks", offer, "NO THANKS", {540, 700});
+    Words(Caption(noThanks), "不用了，谢谢");
+    noThanks->onClick.AddListener([] {
         if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RefuseExtraPuckEnd();
     });
     offer->SetActive(false);
@@ -779,13 +783,16 @@ TimeAttackPopUpState* BuildTimeAttackPopUp(SceneObject* stateObj, const Ref<Time
     p->attackManager = ta;
     SceneObject* canvas = CanvasRoot("CanvasTimeAttackPopUp", 30);
     Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
-    Label("Title", canvas, "TIME ATTACK", {540, 1500}, 80);
+    Words(Label("Title", canvas, "TIME ATTACK", {540, 1500}, 80), "限时挑战");
     p->progressionTALevel = Label("ProgressionTALevel", canvas, "1/1", {540, 1300}, 72);
-    MakeButton("GoButton", canvas, "GO!", {540, 800})
-        ->onClick.AddListener([p = Ref<TimeAttackPopUpState>(p)] {
-            if (p) p->GoToTimeAttackChallenge();
-        });
-    MakeButton("CloseButton", canvas, "CLOSE", {540, 500})->onClick.AddListener([] {
+    Button* go = MakeButton("GoButton", canvas, "GO!", {540, 800});
+    Words(Caption(go), "出发！");
+    go->onClick.AddListener([p = Ref<TimeAttackPopUpState>(p)] {
+        if (p) p->GoToTimeAttackChallenge();
+    });
+    Button* close = MakeButton("CloseButton", canvas, "CLOSE", {540, 500});
+    Words(Caption(close), "关闭");
+    close->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
     });
     canvas->SetActive(false);

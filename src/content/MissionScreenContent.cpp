@@ -165,6 +165,7 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     p->claimButton = claim->gameObject();
     Button* skip =
         MakeButton("SkipButton", o, "SKIP (VIDEO)", {860, 70}, {230, 100}, Color(0.95f, 0.6f, 0.1f));
+    skip->transform().Find("Text")->gameObject()->GetComponent<Text>()->fontSize = 36;  // two lines fit
     OnClick(skip, [s, i] {
         if (s) s->ShowSkipRVVideo(i);
     });

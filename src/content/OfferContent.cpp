@@ -219,7 +219,7 @@ void BuildBundlePopUp() {
     Label("Title", bundle, chineseEdition() ? "节日礼包" : "HOLIDAY PACK", {450, 980}, 80, {800, 120});
     // What the pack holds: its three skins, its three pucks, a decoration and the end of ads.
     Label("Content", bundle, chineseEdition() ? "3 款皮肤 + 3 款冰球 + 装饰 + 移除广告" : "3 SKINS + 3 PUCKS + DECOR + NO ADS",
-          {450, 880}, 44, {860, 80});
+          {450, 880}, 38, {860, 80});
     for (int i = 0; i < 3; ++i) {
         DrawItemPicture(ItemKind::Skin, PurchaseGrants::kPackSkins[i],
                         Ui("Skin" + std::to_string(i), bundle, {210 + 240.0f * i, 740}, {180, 180}));
@@ -297,7 +297,7 @@ void BuildOfferShop() {
     canvas->AddComponent<RectTransform>()->StretchFull();
     canvas->AddComponent<Canvas>()->sortingOrder = 42;
     canvas->AddComponent<GraphicRaycaster>();
-    canvas->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
+    canvas->AddComponent<Image>()->color = Color(0, 0, 0, 0.92f);  // the home texts do not show through
     auto* group = canvas->AddComponent<CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;

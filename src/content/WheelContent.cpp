@@ -235,7 +235,7 @@ void BuildMiniGame(VictoryState* v) {
     SceneObject* success = Ui("RewardSuccess", mini, {600, 200}, {140, 140});
     success->AddComponent<Image>()->color = Color(0.3f, 0.9f, 0.4f);
     success->AddComponent<RewardSuccess>();
-    Label("Mark", success, "OK", {70, 70}, 60, {140, 140});
+    Words(Label("Mark", success, "OK", {70, 70}, 60, {140, 140}), "成功");
     mini_game->rewardSuccess = success->GetComponent<RewardSuccess>();
     mini_game->sliderMultiplier = gaugeObj->GetComponent<SliderMultiplier>();
 

@@ -1,5 +1,6 @@
 #include "flow/SoundSettings.h"
 
+#include "flow/VersionConstants.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/services/Services.h"
 #include "platform/system/Settings.h"
@@ -27,3 +28,13 @@ void SoundSettings::StoreVibration(bool on) {
 }
 void SoundSettings::ApplyVolume(bool on) { AudioListener::volume = on ? 1.0f : 0.0f; }
 void SoundSettings::ApplyVibration(bool on) { Services::haptics().SetEnabled(on); }
+
+std::string SoundSettings::SoundLabel(bool on) {
+    if (VersionConstants::instance && VersionConstants::instance->chineseVersion) return on ? "声音：开" : "声音：关";
+    return on ? "Sound On" : "Sound Off";
+}
+
+std::string SoundSettings::VibrationLabel(bool on) {
+    if (VersionConstants::instance && VersionConstants::instance->chineseVersion) return on ? "振动：开" : "振动：关";
+    return on ? "Vibration On" : "Vibration Off";
+}

@@ -13,6 +13,7 @@ struct SoundSettings {
     static void StoreVibration(bool on);
     static void ApplyVolume(bool on);
     static void ApplyVibration(bool on);
-    static std::string SoundLabel(bool on) { return on ? "Sound On" : "Sound Off"; }
-    static std::string VibrationLabel(bool on) { return on ? "Vibration On" : "Vibration Off"; }
+    // The toggles' captions in the edition shown.
+    static std::string SoundLabel(bool on);
+    static std::string VibrationLabel(bool on);
 };

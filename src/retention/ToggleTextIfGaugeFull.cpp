@@ -36,6 +36,10 @@ Routine ToggleTextIfGaugeFull::FirstFrame() {
     HideLoseAndDecline();
     co_await WaitForSeconds(1.8);
     HideLoseAndDecline();
+    // A video watched meanwhile already put up the continue text: the decline text would lie
+    // on top of it, and continuing is what the control does now.
+    const auto shown = [](const Ref<SceneObject>& o) { return o && o->activeSelf(); };
+    if (shown(TextTapToContinue_WW) || shown(TextTapToContinue_CN)) co_return;
     if (gaugeNewSkin && gaugeNewSkin->IsGaugeAlreadyFull())
         ShowOfEdition(TextLoseIt_WW, TextLoseIt_CN);
     else

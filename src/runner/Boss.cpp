@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "flow/VersionConstants.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -74,7 +75,10 @@ void Boss::UpgradeStats() {
     Log::Info("BOSS UPGRADES - Lv= ", level, " - Health=", healthPoints, " DAMAGE=", damage, " SHOOT RATE=", shootRate,
               " - REWARD COINS=", rewardCoins);
     currentHealthPoints = healthPoints;
-    if (levelBossUI) levelBossUI->text = "Lv." + std::to_string(level);
+    if (levelBossUI) {
+        const bool chinese = VersionConstants::instance && VersionConstants::instance->chineseVersion;
+        levelBossUI->text = (chinese ? "等级" : "Lv.") + std::to_string(level);
+    }
 }
 
 Routine Boss::AttackLoop() {

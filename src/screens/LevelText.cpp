@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "screens/Edition.h"
 
 void LevelText::OnEnable() {
     GameManager::OnVictory.Add([this] { UpdateText(); }, this);
@@ -23,5 +24,9 @@ void LevelText::Start() {
 }
 
 void LevelText::UpdateText() {
-    if (auto* t = GetComponent<Text>()) t->text = "LEVEL " + std::to_string(variableLevel->value);
+    auto* t = GetComponent<Text>();
+    if (!t) return;
+    const std::string n = std::to_string(variableLevel->value);
+    // The Chinese edition reads "level N" in its own words, as the completed-level title does.
+    t->text = IsChineseEdition() ? "第" + n + "关" : "LEVEL " + n;
 }

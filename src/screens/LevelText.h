@@ -1,6 +1,6 @@
 #pragma once
 // "LEVEL " and the level number on the text of its own object, at the first frame and after each
-// win, loss or change of level. Both editions use the same words.
+// win, loss or change of level; the Chinese edition reads 第N关.
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 

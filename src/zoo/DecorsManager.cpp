@@ -7,6 +7,7 @@
 #include "flow/GameStateController.h"
 #include "flow/Money.h"
 #include "flow/SoundManager.h"
+#include "flow/VersionConstants.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/system/Random.h"
@@ -135,7 +136,9 @@ void DecorsManager::FillAllDecorsButton() {
             Show(b->priceButton, false);
             Show(b->testItObject, false);
             Show(b->levelNeeded, true);
-            SetText(b->levelNeededToUnlockText, "LV. " + std::to_string(b->levelNeededToUnlock));
+            const std::string level = std::to_string(b->levelNeededToUnlock);
+            const bool chinese = VersionConstants::instance && VersionConstants::instance->chineseVersion;
+            SetText(b->levelNeededToUnlockText, chinese ? "第" + level + "关" : "LV. " + level);
             SetPriceButton(*b, false, color_buyButtonColorNotEnough);
         } else if (d.isUnlocked) {
             b->priceDecor = d.price;

@@ -16,6 +16,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Text.h"
 #include "screens/MenuState.h"
+#include "screens/PercentageSuccess.h"
 
 namespace {
 
@@ -37,10 +38,24 @@ protected:
     }
     // The shown texts under `root` that still carry worldwide words.
     std::vector<std::string> Worldwide(const char* root) {
-        std::vector<std::string> out;
         SceneObject* o = world().Find(root);
         if (!o) return {std::string("(no ") + root + ")"};
-        for (Text* t : o->GetComponentsInChildren<Text>()) {
+        return WorldwideIn(o->GetComponentsInChildren<Text>());
+    }
+    // The same for every text of a screen built under `root`, shown or not yet shown.
+    std::vector<std::string> WorldwideInAll(const char* root) {
+        std::vector<Text*> texts;
+        for (Text* t : world().FindObjectsOfType<Text>(true)) {
+            const Transform* top = &t->transform();
+            while (top->parent()) top = top->parent();
+            if (top->gameObject()->name == root) texts.push_back(t);
+        }
+        if (texts.empty()) return {std::string("(no ") + root + ")"};
+        return WorldwideIn(texts);
+    }
+    std::vector<std::string> WorldwideIn(const std::vector<Text*>& texts) {
+        std::vector<std::string> out;
+        for (Text* t : texts) {
             std::string s = t->text;
             for (const char* code : {"A/B", "TA"})
                 for (size_t at; (at = s.find(code)) != std::string::npos;) s.erase(at, std::string(code).size());
@@ -89,6 +104,16 @@ TEST_F(ChineseEdition, ShopsMissionsChestAndOffersSpeakChinese) {
     FindObjectOfType<MenuState>()->TriggerShop();
     RunSeconds(0.5);
     EXPECT_EQ(Worldwide("CanvasOfferShop"), Found());
+}
+
+TEST_F(ChineseEdition, TheRunsPopupsAndTheSettingsSpeakChinese) {
+    for (const char* root : {"CanvasGame", "CanvasTimeAttackPopUp", "CanvasSettings"})
+        EXPECT_EQ(WorldwideInAll(root), Found()) << root;
+    const PercentageSuccess* grading = FindObjectOfType<PercentageSuccess>(true);
+    ASSERT_NE(grading, nullptr);
+    for (const auto* words : {&grading->congratulationTextsCouldBeBetter, &grading->congratulationTextsGood,
+                              &grading->congratulationTextsExcellent, &grading->congratulationTextsPerfect})
+        for (const std::string& w : *words) EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(w[0]))) << w;
 }
 
 #if SLIDESTACK_DEBUG_KEYS

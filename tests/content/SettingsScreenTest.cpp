@@ -20,7 +20,8 @@ namespace {
 
 class SettingsScreen : public AppRun {
 protected:
-    void Load() {
+    void Load(bool chinese = false) {
+        content::SetChineseEdition(chinese);
         content::RegisterScenes();
         world().LoadSceneNow(content::kGameScene);
         ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
@@ -81,6 +82,19 @@ TEST_F(SettingsScreen, TheTogglesStoreAndApplyTheirSettingsAndTheNextLoadApplies
     RunFrames(1);
     EXPECT_EQ(Caption("SoundButton"), "Sound Off");
     EXPECT_EQ(Caption("VibrationButton"), "Vibration On");
+}
+
+TEST_F(SettingsScreen, TheTogglesSpeakTheChineseEditionsWords) {
+    Load(true);
+    ASSERT_TRUE(Tap("CanvasMenu/SettingsButton"));
+    RunFrames(1);
+    EXPECT_EQ(Caption("SoundButton"), "声音：开");
+    EXPECT_EQ(Caption("VibrationButton"), "振动：关");
+    ASSERT_TRUE(Tap("CanvasSettings/SoundButton"));
+    ASSERT_TRUE(Tap("CanvasSettings/VibrationButton"));
+    EXPECT_EQ(Caption("SoundButton"), "声音：关");
+    EXPECT_EQ(Caption("VibrationButton"), "振动：开");
+    content::SetChineseEdition(false);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "retention/DailyBigPrizesForDailyMissions.h"
 #include "retention/DailyMissionsState.h"
@@ -286,3 +287,22 @@ TEST_F(DailyMissionsScreen, CompletionToastsShowOneAfterTheOther) {
     RunSeconds(2.9);
     EXPECT_EQ(toasts(), "");
 }
+
+// A toast grows from nothing: its words are drawn at the size of the box as it grows, so they
+// never wrap at their full size in a narrow box.
+TEST_F(DailyMissionsScreen, AToastsWordsGrowWithTheirToast) {
+    LoadGame(8, kMixedDay);
+    auto* queue = FindObjectOfType<MissionsCompletePopUpQueue>();
+    MissionManager::OnMissionCompleted.Raise(FindObjectOfType<MissionManager>()->missionsSelected[0].get());
+    ASSERT_EQ(queue->transform().children().size(), 1u);
+    Text* words = queue->transform().children()[0]->gameObject()->GetComponentInChildren<Text>(true);
+    const RectTransform* box = words->gameObject()->GetComponent<RectTransform>();
+    RunSeconds(0.15);
+    const float grown = box->CanvasRect().size().x / box->sizeDelta.x;
+    ASSERT_GT(grown, 0.1f);
+    ASSERT_LT(grown, 0.9f);
+    EXPECT_NEAR(words->DrawnFontSize(), words->fontSize * grown, 0.01f);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(words->DrawnFontSize(), words->fontSize);
+}
+

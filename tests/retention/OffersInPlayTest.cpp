@@ -181,6 +181,20 @@ TEST_F(OffersInPlay, TheBoostVideoAddsItsShareOncePerShowing) {
     EXPECT_TRUE(InWindow("NoThanksButton/TextLoseIt_WW"));
 }
 
+// A boost watched before the decline control wakes: the control then reads "continue" alone,
+// never the decline words over it.
+TEST_F(OffersInPlay, ABoostWatchedEarlyLeavesOnlyTheContinueText) {
+    LoadGame(21);
+    OpenOffer(0);
+    WatchVideo("AddPercentageButton");
+    RunSeconds(1.9);
+    EXPECT_TRUE(InWindow("NoThanksButton/TextTapToContinue_WW"));
+    EXPECT_FALSE(InWindow("NoThanksButton/TextNoThanks_WW"));
+    EXPECT_FALSE(InWindow("NoThanksButton/TextLoseIt_WW"));
+    Continue();
+    EXPECT_EQ(Data::instance->GetCurrentLevel(), 22);
+}
+
 TEST_F(OffersInPlay, ANotCompletedBoostVideoAddsNothing) {
     LoadGame(21);
     OpenOffer(0);

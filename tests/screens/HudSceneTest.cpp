@@ -104,7 +104,7 @@ TEST_F(HudScene, TheRunScreenShowsTheTextsOfTheRunsKind) {
 
 TEST_F(HudScene, TheVictoryScreenCountsTheScoreLineInTheChineseEdition) {
     Load(12, true);
-    EXPECT_EQ(Shown("CanvasMenu/LevelText"), "LEVEL 12");  // the same words in both editions
+    EXPECT_EQ(Shown("CanvasMenu/LevelText"), "第12关");
     EXPECT_EQ(Shown("CanvasMenu/PlayButton/Text"), "开始");
     StartRun();
     FindObjectOfType<LevelManager>()->AddPointToScore(40);
@@ -129,7 +129,7 @@ TEST_F(HudScene, TheDefeatScreenShowsTheLevelAndTheEditionsOffer) {
         FindObjectOfType<EndOfRun>()->GameOver(0.4f);
         ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 120));
         RunFrames(1);
-        EXPECT_EQ(Shown("CanvasDefeat/Panel/LevelText"), "LEVEL 3");
+        EXPECT_EQ(Shown("CanvasDefeat/Panel/LevelText"), chinese ? "第3关" : "LEVEL 3");
         EXPECT_EQ(Shown("CanvasDefeat/Panel/ScoreText"),
                   std::to_string(SharedInt::Get("scoreLevelVariable").value));
         const std::string offer = Shown(chinese ? "CanvasDefeat/Panel/Reward/RewardTextCN"

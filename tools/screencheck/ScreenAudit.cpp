@@ -245,7 +245,7 @@ void ScreenAudit::Visit(const SceneObject* obj, float alpha, bool clip, Rect cli
             const std::string s = Shown(*txt);
             const glm::vec4 col = txt->color.vec() * glm::vec4(1, 1, 1, alpha);
             if (s.find_first_not_of(" \n") == std::string::npos || col.a <= 0.01f) continue;
-            const glm::vec2 size = measure_.Size(s, txt->fontSize, std::max(0.0f, r.size().x));
+            const glm::vec2 size = measure_.Size(s, txt->DrawnFontSize(), std::max(0.0f, r.size().x));
             const int a = static_cast<int>(txt->alignment);
             const int colA = a % 3, row = a / 3;
             Rect ink;
@@ -340,7 +340,7 @@ void ScreenAudit::CheckTexts() {
         const std::string s = Shown(*d.text);
         const std::string path = PathOf(d.obj);
         const glm::vec2 box = d.box.size();
-        const glm::vec2 size = measure_.Size(s, d.text->fontSize, std::max(0.0f, box.x));
+        const glm::vec2 size = measure_.Size(s, d.text->DrawnFontSize(), std::max(0.0f, box.x));
         if (box.x > 0 && box.y > 0 && (size.x > box.x + kSlack || size.y > box.y + kSlack)) {
             char buf[96];
             std::snprintf(buf, sizeof buf, "needs %.0f x %.0f in a box of %.0f x %.0f", size.x, size.y, box.x, box.y);
@@ -349,7 +349,7 @@ void ScreenAudit::CheckTexts() {
         if (box.x > 0) {
             for (const std::string& w : Words(s)) {
                 if (HasCjk(w)) continue;  // Chinese lines may break between any two characters
-                if (measure_.WordWidth(w, d.text->fontSize) > box.x + kSlack) {
+                if (measure_.WordWidth(w, d.text->DrawnFontSize()) > box.x + kSlack) {
                     Report("word-broken", d.obj, path, "\"" + w + "\" is wider than its box and breaks inside");
                     break;
                 }

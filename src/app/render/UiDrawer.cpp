@@ -80,9 +80,11 @@ void UiDrawer::Visit(const SceneObject* obj, State s, bool isRoot) {
         } else if (auto* txt = dynamic_cast<Text*>(c)) {
             if (txt->richText && txt->text.find('<') != std::string::npos) {
                 StripRichText(txt->text, scratch_);
-                AddText(r, scratch_, txt->fontSize, txt->color.vec() * glm::vec4(1, 1, 1, s.alpha), txt->alignment);
+                AddText(r, scratch_, txt->DrawnFontSize(), txt->color.vec() * glm::vec4(1, 1, 1, s.alpha),
+                        txt->alignment);
             } else {
-                AddText(r, txt->text, txt->fontSize, txt->color.vec() * glm::vec4(1, 1, 1, s.alpha), txt->alignment);
+                AddText(r, txt->text, txt->DrawnFontSize(), txt->color.vec() * glm::vec4(1, 1, 1, s.alpha),
+                        txt->alignment);
             }
         } else if (auto* sr = dynamic_cast<ScrollRect*>(c)) {
             Rect view = r;

@@ -39,3 +39,5 @@ Rect RectTransform::rect() const {
 }
 
 Rect RectTransform::CanvasRect() const { return Place().rect; }
+
+glm::vec2 RectTransform::CanvasScale() const { return Place().scale; }

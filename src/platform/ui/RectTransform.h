@@ -32,6 +32,8 @@ public:
     Rect rect() const;
     // The rectangle in canvas units (1080 x 1920, origin bottom-left), scales included.
     Rect CanvasRect() const;
+    // The scale of the rectangle in canvas units, its own and its parents' scales multiplied.
+    glm::vec2 CanvasScale() const;
 
 private:
     struct Placement {

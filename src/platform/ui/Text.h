@@ -14,4 +14,7 @@ public:
     Alignment alignment = Alignment::MiddleCenter;
     bool richText = true;
 
+    // The font size as drawn: scaled with its rectangle, so a text shrinks with a popup that
+    // grows from nothing instead of wrapping at its full size in a narrow box.
+    float DrawnFontSize() const;
 };
