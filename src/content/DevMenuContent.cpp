@@ -184,7 +184,8 @@ SceneObject* BuildLogUi() {
     canvas->AddComponent<Canvas>()->sortingOrder = 96;  // no raycaster: the lines take no touches
     auto* log = canvas->AddComponent<LogUi>();
     log->logsOn = logsOnInSession;
-    SceneObject* container = Ui("LogContainer", canvas, {0, 1500}, {0, 0});
+    // Low on the screen, where the home screen, the run and the menu keep no controls.
+    SceneObject* container = Ui("LogContainer", canvas, {0, 230}, {0, 0});
     log->logContainer = container;
     log->logPrefab = [](Transform* parent) {
         const float row = static_cast<float>(parent->children().size());
@@ -208,7 +209,9 @@ void BuildSecondPage(SceneObject* canvas) {
     MakeButton("BackButton", page, "BACK", {960, 1840}, {200, 90}, [p = Ref<SceneObject>(page)] {
         if (p) p->SetActive(false);
     });
-    const auto note = [](const std::string& what) {
+    // What a tool did, in the edition's words, on the page's list and as a passing log line.
+    const auto note = [cn = chineseEdition()](const std::string& ww, const std::string& chinese) {
+        const std::string& what = cn ? chinese : ww;
         if (ScrollDebug* d = ScrollDebug::Instance()) d->LogInfo(what);
         if (LogUi::instance) LogUi::instance->UpdateOneUniqueLog(what, Color(1, 1, 0.4f), 3);
     };
@@ -217,7 +220,7 @@ void BuildSecondPage(SceneObject* canvas) {
     NumberRow(page, "CHEST", 1700, 4, [c = Ref<AbChestTest>(chest), note](int n) {
         if (!c) return;
         c->SetAbTest(n);
-        note("Chest mode " + std::to_string(n));
+        note("Chest mode " + std::to_string(n), "宝箱模式 " + std::to_string(n));
     });
     auto* speed = page->AddComponent<ABTestSpeedPlayer>();
     NumberRow(page, "SPEED", 1590, 3, [sp = Ref<ABTestSpeedPlayer>(speed)](int n) {
@@ -256,7 +259,7 @@ void BuildSecondPage(SceneObject* canvas) {
     MakeButton("LogsButton", page, "LOGS ON/OFF", {190, 1010}, {340, 100}, [note] {
         if (!LogUi::instance) return;
         logsOnInSession = LogUi::instance->logsOn = !LogUi::instance->logsOn;
-        note(LogUi::instance->logsOn ? "Logs on" : "Logs off");
+        note(LogUi::instance->logsOn ? "Logs on" : "Logs off", LogUi::instance->logsOn ? "日志已开" : "日志已关");
     });
     auto* shots = page->AddComponent<ScreenshotHandler>();
     MakeButton("PatternShots", page, "PATTERN PICTURES", {890, 1010}, {340, 100},
@@ -264,7 +267,7 @@ void BuildSecondPage(SceneObject* canvas) {
                    if (!h) return;
                    if (PatternsLoader::instance) h->AllPatterns = PatternsLoader::instance->allPatternsMain;
                    h->TakeThemAll();
-                   note("Pattern pictures into the data directory");
+                   note("Pattern pictures into the data directory", "图案截图存入数据目录");
                });
 
     // On ten levels at once, to reach the screens that open later in the road.

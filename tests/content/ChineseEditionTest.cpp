@@ -123,5 +123,11 @@ TEST_F(ChineseEdition, TheDeveloperMenuSpeaksChinese) {
     EXPECT_EQ(Worldwide("CanvasCheat"), Found());
     ASSERT_TRUE(ClickByPath("CanvasCheat/MoreButton"));
     EXPECT_EQ(Worldwide("CanvasCheat/PageTwo"), Found());
+    // What the tools say they did.
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST1"));
+    EXPECT_EQ(Worldwide("CanvasCheat/PageTwo"), Found());
+    EXPECT_EQ(Worldwide("CanvasLogUi"), Found());
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));
 }
 #endif
