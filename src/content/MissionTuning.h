@@ -28,7 +28,8 @@ inline constexpr std::array<MissionTuning, 12> kMissions{{
     {MissionType::CharactersCollected, RewardType::coins, 0, 1, kNotYet},
     {MissionType::LevelsTimeAttackToComplete, RewardType::coins, 1, 10, 7},
     {MissionType::LevelsBonusToComplete, RewardType::coins, 1, 5, 7},
-    {MissionType::LevelToReach, RewardType::coins, 5, 0, 7},
+    // Its target is never capped; the cap is what a completed bar is filled to, so it must not be 0.
+    {MissionType::LevelToReach, RewardType::coins, 5, 1000, 7},
     {MissionType::CollectKeys, RewardType::keys, 1, 10, 7},
     {MissionType::TreasureChest, RewardType::keys, 1, 5, 7},
     {MissionType::PerfectEnd, RewardType::diamonds, 0, 1, kNotYet},

@@ -118,6 +118,21 @@ TEST_F(DailyMissionsScreen, FromHomeEachPanelShowsItsMissionsStateAndTheBackButt
     EXPECT_FALSE(screen().dailyMissionCanvas->activeSelf());
 }
 
+// A completed mission's bar is drawn full whatever its kind, the level to reach (whose target is
+// not capped) among them, claimed or not.
+TEST_F(DailyMissionsScreen, ACompletedMissionsBarIsFullForEveryKind) {
+    LoadGame(37, {{"CollectPucks", MissionData(0, 1000, true, true, false)},
+                  {"WatchVideos", MissionData(0, 1, true, true, true)},
+                  {"LevelToReach", MissionData(0, 37, true, true, true)}});
+    OpenFromHome();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string panel = "MissionPanel" + std::to_string(i) + "/";
+        EXPECT_EQ(TextAt(panel + "Slider/ProgressText"), "Complete");
+        EXPECT_FLOAT_EQ(world().Find(kScreen + panel + "Slider")->GetComponent<Slider>()->normalizedValue(), 1.0f);
+    }
+}
+
 TEST_F(DailyMissionsScreen, ANewDaysDrawMarksTheMissionButtonNew) {
     LoadGame(8, kMixedDay);
     Settings::SetInt(MissionManager::kLastDateMissions, kToday - 1);
