@@ -24,7 +24,7 @@ const char* AppUsage() {
            "                      temporary copy of the data directory)\n"
            "  --accept-offers     with --autoplay: watch each offered video once and take its reward\n"
            "  --decline-offer P   with --accept-offers: decline the offer whose control is at path P\n"
-           "  --quality Q         high (shadows, multisampling; the default), medium (shadows) or low\n"
+           "  --quality Q         high (shadows, multisampling; the default, but low on software OpenGL), medium (shadows) or low\n"
            "  --soak SECONDS      play that many game seconds with random input, stopping at the first fault\n";
 }
 
@@ -90,6 +90,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, std::string& er
         } else if (!std::strcmp(a, "--quality")) {
             const char* v = value(a);
             if (!v) return std::nullopt;
+            o.qualityGiven = true;
             if (!std::strcmp(v, "low")) {
                 o.quality = AppOptions::Quality::Low;
             } else if (!std::strcmp(v, "medium")) {

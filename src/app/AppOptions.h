@@ -20,7 +20,9 @@ struct AppOptions {
     bool fpsGiven = false;              // --fps given: the window keeps to it instead of the display's rate
     bool stats = false;                 // --stats: print what the frames cost
     // --quality: high (shadows and multisampling), medium (shadows only) or low (neither).
+    // Without --quality, a window on software OpenGL draws at low.
     enum class Quality { Low, Medium, High } quality = Quality::High;
+    bool qualityGiven = false;
     bool help = false;
 };
 

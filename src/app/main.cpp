@@ -129,7 +129,7 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
             Log::Error("Cannot draw: ", why);
             return 1;
         }
-        if (o.quality == AppOptions::Quality::Low) fe.presenter->SetQuality(RenderQuality{0});
+        if (o.quality == AppOptions::Quality::Low) fe.presenter->SetQuality(RenderQuality{0, true});
     }
     if (window) {
         fe.audio = std::make_unique<AudioOut>();
@@ -276,8 +276,19 @@ int main(int argc, char** argv) {
 #ifdef SLIDESTACK_HAS_WINDOW
     Window window;
     std::string why;
-    if (!options->headless && !window.Open("Slidestack", why, options->quality == AppOptions::Quality::High ? 4 : 1))
-        Log::Warning("No window (", why, "): running headless");
+    const int samples = options->quality == AppOptions::Quality::High ? 4 : 1;
+    if (!options->headless && !window.Open("Slidestack", why, samples)) Log::Warning("No window (", why, "): running headless");
+    // On a rasterizer that runs on the CPU every pixel of shadows and multisampling costs a core's
+    // time: unless asked otherwise the window draws at low quality there.
+    if (window.isOpen() && !options->qualityGiven && GlRenderer::IsSoftware(window.renderer())) {
+        Log::Warning("Window: software OpenGL (", window.renderer(),
+                  "): low quality (no shadows, no multisampling, light worked out a vertex); --quality high for all");
+        options->quality = AppOptions::Quality::Low;
+        if (samples > 1) {
+            window.Close();
+            if (!window.Open("Slidestack", why, 1)) Log::Warning("No window (", why, "): running headless");
+        }
+    }
     const bool windowed = window.isOpen();
     Boot(*options, windowed || steps.has_value());
     status = Run(*options, std::move(steps), windowed ? &window : nullptr);

@@ -56,6 +56,38 @@ TEST_F(SceneLists, CameraSeesEastOnTheRightAndBatchesByShape) {
     EXPECT_EQ(drawer.instanceCount(), 3u);
 }
 
+// What the renderer leaves out of a view: only spheres wholly past one side of it (they would be
+// clipped away); one that reaches in by a little is kept.
+TEST_F(SceneLists, ViewsKeepWhatReachesIntoThem) {
+    SceneObject* cam = world().CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->fieldOfView = 40;
+    drawer.Collect(0.5f);
+    const Frustum view(drawer.camera.projection * drawer.camera.view);
+    struct Case {
+        glm::vec3 center;
+        float radius;
+        bool kept;
+    } cases[] = {
+        {{0, 0, 10}, 0.5f, true},      // ahead
+        {{0, 0, -10}, 0.5f, false},    // behind the camera
+        {{20, 0, 10}, 0.5f, false},    // far past the right side
+        {{-20, 0, 10}, 0.5f, false},   // far past the left side
+        {{0, 20, 10}, 0.5f, false},    // above
+        {{0, 20, 10}, 17.0f, true},    // above, but big enough to reach in
+        {{0, 0, 5000}, 0.5f, false},   // past the far plane
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view.Touches(c.center, c.radius), c.kept) << c.center.x << " " << c.center.y << " " << c.center.z;
+}
+
+TEST(SoftwareRenderer, NamesOfCpuRasterizers) {
+    const std::pair<const char*, bool> names[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true}, {"softpipe", true}, {"Software Rasterizer", true},
+        {"Mesa Intel(R) UHD Graphics 620", false}, {"AMD Radeon RX 6600 (radeonsi, navi23)", false}, {"", false}};
+    for (const auto& [name, software] : names) EXPECT_EQ(GlRenderer::IsSoftware(name), software) << name;
+}
+
 class UiLists : public AppRun {
 protected:
     RectTransform* Box(const char* name, Transform* parent, glm::vec2 min, glm::vec2 max) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
@@ -87,6 +90,50 @@ void main() {
         color.rgb = mix(color.rgb, uFogColor, fog * 0.85);
     }
     oColor = color;
+})";
+
+// The same light and fog worked out once a vertex, for drawing without shadows where every pixel
+// costs (software OpenGL): flat faces light exactly as per pixel, round ones nearly so.
+const char* kVertexLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 10) in vec4 aColor;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 vColor;
+void main() {
+    vec3 normal = iNormal * aNormal;
+    vec4 color = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aColor.a), iColor.a);
+    vec4 world = iModel * vec4(aPos, 1.0);
+    if (dot(normal, normal) >= 1e-8) {  // else unlit: particles and trails
+        vec3 n = normalize(normal);
+        float diffuse = max(dot(n, -normalize(uLightDir)), 0.0);
+        vec3 ambient = uAmbient * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        color.rgb *= ambient + (1.0 - uAmbient) * diffuse * uLightColor;
+    }
+    if (uFogRange.y > uFogRange.x) {
+        float fog = smoothstep(uFogRange.x, uFogRange.y, distance(world.xyz, uEye));
+        color.rgb = mix(color.rgb, uFogColor, fog * 0.85);
+    }
+    vColor = color;
+    gl_Position = uViewProj * world;
+})";
+
+const char* kVertexLitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    oColor = vColor;
 })";
 
 const char* kDepthVertex = R"(#version 330 core
@@ -182,12 +229,14 @@ GlRenderer::~GlRenderer() {
     for (Mesh& m : meshes_) {
         if (m.vbo) glDeleteBuffers(1, &m.vbo);
         if (m.instances) glDeleteBuffers(1, &m.instances);
+        if (m.indices) glDeleteBuffers(1, &m.indices);
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
     }
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) DeleteTexture(white_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (vertexLitProgram_) glDeleteProgram(vertexLitProgram_);
     if (depthProgram_) glDeleteProgram(depthProgram_);
     if (skyProgram_) glDeleteProgram(skyProgram_);
     if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
@@ -198,14 +247,19 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init() {
     meshProgram_ = Link(kMeshVertex, kMeshFragment);
+    vertexLitProgram_ = Link(kVertexLitVertex, kVertexLitFragment);
     uiProgram_ = Link(kUiVertex, kUiFragment);
     depthProgram_ = Link(kDepthVertex, kDepthFragment);
     skyProgram_ = Link(kSkyVertex, kSkyFragment);
-    if (!meshProgram_ || !uiProgram_ || !depthProgram_ || !skyProgram_) return false;
-    auto at = [this](const char* name) { return glGetUniformLocation(meshProgram_, name); };
-    u_ = {at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbient"), at("uSkyAmbient"),
-          at("uGroundAmbient"), at("uEye"), at("uFogColor"), at("uFogRange"), at("uLightViewProj"),
-          at("uShadowMap"), at("uShadowOn"), at("uShadowStrength")};
+    if (!meshProgram_ || !vertexLitProgram_ || !uiProgram_ || !depthProgram_ || !skyProgram_) return false;
+    const auto uniforms = [](unsigned program) {
+        auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
+        return Uniforms{at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbient"), at("uSkyAmbient"),
+                        at("uGroundAmbient"), at("uEye"), at("uFogColor"), at("uFogRange"), at("uLightViewProj"),
+                        at("uShadowMap"), at("uShadowOn"), at("uShadowStrength")};
+    };
+    uMesh_ = uniforms(meshProgram_);
+    uVertexLit_ = uniforms(vertexLitProgram_);
     glGenVertexArrays(1, &skyVao_);
     const ModelLibrary& models = ModelLibrary::Get();
     meshes_.resize(kPrimitiveMeshes + models.size());
@@ -229,21 +283,41 @@ bool GlRenderer::Init() {
 }
 
 void GlRenderer::Upload(Mesh& m, const MeshData& data) {
+    // The triangles' corners that are one vertex (same place, normal and colour) are stored once and
+    // indexed, so the vertex stage shades each of them once, not once a triangle.
+    using Vertex = std::array<float, 10>;
     std::vector<float> interleaved;
-    interleaved.reserve(data.positions.size() * 10);
+    std::vector<uint32_t> indices;
+    std::map<Vertex, uint32_t> known;
+    indices.reserve(data.positions.size());
     const bool colored = data.colors.size() == data.positions.size();
     for (size_t v = 0; v < data.positions.size(); ++v) {
         const glm::vec4 c = colored ? data.colors[v] : glm::vec4(1);
-        interleaved.insert(interleaved.end(), {data.positions[v].x, data.positions[v].y, data.positions[v].z,
-                                               data.normals[v].x, data.normals[v].y, data.normals[v].z, c.r, c.g,
-                                               c.b, c.a});
+        const Vertex vertex{data.positions[v].x, data.positions[v].y, data.positions[v].z, data.normals[v].x,
+                            data.normals[v].y, data.normals[v].z, c.r, c.g, c.b, c.a};
+        const auto [it, added] = known.emplace(vertex, static_cast<uint32_t>(known.size()));
+        if (added) interleaved.insert(interleaved.end(), vertex.begin(), vertex.end());
+        indices.push_back(it->second);
     }
-    m.count = static_cast<int>(data.positions.size());
+    m.count = static_cast<int>(indices.size());
+    if (!data.positions.empty()) {
+        glm::vec3 lo(data.positions[0]), hi(data.positions[0]);
+        for (const glm::vec3& p : data.positions) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        m.center = (lo + hi) * 0.5f;
+        for (const glm::vec3& p : data.positions) m.radius = std::max(m.radius, glm::distance(p, m.center));
+    }
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     const GLsizei vstride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
@@ -272,6 +346,14 @@ void GlRenderer::Upload(Mesh& m, const MeshData& data) {
     glVertexAttribDivisor(9, 1);
 }
 
+bool GlRenderer::IsSoftware(const std::string& renderer) {
+    std::string name;
+    for (char c : renderer) name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 unsigned GlRenderer::CreateTexture(int width, int height, const void* pixels) {
     unsigned t = 0;
     glGenTextures(1, &t);
@@ -295,18 +377,45 @@ void GlRenderer::BeginFrame(int width, int height, const CameraView& camera) {
     glClear((camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items) {
+Frustum::Frustum(const glm::mat4& viewProj) {
+    const glm::mat4 t = glm::transpose(viewProj);
+    for (int i = 0; i < 3; ++i) {
+        planes[static_cast<size_t>(2 * i)] = t[3] + t[i];
+        planes[static_cast<size_t>(2 * i + 1)] = t[3] - t[i];
+    }
+    for (glm::vec4& p : planes) {
+        const float len = glm::length(glm::vec3(p));
+        if (len > 0) p /= len;
+    }
+}
+
+bool Frustum::Touches(const glm::vec3& center, float radius) const {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
+}
+
+void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view) {
     if (items.empty()) return;
+    // Software OpenGL shades every vertex of every instance on the main thread, and most of a long
+    // level lies behind the camera or past the screen's sides.
+    visible_.clear();
+    for (const MeshInstance& it : items) {
+        const float scale = std::max({glm::length(glm::vec3(it.model[0])), glm::length(glm::vec3(it.model[1])),
+                                      glm::length(glm::vec3(it.model[2]))});
+        if (view.Touches(glm::vec3(it.model * glm::vec4(m.center, 1)), m.radius * scale)) visible_.push_back(it);
+    }
+    if (visible_.empty()) return;
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    const size_t bytes = items.size() * sizeof(MeshInstance);
-    if (items.size() > m.capacity) {
-        m.capacity = items.size() * 2;
+    const size_t bytes = visible_.size() * sizeof(MeshInstance);
+    if (visible_.size() > m.capacity) {
+        m.capacity = visible_.size() * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.capacity * sizeof(MeshInstance)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), items.data());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, static_cast<GLsizei>(items.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), visible_.data());
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(visible_.size()));
 }
 
 glm::mat4 ShadowFrame(const CameraView& camera, const glm::vec3& lightDirection, float reach) {
@@ -383,11 +492,12 @@ bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& came
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(glGetUniformLocation(depthProgram_, "uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj_));
+    const Frustum lightView(lightViewProj_);
     const size_t n = std::min(meshes_.size(), opaque.size());
     for (size_t i = 0; i < n; ++i) {
         const auto shape = static_cast<PrimitiveShape>(i);
         if (shape == PrimitiveShape::Quad) continue;  // billboards and flat signs cast nothing
-        DrawBatch(meshes_[i], opaque[i]);
+        DrawBatch(meshes_[i], opaque[i], lightView);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
@@ -395,15 +505,19 @@ bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& came
     return true;
 }
 
+// Drawn after the opaque meshes at the far plane, so only the pixels they left empty are shaded.
 void GlRenderer::DrawSky(const CameraView& camera) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram_);
     glUniform3fv(glGetUniformLocation(skyProgram_, "uTop"), 1, glm::value_ptr(camera.skyTop));
     glUniform3fv(glGetUniformLocation(skyProgram_, "uBottom"), 1, glm::value_ptr(camera.skyBottom));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 
@@ -411,31 +525,38 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
                             const LightSetup& light) {
     const bool shadows = DrawShadowMap(opaque, camera, light);
     const bool sky = camera.fogEnd > camera.fogStart && camera.clearColorBuffer;
-    if (sky) DrawSky(camera);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(meshProgram_);
+    // Opaque meshes overwrite what is behind them: blending them would only cost reads of the
+    // colour buffer (which software OpenGL pays for every pixel).
+    glDisable(GL_BLEND);
+    // Without a shadow to read, the cheaper light once a vertex may stand in for the light a pixel.
+    const bool vertexLit = !shadows && quality_.vertexLighting;
+    const unsigned program = vertexLit ? vertexLitProgram_ : meshProgram_;
+    const Uniforms& u = vertexLit ? uVertexLit_ : uMesh_;
+    glUseProgram(program);
     const glm::mat4 viewProj = camera.projection * camera.view;
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(u_.lightDir, 1, glm::value_ptr(light.direction));
-    glUniform3fv(u_.lightColor, 1, glm::value_ptr(light.color));
-    glUniform1f(u_.ambient, light.ambient);
-    glUniform3fv(u_.skyAmbient, 1, glm::value_ptr(light.skyAmbient));
-    glUniform3fv(u_.groundAmbient, 1, glm::value_ptr(light.groundAmbient));
-    glUniform3fv(u_.eye, 1, glm::value_ptr(camera.eye));
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(camera.skyTop));
-    glUniform2f(u_.fogRange, camera.fogStart, camera.fogEnd);
-    glUniformMatrix4fv(u_.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-    glUniform1i(u_.shadowOn, shadows ? 1 : 0);
-    glUniform1f(u_.shadowStrength, light.shadowStrength);
-    glUniform1i(u_.shadowMap, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(u.lightDir, 1, glm::value_ptr(light.direction));
+    glUniform3fv(u.lightColor, 1, glm::value_ptr(light.color));
+    glUniform1f(u.ambient, light.ambient);
+    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(light.skyAmbient));
+    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(light.groundAmbient));
+    glUniform3fv(u.eye, 1, glm::value_ptr(camera.eye));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(camera.skyTop));
+    glUniform2f(u.fogRange, camera.fogStart, camera.fogEnd);
+    if (!vertexLit) {
+        glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+        glUniform1i(u.shadowOn, shadows ? 1 : 0);
+        glUniform1f(u.shadowStrength, light.shadowStrength);
+        glUniform1i(u.shadowMap, 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     // Closed meshes hide their back faces (half the rasterizing); the view's mirror flips the winding.
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);
+    const Frustum view(viewProj);
     const size_t n = std::min({meshes_.size(), opaque.size(), transparent.size()});
     for (size_t i = 0; i < n; ++i) {
         const auto shape = static_cast<PrimitiveShape>(i);
@@ -444,11 +565,17 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
         } else {
             glEnable(GL_CULL_FACE);
         }
-        DrawBatch(meshes_[i], opaque[i]);
+        DrawBatch(meshes_[i], opaque[i], view);
+    }
+    if (sky) {
+        DrawSky(camera);
+        glUseProgram(program);
     }
     glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (size_t i = 0; i < n; ++i) DrawBatch(meshes_[i], transparent[i]);
+    for (size_t i = 0; i < n; ++i) DrawBatch(meshes_[i], transparent[i], view);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

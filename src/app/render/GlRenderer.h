@@ -2,6 +2,7 @@
 // Draws lit, coloured primitive meshes with OpenGL 3.3 core (one instanced draw per shape), and the
 // UI as batches of textured triangles.
 #include <array>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,15 +45,25 @@ struct LightSetup {
     float shadowStrength = 1;  // 0: no darkening, 1: shadowed parts get the ambient light only
 };
 
-// What the frame may spend: the shadow map's size (0: no shadows).
+// What the frame may spend: the shadow map's size (0: no shadows), and whether a frame without
+// shadows lights its meshes once a vertex instead of once a pixel.
 struct RenderQuality {
     int shadowMapSize = 1024;
+    bool vertexLighting = false;
 };
 
 // The box of world space the shadow map covers, as the light's view and projection: the ground the
 // camera sees (its frustum's corner rays meeting y = 0, no farther than `reach`), padded for what
 // stands on it.
 glm::mat4 ShadowFrame(const CameraView& camera, const glm::vec3& lightDirection, float reach = 45.0f);
+
+// The six planes of a view-projection's clip volume, each normalised and facing inward.
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+    explicit Frustum(const glm::mat4& viewProj);
+    // False only when the sphere lies wholly outside one plane (so it shows nothing).
+    bool Touches(const glm::vec3& center, float radius) const;
+};
 
 
 // UI geometry in pixels from the top-left corner of the framebuffer.
@@ -72,6 +83,9 @@ struct UiDraw {
 
 class GlRenderer {
 public:
+    // Whether a renderer name (GL_RENDERER) is a rasterizer running on the CPU.
+    static bool IsSoftware(const std::string& renderer);
+
     ~GlRenderer();
     bool Init();
     void BeginFrame(int width, int height, const CameraView& camera);
@@ -90,27 +104,32 @@ public:
 
 private:
     struct Mesh {
-        unsigned vao = 0, vbo = 0, instances = 0;
-        int count = 0;
+        unsigned vao = 0, vbo = 0, indices = 0, instances = 0;
+        int count = 0;  // indices
         size_t capacity = 0;  // instances the buffer holds
+        glm::vec3 center{0};  // the sphere around the mesh's vertices
+        float radius = 0;
     };
-    void DrawBatch(Mesh& m, const std::vector<MeshInstance>& items);
+    // Draws the instances that reach into `view`; the others would be clipped away whole.
+    void DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view);
     void DrawSky(const CameraView& camera);
     // Renders the casters' depth from the light; false when shadows are off or cannot be drawn.
     bool DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light);
 
-    unsigned meshProgram_ = 0, uiProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
+    unsigned meshProgram_ = 0, vertexLitProgram_ = 0, uiProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
     unsigned shadowFbo_ = 0, shadowMap_ = 0, skyVao_ = 0;
     int shadowSize_ = 0;
     glm::mat4 lightViewProj_{1.0f};
     RenderQuality quality_;
     unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;
     size_t uiCapacity_ = 0;
+    std::vector<MeshInstance> visible_;  // the instances of one batch inside the view, reused
     void Upload(Mesh& m, const MeshData& data);
     std::vector<Mesh> meshes_;
     struct Uniforms {
         int viewProj, lightDir, lightColor, ambient, skyAmbient, groundAmbient, eye, fogColor, fogRange,
             lightViewProj, shadowMap, shadowOn, shadowStrength;
-    } u_{};
+    };
+    Uniforms uMesh_{}, uVertexLit_{};
     int width_ = 0, height_ = 0;
 };

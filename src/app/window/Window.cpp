@@ -8,10 +8,19 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-Window::~Window() {
+Window::~Window() { Close(); }
+
+void Window::Close() {
     if (gl_) SDL_GL_DeleteContext(gl_);
     if (window_) SDL_DestroyWindow(window_);
     if (window_ || gl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_ = nullptr;
+    window_ = nullptr;
+}
+
+std::string Window::renderer() const {
+    const auto* name = gl_ ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    return name ? name : "";
 }
 
 bool Window::Open(const std::string& title, std::string& error, int samples) {

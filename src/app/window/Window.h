@@ -16,6 +16,9 @@ public:
     // False (with the reason in `error`) when there is no display or no OpenGL 3.3.
     // `samples` > 1 asks for a multisampled framebuffer (dropped when the system has none).
     bool Open(const std::string& title, std::string& error, int samples = 4);
+    void Close();
+    // The OpenGL renderer's name, as the driver gives it.
+    std::string renderer() const;
     // Hands pending events to the router; false once the player closed the window (or pressed Escape).
     bool PumpEvents(InputRouter& router);
     bool isOpen() const { return gl_ != nullptr; }
