@@ -40,6 +40,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(Euler
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
+        inverseStale_ = true;
         // Translation * rotation * scale, written out: the rotation's columns scaled, then the offset.
         glm::mat4 local = glm::mat4_cast(localRotation_);
         local[0] *= localScale_.x;
@@ -58,7 +59,14 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        inverse_ = glm::inverse(world);
+        inverseStale_ = false;
+    }
+    return inverse_;
+}
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 

@@ -85,4 +85,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
+    // worldToLocalMatrix, worked out once for each world_ (stacks set many children a frame).
+    mutable glm::mat4 inverse_{1.0f};
+    mutable bool inverseStale_ = true;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/math/Rotation.h"
@@ -17,6 +18,31 @@ glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& 
 }  // namespace
 
 VertexPath VertexPath::Through(const std::vector<glm::vec3>& cp, bool closed, float spacing) {
+    // Levels lay the same curves again and again (every build of a level, every ride over a
+    // bridge that has moved back): the last curves made are kept and handed out again. Points
+    // match bit for bit, so a kept curve is the curve that would be made.
+    struct Made {
+        std::vector<glm::vec3> points;
+        bool closed;
+        float spacing;
+        VertexPath path;
+    };
+    constexpr size_t kKept = 32;
+    thread_local std::vector<Made> made;  // the newest last
+    const auto same = [&](const Made& m) {
+        return m.closed == closed && std::memcmp(&m.spacing, &spacing, sizeof spacing) == 0 &&
+               m.points.size() == cp.size() &&
+               (cp.empty() || std::memcmp(m.points.data(), cp.data(), cp.size() * sizeof(glm::vec3)) == 0);
+    };
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if (same(*it)) return it->path;
+    VertexPath p = Make(cp, closed, spacing);
+    if (made.size() >= kKept) made.erase(made.begin());
+    made.push_back({cp, closed, spacing, p});
+    return p;
+}
+
+VertexPath VertexPath::Make(const std::vector<glm::vec3>& cp, bool closed, float spacing) {
     spacing = std::max(spacing, 1e-3f);
     if (cp.size() < 2) {
         VertexPath p;
@@ -65,6 +91,7 @@ VertexPath VertexPath::Resample(const std::vector<glm::vec3>& dense, bool closed
         p.distances_.push_back(i == 0 ? 0.0f : p.distances_.back() + glm::length(p.points_[i] - p.points_[i - 1]));
     }
     p.length_ = p.distances_.back();
+    p.BoxRuns();
     const size_t m = p.points_.size();
     for (size_t i = 0; i < m; ++i) {
         glm::vec3 prev = i > 0 ? p.points_[i - 1] : (closed ? p.points_[m - 2] : p.points_[i]);
@@ -126,18 +153,71 @@ glm::quat VertexPath::RotationAt(float distance, PathEnd end) const {
 
 glm::vec3 VertexPath::PointAtTime(float t, PathEnd end) const { return PointAt(t * length_, end); }
 
+void VertexPath::BoxRuns() {
+    runs_.clear();
+    for (size_t i = 0; i + 1 < points_.size(); i += kRun) {
+        Box b{points_[i], points_[i]};
+        for (size_t j = i + 1; j <= std::min(i + kRun, points_.size() - 1); ++j) {
+            b.lo = glm::min(b.lo, points_[j]);
+            b.hi = glm::max(b.hi, points_[j]);
+        }
+        // Padded well past float rounding, so a segment's computed distance is never under its box's.
+        b.lo -= glm::vec3(1e-3f);
+        b.hi += glm::vec3(1e-3f);
+        runs_.push_back(b);
+    }
+}
+
+namespace {
+
+float SquaredGap(const glm::vec3& lo, const glm::vec3& hi, const glm::vec3& p) {
+    const glm::vec3 g = glm::max(glm::max(lo - p, glm::vec3(0)), p - hi);
+    return glm::dot(g, g);
+}
+
+}  // namespace
+
 float VertexPath::ClosestDistance(const glm::vec3& p) const {
     if (points_.size() < 2) return 0.0f;
-    float best = std::numeric_limits<float>::infinity(), at = 0;
-    for (size_t i = 0; i + 1 < points_.size(); ++i) {
+    const size_t segments = points_.size() - 1;
+    const auto squared = [&](size_t i, float& f) {
         const glm::vec3 a = points_[i], ab = points_[i + 1] - a;
         const float len2 = glm::dot(ab, ab);
-        const float f = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        f = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
         const glm::vec3 q = a + ab * f;
-        const float d2 = glm::dot(p - q, p - q);
-        if (d2 < best) {
-            best = d2;
-            at = distances_[i] + (distances_[i + 1] - distances_[i]) * f;
+        return glm::dot(p - q, p - q);
+    };
+    // The segments of the nearest box give a distance that no farther box can beat: the walk in
+    // order below passes over those boxes, and still finds the first of the nearest segments.
+    float bound = std::numeric_limits<float>::infinity();
+    const bool boxed = runs_.size() * kRun >= segments;
+    if (boxed) {
+        size_t nearest = 0;
+        float gap = std::numeric_limits<float>::infinity();
+        for (size_t k = 0; k < runs_.size(); ++k) {
+            const float g = SquaredGap(runs_[k].lo, runs_[k].hi, p);
+            if (g < gap) {
+                gap = g;
+                nearest = k;
+            }
+        }
+        float f = 0;
+        for (size_t i = nearest * kRun; i < std::min(segments, (nearest + 1) * kRun); ++i) bound = std::min(bound, squared(i, f));
+    }
+    float best = std::numeric_limits<float>::infinity(), at = 0;
+    for (size_t i = 0; i < segments;) {
+        const size_t end = std::min(segments, i + kRun);
+        if (boxed && SquaredGap(runs_[i / kRun].lo, runs_[i / kRun].hi, p) > bound) {
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            float f = 0;
+            const float d2 = squared(i, f);
+            if (d2 < best) {
+                best = d2;
+                at = distances_[i] + (distances_[i + 1] - distances_[i]) * f;
+            }
         }
     }
     return at;

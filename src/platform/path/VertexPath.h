@@ -40,11 +40,21 @@ public:
     float Wrap(float distance, PathEnd end) const;
 
 private:
+    static VertexPath Make(const std::vector<glm::vec3>& controlPoints, bool closed, float spacing);
     static VertexPath Resample(const std::vector<glm::vec3>& dense, bool closed, float spacing);
     // The segment holding distance d (in [0, length]) and the fraction along it.
     void Locate(float d, size_t& seg, float& f) const;
 
+    // Boxes around runs of kRun segments (padded a little), so that the search for the nearest
+    // point passes over the runs that cannot hold it.
+    static constexpr size_t kRun = 16;
+    struct Box {
+        glm::vec3 lo, hi;
+    };
+    void BoxRuns();
+
     std::vector<glm::vec3> points_;
+    std::vector<Box> runs_;
     std::vector<glm::vec3> tangents_;
     std::vector<float> distances_;  // from the first vertex
     float length_ = 0;

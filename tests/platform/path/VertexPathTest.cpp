@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "harness/AppRun.h"
 #include "platform/math/Rotation.h"
 #include "platform/path/PathShape.h"
@@ -49,6 +52,37 @@ TEST(VertexPath, CurveThroughControlPoints) {
     EXPECT_NEAR(p.ClosestDistance({0, 3, 20}), quarter, 0.05f);
     EXPECT_NEAR(p.ClosestTime({0, 3, 20}), 0.5f, 0.002f);
     EXPECT_NEAR(glm::length(p.ClosestPoint({0, 3, 20}) - glm::vec3(0, 0, 10)), 0.0f, 0.02f);
+}
+
+// The nearest point passes over far parts of the path: on a path that turns back beside itself
+// (a hairpin, where two lanes lie closer than the step between queries) it must still answer
+// what a walk over every segment answers, the first of equally near segments included.
+TEST(VertexPath, NearestPointOnAHairpinIsTheOneEverySegmentWouldGive) {
+    const VertexPath p = VertexPath::Through({{0, 0, 0}, {0, 0, 20}, {0.6f, 0, 21}, {1.2f, 0, 20}, {1.2f, 0, 0}}, false, 0.1f);
+    const std::vector<glm::vec3>& v = p.vertices();
+    std::vector<float> along{0};
+    for (size_t i = 1; i < v.size(); ++i) along.push_back(along.back() + glm::length(v[i] - v[i - 1]));
+    const auto everySegment = [&](const glm::vec3& q) {
+        float best = std::numeric_limits<float>::infinity(), at = 0;
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            const glm::vec3 a = v[i], ab = v[i + 1] - a;
+            const float len2 = glm::dot(ab, ab);
+            const float f = len2 > 0 ? std::clamp(glm::dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+            const glm::vec3 c = a + ab * f;
+            if (glm::dot(q - c, q - c) < best) {
+                best = glm::dot(q - c, q - c);
+                at = along[i] + (along[i + 1] - along[i]) * f;
+            }
+        }
+        return at;
+    };
+    for (float x = -1; x <= 2.2f; x += 0.3f)
+        for (float z = -2; z <= 23; z += 0.7f) {
+            const glm::vec3 q(x, 0.2f, z);
+            EXPECT_EQ(p.ClosestDistance(q), everySegment(q)) << x << " " << z;
+        }
+    // Halfway between the lanes, both as near: the first lane's point.
+    EXPECT_LT(p.ClosestDistance({0.6f, 0, 10}), p.length() / 2);
 }
 
 TEST(VertexPath, EndRulesMapDistancesPastTheEnds) {
