@@ -6,6 +6,10 @@
 
 #include <set>
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include "app/render/GlRenderer.h"
 #include "app/render/ModelPreview.h"
 #include "app/render/Models.h"
@@ -75,7 +79,16 @@ TEST(Models, EveryModelDrawsInsideItsPicture) {
         EXPECT_EQ(rim, 0) << name << " spills out of its picture";
     }
     EXPECT_EQ(preview.Texture("NoSuchModel", glm::vec4(1)), 0u);
+    // A picture made for the first time leaves the caller's framebuffer and viewport as they were,
+    // so the frame drawn next lands on the screen.
+    GLint before = 0, after = 0, viewport[4];
+    glViewport(1, 2, 13, 14);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &before);
     EXPECT_NE(preview.Texture("Character", glm::vec4(1)), 0u);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]), glm::ivec4(1, 2, 13, 14));
 }
 
 TEST(Models, BadLinesAreReportedAndDropTheirModel) {
