@@ -130,14 +130,21 @@ void AddZooSaves(SceneObject* kept) {
     kept->AddComponent<TimerData>();
 }
 
+// A part of the cage drawn by its model (assets/models/zoomap.model, in world units).
+SceneObject* CagePart(const std::string& name, Transform* parent, const char* model) {
+    SceneObject* o = W().CreateObject(name, parent);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->UseModel(model);
+    auto m = Material::Shared("CageModels");
+    m->color = Color(1, 1, 1);
+    r->SetSharedMaterial(m);
+    return o;
+}
+
 SceneObject* MakeAnimalsCage(Transform* parent) {
     SceneObject* root = W().CreateObject("AnimalsCage", parent);
-    Body("Floor", &root->transform, PrimitiveType::Cube, {0, -0.05f, 0}, {2.4f, 0.1f, 2.4f}, "CageFloor",
-         Color(0.45f, 0.35f, 0.25f));
-    Body("Bars", &root->transform, PrimitiveType::Cube, {0, 1.5f, 1.1f}, {2.4f, 3.0f, 0.1f}, "CageBars",
-         Color(0.3f, 0.3f, 0.35f));
-    SceneObject* door = Body("Door", &root->transform, PrimitiveType::Cube, {0, 1.5f, -1.1f},
-                             {2.4f, 3.0f, 0.1f}, "CageBars", Color(0.3f, 0.3f, 0.35f));
+    CagePart("Bars", &root->transform, "AnimalCageFrame");
+    SceneObject* door = CagePart("Door", &root->transform, "AnimalCageDoor");
     // The "OpenCage" reward reaches the cage through the rewarded videos' event.
     auto* cage = root->AddComponent<AnimalsCage>();
     cage->openCageDirectlyReward = &RVManager::OnOpenCageDirectly;
@@ -153,8 +160,7 @@ SceneObject* MakeAnimalsCage(Transform* parent) {
     for (const Species& s : kSpecies) cage->allAnimals.emplace_back(SpeciesModel(s, &animals->transform));
 
     for (int i = 0; i < kLockCount; ++i) {
-        SceneObject* l = Body("Lock" + std::to_string(i), &door->transform, PrimitiveType::Cube, {0, 0, 0},
-                              {0.35f, 0.35f, 0.15f}, "CageLock", Color(1.0f, 0.8f, 0.1f));
+        SceneObject* l = CagePart("Lock" + std::to_string(i), &door->transform, "CageLock");
         l->transform.SetLocalPosition({-0.75f + 0.5f * static_cast<float>(i), 1.4f, -1.2f});
         l->AddComponent<Lock>()->explosionLock = LockBurst;
         cage->allLocks.emplace_back(l);

@@ -368,6 +368,7 @@ void BuildGardenDiamonds(MapExtensions* garden, const std::vector<ZooCell>& cell
     const glm::vec3 sea{3.5f, -0.4f, 0};
     Drawn("Sea", &open->transform, "ZooFishPool", sea + glm::vec3(0, 0.3f, 0));
     SceneObject* fish = Drawn("Fish", &open->transform, "ZooFish", sea);
+    fish->transform.SetLocalEulerAngles({0, 0, 90});  // it leaps straight up: nose to the sky
     fish->tag = "Fish";
     fish->layer = kIgnoreRaysLayer;
     auto* body = fish->AddComponent<Rigidbody>();
