@@ -327,6 +327,7 @@ SceneObject* BuildSwipeInput() {
             if (GameManager::instance) GameManager::instance->StartGameWithSwipe();
             if (!player) player = FindObjectOfType<Player>();  // made after the swipe area
             if (player) (player.get()->*move)();
+            Player::OnSwipe.Raise();  // a finger's swipe: the puck groups count it down
         };
     };
     swipe->onSwipeUp.AddListener(go(&Player::GoNorth));

@@ -187,21 +187,23 @@ void RegisterTileTemplates() {
             o->AddComponent<Puck>();
             return o;
         });
-    // The door put behind the character past a bridge's exit: a stop tile with a gate. A slide back
-    // stops in the doorway (the gate opens while the character stands there), so the bridge is
-    // ridden back only by a swipe made on purpose; the gate shuts again once the character leaves.
-    Resources::RegisterTemplate("PuckStopDoor", [](Transform* parent) {
-        SceneObject* o = Tile(parent, "PuckStopDoor", {"CubeStop", kLayerWall, kUp, kUnit, true, nullptr});
-        SceneObject* gate = World::Get().CreateObject("Gate", &o->transform);
-        gate->layer = kLayerIgnoreRay;
-        auto* drawn = gate->AddComponent<MeshRenderer>();
-        drawn->SetSharedMaterial(Material::Shared(kEndWalls));
-        drawn->meshCenter = kUp;
-        drawn->meshSize = kUnit;
-        drawn->UseModel("Door");
-        o->AddComponent<CubeStopDoor>()->gate = gate;
-        return o;
-    });
+    // A stop tile with a gate, in pieces and behind the character past a bridge's exit. A slide
+    // stops in the doorway (the gate opens while the character stands there; past a bridge, the
+    // bridge is ridden back only by a swipe made on purpose); the gate shuts once it leaves.
+    for (const char* name : {"PuckStopDoor", tiles::kStopDoor}) {
+        Resources::RegisterTemplate(name, [](Transform* parent) {
+            SceneObject* o = Tile(parent, "StopDoor", {"CubeStop", kLayerWall, kUp, kUnit, true, nullptr});
+            SceneObject* gate = World::Get().CreateObject("Gate", &o->transform);
+            gate->layer = kLayerIgnoreRay;
+            auto* drawn = gate->AddComponent<MeshRenderer>();
+            drawn->SetSharedMaterial(Material::Shared(kEndWalls));
+            drawn->meshCenter = kUp;
+            drawn->meshSize = kUnit;
+            drawn->UseModel("Door");
+            o->AddComponent<CubeStopDoor>()->gate = gate;
+            return o;
+        });
+    }
     // The wall put behind the character when a level goes on below (AllowSwipe with a next level).
     Resources::RegisterTemplate("WallToLevelDown", [](Transform* parent) {
         return Tile(parent, "WallToLevelDown", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls, "Wall"});

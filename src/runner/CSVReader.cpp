@@ -28,6 +28,7 @@ bool SheetCell(std::string_view code, Cell& out) {
         {"AW", CellKind::ArrowWest},  {"CNE", CellKind::CornerNE}, {"CSE", CellKind::CornerSE},
         {"CSW", CellKind::CornerSW},  {"CNW", CellKind::CornerNW}, {"A", CellKind::Appear},
         {"W", CellKind::Wall},        {"S", CellKind::Stop},       {"", CellKind::Floor},
+        {"SD", CellKind::StopDoor},
         // Hazards: cannons by the way they fire, the rolling block, the runaway key.
         {"RN", CellKind::CannonNorth}, {"RE", CellKind::CannonEast}, {"RS", CellKind::CannonSouth},
         {"RW", CellKind::CannonWest},  {"M", CellKind::MovingEnemy}, {"MK", CellKind::MovingKey},

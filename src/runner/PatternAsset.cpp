@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CellKind, std::string_view>, 35> kCodes{{
+constexpr std::array<std::pair<CellKind, std::string_view>, 36> kCodes{{
     {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
     {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
     {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
@@ -17,7 +17,7 @@ constexpr std::array<std::pair<CellKind, std::string_view>, 35> kCodes{{
     {CellKind::BridgeExit, "BX"},  {CellKind::Eater, "EA"},        {CellKind::CannonNorth, "RN"},
     {CellKind::CannonEast, "RE"},  {CellKind::CannonSouth, "RS"}, {CellKind::CannonWest, "RW"},
     {CellKind::MovingEnemy, "M"},  {CellKind::MovingKey, "MK"},   {CellKind::Obstacle, "O"},
-    {CellKind::MovingWall, "MV"},  {CellKind::Checkpoint, "PC"},
+    {CellKind::MovingWall, "MV"},  {CellKind::Checkpoint, "PC"},  {CellKind::StopDoor, "SD"},
 }};
 
 }  // namespace

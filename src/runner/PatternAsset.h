@@ -45,6 +45,7 @@ enum class CellKind {
     Obstacle,     // "O"  a wall block that sinks once the character has gone past it
     MovingWall,   // "MV" a wall block sliding to the cell east of it and the cell west, pausing at each
     Checkpoint,   // "PC" floor with a platform checkpoint
+    StopDoor,     // "SD" a stop with a gate: shut until the character stops in it, shut again once it leaves
 };
 
 struct Cell {

@@ -9,6 +9,7 @@
 #include "platform/resources/Resources.h"
 #include "runner/Arrow.h"
 #include "runner/FirstPiece.h"
+#include "runner/FirstPuck.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/LdPattern.h"
 #include "runner/Mirror_Flip.h"
@@ -50,7 +51,7 @@ bool StandsOnFloor(CellKind k) {
         case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate: case CellKind::Multiplier:
         case CellKind::Eater: case CellKind::CannonNorth: case CellKind::CannonEast: case CellKind::CannonSouth:
         case CellKind::CannonWest: case CellKind::MovingEnemy: case CellKind::MovingKey: case CellKind::Obstacle:
-        case CellKind::MovingWall: case CellKind::Checkpoint:
+        case CellKind::MovingWall: case CellKind::Checkpoint: case CellKind::StopDoor:
             return true;
         default:
             return false;
@@ -149,6 +150,10 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                     SceneObject* marker = w.CreateObject("PlayerStartPosition", gr);
                     marker->transform.SetLocalPosition(at);
                     root->AddComponent<FirstPiece>()->playerStartPosition = marker;
+                    // The selected puck, wide, as the pad the character starts on.
+                    SceneObject* pad = w.CreateObject("FirstPuck", gr);
+                    pad->transform.SetLocalPosition(at + glm::vec3(0, -0.1f, 0));
+                    pad->AddComponent<FirstPuck>()->scaleFactor = 1.4f;
                     break;
                 }
                 case CellKind::BuyPuck: Place(tiles::kBuyPuck, gr, at); break;
@@ -189,6 +194,7 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                 case CellKind::Obstacle: Place(tiles::kObstacle, gr, at); break;
                 case CellKind::MovingWall: Place(tiles::kMovingWall, gr, at); break;
                 case CellKind::Checkpoint: Place(tiles::kCheckpoint, gr, at); break;
+                case CellKind::StopDoor: Place(tiles::kStopDoor, gr, at); break;
             }
         }
     }

@@ -34,6 +34,7 @@ inline constexpr const char* kMovingKey = "MovingKey";
 inline constexpr const char* kObstacle = "Tile_Obstacle";
 inline constexpr const char* kMovingWall = "Tile_MovingWall";
 inline constexpr const char* kCheckpoint = "Tile_Checkpoint";
+inline constexpr const char* kStopDoor = "Tile_StopDoor";
 }  // namespace tiles
 
 class PatternFactory {

@@ -1,12 +1,17 @@
 #include "runner/PuckBonus.h"
 
 #include "platform/resources/Resources.h"
+#include "runner/Player.h"
 
 void PuckBonus::Start() {
     numberOfSwipeLeft = numberOfSwipeMaximum;
     remainingSwipeFill = 1;
     if (Resources::HasTemplate("Puck")) puck = Resources::Load("Puck");
 }
+
+void PuckBonus::OnEnable() { Player::OnSwipe.Add([this] { OnSwipe(); }, this); }
+
+void PuckBonus::OnDisable() { Player::OnSwipe.RemoveOwner(this); }
 
 void PuckBonus::OnSwipe() {
     if (!ctStart || numberOfSwipeLeft <= 0) return;

@@ -19,6 +19,9 @@ public:
     std::vector<Ref<SceneObject>> pucksIncluded;
 
     void Start() override;
+    // Counts the character's swipes (Player::OnSwipe) while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void StartCDSwipe() { ctStart = true; }
     // Handler of the character's swipe event.
     void OnSwipe();

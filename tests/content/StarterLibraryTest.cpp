@@ -108,3 +108,15 @@ TEST(StarterLibrary, ThemesFileHoldsFiveThemesOrMore) {
 }
 
 }  // namespace
+
+// The road's lists (tutorial and main) carry each of the tiles that act on the stack or the way:
+// stop doors, multiplier gates and puck eaters, each in at least three pieces.
+TEST(StarterLibrary, TheRoadsPiecesCarryStopDoorsGatesAndEaters) {
+    std::map<CellKind, int> pieces;
+    for (const char* folder : {"_Levels_01_Tutorial", "_Levels_02_Main"})
+        for (const PatternAsset& a : ReadFolder(folder))
+            for (CellKind k : {CellKind::StopDoor, CellKind::Multiplier, CellKind::Eater}) pieces[k] += a.Count(k) > 0;
+    EXPECT_GE(pieces[CellKind::StopDoor], 3);
+    EXPECT_GE(pieces[CellKind::Multiplier], 3);
+    EXPECT_GE(pieces[CellKind::Eater], 3);
+}

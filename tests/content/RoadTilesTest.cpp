@@ -1,0 +1,96 @@
+// The tiles the road's pieces carry, met in the game scene by the shortest plays of their levels,
+// given as real swipes: a multiplier gate doubles the stack and hides, a stop door opens while the
+// character stands in it and shuts once it has left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/Content.h"
+#include "flow/PlayerData.h"
+#include "harness/LevelPlay.h"
+#include "harness/UiDriver.h"
+#include "platform/save/SaveFile.h"
+#include "runner/CubeMultiplier.h"
+#include "runner/CubeStopDoor.h"
+#include "runner/LevelBuilder.h"
+#include "runner/Player.h"
+
+namespace {
+
+class RoadTiles : public LevelPlayRun {
+protected:
+    Player* LoadGame(int level) {
+        PlayerData d = PlayerData::NewFile();
+        d.bestLevelEver = level;
+        EXPECT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        EXPECT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+        EXPECT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+        return FindObjectOfType<Player>();
+    }
+    // The tiles of type T laid in the level's pieces (not the door the bridges put down).
+    template <class T>
+    std::vector<T*> InPieces() {
+        std::vector<T*> out;
+        LevelBuilder* b = FindObjectOfType<LevelBuilder>();
+        if (b && b->levelRootPatterns)
+            for (T* t : b->levelRootPatterns->GetComponentsInChildren<T>()) out.push_back(t);
+        return out;
+    }
+    static bool At(const Player* p, const Component* c) {
+        const glm::vec3 a = p->transform().position(), b = c->transform().position();
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.z - b.z) < 0.01f;
+    }
+};
+
+}  // namespace
+
+// Level 8's first piece has a doubling gate on the way its lanes are swept.
+TEST_F(RoadTiles, AGateOnTheWayDoublesTheStackAndHides) {
+    const std::vector<Direction> swipes = Solve(8);
+    ASSERT_FALSE(swipes.empty());
+    Player* player = LoadGame(8);
+    ASSERT_NE(player, nullptr);
+    std::vector<CubeMultiplier*> gates = InPieces<CubeMultiplier>();
+    ASSERT_FALSE(gates.empty());
+    int met = 0;
+    for (Direction d : swipes) {
+        const int before = player->count();
+        Play({d});
+        for (CubeMultiplier*& g : gates)
+            if (g && !g->gameObject()->activeSelf()) {
+                ++met;
+                EXPECT_EQ(g->multiplierType, MultiplierType::multiply);
+                RunSeconds(1);  // the gate opens the way at once; its pucks come 0.04 s apart
+                EXPECT_GE(player->count(), 2 * before);  // the pucks of the slide to it, and as many again
+                g = nullptr;
+            }
+    }
+    EXPECT_GE(met, 1);
+}
+
+// Level 17's pieces end in stop doors before their exits: each one its play stops in is open while
+// the character stands there, and every other is shut.
+TEST_F(RoadTiles, AStopDoorIsOpenOnlyWhileTheCharacterStandsInIt) {
+    const std::vector<Direction> swipes = Solve(17);
+    ASSERT_FALSE(swipes.empty());
+    Player* player = LoadGame(17);
+    ASSERT_NE(player, nullptr);
+    const std::vector<CubeStopDoor*> doors = InPieces<CubeStopDoor>();
+    ASSERT_GE(doors.size(), 2u);
+    int stoodIn = 0;
+    for (Direction d : swipes) {
+        Play({d});
+        if (player->atTheEnd) break;
+        for (const CubeStopDoor* door : doors) {
+            ASSERT_TRUE(door->gate);
+            const bool here = At(player, door);
+            stoodIn += here;
+            EXPECT_EQ(door->gate->activeSelf(), !here) << "door at z " << door->transform().position().z;
+        }
+    }
+    EXPECT_GE(stoodIn, 2);
+}
