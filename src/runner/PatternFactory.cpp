@@ -14,6 +14,7 @@
 #include "runner/LdPattern.h"
 #include "runner/Mirror_Flip.h"
 #include "runner/PuckPlacer.h"
+#include "runner/PuckPlacerMini.h"
 #include "runner/Stairs.h"
 #include "runner/Teleport.h"
 #include "runner/Timer_TimeAttack.h"
@@ -154,6 +155,7 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                     SceneObject* pad = w.CreateObject("FirstPuck", gr);
                     pad->transform.SetLocalPosition(at + glm::vec3(0, -0.1f, 0));
                     pad->AddComponent<FirstPuck>()->scaleFactor = 1.4f;
+                    pad->AddComponent<PuckPlacerMini>();  // the debug key's pucks drop around the start
                     break;
                 }
                 case CellKind::BuyPuck: Place(tiles::kBuyPuck, gr, at); break;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "runner/LevelLinks.h"
 #include "runner/ThemeManager.h"
@@ -13,6 +14,10 @@ void PuckPlacerMini::Start() {
     const LevelLinks& links = LevelLinks::Get();
     puck = objToSpawn = links.puckModel ? links.puckModel(kPuckModel) : Template{};
     useGradient = false;
+}
+
+void PuckPlacerMini::Update() {
+    if (Input::GetKeyDown(Key::Space)) SpawnPucksBoss();
 }
 
 int PuckPlacerMini::SpawnPucksBoss() {

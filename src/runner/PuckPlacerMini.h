@@ -1,5 +1,6 @@
 #pragma once
-// PuckPlacerMini: drops a 5 x 5 patch of pucks on the floor around it (the boss fight's bombs).
+// PuckPlacerMini: drops a 5 x 5 patch of pucks on the floor around it (the boss fight's bombs, the
+// start pads of the road's levels).
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -23,6 +24,8 @@ public:
     static constexpr int kPuckModel = 29;
 
     void Start() override;
+    // The debug key Space (routed in debug builds only) drops a patch.
+    void Update() override;
     // Called by the boss's bomb, and by the debug key that drops pucks.
     int SpawnPucksBoss();
     void PlacePuck(const glm::vec3& position);
