@@ -17,7 +17,9 @@ void PuckPlacerMini::Start() {
 }
 
 void PuckPlacerMini::Update() {
+#if SLIDESTACK_DEBUG_KEYS
     if (Input::GetKeyDown(Key::Space)) SpawnPucksBoss();
+#endif
 }
 
 int PuckPlacerMini::SpawnPucksBoss() {
