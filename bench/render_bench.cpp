@@ -79,8 +79,10 @@ void BM_DrawFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // A frame of level 1 of the game scene as a player sees it at 540 x 960: the game loop, the scene
-// with its models, shadows (the argument is the shadow map's size, 0 for none), particles and the
-// home screen over it, finished on the GPU.
+// with its models, shadows (the first argument is the shadow map's size, 0 for none; the second 1
+// for the light worked out once a vertex, as the low quality does), particles and the home screen
+// over it, finished on the GPU. CPU time is the whole process's: software OpenGL draws on threads
+// of its own.
 void BM_DrawLevelOne(benchmark::State& state) {
     if (!Context().ok) {
         state.SkipWithError("no offscreen OpenGL");
@@ -111,6 +113,7 @@ void BM_DrawLevelOne(benchmark::State& state) {
     }
     RenderQuality q;
     q.shadowMapSize = static_cast<int>(state.range(0));
+    q.vertexLighting = state.range(1) != 0;
     presenter.SetQuality(q);
     presenter.Draw(540, 960, nullptr);  // the first frame makes the textures
     for (auto _ : state) {
@@ -124,7 +127,13 @@ void BM_DrawLevelOne(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_DrawLevelOne)->Arg(1024)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLevelOne)
+    ->Args({1024, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
