@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/EffectLooks.h"
 #include "content/UiBuild.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
@@ -88,6 +89,7 @@ void BuildShooter() {
     SceneObject* po = player->gameObject();
     po->AddComponent<TargetPoint>()->targetTransform = po;
     auto* warrior = po->AddComponent<CharacterWarrior>();
+    warrior->particleDeath = [](Transform* p) { return SpawnBurst("PoofCharacter", p, looks::kPoof); };
     warrior->projectile = Shot(Color(1.0f, 0.85f, 0.25f));
 }
 
@@ -167,7 +169,9 @@ Template Shot(Color c) {
     return [c](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Projectile", parent);
         o->tag = "Projectile";
-        o->AddComponent<Projectile>()->BossMask = 1 << kBossLayer;
+        auto* shot = o->AddComponent<Projectile>();
+        shot->BossMask = 1 << kBossLayer;
+        shot->particleHit = [](Transform* p) { return SpawnBurst("ShotHit", p, looks::kShotHit); };
         Shape("Ball", o, "BossShot", {0, 0, 0}, glm::vec3(0.4f), c);
         return o;
     };
@@ -197,6 +201,8 @@ Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, cons
     boss->meshRendererLifebelt = belt->GetComponent<MeshRenderer>();
     boss->fireOrigine = muzzle;
     boss->projectile = Shot(Color(0.7f, 0.3f, 0.9f));
+    boss->particlePoofBoss = [](Transform* p) { return SpawnBurst("PoofBoss", p, looks::kPoof); };
+    boss->particleCoins = [](Transform* p) { return SpawnBurst("BossCoins", p, looks::kCoins); };
     boss->playerMask = 1 << HoppingMover::kPlayerLayer;
     boss->bombe = [](Transform* parent) {
         SceneObject* b = World::Get().CreateObject("Bomb", parent);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/EffectLooks.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -64,6 +65,7 @@ void RegisterHazardTemplates() {
         cannon->fireOrigin = muzzle;
         cannon->particleShootOrigin = muzzle;
         cannon->rocket = Resources::Load("Enemy_Rocket");
+        cannon->particle_CannonShoot = [](Transform* p) { return SpawnBurst("CannonSmoke", p, looks::kPuff); };
         o->AddComponent<Mirror_Flip>();
         return o;
     });

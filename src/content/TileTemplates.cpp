@@ -141,12 +141,16 @@ void RegisterTileTemplates() {
     // behind it, which the character looks at as it plans.
     Resources::RegisterTemplate(tiles::kCrate, [](Transform* parent) {
         SceneObject* o = Tile(parent, "DestructibleWall", {"DestructibleWall", kLayerWall, kUp, kUnit, false, kWalls, "Crate"});
-        o->AddComponent<DestructibleWall>()->readyToDestruct = true;
+        auto* crate = o->AddComponent<DestructibleWall>();
+        crate->readyToDestruct = true;
+        crate->particleExplosionDestructibleWall = [](Transform* p) { return SpawnBurst("Splinters", p, looks::kSplinters); };
         return o;
     });
     Resources::RegisterTemplate(tiles::kSlidingCrate, [](Transform* parent) {
         SceneObject* o = Tile(parent, "DestructibleSlidingWall", {"DestructibleSlidingWall", kLayerWall, kUp, kUnit, false, kWalls, "SlidingCrate"});
-        o->AddComponent<DestructibleWall>()->speedSlidingWall = runner::kSlidingCrateSpeed;
+        auto* crate = o->AddComponent<DestructibleWall>();
+        crate->speedSlidingWall = runner::kSlidingCrateSpeed;
+        crate->particleExplosionDestructibleWall = [](Transform* p) { return SpawnBurst("Splinters", p, looks::kSplinters); };
         return o;
     });
     Resources::RegisterTemplate(tiles::kWallBlock, [](Transform* parent) {
