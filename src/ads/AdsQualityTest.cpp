@@ -12,6 +12,11 @@ AdsQualityTest& AdsQualityTest::instance() {
 void AdsQualityTest::StartAdsQuality() {
     Log::Info("Starting AdsQuality");
     const std::string key = Settings::GetString(kAppKeySetting);
+    // No key configured is the usual local set-up: said quietly. A key that is not one is a fault.
+    if (key.empty()) {
+        Log::Info("AdsQuality not started: no app key in the setting \"", kAppKeySetting, "\"");
+        return;
+    }
     if (!IsAppKey(key)) {
         Log::Warning("AdsQuality not started: the setting \"", kAppKeySetting, "\" holds no app key");
         return;

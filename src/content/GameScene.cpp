@@ -7,11 +7,17 @@
 #include "content/DecorContent.h"
 #include "content/DevMenuContent.h"
 
+#include <cmath>
+#include <memory>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "ads/AdsManager.h"
+#include "ads/AdsQualityTest.h"
+#include "ads/BannerManager.h"
+#include "ads/CvInit.h"
 #include "ads/CrossPromoDesactivator.h"
 #include "ads/HideIfRVNotAvailable.h"
 #include "ads/InterstitialManager.h"
@@ -59,6 +65,7 @@
 #include "flow/SettingsState.h"
 #include "flow/SoundManager.h"
 #include "flow/VersionConstants.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -110,8 +117,13 @@
 #include "screens/LevelText.h"
 #include "screens/MenuCanvas.h"
 #include "screens/MenuState.h"
+#include "screens/CanvasProtectionFirstTime.h"
+#include "screens/HideOnPlayStart.h"
 #include "screens/PanelProtectionLag.h"
+#include "screens/ReplayButton.h"
 #include "screens/ScoreLevelText.h"
+#include "screens/SkipLevelButton.h"
+#include "screens/TapToContinueDesactivator.h"
 #include "screens/ScoreVictoryPanel.h"
 #include "screens/Timer_UI.h"
 #include "screens/ToggleTextContent_CN_WW.h"
@@ -186,7 +198,7 @@ Text* Caption(Button* b) {
 void BuildSavesAndData() {
     W().CreateObject("VersionConstants")->AddComponent<VersionConstants>()->chineseVersion = chineseEdition();
     SceneObject* data = W().CreateObject("Data");
-    data->AddComponent<Data>();
+    data->AddComponent<Data>()->startAdsQuality = [] { AdsQualityTest::instance().StartAdsQuality(); };
     // Kept with Data across scene loads: a new animal freed in a level is still known on the zoo map.
     AddZooSaves(data);
     AddDecorSave(data);
@@ -244,6 +256,10 @@ void BuildNoVideoToast() {
 
 void BuildManagers() {
     auto* ads = W().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    // The banner the ads bootstrap loads is shown once it arrives; the SDK is started a second
+    // time, without parameters, as the publisher asks.
+    W().CreateObject("BannerManager")->AddComponent<BannerManager>();
+    W().CreateObject("CvInit")->AddComponent<CvInit>();
     auto* gm = W().CreateObject("GameManager")->AddComponent<GameManager>();
     gm->saveTimeAttackData = [] {
         if (TimeAttackData::instance) TimeAttackData::instance->SaveData();
@@ -486,6 +502,48 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     return menu;
 }
 
+// A level that drags on offers its skip: the button grows into view after 15 s of the run and
+// shakes, and goes for good once the character reaches the final zone. Skipping plays the next
+// level as a win would (after an interstitial), the next time-attack level in time attack, and
+// leaves a bonus level for the level it interrupted.
+void SkipLevel() {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (Data::instance && Data::instance->isTimeAttackMode) {
+        gm->InterstitialAndGoNextTimeAttackLevel();
+    } else if (Data::instance && Data::instance->isBonusLevel) {
+        Data::instance->isBonusLevel = false;
+        gm->RestartGameWithoutShowingInterstitial();
+    } else {
+        gm->InterstitialAndGoNextLevel();
+    }
+}
+
+void BuildRunButtons(SceneObject* hud) {
+    Button* skip = MakeButton("SkipLevelButton", hud, "SKIP", {150, 300}, {240, 120}, Color(0.95f, 0.55f, 0.2f));
+    Words(Caption(skip), "跳过");
+    auto* anim = skip->gameObject()->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    anim->clip = "SkipLevelAppear";
+    // Grows from nothing with a small overshoot, then wobbles to draw the eye.
+    anim->AddClip({"SkipLevelAppear", 1.2f, false, [](Transform& t, float u) {
+                       const float grow = u < 0.3f ? u / 0.3f * 1.15f : u < 0.4f ? 1.15f - (u - 0.3f) * 1.5f : 1.0f;
+                       t.SetLocalScale(glm::vec3(grow));
+                       const float wobble = u < 0.4f ? 0.0f : 12.0f * std::sin((u - 0.4f) * 31.4f) * (1 - u);
+                       t.SetLocalEulerAngles({0, 0, wobble});
+                   }});
+    skip->gameObject()->AddComponent<SkipLevelButton>();
+    skip->onClick.AddListener(SkipLevel);
+    // Plays the level again at once, with no ad.
+    Button* replay = MakeButton("ReplayButton", hud, "RETRY", {150, 1800}, {220, 100}, Color(0.45f, 0.45f, 0.55f));
+    Words(Caption(replay), "重玩");
+    Caption(replay)->fontSize = 44;
+    auto* again = replay->gameObject()->AddComponent<ReplayButton>();
+    replay->onClick.AddListener([r = Ref<ReplayButton>(again)] {
+        if (r) r->Replay();
+    });
+}
+
 GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     auto* game = stateObj->AddComponent<GameState>();
     SceneObject* canvas = CanvasRoot("CanvasGame", 10);
@@ -532,6 +590,7 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     });
     offer->SetActive(false);
     game->addExtraPuckEndPanelOffer = offer;
+    BuildRunButtons(canvas);
     // Laid out at the scene's first frame, then hidden until the first swipe shows it.
     auto* layout = canvas->AddComponent<GameCanvas>();
     layout->progressionprogressionPanel = game->progressionprogressionPanel;
@@ -633,6 +692,13 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
         if (v) v->AddMoneyAndGoToPopUpPage();
     });
     v->tapToContinue_Default = tap->gameObject();
+    // A tap meant for the gauge or the count-up must not land on the continue the moment it shows.
+    auto* guard = tap->gameObject()->AddComponent<TapToContinueDesactivator>();
+    guard->button = tap;
+    guard->seconds = 0.6f;
+    v->tapToContinueShown = [g = Ref<TapToContinueDesactivator>(guard)] {
+        if (g) g->DesactivateForXSecond();
+    };
     v->disableLastTouchTimer = [] {
         if (TimerLastTouch* t = IdleTimer()) t->DisableLastTouchTimer();
     };
@@ -812,6 +878,45 @@ void BuildStates(const Ref<TimeAttackManager>& ta) {
                           Ref<AState>(BuildDefeat(state("DefeatState"), directionSwipe, ta)),
                           Ref<AState>(BuildSettings(state("SettingsState"), directionSwipe)),
                           Ref<AState>(BuildTimeAttackPopUp(state("TimeAttackPopUpState"), ta))};
+}
+
+// The first-launch cover, over the loading cover at the app run's first scene: the region's logo
+// fills while the game gets ready, and goes when the loading cover lifts.
+void BuildFirstLaunchCover() {
+    // The kept player data of an earlier scene tells; at the run's first scene there is none yet.
+    if (Data::instance && !Data::instance->isFirstplayOfSession) return;
+    SceneObject* canvas = CanvasRoot("CanvasProtectionFirstTime", 101);
+    canvas->AddComponent<HideOnPlayStart>();
+    SceneObject* o = Panel("Panel", canvas, Color(0.98f, 0.96f, 0.9f));
+    auto* cover = o->AddComponent<CanvasProtectionFirstTime>();
+    // It gates nothing: touches go on to what lies below (the loading cover takes them there).
+    o->GetComponent<Image>()->raycastTarget = false;
+    const auto logo = [o](const char* name, glm::vec2 size, bool filled) {
+        auto* image = Ui(name, o, {540, 1060}, size)->AddComponent<Image>();
+        image->raycastTarget = false;
+        if (filled) {
+            image->type = Image::Type::Filled;
+            image->fillMethod = Image::FillMethod::Vertical;
+            image->SetFillAmount(0);
+        }
+        return image;
+    };
+    cover->imageProgression1 = logo("LogoOutline", {520, 520}, false);
+    cover->imageProgression1->color = Color(1, 1, 1, 0.35f);
+    cover->imageProgression = logo("LogoOuter", {520, 520}, true);
+    cover->imageProgression2 = logo("LogoInner", {360, 360}, true);
+    Text* name = Label("Name", o, "SLIDESTACK", {540, 660}, 96);
+    name->color = Color(0.3f, 0.25f, 0.4f);
+    name->raycastTarget = false;
+    cover->WW_Logo_Out = "logo_ww_round_out";
+    cover->WW_Logo_In = "logo_ww_round_in";
+    cover->CN_Logo_Out = "logo_cn_round_out";
+    cover->CN_Logo_In = "logo_cn_round_in";
+    cover->chineseVersion = [] { return VersionConstants::instance && VersionConstants::instance->chineseVersion; };
+    auto stream = std::make_shared<std::minstd_rand>(std::random_device{}());
+    cover->tintRange = [stream](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(*stream);
+    };
 }
 
 void BuildCover() {
@@ -1041,6 +1146,7 @@ void BuildGameScene() {
     BuildDailyContent();
     BuildWheelAndPopups();
     BuildCover();
+    BuildFirstLaunchCover();
     BuildNoVideoToast();
     BuildIcons();
     BuildFeedback();

@@ -5,6 +5,13 @@
 #include "platform/core/World.h"
 #include "platform/save/LoadedValue.h"
 #include "platform/save/SaveFile.h"
+#include "platform/tween/Tween.h"
+
+void Data::Start() {
+    if (instance.get() != this) return;  // a later scene's copy, going
+    if (startAdsQuality) startAdsQuality();
+    Tween::SetCapacity(200, 10);
+}
 
 void Data::Awake() {
     Log::SetEnabled(true);

@@ -3,6 +3,7 @@
 // shared variables that other components read and write; Data copies the player save file into
 // them when it wakes and writes them back on SaveData. The first Data of an app run is kept
 // across scene loads and holds the session flags.
+#include <functional>
 #include <string>
 
 #include "flow/PlayerData.h"
@@ -50,9 +51,13 @@ public:
     // The simpler rule: the old file whenever it exists.
     void TestOldSaveFile();
 
+    // Bound by the scene: starts the ad-quality check.
+    std::function<void()> startAdsQuality;
+
     void Awake() override;
-    // The first frame of the kept instance starts the ad-quality check and sets up tweening;
-    // both belong to the services and tween layers and are called from there when they exist.
+    // The first frame of the kept instance, once an app run: the ad-quality check, then room for
+    // the tweens the screens run.
+    void Start() override;
 
 private:
     static void CheckLoaded(PlayerData& d);

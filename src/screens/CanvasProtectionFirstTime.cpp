@@ -12,9 +12,10 @@ void CanvasProtectionFirstTime::Start() {
     if (imageProgression1) imageProgression1->sprite = outer;
     if (imageProgression2) {
         imageProgression2->sprite = inner;
-        const float r = Random::Range(0.3f, 1.0f);
-        const float g = Random::Range(0.3f, 1.0f);
-        const float b = Random::Range(0.3f, 1.0f);
+        const auto draw = [this](float lo, float hi) { return tintRange ? tintRange(lo, hi) : Random::Range(lo, hi); };
+        const float r = draw(0.3f, 1.0f);
+        const float g = draw(0.3f, 1.0f);
+        const float b = draw(0.3f, 1.0f);
         imageProgression2->color = Color(r, g, b, 1);
     }
 }

@@ -16,6 +16,9 @@ public:
     std::string CN_Logo_Out, CN_Logo_In, WW_Logo_Out, WW_Logo_In;  // sprite names
     // VersionConstants.chineseVersion, bound by the scene until it exists.
     std::function<bool()> chineseVersion;
+    // Where the inner logo's random tint is drawn from (a value in [min, max)); unset, the engine's
+    // random stream. A scene gives it a stream of its own so the level's draws stay as they are.
+    std::function<float(float, float)> tintRange;
     float time = 0;
 
     void Start() override;

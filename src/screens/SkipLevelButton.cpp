@@ -9,11 +9,13 @@ void SkipLevelButton::Start() {
     player = FindObjectOfType<Player>();
     anim = GetComponent<Animation>();
     transform().SetLocalScale({0, 0, 0});
+    started_ = true;
     StartRoutine(ShowLater());
 }
 
 void SkipLevelButton::OnEnable() {
     Player::OnFinalSequence.Add([this] { OnFinalSequence(); }, this);
+    if (started_ && !settled_) StartRoutine(ShowLater());
 }
 
 void SkipLevelButton::OnDisable() {
@@ -22,11 +24,13 @@ void SkipLevelButton::OnDisable() {
 
 Routine SkipLevelButton::ShowLater() {
     co_await WaitForSeconds(kSecondsBeforeShowing);
+    settled_ = true;
     if (player && player->OnFinalSequenceBool) co_return;
     if (anim) anim->Play();
 }
 
 void SkipLevelButton::OnFinalSequence() {
+    settled_ = true;
     if (anim) anim->Stop();
     transform().SetLocalScale({0, 0, 0});
     gameObject()->SetActive(false);

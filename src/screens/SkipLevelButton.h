@@ -22,4 +22,7 @@ public:
 
 private:
     Routine ShowLater();
+    // The wait dies with the object: a screen hidden before the 15 s (the run's screen hides
+    // itself at its first frame and shows at the first swipe) starts it again when it shows.
+    bool started_ = false, settled_ = false;
 };

@@ -12,10 +12,18 @@ void TapToContinueDesactivator::DesactivateForXSecond() {
         return;
     }
     button->interactable = false;
+    waiting_ = true;
     StartRoutine(ReactivateLater());
 }
 
 Routine TapToContinueDesactivator::ReactivateLater() {
     co_await WaitForSeconds(seconds);
+    waiting_ = false;
+    if (button) button->interactable = true;
+}
+
+void TapToContinueDesactivator::OnDisable() {
+    if (!waiting_) return;
+    waiting_ = false;
     if (button) button->interactable = true;
 }

@@ -12,7 +12,10 @@ public:
     float seconds = 1;
 
     void DesactivateForXSecond();
+    // Hidden while it waits (its routine ends with it), it gives the button back at once.
+    void OnDisable() override;
 
 private:
     Routine ReactivateLater();
+    bool waiting_ = false;
 };

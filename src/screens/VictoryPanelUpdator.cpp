@@ -1,4 +1,5 @@
 #include "screens/VictoryPanelUpdator.h"
+#include "screens/ScoreCountUp.h"
 
 #include "flow/IntCast.h"
 #include "flow/LevelManager.h"
@@ -38,17 +39,7 @@ Routine VictoryPanelUpdator::NormalLevel() {
     if (doubleButton) doubleButton->text = "X2";
     co_await WaitForSeconds(0.3);
     const int scoreFinal = TruncToInt32(static_cast<float>(variableScore->value) * multiplier);
-    const int step = scoreFinal <= 300 ? 10 : 20;
-    while (levelManager && variableScore->value < scoreFinal) {
-        const int before = variableScore->value;
-        levelManager->AddPointToScore(static_cast<float>(step));
-        if (variableScore->value <= before) break;  // points refused: do not hold the panel forever
-        co_await WaitForSeconds(0.01);
-    }
-    if (levelManager) {
-        levelManager->SetScore(scoreFinal);
-        levelManager->SaveScore();
-    }
+    co_await CountScoreUp(levelManager, variableScore, scoreFinal);
     if (moneyManager) moneyManager->AddMoneyToLevelMoney(variableScore->value / 10);
     Show(panelTapForDoubleRV, true);
     co_await WaitForSeconds(1.5);

@@ -1,4 +1,5 @@
 #include "screens/VictoryState.h"
+#include "screens/ScoreCountUp.h"
 
 #include "ads/AdsManager.h"
 #include "flow/CanvasCoinAnimation.h"
@@ -112,22 +113,12 @@ Routine VictoryState::VictoryUi() {
     if (doubleButton) doubleButton->text = "X2";
     co_await WaitForSeconds(0.3);
     const int scoreFinal = TruncToInt32(static_cast<float>(variableScore->value) * multiplier);
-    const int step = scoreFinal <= 300 ? 10 : 20;
-    while (variableScore->value < scoreFinal && levelManager) {
-        const int before = variableScore->value;
-        levelManager->AddPointToScore(static_cast<float>(step));
-        // A score that cannot grow (points refused) must not hold the screen forever.
-        if (variableScore->value <= before) break;
-        co_await WaitForSeconds(0.01);
-    }
-    if (levelManager) {
-        levelManager->SetScore(scoreFinal);
-        levelManager->SaveScore();
-    }
+    co_await CountScoreUp(levelManager, variableScore, scoreFinal);
     if (Money::instance) Money::instance->AddMoneyToLevelMoney(variableScore->value / 10);
     Show(panelMiniGame, true);
     co_await WaitForSeconds(1.5);
     Show(tapToContinue_Default, true);
+    if (tapToContinueShown) tapToContinueShown();
 }
 
 Routine VictoryState::VictoryTimeAttack() {
@@ -137,6 +128,7 @@ Routine VictoryState::VictoryTimeAttack() {
     Show(panelMiniGame, true);
     co_await WaitForSeconds(1.5);
     Show(tapToContinue_Default, true);
+    if (tapToContinueShown) tapToContinueShown();
 }
 
 Routine VictoryState::VictoryUiBonusLevel() {
@@ -147,6 +139,7 @@ Routine VictoryState::VictoryUiBonusLevel() {
     Show(panelMiniGame, true);
     co_await WaitForSeconds(0.8);
     Show(tapToContinue_Default, true);
+    if (tapToContinueShown) tapToContinueShown();
 }
 
 // A second tap would pay the level's coins twice and ask for the next level twice.
@@ -331,17 +324,7 @@ Routine VictoryState::MoneyAfterVictoryAnimal() {
     co_await WaitForSeconds(0.1);
 
     const int scoreFinal = TruncToInt32(static_cast<float>(variableScore->value) * multiplier);
-    const int step = scoreFinal <= 300 ? 10 : 20;
-    while (variableScore->value < scoreFinal && levelManager) {
-        const int before = variableScore->value;
-        levelManager->AddPointToScore(static_cast<float>(step));
-        if (variableScore->value <= before) break;
-        co_await WaitForSeconds(0.01);
-    }
-    if (levelManager) {
-        levelManager->SetScore(scoreFinal);
-        levelManager->SaveScore();
-    }
+    co_await CountScoreUp(levelManager, variableScore, scoreFinal);
     if (canvasCoinAnimation) canvasCoinAnimation->SpawnCoins(0.05f);
     co_await WaitForSeconds(1.3);
     if (Money::instance) Money::instance->AddMoneyLevelToGeneral();

@@ -71,6 +71,8 @@ public:
     std::function<void()> disableLastTouchTimer, stopTimeAttackTimer;
     std::function<float()> timeAttackTimeLeft;
     std::function<void()> animalRescueSequence;
+    // Called each time the continue shows (the scene binds its tap guard).
+    std::function<void()> tapToContinueShown;
 
     void DeclareLinks(LinkList& l) const {
         l.Required("victoryCanvas", victoryCanvas);
@@ -83,6 +85,7 @@ public:
         l.Required("doubleButton", doubleButton);
         l.Required("panelMiniGame", panelMiniGame);
         l.Required("tapToContinue_Default", tapToContinue_Default);
+        l.Required("tapToContinueShown", tapToContinueShown);
         l.Required("moneyLevelText", moneyLevelText);
         l.Required("moneyForBossLevel", moneyForBossLevel);
         l.Required("buttonChest", buttonChest);

@@ -87,7 +87,7 @@ TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStay
     // On to the road: the level it was at, no challenge any more.
     ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 900));
     const int built = Built();
-    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    ASSERT_TRUE(RunUntil([&] { return ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"); }, 120));
     ASSERT_TRUE(RunUntil([&] { return Built() == built + 1 && !CoverUp(); }, 900));
     EXPECT_EQ(Data::instance->GetCurrentLevel(), 2);
     EXPECT_EQ(Data::instance->challengeLevel, -1);

@@ -193,8 +193,8 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     EXPECT_EQ(levelCoins, pucks + score / 10);
 
     const int loads = world().sceneLoadCount();
-    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
-    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));  // a double tap pays once
+    ASSERT_TRUE(RunUntil([&] { return ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"); }, 120));
+    ASSERT_TRUE(RunUntil([&] { return ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"); }, 120));  // a double tap pays once
     // Level 1 ends in 1: the new-skin offer shows first, its decline goes on.
     const char* noSkin = "CanvasNewSkinOffer/OfferWindow/NoThanksButton";
     ASSERT_TRUE(RunUntil([&] { return top() == "NewSkinOffer"; }, 600));
@@ -326,7 +326,7 @@ TEST_F(GameScene, ATimeAttackWinStopsTheClockAndTheNextSceneBuildsTheNextTimeAtt
 
     ASSERT_TRUE(RunUntil([&] { return Shown("CanvasVictory/PanelGeneral/TapToContinue"); }, 600));
     const int built = BuiltLevels();
-    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    ASSERT_TRUE(RunUntil([&] { return ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"); }, 120));
     ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == built + 1 && !CoverUp(); }, 900));
     TimeAttackSerializable saved;
     ASSERT_TRUE(SaveFile<TimeAttackSerializable>(TimeAttackData::fileName).TryRead(saved));

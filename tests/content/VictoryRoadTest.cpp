@@ -37,7 +37,8 @@ TEST_F(VictoryRoad, LevelsEndingInSixGoStraightOn) {
         GameManager::instance->Victory();
         const char* tap = "CanvasVictory/PanelGeneral/TapToContinue";
         ASSERT_TRUE(RunUntil([&] { return world().Find(tap) != nullptr; }, 600));
-        ASSERT_TRUE(TapAt(world().Find(tap)->GetComponent<RectTransform>()->CanvasRect().center()));
+        const glm::vec2 at = world().Find(tap)->GetComponent<RectTransform>()->CanvasRect().center();
+        ASSERT_TRUE(RunUntil([&] { return TapAt(at); }, 120));
         const int loads = world().sceneLoadCount();
         bool popup = false;
         ASSERT_TRUE(RunUntil(

@@ -89,7 +89,7 @@ TEST_F(MissionsInPlay, ALevelPlayedThroughTheRoadCountsItsPucksAndItsWin) {
     ASSERT_TRUE(
         RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 1200));
     const int loads = world().sceneLoadCount();
-    ASSERT_TRUE(ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"));
+    ASSERT_TRUE(RunUntil([&] { return ClickByPath("CanvasVictory/PanelGeneral/TapToContinue"); }, 120));
     // Level 7 shows the day's missions before the next level.
     ASSERT_TRUE(RunUntil([&] { return top() == "DailyMissions"; }, 600));
     ASSERT_TRUE(ClickByPath("CanvasDailyMissions/Panel/TapToContinue"));

@@ -114,4 +114,13 @@ TEST_F(PopupTimers, TheTapGuardIgnoresTapsForItsSecondsAndNeverLeavesTheButtonDe
     guard->gameObject()->SetActive(false);
     guard->DesactivateForXSecond();
     EXPECT_TRUE(ClickByPath("Continue"));
+
+    // Hidden while it waits, it gives the button back at once.
+    guard->gameObject()->SetActive(true);
+    guard->DesactivateForXSecond();
+    EXPECT_FALSE(ClickByPath("Continue"));
+    guard->gameObject()->SetActive(false);
+    EXPECT_TRUE(ClickByPath("Continue"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(ClickByPath("Continue"));
 }

@@ -222,7 +222,13 @@ void ScreenWalk::Play() {
         }, 600);
     }
     // The run ends on its own after the last swipe: the final line, then the victory or an offer.
-    RunUntil([] { return TopState() != StateNames::Game || !ScreenAudit::TappableButtons().empty(); }, 20 * 60);
+    // The run's own buttons (retry, and skip once the level drags on) are there all along.
+    RunUntil([] {
+        if (TopState() != StateNames::Game) return true;
+        for (SceneObject* b : ScreenAudit::TappableButtons())
+            if (b->name != "ReplayButton" && b->name != "SkipLevelButton") return true;
+        return false;
+    }, 20 * 60);
     Settle();
 }
 

@@ -30,6 +30,7 @@ constexpr glm::vec4 kConfirm{0.2f, 0.7f, 0.35f, 1};
 constexpr glm::vec4 kCancel{0.75f, 0.3f, 0.3f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kInk{0.1f, 0.1f, 0.15f, 1};
+constexpr glm::vec4 kBanner{0.25f, 0.27f, 0.32f, 1};
 
 }  // namespace
 
@@ -63,6 +64,10 @@ bool ServiceOverlay::Tap(const glm::vec2& p) {
 }
 
 void ServiceOverlay::Draw(UiDrawer& ui) const {
+    if (Services::sim().ads.bannerVisible) {
+        ui.AddRect(Banner(), kBanner, SpriteShape::Panel);
+        ui.AddText(Banner(), "Banner ad", 44, kWhite, Text::Alignment::MiddleCenter);
+    }
     if (kind_ == Kind::None) return;
     const Rect full{{0, 0}, {Canvas::kWidth, Canvas::kHeight}};
     ui.AddRect(full, kShade);

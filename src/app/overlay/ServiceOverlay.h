@@ -32,6 +32,8 @@ public:
     static Rect CloseButton() { return {{880, 1720}, {1040, 1880}}; }
     static Rect ConfirmButton() { return {{170, 760}, {520, 880}}; }
     static Rect CancelButton() { return {{560, 760}, {910, 880}}; }
+    // The banner's strip along the bottom edge, while the ad network shows one.
+    static Rect Banner() { return {{0, 0}, {1080, 140}}; }
 
 private:
     Kind kind_ = Kind::None;

@@ -37,7 +37,10 @@ void Visit(const SceneObject* obj, const glm::vec2& p, bool isRoot, Graphic*& to
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled() || !g->raycastTarget) continue;
         const RectTransform* rt = obj->GetComponent<RectTransform>();
-        if (rt && rt->CanvasRect().Contains(p)) top = g;
+        if (!rt) continue;
+        // A graphic shrunk to nothing (scaled to 0 while it waits to show) takes no touch.
+        const Rect r = rt->CanvasRect();
+        if (r.size().x > 0 && r.size().y > 0 && r.Contains(p)) top = g;
     }
     for (Transform* child : obj->transform.children()) Visit(child->gameObject(), p, false, top);
 }
