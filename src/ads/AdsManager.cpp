@@ -54,7 +54,7 @@ void AdsManager::OnCorvidaReadyEvent() {
     ABTestTreasureChest = 0;
     ABTestPuckOfferOrder = 0;
     ABTestFemaleToStartWith = false;
-    ABtestSpeedPlayer = 2;
+    ABtestSpeedPlayer = kDefaultSpeedPlayer;
     numPlatforms = 3;
     ABTestChangeBackGroundAuto = 3;
     AdsInterruptGameplay = false;

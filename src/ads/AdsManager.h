@@ -34,6 +34,7 @@ public:
     int ABTestPuckOfferOrder = 0;
     bool ABTestFemaleToStartWith = false;
     int ABtestSpeedPlayer = 0;
+    static constexpr int kDefaultSpeedPlayer = 2;  // the character's speed step the defaults give
     int ABTestNumPlatformsPerLevel = 0;
     int numPlatforms = 2;
     int ABTestChangeBackGroundAuto = 0;

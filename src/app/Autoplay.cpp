@@ -21,6 +21,7 @@
 #include "platform/save/SaveFile.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TapCheck.h"
+#include "content/LevelSim.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 
@@ -104,11 +105,16 @@ void Swipe(Direction d) {
         case Direction::East: dir = {1, 0}; break;
         case Direction::Zero: break;
     }
-    const glm::vec2 from(540, 960);
-    Input::FeedPointer(from, true);
-    Input::FeedPointer(from + dir * 300.0f, true);
-    Input::FeedPointer(from + dir * 300.0f, false);
-    World::Get().Frame(kFrame);
+    if (d == Direction::Zero) {
+        // The checker's wait: the level's time runs, no finger on the screen.
+        for (int i = 0; i < LevelSim::kWaitFrames && !Ended(); ++i) World::Get().Frame(kFrame);
+    } else {
+        const glm::vec2 from(540, 960);
+        Input::FeedPointer(from, true);
+        Input::FeedPointer(from + dir * 300.0f, true);
+        Input::FeedPointer(from + dir * 300.0f, false);
+        World::Get().Frame(kFrame);
+    }
     int still = 0;
     RunUntil([&still] {
         Player* p = FindObjectOfType<Player>();

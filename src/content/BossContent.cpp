@@ -31,6 +31,7 @@
 #include "runner/CharacterWarrior.h"
 #include "runner/HealthBar.h"
 #include "runner/HoppingMover.h"
+#include "runner/NodeHook.h"
 #include "runner/Player.h"
 #include "runner/Projectile.h"
 #include "runner/PuckPlacerMini.h"
@@ -77,6 +78,7 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 }
 
 Template Shot(Color c);
+SceneObject* Shape(const char* name, SceneObject* parent, PrimitiveType type, glm::vec3 at, glm::vec3 size, Color c);
 
 void OpenChallenges() {
     if (auto* c = GameStateController::instance()) c->SwitchState("ChallengeSelection");
@@ -91,6 +93,13 @@ void BuildShooter() {
     auto* warrior = po->AddComponent<CharacterWarrior>();
     warrior->particleDeath = [](Transform* p) { return SpawnBurst("PoofCharacter", p, looks::kPoof); };
     warrior->projectile = Shot(Color(1.0f, 0.85f, 0.25f));
+    // With each shot a hook flies from the muzzle to the aim point and is gone.
+    warrior->hook = [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Hook", parent);
+        o->AddComponent<NodeHook>();
+        Shape("HookHead", o, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.15f), Color(0.85f, 0.85f, 0.9f));
+        return o;
+    };
 }
 
 ChallengeModeSelectionState* BuildSelection(SceneObject* stateObj) {

@@ -3,13 +3,27 @@
 #include <algorithm>
 #include <chrono>
 #include <queue>
+#include <span>
 #include <unordered_set>
 
 namespace {
 constexpr Direction kSwipes[] = {Direction::North, Direction::East, Direction::West, Direction::South};
+// A level that moves with time also waits.
+constexpr Direction kMovesTimed[] = {Direction::North, Direction::East, Direction::West, Direction::South, Direction::Zero};
 }
 
 LevelCheck LevelSearch::Check(const LevelSpec& spec) {
+    LevelCheck r = Search(spec);
+    // Not finished: when it is with the hazards stopped, the hazards are what stands in the way.
+    if (r.built && !r.finishable && !spec.hazardsOff && sim_.hasHazards()) {
+        LevelSpec calm = spec;
+        calm.hazardsOff = true;
+        if (Search(calm).finishable) r.hazard = r.furthestHits.empty() ? "hazards" : r.furthestHits.front();
+    }
+    return r;
+}
+
+LevelCheck LevelSearch::Search(const LevelSpec& spec) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                                   std::chrono::duration<double>(maxSeconds));
     LevelCheck r;
@@ -50,7 +64,8 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
         }
         const std::vector<Direction> path = open.top().path;
         open.pop();
-        for (Direction d : kSwipes) {
+        const bool timed = sim_.timed();
+        for (Direction d : timed ? std::span<const Direction>(kMovesTimed) : std::span<const Direction>(kSwipes)) {
             if (!holding || held.size() > path.size() || !std::equal(held.begin(), held.end(), path.begin())) {
                 sim_.Build(spec);
                 held.clear();
@@ -59,6 +74,7 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
             held = path;
             holding = sim_.Play(rest) == LevelSim::Outcome::Still;
             if (!holding) continue;
+            if (d == Direction::Zero && !sim_.WaitMatters()) continue;
             ++r.plays;
             std::vector<Direction> next = path;
             next.push_back(d);
@@ -87,6 +103,7 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
                 r.furthestZ = sim_.progress();
                 r.furthest = next;
                 r.unpaidBridge = sim_.UnpaidBridge();
+                r.furthestHits = sim_.hits();
             }
             if (static_cast<int>(seen.size()) > maxStates) {
                 r.states = static_cast<int>(seen.size());
@@ -114,6 +131,7 @@ bool LevelSearch::Parse(const std::string& text, std::vector<Direction>& out) {
             case 'S': out.push_back(Direction::South); break;
             case 'W': out.push_back(Direction::West); break;
             case 'E': out.push_back(Direction::East); break;
+            case '-': out.push_back(Direction::Zero); break;
             default: return false;
         }
     }

@@ -5,6 +5,7 @@
 // collected pucks) are dropped.
 //  - breadth-first: sequences by length, so the first win is a shortest one; it goes on for a
 //    perfect end until one is found, no new state is left, or the state limit is reached;
+// On a level whose pieces move or fire with time, a wait of half a second is a move like a swipe.
 //  - progress: the sequences that took the character furthest along the level first; it stops at
 //    the first win. Much faster on long levels, and its sequences are short but not always shortest.
 #include <string>
@@ -23,6 +24,11 @@ struct LevelCheck {
     std::vector<Direction> furthest;      // the sequence that took the character furthest along
     float furthestZ = 0;
     std::string unpaidBridge;  // at the furthest state: the first bridge not yet paid in full
+    // A level that is not finished with its hazards but is with them stopped: the first hazard that
+    // hit the character on the way to the furthest state ("rolling block in Pattern_Hard_3 at x 2
+    // z 41, 4.3 s, 12 pucks"), or "hazards" when none hit it there.
+    std::string hazard;
+    std::vector<std::string> furthestHits;
     float seconds = 0;  // game time the shortest sequence takes
     float timer = 0;    // the time-attack timer (0: none)
     int states = 0;
@@ -41,10 +47,11 @@ public:
     bool seekPerfect = false;
 
     LevelCheck Check(const LevelSpec& spec);
-    // "NNEW..." for a sequence.
+    // "NNEW-..." for a sequence ('-' a wait).
     static std::string Text(const std::vector<Direction>& swipes);
     static bool Parse(const std::string& text, std::vector<Direction>& out);
 
 private:
+    LevelCheck Search(const LevelSpec& spec);
     LevelSim sim_;
 };

@@ -6,12 +6,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/AdsManager.h"
 #include "content/GameScene.h"
 #include "content/LevelContent.h"
 #include "platform/core/Text.h"
 #include "platform/core/World.h"
 #include "platform/system/Random.h"
+#include "runner/CannonTick.h"
 #include "runner/CubeHole.h"
+#include "runner/Enemy_Cannon.h"
+#include "runner/Enemy_Rocket.h"
+#include "runner/Key_InGame.h"
+#include "runner/MovingEnemy.h"
+#include "runner/MovingObject3D.h"
+#include "runner/PuckBonus.h"
 #include "runner/EndOfRun.h"
 #include "runner/FinalRoom.h"
 #include "runner/LevelBuilder.h"
@@ -48,6 +56,28 @@ Template ReadPattern(const std::string& path) {
     if (!p.ok) return {};
     return PatternFactory::MakeTemplate(std::move(p.asset));
 }
+
+// The finger of the level's swipes: it moves the character in its Update, as the game's swipe area
+// does, so that a swipe lands in the same part of the frame as a player's and the level's moving
+// pieces meet a played run at the times the search saw.
+class SimFinger : public Component {
+public:
+    Direction pending = Direction::Zero;
+    void Update() override {
+        const Direction d = pending;
+        pending = Direction::Zero;
+        Player* p = d == Direction::Zero ? nullptr : FindObjectOfType<Player>();
+        if (!p) return;
+        switch (d) {
+            case Direction::North: p->GoNorth(); break;
+            case Direction::South: p->GoSouth(); break;
+            case Direction::West: p->GoWest(); break;
+            case Direction::East: p->GoEast(); break;
+            case Direction::Zero: break;
+        }
+        Player::OnSwipe.Raise();  // a finger's swipe, as the game's swipe area says it
+    }
+};
 
 }  // namespace
 
@@ -90,6 +120,13 @@ bool LevelSim::Build(const LevelSpec& spec) {
     pucks_.clear();
     bridges_.clear();
     patterns_.clear();
+    movers_.clear();
+    hoppers_.clear();
+    bonuses_.clear();
+    hits_.clear();
+    tick_ = nullptr;
+    timed_ = hazards_ = false;
+    bumpListener_ = Player::OnBumpEnemy.Add([this](int n) { OnBump(n); });
 
     // The level's inputs, as Data and the SDK would give them.
     LevelLinks& links = LevelLinks::Get();
@@ -112,6 +149,9 @@ bool LevelSim::Build(const LevelSpec& spec) {
                 b->piecesTestLevel.clear();
                 for (const std::string& file : spec.patterns) b->piecesTestLevel.push_back(ReadPattern(file));
             }
+        // Made before the character, like the game's swipe area: it updates first.
+        finger_ = w.CreateObject("SimFinger");
+        finger_->AddComponent<SimFinger>();
         content::BuildPlayer();
     });
     w.LoadSceneNow(0);
@@ -132,6 +172,25 @@ bool LevelSim::Build(const LevelSpec& spec) {
             patterns_.push_back(t->gameObject()->name);
             for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) pucks_.emplace_back(p->gameObject());
         }
+    // The pieces that move or fire with time; with hazardsOff they are stopped where they stand.
+    for (MovingObject3D* m : World::Get().FindObjectsOfType<MovingObject3D>()) {
+        if (spec.hazardsOff) m->SetEnabled(false);
+        else movers_.emplace_back(m);
+    }
+    for (MovingEnemy* e : World::Get().FindObjectsOfType<MovingEnemy>()) {
+        hazards_ = true;
+        if (spec.hazardsOff) e->gameObject()->SetActive(false);
+        else hoppers_.emplace_back(e->gameObject());
+    }
+    for (Enemy_Cannon* c : World::Get().FindObjectsOfType<Enemy_Cannon>()) {
+        hazards_ = true;
+        if (spec.hazardsOff) c->SetEnabled(false);
+    }
+    for (Key_InGame* k : World::Get().FindObjectsOfType<Key_InGame>())
+        if (k->isMovingKey) hoppers_.emplace_back(k->gameObject());
+    for (PuckBonus* b : World::Get().FindObjectsOfType<PuckBonus>()) bonuses_.emplace_back(b);
+    tick_ = FindObjectOfType<CannonTick>();
+    timed_ = !movers_.empty() || !hoppers_.empty() || (hazards_ && !spec.hazardsOff);
     if (builder->levelRoot)
         for (Transform* t : builder->levelRoot->transform.children()) {
             SceneObject* o = t->gameObject();
@@ -150,20 +209,25 @@ bool LevelSim::Build(const LevelSpec& spec) {
     if (const SwipeRecorder* rec = player_->GetComponent<SwipeRecorder>())
         for (int i = 0; i < kBuildFrames && rec->DirectionRecorded() != Direction::Zero; ++i) Frame();
     player_->OnProgressBarreOk();
+    // The character runs at the speed the game's defaults give it, so that the level's moving pieces
+    // meet a played run where the search saw them.
+    const Player::Speeds speeds = Player::SpeedsForIndex(AdsManager::kDefaultSpeedPlayer);
+    player_->speedPlayer = speeds.player;
+    player_->speedPlayerFinalZone = speeds.finalZone;
     readyFrame_ = frames_;
     return true;
 }
 
 LevelSim::Outcome LevelSim::Swipe(Direction d) {
     if (!player_) return Outcome::Lost;
-    switch (d) {
-        case Direction::North: player_->GoNorth(); break;
-        case Direction::South: player_->GoSouth(); break;
-        case Direction::West: player_->GoWest(); break;
-        case Direction::East: player_->GoEast(); break;
-        case Direction::Zero: break;
-    }
+    if (SimFinger* f = finger_ ? finger_->GetComponent<SimFinger>() : nullptr) f->pending = d;
+    // A wait lets the level's time run before the character is looked at again.
     int still = 0;
+    for (int i = 0; i < (d == Direction::Zero ? kWaitFrames : 0); ++i) {
+        Frame();
+        if (end_.won) return Outcome::Won;
+        if (end_.lost || !player_) return Outcome::Lost;
+    }
     for (int i = 0; i < kSwipeFrames; ++i) {
         Frame();
         if (end_.won) {
@@ -232,7 +296,90 @@ std::string LevelSim::Key() const {
     // The stack and the pucks taken do not tell which holes the pucks went into: a bridge paid in
     // part is a state of its own.
     for (const Bridge& b : bridges_) k += text::Concat("|", b.Paid());
+    for (const Ref<PuckBonus>& b : bonuses_) k += text::Concat("b", b && b->gameObject()->activeInHierarchy() ? b->numberOfSwipeLeft : -1);
+    if (!timed_) return k;
+    // Where what moves with time stands, to half a unit, and the cannons' clock to a quarter second
+    // while they fire: a wait that changes none of it leads nowhere new. Moving props far from the
+    // character are left out, so that their phase does not multiply the states of the whole level.
+    const auto half = [](float v) { return std::lround(v * 2); };
+    for (const Ref<MovingObject3D>& m : movers_) {
+        if (!m || !m->isActiveAndEnabled()) continue;
+        const glm::vec3 q = m->transform().position();
+        if (!Near(q)) continue;
+        k += text::Concat("m", half(q.x), ",", half(q.y), m->movementPaused ? "p" : "");
+    }
+    for (const Ref<SceneObject>& h : hoppers_) {
+        if (!h || !h->activeInHierarchy()) {
+            k += "h-";
+            continue;
+        }
+        const glm::vec3 q = h->transform.position();
+        k += text::Concat("h", half(q.x), ",", half(q.y), ",", half(q.z));
+    }
+    if (tick_ && Firing()) k += text::Concat("t", std::lround(tick_->time * 4));
+    for (Enemy_Rocket* r : World::Get().FindObjectsOfType<Enemy_Rocket>()) {
+        const glm::vec3 q = r->transform().position();
+        k += text::Concat("r", half(q.x), ",", half(q.z));
+    }
     return k;
+}
+
+bool LevelSim::Near(const glm::vec3& p) const {
+    if (!player_) return false;
+    const glm::vec3 d = p - player_->transform().position();
+    return d.x * d.x + d.z * d.z < kNear * kNear;
+}
+
+bool LevelSim::Firing() const {
+    for (Enemy_Cannon* c : World::Get().FindObjectsOfType<Enemy_Cannon>())
+        if (c->isShooting) return true;
+    return !World::Get().FindObjectsOfType<Enemy_Rocket>().empty();
+}
+
+bool LevelSim::WaitMatters() const {
+    if (!timed_) return false;
+    for (const Ref<MovingObject3D>& m : movers_)
+        if (m && m->isActiveAndEnabled() && Near(m->transform().position())) return true;
+    for (const Ref<SceneObject>& h : hoppers_)
+        if (h && h->activeInHierarchy() && Near(h->transform.position())) return true;
+    return Firing();
+}
+
+void LevelSim::OnBump(int pucks) {
+    if (!player_) return;
+    // The hazard that hit is the nearest rocket or rolling block; its piece is the cannon's for a rocket.
+    const glm::vec3 at = player_->transform().position();
+    const SceneObject* by = nullptr;
+    const char* what = "hazard";
+    float best = 1e9f;
+    const auto consider = [&](const SceneObject* o, const char* kind) {
+        const float d = glm::distance(o->transform.position(), at);
+        if (d < best) {
+            best = d;
+            by = o;
+            what = kind;
+        }
+    };
+    for (Enemy_Rocket* r : World::Get().FindObjectsOfType<Enemy_Rocket>()) consider(r->gameObject(), "rocket");
+    for (MovingEnemy* e : World::Get().FindObjectsOfType<MovingEnemy>(true)) consider(e->gameObject(), "rolling block");
+    std::string piece;
+    if (by && std::string_view(what) == "rocket") {
+        float nearest = 1e9f;
+        for (Enemy_Cannon* c : World::Get().FindObjectsOfType<Enemy_Cannon>()) {
+            const float d = glm::distance(c->transform().position(), by->transform.position());
+            if (d < nearest) {
+                nearest = d;
+                by = c->gameObject();
+            }
+        }
+        what = "rocket of the cannon";
+    }
+    if (by)
+        for (const Transform* t = &by->transform; t; t = t->parent())
+            if (std::find(patterns_.begin(), patterns_.end(), t->gameObject()->name) != patterns_.end()) piece = t->gameObject()->name;
+    const glm::vec3 p = by ? by->transform.position() : at;
+    hits_.push_back(text::Concat(what, piece.empty() ? "" : " in ", piece, " at x ", std::lround(p.x), " z ", std::lround(p.z), ", ",
+                                 std::lround(playSeconds() * 10) / 10.0f, " s, ", pucks, " pucks"));
 }
 
 int LevelSim::Bridge::Paid() const {

@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
 
 class CubeHole;
+class CannonTick;
+class MovingObject3D;
 class Player;
+class PuckBonus;
 class SceneObject;
 
 enum class LevelKind { Normal, Hard, Bonus, Animal, TimeAttack };
@@ -20,6 +25,8 @@ struct LevelSpec {
     int number = 1;  // level number, or time-attack level
     // Pattern files: a test level of the start piece and these patterns, in order.
     std::vector<std::string> patterns;
+    // The level with its hazards stopped: rolling blocks and cannons off, moving props at rest.
+    bool hazardsOff = false;
 };
 
 class LevelSim {
@@ -33,7 +40,9 @@ public:
 
     // Builds the level; false when it did not come up (no character, no start).
     bool Build(const LevelSpec& spec);
+    // Direction::Zero waits kWaitSeconds (and until the character is still again).
     Outcome Swipe(Direction d);
+    static constexpr int kWaitFrames = 30;
     // Plays swipes in order; stops at the first that does not leave the character still.
     Outcome Play(const std::vector<Direction>& swipes);
 
@@ -72,6 +81,17 @@ public:
 
     static const char* KindName(LevelKind k);
 
+    // The level holds pieces that move or fire with time, so waiting can change what a swipe does.
+    bool timed() const { return timed_; }
+    // Something that moves or fires with time is near the character now: a wait may change what
+    // the next swipe does.
+    bool WaitMatters() const;
+    static constexpr float kNear = 8;
+    bool hasHazards() const { return hazards_; }
+    // The hazards that hit the character since the build, first first, as "rolling block in
+    // Pattern_Hard_3 at x 2 z 41, 4.3 s, 12 pucks".
+    const std::vector<std::string>& hits() const { return hits_; }
+
 private:
     // What the character announced about the end of its run since the build.
     struct RunEnd {
@@ -80,6 +100,7 @@ private:
     void Frame();
     RunEnd end_;
     Ref<Player> player_;
+    Ref<SceneObject> finger_;  // gives the swipes in its Update
     std::vector<Ref<SceneObject>> pucks_;  // the level's pucks, in build order
     struct Bridge {
         std::string name;
@@ -88,6 +109,18 @@ private:
         int Paid() const;
     };
     std::vector<Bridge> bridges_;  // the curved bridges, in build order
+    // What moves with time, for the state key: props, hoppers (rolling blocks and keys), the cannons' clock.
+    std::vector<Ref<MovingObject3D>> movers_;
+    std::vector<Ref<SceneObject>> hoppers_;
+    Ref<CannonTick> tick_;
+    std::vector<Ref<PuckBonus>> bonuses_;
+    std::vector<std::string> hits_;
+    int bumpListener_ = -1;
+    bool timed_ = false;
+    bool hazards_ = false;
+    void OnBump(int pucks);
+    bool Near(const glm::vec3& p) const;
+    bool Firing() const;
     std::vector<std::string> patterns_;
     std::string type_;
     bool perfect_ = false;

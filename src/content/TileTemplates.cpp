@@ -25,6 +25,11 @@
 #include "runner/Key_InGame.h"
 #include "runner/MovingObject3D.h"
 #include "runner/Obstacle.h"
+#include "runner/Obstacle_RandomPos.h"
+#include "runner/PuckBonus.h"
+#include "runner/Reactivateur.h"
+#include "runner/StartCountdownCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/PatternFactory.h"
 #include "runner/PatternProps.h"
 #include "runner/Puck.h"
@@ -96,11 +101,42 @@ void Reg(const char* name, TileKind kind) {
     });
 }
 
+void Kinematic(SceneObject* o) {
+    auto* body = o->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+}
+
+// A trigger inside a block that deactivates the pucks it meets (WallStatic): a block that moves
+// onto a puck leaves none inside it.
+void AddSwallower(SceneObject* block) {
+    SceneObject* sensor = World::Get().CreateObject("PuckSwallower", &block->transform);
+    sensor->layer = kLayerIgnoreRay;
+    auto* box = sensor->AddComponent<BoxCollider>();
+    box->SetCenter(kUp);
+    box->SetSize(glm::vec3(0.9f));
+    box->isTrigger = true;
+    Kinematic(sensor);
+    sensor->AddComponent<WallStatic>();
+}
+
 }  // namespace
 
 void RegisterTileTemplates() {
     Material::Shared(kHoles)->color = Color(0.12f, 0.12f, 0.16f);  // dark pits, whatever the theme
-    Reg(tiles::kFloor, {"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround, "Floor"});
+    // The floor: a block that closes its seams with its neighbours and counts the pucks on it.
+    const TileKind floor{"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround, "Floor", Material::Shared(kGround)};
+    Resources::RegisterTemplate(tiles::kFloor, [floor](Transform* parent) {
+        SceneObject* o = Tile(parent, "Floor", floor);
+        o->AddComponent<CubeBottom>();
+        o->AddComponent<LevelUpWall>();
+        return o;
+    });
+    // A closed hole: a floor block whose pivot is its centre, set half a unit below the hole, and a
+    // temple wall on it.
+    Material::Shared("TempleWall")->color = Color(0.62f, 0.55f, 0.45f);
+    Reg(tiles::kHoleGround, {"LevelUpWall", kLayerDefault, {0, 0, 0}, kUnit, false, kGround, "Floor"});
+    Reg(tiles::kTempleWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     // Pattern props: a wall block that sinks once passed, one that slides a cell either way, and
@@ -115,6 +151,75 @@ void RegisterTileTemplates() {
         mover->pauseTime = 1;
         return o;
     });
+    // A block that may vanish or shift at its first frame (Obstacle_RandomPos) and swallows any puck
+    // it lands on, so that no puck is left inside it.
+    Resources::RegisterTemplate(tiles::kScatteredObstacle, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "ScatteredObstacle", {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+        o->AddComponent<Obstacle_RandomPos>();
+        AddSwallower(o);
+        return o;
+    });
+    // A railing sliding a cell either way; a breaker beside it ends it for good.
+    Resources::RegisterTemplate(tiles::kRailing, [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Railing", parent);
+        o->tag = "Rambarde";
+        o->layer = kLayerWall;
+        auto* box = o->AddComponent<BoxCollider>();
+        box->SetCenter(kUp);
+        box->SetSize(glm::vec3(0.96f));
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(Material::Shared(kEndWalls));
+        r->meshCenter = {0, 0.35f, 0};
+        r->meshSize = {0.96f, 0.7f, 0.25f};
+        auto* mover = o->AddComponent<MovingObject3D>();
+        mover->moveType = MoveType::horizontal;
+        mover->amplitude = 1;
+        mover->moveSpeed = 1;
+        mover->pauseTime = 1.5f;
+        mover->delayBeforeStart = 3;  // it stands in the way a while before it sets off
+        return o;
+    });
+    Resources::RegisterTemplate(tiles::kRailingBreaker, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "RailingBreaker", {"Wall", kLayerWall, kUp, kUnit, false, kEndWalls, "Wall"});
+        SceneObject* sensor = World::Get().CreateObject("Breaker", &o->transform);
+        sensor->layer = kLayerIgnoreRay;
+        auto* box = sensor->AddComponent<BoxCollider>();
+        box->SetCenter(kUp);
+        box->SetSize({1.2f, 0.9f, 0.9f});  // it reaches a little into the cells either side
+        box->isTrigger = true;
+        Kinematic(sensor);
+        sensor->AddComponent<DestroyRambarde>();
+        return o;
+    });
+    // A bonus puck: a small pile that gives one puck three swipes after the piece's countdown starts.
+    Resources::RegisterTemplate(tiles::kBonusPuck, [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("PuckBonus", parent);
+        auto* bonus = o->AddComponent<PuckBonus>();
+        bonus->numberOfSwipeMaximum = 3;
+        for (int i = 0; i < 3; ++i) {
+            SceneObject* disc = World::Get().CreateObject("Included", &o->transform);
+            disc->transform.SetLocalPosition({0, 0.05f + 0.12f * static_cast<float>(i), 0});
+            auto* r = disc->AddComponent<MeshRenderer>();
+            r->primitive = PrimitiveType::Cylinder;
+            r->meshSize = {0.5f, 0.1f, 0.5f};
+            r->SetSharedMaterial(Material::Shared(ThemeManager::kPuckMaterial));
+            bonus->pucksIncluded.emplace_back(disc);
+        }
+        return o;
+    });
+    Reg<StartCountdownCollider>(tiles::kCountdownStart, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, nullptr});
+    // A door left open (its collider off, only its lintel drawn) until its trigger closes it.
+    Resources::RegisterTemplate(tiles::kDoor, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "Door", {"Wall", kLayerWall, kUp, kUnit, false, nullptr});
+        o->GetComponent<BoxCollider>()->SetEnabled(false);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(Material::Shared(kEndWalls));
+        r->meshCenter = {0, 0.9f, 0};
+        r->meshSize = {1, 0.2f, 0.2f};
+        o->AddComponent<DoorFrame>();
+        return o;
+    });
+    Reg<Reactivateur>(tiles::kDoorTrigger, {"Untagged", kLayerIgnoreRay, kUp, {0.6f, 1, 0.6f}, true, nullptr});
     Reg<PlatformCheckpoint>(tiles::kCheckpoint, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, kArrows, "Checkpoint"});
     // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
     Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows, "Arrow"});

@@ -34,6 +34,9 @@ bool SheetCell(std::string_view code, Cell& out) {
         {"RW", CellKind::CannonWest},  {"M", CellKind::MovingEnemy}, {"MK", CellKind::MovingKey},
         // Props: the sinking block, the sliding wall, the checkpoint.
         {"O", CellKind::Obstacle},     {"MV", CellKind::MovingWall}, {"PC", CellKind::Checkpoint},
+        {"OR", CellKind::ScatteredObstacle}, {"HR", CellKind::HoleToRemove}, {"RB", CellKind::Railing},
+        {"DR", CellKind::RailingBreaker}, {"PB", CellKind::BonusPuck}, {"SC", CellKind::CountdownStart},
+        {"D", CellKind::Door},         {"RA", CellKind::DoorTrigger},
     };
     if (code == "T1" || code == "T2") {
         out = {CellKind::Teleport, 1};

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/Boss.h"
+#include "runner/NodeHook.h"
 #include "runner/HealthBar.h"
 #include "runner/Player.h"
 #include "runner/Projectile.h"
@@ -64,6 +65,9 @@ void CharacterWarrior::Shoot() {
         p->target = target;
         p->projectileDamages = damage;
     }
+    if (hook)
+        if (SceneObject* h = Instantiate(hook, from, glm::quat(1, 0, 0, 0)))
+            if (auto* node = h->GetComponent<NodeHook>()) node->Gogogo(target->transform.position(), from);
 }
 
 void CharacterWarrior::BossKilled() {

@@ -25,6 +25,7 @@ public:
     Ref<SceneObject> target;
     float fireCountDown = 0;
     Template projectile;
+    Template hook;  // a NodeHook thrown at the target with each shot
     Ref<SceneObject> fireOrigine;
     Ref<HealthBar> healthBar;
     float turnSpeed = 20;

@@ -5,6 +5,7 @@
 #include "flow/SoundManager.h"
 #include "platform/core/Log.h"
 #include "runner/CannonTick.h"
+#include "runner/LevelClock.h"
 
 void Enemy_Cannon::OnEnable() {
     CannonTick::OnTick.Add([this] { ShootFromCanon(); }, this);
@@ -14,9 +15,15 @@ void Enemy_Cannon::OnDisable() {
     CannonTick::OnTick.RemoveOwner(this);
 }
 
+void Enemy_Cannon::OnDestroy() { LevelClock::OnRelease.RemoveOwner(this); }
+
 void Enemy_Cannon::Start() {
     player = World::Get().FindWithTag("Player");
-    InvokeRepeating("CheckRange", 0, 0.5f, [this] { CheckRange(); });
+    // The range checks count from the level clock's start, so that they fall as they were planned.
+    if (LevelClock::held())
+        LevelClock::OnRelease.Add([this] { InvokeRepeating("CheckRange", 0, 0.5f, [this] { CheckRange(); }); }, this);
+    else
+        InvokeRepeating("CheckRange", 0, 0.5f, [this] { CheckRange(); });
 }
 
 void Enemy_Cannon::CheckRange() {

@@ -18,6 +18,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
     void ShootFromCanon();
 

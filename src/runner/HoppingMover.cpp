@@ -8,8 +8,9 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/system/Random.h"
 #include "platform/tween/Tween.h"
+#include "runner/LevelClock.h"
+#include "runner/LevelRandom.h"
 
 namespace {
 constexpr glm::vec3 kDown(0, -1, 0);
@@ -34,8 +35,14 @@ void HoppingMover::Start() {
     if (!MovesAtAll()) return;
     for (Animation* idle : gameObject()->GetComponentsInChildren<Animation>()) idle->Stop();
     SetUpMoving();
-    InvokeRepeating("CheckDistance", 0, Style().pollPeriod, [this] { CheckDistance(); });
+    // The polls count from the level clock's start, so that they fall as they were planned.
+    if (LevelClock::held())
+        LevelClock::OnRelease.Add([this] { InvokeRepeating("CheckDistance", 0, Style().pollPeriod, [this] { CheckDistance(); }); }, this);
+    else
+        InvokeRepeating("CheckDistance", 0, Style().pollPeriod, [this] { CheckDistance(); });
 }
+
+void HoppingMover::OnDestroy() { LevelClock::OnRelease.RemoveOwner(this); }
 
 void HoppingMover::CheckDistance() {
     if (!player) player = World::Get().FindWithTag("Player");  // the level may be built before him
@@ -59,7 +66,7 @@ glm::vec3 HoppingMover::NextDestination() const {
             candidates[count++] = probe + kDown;
     }
     if (count == 0) return pos - t.forward();
-    return candidates[Random::Range(0, count)];
+    return candidates[LevelRandom::Range(0, count)];
 }
 
 Routine HoppingMover::Hopping() {

@@ -25,6 +25,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // The neighbour tile the next random hop goes to (drawn among the candidates).
     glm::vec3 NextDestination() const;

@@ -8,6 +8,8 @@
 #include "platform/core/SceneObject.h"
 
 
+class CubeBottom;
+
 class LdPattern : public Component {
 public:
     static inline Event<> OnClear;
@@ -24,6 +26,7 @@ public:
     bool isStartPattern = false;
     Ref<SceneObject> canvasPerfect;
     int numberOfPuck = 0;
+    std::vector<Ref<CubeBottom>> cubesBottom;  // the floor blocks below it, gathered as it is made
 
     void SetMirror(bool on) { isMirror = on; }
     bool GetMirrorBool() const { return isMirror; }

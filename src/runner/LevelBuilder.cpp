@@ -15,6 +15,8 @@
 #include "runner/FinalRoom.h"
 #include "runner/FirstPiece.h"
 #include "runner/LdPattern.h"
+#include "runner/LevelClock.h"
+#include "runner/LevelRandom.h"
 #include "runner/LevelLinks.h"
 #include "runner/LightUp_Ground.h"
 #include "runner/PatternsLoader.h"
@@ -223,6 +225,9 @@ Template LevelBuilder::TemplateOfPiece(int i) {
 bool LevelBuilder::Mirrors(const LdPattern* ld) const { return mustMirror && ld && !ld->cantMirror; }
 
 Routine LevelBuilder::BuildLevel() {
+    LevelClock::Hold();  // what moves by itself waits for the run's first swipe
+    // The pieces' own draws follow the level: the same level each time, as the checker proved it.
+    LevelRandom::Seed(uint64_t(uint32_t(currentLevel)) << 32 | uint32_t(lvType == LevelType::TA ? currentTimeAttack : 0));
     Log::Info("LEVELBUILDER >> TUTORIAL LEVELS UNTIL : ", tutoLevelsUntil);
     if (currentLevel <= tutoLevelsUntil) Log::Info("THIS IS A TUTORIAL LEVEL");
     SpawnGround();

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/system/Random.h"
+#include "runner/LevelClock.h"
 
 namespace {
 constexpr float kArrivedSq = 0.00001f * 0.00001f;
@@ -60,6 +61,7 @@ void MovingObject3D::EndReached() {
 }
 
 void MovingObject3D::FixedUpdate() {
+    if (LevelClock::held()) return;
     const float dt = Time::fixedDeltaTime;
     timeToSwitchRot -= dt;
     if (movementPaused) {

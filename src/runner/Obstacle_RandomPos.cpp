@@ -2,8 +2,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/system/Random.h"
 #include "runner/LevelLinks.h"
+#include "runner/LevelRandom.h"
 
 float Obstacle_RandomPos::ChanceToDisable(int level) {
     if (level > 100) return 0.2f;
@@ -16,17 +16,17 @@ void Obstacle_RandomPos::Start() {
     const LevelLinks& links = LevelLinks::Get();
     currentLevel = links.currentLevel ? links.currentLevel() : 1;
     chanceToDisable = ChanceToDisable(currentLevel);
-    if (Random::value() < chanceToDisable) {
+    if (LevelRandom::value() < chanceToDisable) {
         gameObject()->SetActive(false);
         return;
     }
     Transform& t = transform();
-    if (Random::value() < 0.33f)
+    if (LevelRandom::value() < 0.33f)
         t.SetPosition(t.position() - t.right() * 1.5f);
-    else if (Random::value() < 0.66f)
+    else if (LevelRandom::value() < 0.66f)
         t.SetPosition(t.position() + t.right() * 1.5f);
-    if (Random::value() < 0.25f)
+    if (LevelRandom::value() < 0.25f)
         t.SetPosition(t.position() + t.up());
-    else if (Random::value() < 0.5f)
+    else if (LevelRandom::value() < 0.5f)
         t.SetPosition(t.position() + t.up() * 0.5f);
 }

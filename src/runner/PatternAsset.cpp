@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CellKind, std::string_view>, 36> kCodes{{
+constexpr std::array<std::pair<CellKind, std::string_view>, 44> kCodes{{
     {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
     {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
     {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
@@ -18,6 +18,10 @@ constexpr std::array<std::pair<CellKind, std::string_view>, 36> kCodes{{
     {CellKind::CannonEast, "RE"},  {CellKind::CannonSouth, "RS"}, {CellKind::CannonWest, "RW"},
     {CellKind::MovingEnemy, "M"},  {CellKind::MovingKey, "MK"},   {CellKind::Obstacle, "O"},
     {CellKind::MovingWall, "MV"},  {CellKind::Checkpoint, "PC"},  {CellKind::StopDoor, "SD"},
+    {CellKind::ScatteredObstacle, "OR"},
+    {CellKind::HoleToRemove, "HR"}, {CellKind::Railing, "RB"},    {CellKind::RailingBreaker, "DR"},
+    {CellKind::BonusPuck, "PB"},   {CellKind::CountdownStart, "SC"}, {CellKind::Door, "D"},
+    {CellKind::DoorTrigger, "RA"},
 }};
 
 }  // namespace
@@ -74,7 +78,9 @@ const char* Legend() {
            "#        WB wall block   E end entrance   HV perfect-end hole   BE BX bridge entry/exit\n"
            "#        x2 +5 -3 /2 multiplier gate   EA puck eater\n"
            "#        RN RE RS RW cannon firing north/east/south/west   M rolling block   MK runaway key\n"
-           "#        O sinking block   MV sliding wall   PC platform checkpoint\n"
+           "#        O sinking block   MV sliding wall   PC platform checkpoint   OR scattered block\n"
+           "#        HR hole closed on early levels   RB sliding railing   DR railing breaker\n"
+           "#        PB bonus puck   SC bonus countdown start   D open door   RA door's trigger\n"
            "# the first grid line is the far row (highest Z), the last line the entry row\n";
 }
 

@@ -46,6 +46,14 @@ enum class CellKind {
     MovingWall,   // "MV" a wall block sliding to the cell east of it and the cell west, pausing at each
     Checkpoint,   // "PC" floor with a platform checkpoint
     StopDoor,     // "SD" a stop with a gate: shut until the character stops in it, shut again once it leaves
+    ScatteredObstacle,  // "OR" a wall block that may vanish or shift at random at its first frame
+    HoleToRemove,       // "HR" a hole the piece closes (floor and a temple wall) on early levels
+    Railing,            // "RB" a railing sliding a cell either way, pausing at each end
+    RailingBreaker,     // "DR" a wall block that breaks any railing sliding into it
+    BonusPuck,          // "PB" floor with a puck group that releases a puck a few swipes after its start
+    CountdownStart,     // "SC" floor with the trigger that starts the piece's bonus-puck countdowns
+    Door,               // "D"  an open door the character passes until its trigger closes it
+    DoorTrigger,        // "RA" floor with the trigger that closes the piece's door of the same rank
 };
 
 struct Cell {

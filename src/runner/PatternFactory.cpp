@@ -10,6 +10,11 @@
 #include "runner/Arrow.h"
 #include "runner/FirstPiece.h"
 #include "runner/FirstPuck.h"
+#include "runner/HolesToRemove.h"
+#include "runner/PatternProps.h"
+#include "runner/Reactivateur.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/LdPattern.h"
 #include "runner/Mirror_Flip.h"
@@ -52,7 +57,9 @@ bool StandsOnFloor(CellKind k) {
         case CellKind::BridgeExit: case CellKind::Crate: case CellKind::SlidingCrate: case CellKind::Multiplier:
         case CellKind::Eater: case CellKind::CannonNorth: case CellKind::CannonEast: case CellKind::CannonSouth:
         case CellKind::CannonWest: case CellKind::MovingEnemy: case CellKind::MovingKey: case CellKind::Obstacle:
-        case CellKind::MovingWall: case CellKind::Checkpoint: case CellKind::StopDoor:
+        case CellKind::MovingWall: case CellKind::Checkpoint: case CellKind::StopDoor: case CellKind::ScatteredObstacle:
+        case CellKind::Railing: case CellKind::RailingBreaker: case CellKind::BonusPuck: case CellKind::CountdownStart:
+        case CellKind::Door: case CellKind::DoorTrigger:
             return true;
         default:
             return false;
@@ -90,6 +97,9 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
     Transform* gr = &groundObj->transform;
 
     std::array<Teleport*, 10> firstPad{};
+    HolesToRemove* closing = nullptr;  // made at the first hole to remove
+    std::vector<Collider*> doors;       // in cell order, far row last
+    std::vector<Reactivateur*> doorTriggers;
     std::vector<int> blocksInColumn(static_cast<size_t>(a.width), 0);
     for (int r = 0; r < a.length; ++r) {
         const auto& row = a.rows[static_cast<size_t>(r)];
@@ -197,8 +207,35 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                 case CellKind::MovingWall: Place(tiles::kMovingWall, gr, at); break;
                 case CellKind::Checkpoint: Place(tiles::kCheckpoint, gr, at); break;
                 case CellKind::StopDoor: Place(tiles::kStopDoor, gr, at); break;
+                case CellKind::ScatteredObstacle: Place(tiles::kScatteredObstacle, gr, at); break;
+                case CellKind::HoleToRemove:
+                    if (SceneObject* o = Place(tiles::kHole, gr, at)) {
+                        if (!closing) {
+                            closing = root->AddComponent<HolesToRemove>();
+                            closing->groundBlock = Resources::HasTemplate(tiles::kHoleGround) ? Resources::Load(tiles::kHoleGround) : Template{};
+                            closing->wallBlock = Resources::HasTemplate(tiles::kTempleWall) ? Resources::Load(tiles::kTempleWall) : Template{};
+                            closing->mat_TempleWall = Material::Shared("TempleWall");
+                        }
+                        closing->holesToRemove.emplace_back(o);
+                    }
+                    break;
+                case CellKind::Railing: Place(tiles::kRailing, gr, at); break;
+                case CellKind::RailingBreaker: Place(tiles::kRailingBreaker, gr, at); break;
+                case CellKind::BonusPuck: Place(tiles::kBonusPuck, gr, at); break;
+                case CellKind::CountdownStart: Place(tiles::kCountdownStart, gr, at); break;
+                case CellKind::Door:
+                    if (SceneObject* o = Place(tiles::kDoor, gr, at))
+                        if (auto* c = o->GetComponent<Collider>()) doors.push_back(c);
+                    break;
+                case CellKind::DoorTrigger:
+                    if (SceneObject* o = Place(tiles::kDoorTrigger, gr, at))
+                        if (auto* t = o->GetComponent<Reactivateur>()) doorTriggers.push_back(t);
+                    break;
             }
         }
     }
+    // The k-th door trigger from the entry closes the k-th door.
+    for (size_t i = 0; i < doorTriggers.size() && i < doors.size(); ++i) doorTriggers[i]->colliderToReactivate = doors[i];
+    for (CubeBottom* b : root->GetComponentsInChildren<CubeBottom>(true)) ld->cubesBottom.emplace_back(b);
     return root;
 }

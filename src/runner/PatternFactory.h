@@ -35,6 +35,15 @@ inline constexpr const char* kObstacle = "Tile_Obstacle";
 inline constexpr const char* kMovingWall = "Tile_MovingWall";
 inline constexpr const char* kCheckpoint = "Tile_Checkpoint";
 inline constexpr const char* kStopDoor = "Tile_StopDoor";
+inline constexpr const char* kScatteredObstacle = "Tile_ScatteredObstacle";
+inline constexpr const char* kHoleGround = "Tile_HoleGround";
+inline constexpr const char* kTempleWall = "Tile_TempleWall";
+inline constexpr const char* kRailing = "Tile_Railing";
+inline constexpr const char* kRailingBreaker = "Tile_RailingBreaker";
+inline constexpr const char* kBonusPuck = "Tile_BonusPuck";
+inline constexpr const char* kCountdownStart = "Tile_CountdownStart";
+inline constexpr const char* kDoor = "Tile_Door";
+inline constexpr const char* kDoorTrigger = "Tile_DoorTrigger";
 }  // namespace tiles
 
 class PatternFactory {

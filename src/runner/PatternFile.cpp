@@ -59,6 +59,12 @@ std::vector<std::string> PatternFile::Check(const PatternAsset& a) {
             if (c.kind == CellKind::Teleport) ++pads[c.pair];
     for (auto [label, n] : pads)
         if (n != 2) out.push_back(text::Concat("teleport T", label, " has ", n, " pad(s); each label needs exactly 2"));
+    // Each door trigger closes the door of its rank; a countdown start with no bonus puck starts nothing.
+    if (a.Count(CellKind::Door) != a.Count(CellKind::DoorTrigger))
+        out.push_back(text::Concat(a.Count(CellKind::Door), " door(s) D and ", a.Count(CellKind::DoorTrigger),
+                                   " door trigger(s) RA; each trigger needs its door"));
+    if (a.Count(CellKind::CountdownStart) > 0 && a.Count(CellKind::BonusPuck) == 0)
+        out.push_back("a bonus countdown start SC with no bonus puck PB in the pattern");
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "runner/CubeAppear.h"
 #include "runner/Puck.h"
 
@@ -28,4 +29,13 @@ void CubeBottom::Start() {
 
 void LevelUpWall::CalculateNumberOfPuck() {
     numberPuckToCalculatePosition = static_cast<int>(gameObject()->GetComponentsInChildren<Puck>(true).size());
+}
+
+void DoorFrame::Update() {
+    const Collider* c = gameObject()->GetComponent<Collider>();
+    auto* r = gameObject()->GetComponent<MeshRenderer>();
+    if (!c || !r) return;
+    const bool shut = c->enabled();
+    r->meshCenter = shut ? glm::vec3(0, 0.5f, 0) : glm::vec3(0, 0.9f, 0);
+    r->meshSize = shut ? glm::vec3(1) : glm::vec3(1, 0.2f, 0.2f);
 }

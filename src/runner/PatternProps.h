@@ -47,6 +47,12 @@ public:
     void CalculateNumberOfPuck();
 };
 
+// A door's look: its lintel only while its collider is off, the whole door once it is on.
+class DoorFrame : public Component {
+public:
+    void Update() override;
+};
+
 // Reference holders (the shooters' aim point is TargetPoint, in its own header).
 class CubeGate : public Component {
 public:

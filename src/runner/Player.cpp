@@ -20,6 +20,7 @@
 #include "platform/services/Services.h"
 #include "runner/CamMover.h"
 #include "runner/DestructibleWall.h"
+#include "runner/LevelClock.h"
 #include "runner/PathFollower.h"
 #include "screens/PanelProtectionLag.h"
 #include "runner/FollowStackMiddle.h"
@@ -147,6 +148,7 @@ void Player::Swipe(Direction d, bool atTheEnd) {
         SteerOnBridge(d);
         return;
     }
+    LevelClock::Release();  // the run's first move sets the level's moving pieces going
     arrivedAtDestination = false;
     if (objectToRotateModel) objectToRotateModel->transform.SetEulerAngles({0, direction::Yaw(d), 0});
     DontAllowSwipe("Swipe");
@@ -160,6 +162,7 @@ void Player::SimulateSwipeFromRecorder() {
     if (held == Direction::Zero) return;
     Log::Info("swipeRecorder.DirectionRecorded() =", direction::Name(held));
     AllowSwipe("SimulateSwipeFromRecorder");
+    LevelClock::Release();
     arrivedAtDestination = false;
     direction = held;
     NeoRaycastDirection(direction::ToVector(held));

@@ -154,6 +154,7 @@ public:
     static inline Event<> OnCloseBuyMapExtensionPopUp, OnCloseBuyHabitatPopUp, OnCloseRewardedUnlockPopUp;
     static inline Event<> OnOpenFreeAnimalIsland, OnCloseFreeAnimalIsland;
     static inline Event<> OnPuckInHole, OnSwipe, StuckOnBridge;
+    static inline Event<int> OnBumpEnemy;  // a hazard hit the character: the pucks it costs
 
     // The stack count: pucks plus the holder.
     int count() const { return static_cast<int>(stackedPucks.size()); }

@@ -381,6 +381,7 @@ Routine Player::EatPucks(float t0, float dt) {
 
 void Player::BumpEnemy(int n) {
     Log::Info("BumpEnemy == ", n);
+    OnBumpEnemy.Raise(n);
     Services::haptics().Pulse(HapticPulse::Heavy);
     direction = Direction::Zero;
     if (goToDestinationAfterRaycast) StopRoutine(goToDestinationAfterRaycast);

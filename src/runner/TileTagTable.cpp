@@ -5,7 +5,7 @@
 namespace {
 using T = TileTarget;
 using Y = TypeTile;
-constexpr std::array<TileTagRule, 20> kRules = {{
+constexpr std::array<TileTagRule, 21> kRules = {{
     {"CubeArrow", T::HitCell, Y::arrow, false},
     {"CubeStop", T::HitCell, Y::stop, true},
     {"CubeCorner", T::HitCell, Y::corner, false},
@@ -14,6 +14,7 @@ constexpr std::array<TileTagRule, 20> kRules = {{
     {"SlopeUp", T::HitCell, Y::slopeUp, true},
     {"SlopeDown", T::HitCell, Y::slopeDown, true},
     {"Wall", T::OneShort, Y::nothing, true},
+    {"Rambarde", T::OneShort, Y::nothing, true},  // a railing stops a slide as a wall does
     {"BridgeSplineEntrance", T::HitCell, Y::bridgeTileEntrance, true},
     {"BridgeSplineExit", T::HitCell, Y::bridgeTileExit, true},
     {"EndEntranceBlock", T::HitCell, Y::endEntrance, false},

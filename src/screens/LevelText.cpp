@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,12 @@ void LevelText::Start() {
 void LevelText::UpdateText() {
     auto* t = GetComponent<Text>();
     if (!t) return;
+    // A boss level is a challenge's, not the road's: it shows the challenge as its button does.
+    if (Data::instance && Data::instance->challengeLevel >= 0) {
+        const std::string c = std::to_string(Data::instance->challengeLevel);
+        t->text = IsChineseEdition() ? "挑战 " + c : "CHALLENGE " + c;
+        return;
+    }
     const std::string n = std::to_string(variableLevel->value);
     // The Chinese edition reads "level N" in its own words, as the completed-level title does.
     t->text = IsChineseEdition() ? "第" + n + "关" : "LEVEL " + n;

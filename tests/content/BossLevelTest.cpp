@@ -11,6 +11,7 @@
 #include "harness/LevelPlay.h"
 #include "harness/UiDriver.h"
 #include "platform/save/SaveFile.h"
+#include "platform/ui/Text.h"
 #include "runner/Boss.h"
 #include "runner/BossData.h"
 #include "runner/BossDataInFile.h"
@@ -45,6 +46,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Built() == built + 1 && !CoverUp(); }, 900));
         builder = FindObjectOfType<LevelBuilder>();
         ASSERT_TRUE(builder && builder->isBossLevel);
+        // The home screen names the challenge, not the road's level.
+        SceneObject* levelText = world().Find("CanvasMenu/LevelText");
+        ASSERT_TRUE(levelText && levelText->GetComponent<Text>());
+        EXPECT_EQ(levelText->GetComponent<Text>()->text, "CHALLENGE 0");
         ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
     }
     // Swipes until the character stands still again.

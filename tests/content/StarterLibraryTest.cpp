@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include "platform/resources/Resources.h"
@@ -81,6 +83,41 @@ TEST(StarterLibrary, EveryTileKindIsUsedBySeveralPiecesOfTheLevelLists) {
                 if (a.Count(k) > 0) ++pieces[k];
     for (const auto& [kind, n] : pieces) EXPECT_GE(n, 3) << static_cast<int>(kind);
     EXPECT_EQ(pieces.size(), 14u);
+}
+
+// Each hazard and prop is on the road in three pieces or more, and the first piece of the road's
+// lists that holds it shows it alone with its partner piece (a trigger, a breaker): it is met
+// before it is mixed with others.
+TEST(StarterLibrary, EveryHazardAndPropIsOnTheRoadIntroducedAloneFirst) {
+    const std::vector<std::vector<CellKind>> families = {
+        {CellKind::Obstacle, CellKind::Checkpoint}, {CellKind::MovingEnemy}, {CellKind::MovingWall},
+        {CellKind::Railing, CellKind::RailingBreaker}, {CellKind::BonusPuck, CellKind::CountdownStart},
+        {CellKind::Door, CellKind::DoorTrigger},
+        {CellKind::CannonNorth, CellKind::CannonEast, CellKind::CannonSouth, CellKind::CannonWest},
+        {CellKind::MovingKey}, {CellKind::ScatteredObstacle, CellKind::HoleToRemove},
+    };
+    const auto holds = [](const PatternAsset& a, const std::vector<CellKind>& family) {
+        return std::any_of(family.begin(), family.end(), [&](CellKind k) { return a.Count(k) > 0; });
+    };
+    std::vector<PatternAsset> road;
+    for (const char* folder : {"_Levels_01_Tutorial", "_Levels_02_Main", "_Levels_05_Hard"})
+        for (PatternAsset& a : ReadFolder(folder)) road.push_back(std::move(a));
+    for (const auto& family : families) {
+        SCOPED_TRACE(static_cast<int>(family.front()));
+        int pieces = 0;
+        const PatternAsset* first = nullptr;
+        for (const PatternAsset& a : road)
+            if (holds(a, family)) {
+                ++pieces;
+                if (!first) first = &a;
+            }
+        EXPECT_GE(pieces, 3);
+        ASSERT_TRUE(first);
+        for (const auto& other : families)
+            if (&other != &family) {
+                EXPECT_FALSE(holds(*first, other)) << first->name;
+            }
+    }
 }
 
 // A slide north through an open far side leaves the piece from whatever lane it starts in, with a

@@ -25,10 +25,13 @@ void LevelPlayRun::Play(const std::vector<Direction>& swipes) {
     }
     for (Direction d : swipes) {
         RunUntil([&] { return player->swipeAllow; }, 600);
-        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                           : d == Direction::South ? SwipeDirection::Down
-                           : d == Direction::West  ? SwipeDirection::Left
-                                                   : SwipeDirection::Right);
+        if (d == Direction::Zero)
+            RunFrames(LevelSim::kWaitFrames);  // the checker's wait: no finger on the screen
+        else
+            InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
+                               : d == Direction::South ? SwipeDirection::Down
+                               : d == Direction::West  ? SwipeDirection::Left
+                                                       : SwipeDirection::Right);
         int still = 0;
         RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; },
                  600);

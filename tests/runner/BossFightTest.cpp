@@ -15,6 +15,7 @@
 #include "runner/Boss.h"
 #include "runner/BossData.h"
 #include "runner/BossDataInFile.h"
+#include "runner/NodeHook.h"
 #include "runner/CharacterWarrior.h"
 #include "runner/EndOfRun.h"
 #include "runner/GridFixture.h"
@@ -250,3 +251,29 @@ TEST_F(BossFight, ABossShotThatReachesThePlayerFliesOnAndGoesWithItsTarget) {
 }
 
 }  // namespace
+
+// Each shot throws a hook from the muzzle to the aim point: there in 0.3 s, then gone.
+TEST_F(BossFight, EachShotThrowsAHookThatReachesTheAimInAThirdOfASecondAndIsGone) {
+    MakeBoss(player->gameObject()->transform.position() + glm::vec3(0, 0, 8));
+    shooter->shootRate = 1;  // one shot, one hook, in the time looked at
+    shooter->hook = [](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Hook", parent);
+        o->AddComponent<NodeHook>();
+        return o;
+    };
+    RunFrames(1);
+    shooter->EnemyStartLookingForTarget();
+    Stack(1);
+    RunFrames(1);
+    ASSERT_EQ(Shots(), 1);
+    const auto hooks = world().FindObjectsOfType<NodeHook>();
+    ASSERT_EQ(hooks.size(), 1u);
+    Ref<SceneObject> hook = hooks[0]->gameObject();
+    const glm::vec3 aim = hooks[0]->hitPoint;
+    EXPECT_EQ(aim, shooter->target->transform.position());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(hook->activeSelf());
+    RunSeconds(0.15f);
+    EXPECT_FALSE(hook->activeSelf());
+    EXPECT_LT(glm::distance(hook->transform.position(), aim), 1e-3f);
+}

@@ -80,7 +80,7 @@ TEST(CSVReader, UnknownCodesPlaceNothingAndAreReported) {
 }
 
 TEST(CSVReader, HazardCodesReadAsTheirCells) {
-    CsvRead r = CSVReader::Read("a,b,c\nRN,RE,RS\nRW,M,MK\nO,MV,PC\n", "h.csv", "H");
+    CsvRead r = CSVReader::Read("a,b,c\nRN,RE,RS\nRW,M,MK\nO,MV,PC\nOR,HR,RB\nDR,PB,SC\nD,RA,\n", "h.csv", "H");
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.warnings.empty());
     std::vector<CellKind> kinds;
@@ -88,7 +88,10 @@ TEST(CSVReader, HazardCodesReadAsTheirCells) {
         for (const Cell& c : row) kinds.push_back(c.kind);
     const std::vector<CellKind> all{CellKind::CannonNorth, CellKind::CannonEast, CellKind::CannonSouth,
                                     CellKind::CannonWest,  CellKind::MovingEnemy, CellKind::MovingKey,
-                                    CellKind::Obstacle,    CellKind::MovingWall,  CellKind::Checkpoint};
+                                    CellKind::Obstacle,    CellKind::MovingWall,  CellKind::Checkpoint,
+                                    CellKind::ScatteredObstacle, CellKind::HoleToRemove, CellKind::Railing,
+                                    CellKind::RailingBreaker, CellKind::BonusPuck, CellKind::CountdownStart,
+                                    CellKind::Door,        CellKind::DoorTrigger};
     for (CellKind k : all) EXPECT_EQ(std::count(kinds.begin(), kinds.end(), k), 1);
 }
 

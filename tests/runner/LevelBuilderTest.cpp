@@ -11,6 +11,7 @@
 #include "runner/CubeHole.h"
 #include "runner/FinalRoom.h"
 #include "runner/LdPattern.h"
+#include "runner/PatternProps.h"
 #include "runner/LevelBuilder.h"
 #include "runner/LevelLinks.h"
 #include "runner/LightUp_Ground.h"
@@ -158,12 +159,14 @@ TEST_F(LevelBuilderTest, PiecesChainAlongZWithBridgesChosenByTheirSurplus) {
             z += bridges[i]->GetComponent<LdPattern>()->patternLength;
         }
     }
-    // Every piece's cells lie on whole world coordinates.
+    // Every piece's cells lie on whole world coordinates; the floor blocks sit 0.05 back, so that
+    // their widened blocks close the seams.
     for (SceneObject* p : pieces)
         for (Transform* cell : p->GetComponent<LdPattern>()->ground->transform.children()) {
-            const glm::vec3 w = cell->position();
-            EXPECT_FLOAT_EQ(w.x, std::round(w.x));
-            EXPECT_FLOAT_EQ(w.z, std::round(w.z));
+            const float back = cell->gameObject()->GetComponent<CubeBottom>() ? 0.05f : 0.0f;
+            const glm::vec3 w = cell->position() + glm::vec3(0, 0, back);
+            EXPECT_NEAR(w.x, std::round(w.x), 1e-4f);
+            EXPECT_NEAR(w.z, std::round(w.z), 1e-4f);
         }
     // The character starts on the start piece's marker.
     EXPECT_EQ(builder()->playerStartPosition, glm::vec3(0, 0, 0));

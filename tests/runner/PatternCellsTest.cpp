@@ -3,7 +3,18 @@
 #include "content/HazardTemplates.h"
 #include "content/TileTemplates.h"
 #include "harness/AppRun.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "runner/CubeHole.h"
 #include "runner/CubeMultiplier.h"
+#include "runner/HolesToRemove.h"
+#include "runner/LdPattern.h"
+#include "runner/LevelLinks.h"
+#include "runner/Obstacle_RandomPos.h"
+#include "runner/PuckBonus.h"
+#include "runner/Reactivateur.h"
+#include "runner/StartCountdownCollider.h"
 #include "runner/DestructibleWall.h"
 #include "runner/EaterSpecialTile.h"
 #include "runner/Enemy_Cannon.h"
@@ -96,6 +107,64 @@ TEST_F(PatternBuildTest, HazardCellsPlaceCannonsFacingTheirWayRollingBlocksAndRu
         ASSERT_EQ(root->GetComponentsInChildren<MovingObject3D>().size(), 1u);
         EXPECT_EQ(root->GetComponentInChildren<MovingObject3D>()->moveType, MoveType::horizontal);
         EXPECT_EQ(root->GetComponentsInChildren<PlatformCheckpoint>().size(), 1u);
+        Destroy(root);
+        RunFrames(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The props' cells: the pieces they make, linked as the piece needs them. Doors pair with their
+// triggers by rank, the holes to close are listed on the piece, floors are seam-closing blocks.
+TEST_F(PatternBuildTest, PropCellsMakeTheirPiecesLinkedWithinThePattern) {
+    SceneObject* root = BuildText("name: Pr\nwidth: 3\ngrid:\nD  .  RB\nRA OR HR\nD  DR HR\nRA PB SC\n");
+    ASSERT_EQ(root->GetComponentsInChildren<Reactivateur>().size(), 2u);
+    std::vector<Collider*> doors;
+    for (Reactivateur* r : root->GetComponentsInChildren<Reactivateur>()) {
+        ASSERT_TRUE(r->colliderToReactivate);
+        EXPECT_FALSE(r->colliderToReactivate->enabled());  // open until its trigger is entered
+        EXPECT_EQ(r->colliderToReactivate->gameObject()->name, "Door");
+        doors.push_back(r->colliderToReactivate.get());
+    }
+    EXPECT_NE(doors[0], doors[1]);
+    // The trigger nearer the entry closes the door nearer the entry.
+    EXPECT_LT(doors[0]->transform().localPosition().z, doors[1]->transform().localPosition().z);
+    const HolesToRemove* closing = root->GetComponent<HolesToRemove>();
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->holesToRemove.size(), 2u);
+    EXPECT_TRUE(root->GetComponentInChildren<Obstacle_RandomPos>());
+    EXPECT_TRUE(root->GetComponentInChildren<WallStatic>());  // the scattered block swallows pucks it lands on
+    ASSERT_TRUE(root->GetComponentInChildren<DestroyRambarde>());
+    SceneObject* railing = root->transform.Find("Ground/Railing") ? root->transform.Find("Ground/Railing")->gameObject() : nullptr;
+    ASSERT_TRUE(railing);
+    EXPECT_EQ(railing->tag, "Rambarde");
+    EXPECT_TRUE(railing->GetComponent<MovingObject3D>());
+    EXPECT_TRUE(root->GetComponentInChildren<PuckBonus>());
+    EXPECT_TRUE(root->GetComponentInChildren<StartCountdownCollider>());
+    const LdPattern* ld = root->GetComponent<LdPattern>();
+    EXPECT_FALSE(ld->cubesBottom.empty());
+    for (const Ref<CubeBottom>& b : ld->cubesBottom) EXPECT_TRUE(b->gameObject()->GetComponent<LevelUpWall>());
+}
+
+// On early levels a piece's holes to close become a floor block and a temple wall; later they stay.
+TEST_F(PatternBuildTest, HolesToCloseAreClosedOnEarlyLevelsOnly) {
+    for (const int level : {HolesToRemove::kClosedUntilLevel, HolesToRemove::kClosedUntilLevel + 1}) {
+        SCOPED_TRACE(level);
+        LevelLinks::Get().currentLevel = [level] { return level; };
+        SceneObject* root = BuildText("name: Ho\nwidth: 3\ngrid:\nHR . HR\n");
+        RunFrames(1);
+        const bool closed = level <= HolesToRemove::kClosedUntilLevel;
+        EXPECT_EQ(root->GetComponentsInChildren<CubeHole>().size(), closed ? 0u : 2u);
+        int walls = 0;
+        for (Transform* t : root->transform.Find("Ground")->children())
+            if (t->gameObject()->tag == "Wall") {
+                ++walls;
+                EXPECT_NEAR(t->position().y, 0.05f, 1e-4f);
+                EXPECT_EQ(t->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial, Material::Shared("TempleWall"));
+            }
+        EXPECT_EQ(walls, closed ? 2 : 0);
         Destroy(root);
         RunFrames(1);
     }

@@ -7,7 +7,9 @@
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
-// and prints each stop. "perfect: ?" means the state limit stopped the search first; "not settled"
+// and prints each stop ('-' waits half a second). On levels with moving or firing pieces the search
+// also waits; a level that only its hazards keep from being finished names the hazard that hit.
+// "perfect: ?" means the state limit stopped the search first; "not settled"
 // that a limit (--states, default 400; --seconds a level, default 60) stopped it before a win. A
 // pattern file that is missing, unreadable or refused by the pattern checker stops the run. --bridges
 // curved lays the bridges as curved rides whatever the content's default; an unfinished level
@@ -232,7 +234,8 @@ int main(int argc, char** argv) {
                     r.perfect ? "yes" : (r.exhausted ? "no" : "?"), r.states, r.plays, ms, time.c_str(),
                     r.finishable ? LevelSearch::Text(r.shortest).c_str()
                                  : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest) +
-                                    (r.unpaidBridge.empty() ? "" : ", bridge " + r.unpaidBridge))
+                                    (r.unpaidBridge.empty() ? "" : ", bridge " + r.unpaidBridge) +
+                                    (r.hazard.empty() ? "" : ", unwinnable by " + r.hazard))
                                        .c_str(),
                     r.perfect && r.perfectPath != r.shortest ? " perfect " : "",
                     r.perfect && r.perfectPath != r.shortest ? LevelSearch::Text(r.perfectPath).c_str() : "",

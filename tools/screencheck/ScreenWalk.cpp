@@ -208,11 +208,16 @@ void ScreenWalk::Play() {
             case Direction::East: dir = {1, 0}; break;
             case Direction::Zero: break;
         }
-        const glm::vec2 from(540, 960);
-        Input::FeedPointer(from, true);
-        Input::FeedPointer(from + dir * 300.0f, true);
-        Input::FeedPointer(from + dir * 300.0f, false);
-        World::Get().Frame(kFrame);
+        if (d == Direction::Zero) {
+            // The checker's wait: the level's time runs, no finger on the screen.
+            for (int i = 0; i < LevelSim::kWaitFrames && !Ended(); ++i) World::Get().Frame(kFrame);
+        } else {
+            const glm::vec2 from(540, 960);
+            Input::FeedPointer(from, true);
+            Input::FeedPointer(from + dir * 300.0f, true);
+            Input::FeedPointer(from + dir * 300.0f, false);
+            World::Get().Frame(kFrame);
+        }
         int still = 0;
         RunUntil([&still] {
             Player* p = FindObjectOfType<Player>();
