@@ -78,7 +78,7 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 }
 
 Template Shot(Color c);
-SceneObject* Shape(const char* name, SceneObject* parent, PrimitiveType type, glm::vec3 at, glm::vec3 size, Color c);
+SceneObject* Shape(const char* name, SceneObject* parent, const char* model, glm::vec3 at, glm::vec3 size, Color c);
 
 void OpenChallenges() {
     if (auto* c = GameStateController::instance()) c->SwitchState("ChallengeSelection");
@@ -97,7 +97,7 @@ void BuildShooter() {
     warrior->hook = [](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Hook", parent);
         o->AddComponent<NodeHook>();
-        Shape("HookHead", o, PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.15f), Color(0.85f, 0.85f, 0.9f));
+        Shape("HookHead", o, "BossShot", {0, 0, 0}, glm::vec3(0.15f), Color(0.85f, 0.85f, 0.9f));
         return o;
     };
 }
