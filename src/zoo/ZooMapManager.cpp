@@ -12,6 +12,7 @@
 #include "flow/DiamondsData.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/VersionConstants.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -57,6 +58,47 @@ float Power(float base, float multiplier, int times) {
 std::string Capitals(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+bool Chinese() {
+    return VersionConstants::instance && VersionConstants::instance->chineseVersion;
+}
+
+// The Chinese edition's name of a species; the worldwide edition spells the type's name.
+const char* ChineseSpecies(AnimalType t) {
+    switch (t) {
+        case AnimalType::Alpaca: return "羊驼";
+        case AnimalType::Cow: return "奶牛";
+        case AnimalType::Flamingo: return "火烈鸟";
+        case AnimalType::Giraffe: return "长颈鹿";
+        case AnimalType::Goat: return "山羊";
+        case AnimalType::Gorilla: return "大猩猩";
+        case AnimalType::Horse: return "马";
+        case AnimalType::Kangaroo: return "袋鼠";
+        case AnimalType::Pig: return "猪";
+        case AnimalType::Rabbit: return "兔子";
+        case AnimalType::Tiger: return "老虎";
+        case AnimalType::Turtle: return "乌龟";
+        default: return "动物";
+    }
+}
+
+std::string SpeciesName(AnimalType t) {
+    return Chinese() ? ChineseSpecies(t) : ToString(t);
+}
+
+// The level a locked piece waits for, in the edition's words.
+std::string LevelWords(const char* worldwide, int level) {
+    return Chinese() ? "第" + std::to_string(level) + "关" : worldwide + std::to_string(level);
+}
+
+std::string PieceTitle(MapExtensionType k) {
+    if (!Chinese()) return Capitals(ToString(k));
+    switch (k) {
+        case MapExtensionType::Bridge: return "桥";
+        case MapExtensionType::Habitat: return "栖息地";
+        default: return "视频解锁";
+    }
 }
 
 std::string OneDecimal(float v) {
@@ -149,7 +191,7 @@ void ZooMapManager::OnOpenBuyExtension(int _id, MapExtensionType _mapExtensionTy
     currentExtensionId = _id;
     currentMapExtension = _mapExtension;
     currentMapExtensionsType = _mapExtensionType;
-    SetText(buyExtensionUpgradePopupText, Capitals(ToString(_mapExtensionType)));
+    SetText(buyExtensionUpgradePopupText, PieceTitle(_mapExtensionType));
     Log::Info("MapExtensionsData.instance.zooUnlockedExtentions.Count == ",
               MapExtensionsData::instance ? MapExtensionsData::instance->zooUnlockedExtentions.size() : 0);
     RefreshBuyMapExtensionPanel();
@@ -165,8 +207,8 @@ void ZooMapManager::RefreshBuyMapExtensionPanel() {
     if (currentExtensionId == -1 || !currentMapExtension) return;
     const int levelMin = currentMapExtension->levelMinToUnlock;
     const bool locked = PlayerLevel() < levelMin;
-    const std::string levelText = "LEVEL " + std::to_string(levelMin);
-    const std::string lvlText = "Lvl. " + std::to_string(levelMin);
+    const std::string levelText = LevelWords("LEVEL ", levelMin);
+    const std::string lvlText = LevelWords("Lvl. ", levelMin);
     if (currentMapExtensionsType == MapExtensionType::RVUnlock) {
         Show(buyExtensionByRVPanelLocked, locked);
         Show(buyExtensionByRVPanel, !locked);
@@ -197,7 +239,8 @@ void ZooMapManager::RefreshBuyMapExtensionPanel() {
     }
     Show(buyExtensionButtonPanelLocked, false);
     Show(buyExtensionButtonPanel, true);
-    SetText(priceExtension_text, priceCurrentExtension == 0 ? "FREE" : std::to_string(priceCurrentExtension));
+    SetText(priceExtension_text, priceCurrentExtension == 0 ? (Chinese() ? "免费" : "FREE")
+                                                         : std::to_string(priceCurrentExtension));
     SetInteractable(buyExtensionButton, CanAfford(priceCurrentExtension));
 }
 
@@ -286,7 +329,8 @@ void ZooMapManager::OnCloseBuyHabitatUpgradePop() {
 
 void ZooMapManager::UpdateUiRateDiamondsText() {
     if (currentHabitatId == -1 || !currentHabitatExtension) return;
-    SetText(buyHabitatDiamondsProductionText, OneDecimal(currentHabitatExtension->rateDiamonds) + "/min");
+    SetText(buyHabitatDiamondsProductionText,
+            OneDecimal(currentHabitatExtension->rateDiamonds) + (Chinese() ? "/分钟" : "/min"));
 }
 
 void ZooMapManager::RefreshBuyUpgradePanel() {
@@ -298,14 +342,18 @@ void ZooMapManager::RefreshBuyUpgradePanel() {
     const int cap = record->ReturnMaxanimalForThisHabitatLevel(record->levelHabitat);
     const bool full = n == cap;
     const std::string number = std::to_string(n) + "/" + std::to_string(cap);
-    const std::string species = Capitals(ToString(record->animalType)) + "S :";
-    const std::string rate =
-        OneDecimal(currentHabitatExtension ? currentHabitatExtension->rateDiamonds : 0.0f) + "/min";
+    // The Chinese edition names the species with a full-width colon and marks a full habitat its way.
+    const bool cn = Chinese();
+    const std::string species =
+        cn ? std::string(ChineseSpecies(record->animalType)) + "：" : Capitals(ToString(record->animalType)) + "S :";
+    const std::string fullMark = cn ? "（满）" : "(FULL)";
+    const std::string rate = OneDecimal(currentHabitatExtension ? currentHabitatExtension->rateDiamonds : 0.0f) +
+                             (cn ? "/分钟" : "/min");
     if (record->animalType == AnimalType::none) {
         Show(buttonUpgradePopUp, false);
-        SetText(buyHabitatDiamondsProductionText, "0/sec");
+        SetText(buyHabitatDiamondsProductionText, cn ? "0/秒" : "0/sec");
         SetText(buyHabitatUpgradeNameOfAnimals, species);
-        SetText(buyHabitatUpgradeNumberOfAnimals, full ? number + "(FULL)" : number);
+        SetText(buyHabitatUpgradeNumberOfAnimals, full ? number + fullMark : number);
         Show(buyHabitatUpgradePopup, true);
         Show(button_BG, false);
         Show(button_Upgrade, false);
@@ -323,14 +371,14 @@ void ZooMapManager::RefreshBuyUpgradePanel() {
     Show(buyHabitatUpgradePopup, true);
     if (record->levelHabitat >= maxLevelHabitat) {
         SetText(buyHabitatUpgradeNameOfAnimals, species);
-        SetText(buyHabitatUpgradeNumberOfAnimals, full ? number + "(FULL)" : number);
-        SetText(priceUpgradeHabitat_text, "MAX");
+        SetText(buyHabitatUpgradeNumberOfAnimals, full ? number + fullMark : number);
+        SetText(priceUpgradeHabitat_text, cn ? "满级" : "MAX");
         SetInteractable(buyHabitatUpgradeButton, false);
         if (buyHabitatUpgradeButton) buyHabitatUpgradeButton->gameObject()->SetActive(false);
         return;
     }
-    SetText(buyHabitatUpgradeNameOfAnimals, species + " ");
-    SetText(buyHabitatUpgradeNumberOfAnimals, full ? number + " (FULL)" : number);
+    SetText(buyHabitatUpgradeNameOfAnimals, cn ? species : species + " ");
+    SetText(buyHabitatUpgradeNumberOfAnimals, full ? number + (cn ? "" : " ") + fullMark : number);
     priceCurrentUpgradeHabitat =
         UpgradePrice(MapExtensionsData::instance->GetNumberTotalofUpgradesUnlocked());
     SetText(priceUpgradeHabitat_text, std::to_string(priceCurrentUpgradeHabitat));
@@ -399,12 +447,12 @@ void ZooMapManager::OnOpenFreeAnimalPopup() {
     const AnimalRecord next =
         island && !island->allAnimalsVariations.empty() ? island->allAnimalsVariations.front() : nullptr;
     if (!next) {
-        SetText(textOnPopUp, "No animals, play, save the animals and come back");
+        SetText(textOnPopUp, Chinese() ? "没有动物，去闯关救出动物再回来" : "No animals, play, save the animals and come back");
         Show(freeAnimalButton, false);
         return;
     }
-    const std::string species = ToString(next->animalType);
-    Log::Info("Next Animal == [", species, "]");
+    const std::string species = SpeciesName(next->animalType);
+    Log::Info("Next Animal == [", ToString(next->animalType), "]");
     const HabitatRecord habitat =
         MapExtensionsData::instance
             ? MapExtensionsData::instance->IsThereAnIslandForThisParticularAnimal(next->animalType)
@@ -412,14 +460,14 @@ void ZooMapManager::OnOpenFreeAnimalPopup() {
     Log::Info("is there an island for this animal?(return -1 if none) == ",
               habitat ? std::to_string(habitat->idExtensions) : std::string());
     if (!habitat) {
-        SetText(textOnPopUp, "You need a new island for the " + species);
+        SetText(textOnPopUp, Chinese() ? species + "需要一个新岛屿" : "You need a new island for the " + species);
         Show(freeAnimalButton, false);
     } else if (CanTakeOneMore(*habitat, 0)) {
         // The button promises what the transfer does: the same room and level rule.
-        SetText(textOnPopUp, "Free the " + species);
+        SetText(textOnPopUp, Chinese() ? "释放" + species : "Free the " + species);
         Show(freeAnimalButton, true);
     } else {
-        SetText(textOnPopUp, "You need to upgrade the island of  " + species);
+        SetText(textOnPopUp, Chinese() ? "需要升级" + species + "的岛屿" : "You need to upgrade the island of  " + species);
         Show(freeAnimalButton, false);
     }
 }

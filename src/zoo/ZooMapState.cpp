@@ -1,6 +1,7 @@
 #include "zoo/ZooMapState.h"
 
 #include "ads/AdsManager.h"
+#include "flow/VersionConstants.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -93,7 +94,8 @@ void ZooMapState::OnBoostPressed(float) {
 }
 
 void ZooMapState::OnBoostTick(int secondsLeft) {
-    if (diamondBoostText) diamondBoostText->text = std::to_string(secondsLeft) + " s.";
+    const bool chinese = VersionConstants::instance && VersionConstants::instance->chineseVersion;
+    if (diamondBoostText) diamondBoostText->text = std::to_string(secondsLeft) + (chinese ? " 秒" : " s.");
 }
 
 void ZooMapState::OnBoostStopped() {

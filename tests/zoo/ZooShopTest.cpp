@@ -180,27 +180,37 @@ TEST_F(ZooShop, UpgradePopupTextsByHabitatState) {
         ZooExtentionData habitat;
         const char *name, *number, *price;
         bool buttonShown;
+        const char *nameCn, *numberCn, *priceCn;
     };
     const std::vector<Case> cases = {
-        {Habitat(2, 0, AnimalType::none, 0), "NONES :", "0/1", "", false},
-        {Habitat(2, 1, AnimalType::Cow, 4), "COWS : ", "4/4 (FULL)", "85", true},
-        {Habitat(2, 1, AnimalType::Cow, 2), "COWS : ", "2/4", "85", true},
-        {Habitat(2, 2, AnimalType::Rabbit, 18), "RABBITS :", "18/18(FULL)", "MAX", false},
+        {Habitat(2, 0, AnimalType::none, 0), "NONES :", "0/1", "", false, "动物：", "0/1", ""},
+        {Habitat(2, 1, AnimalType::Cow, 4), "COWS : ", "4/4 (FULL)", "85", true, "奶牛：", "4/4（满）", "85"},
+        {Habitat(2, 1, AnimalType::Cow, 2), "COWS : ", "2/4", "85", true, "奶牛：", "2/4", "85"},
+        {Habitat(2, 1, AnimalType::Kangaroo, 2), "KANGAROOS : ", "2/4", "85", true, "袋鼠：", "2/4", "85"},
+        {Habitat(2, 2, AnimalType::Rabbit, 18), "RABBITS :", "18/18(FULL)", "MAX", false, "兔子：", "18/18（满）",
+         "满级"},
     };
-    Seed({1, 2}, {Habitat(2, 0, AnimalType::none, 0)});
-    EnterZoo(20, 100);
-    ZooMapManager* m = Manager();
-    for (const Case& c : cases) {
-        *Record(2) = c.habitat;
-        m->priceUpgradeHabitat_text->text.clear();
-        Step(2, "HabitatEvolution", true);
-        EXPECT_TRUE(m->buyHabitatUpgradePopup->activeSelf());
-        EXPECT_EQ(m->buyHabitatUpgradeNameOfAnimals->text, c.name);
-        EXPECT_EQ(m->buyHabitatUpgradeNumberOfAnimals->text, c.number);
-        EXPECT_EQ(m->priceUpgradeHabitat_text->text, c.price) << c.name;
-        EXPECT_EQ(m->buyHabitatUpgradeButton->gameObject()->activeInHierarchy(), c.buttonShown) << c.number;
-        Step(2, "HabitatEvolution", false);
-        EXPECT_FALSE(m->buyHabitatUpgradePopup->activeSelf());
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "chinese" : "worldwide");
+        content::SetChineseEdition(chinese);
+        Seed({1, 2}, {Habitat(2, 0, AnimalType::none, 0)});
+        EnterZoo(20, 100);
+        ZooMapManager* m = Manager();
+        for (const Case& c : cases) {
+            *Record(2) = c.habitat;
+            m->priceUpgradeHabitat_text->text.clear();
+            Step(2, "HabitatEvolution", true);
+            EXPECT_TRUE(m->buyHabitatUpgradePopup->activeSelf());
+            EXPECT_EQ(m->buyHabitatUpgradeNameOfAnimals->text, chinese ? c.nameCn : c.name);
+            EXPECT_EQ(m->buyHabitatUpgradeNumberOfAnimals->text, chinese ? c.numberCn : c.number);
+            EXPECT_EQ(m->priceUpgradeHabitat_text->text, chinese ? c.priceCn : c.price) << c.name;
+            EXPECT_EQ(m->buyHabitatUpgradeButton->gameObject()->activeInHierarchy(), c.buttonShown) << c.number;
+            Step(2, "HabitatEvolution", false);
+            EXPECT_FALSE(m->buyHabitatUpgradePopup->activeSelf());
+        }
+        content::SetChineseEdition(false);
+        TearDown();
+        SetUp();
     }
 }
 
@@ -295,21 +305,41 @@ TEST_F(ZooShop, TransferPassTakesOnlyWhatHabitatsCanHoldAndNeverMovesAnAnimalTwi
 TEST_F(ZooShop, FreeAnimalPopupWithoutAnimalOrHabitat) {
     struct Case {
         std::vector<AnimalVariationSerializable> waiting;
-        const char* text;
+        const char *text, *textCn;
     };
-    Seed({1}, {});
-    EnterZoo(20, 0);
-    ZooMapManager* m = Manager();
-    for (const Case& c :
-         {Case{{}, "No animals, play, save the animals and come back"},
-          Case{{Look(AnimalType::Horse, "Horse_Plain")}, "You need a new island for the Horse"}}) {
-        auto& waiting = ZooCentralIslandData::instance->allAnimalsVariations;
-        waiting.clear();
-        for (const auto& a : c.waiting) waiting.push_back(std::make_shared<AnimalVariationSerializable>(a));
-        m->OnOpenFreeAnimalPopup();
-        EXPECT_EQ(m->textOnPopUp->text, c.text);
-        EXPECT_FALSE(m->freeAnimalButton->activeSelf());
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "chinese" : "worldwide");
+        content::SetChineseEdition(chinese);
+        Seed({1}, {});
+        EnterZoo(20, 0);
+        ZooMapManager* m = Manager();
+        for (const Case& c : {Case{{}, "No animals, play, save the animals and come back", "没有动物，去闯关救出动物再回来"},
+                              Case{{Look(AnimalType::Horse, "Horse_Plain")}, "You need a new island for the Horse",
+                                   "马需要一个新岛屿"}}) {
+            auto& waiting = ZooCentralIslandData::instance->allAnimalsVariations;
+            waiting.clear();
+            for (const auto& a : c.waiting) waiting.push_back(std::make_shared<AnimalVariationSerializable>(a));
+            m->OnOpenFreeAnimalPopup();
+            EXPECT_EQ(m->textOnPopUp->text, chinese ? c.textCn : c.text);
+            EXPECT_FALSE(m->freeAnimalButton->activeSelf());
+        }
+        content::SetChineseEdition(false);
+        TearDown();
+        SetUp();
     }
+}
+
+// The buy popup's title, free price and level lock, walked onto in the Chinese edition.
+TEST_F(ZooShop, BuyPopupSpeaksTheChineseEdition) {
+    content::SetChineseEdition(true);
+    Seed({1, 2, 3}, {Habitat(2, 0, AnimalType::none, 0), Habitat(3, 0, AnimalType::none, 0)});
+    EnterZoo(10, 1000);
+    ZooMapManager* m = Manager();
+    Step(4, "ZooBridge", true);  // habitat 4 opens at level 12
+    EXPECT_EQ(m->buyExtensionUpgradePopupText->text, "栖息地");
+    EXPECT_EQ(m->buyExtensionLevelMinText->text, "第12关");
+    EXPECT_EQ(m->priceExtension_text->text, "第12关");
+    content::SetChineseEdition(false);
 }
 
 }  // namespace
