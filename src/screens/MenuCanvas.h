@@ -1,6 +1,7 @@
 #pragma once
 // The home canvas's title: the progress panel hidden, and the bonus-level title shown on a bonus
-// level, else the level title. Laid out at the first frame and again when the publisher SDK is ready.
+// level, else the level title. Laid out at the first frame, again when the publisher SDK is ready
+// and whenever the home screen is entered.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

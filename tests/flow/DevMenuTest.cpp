@@ -74,6 +74,8 @@ protected:
 }  // namespace
 
 TEST_F(DevMenu, TheFifthHiddenTapOpensTheMenuAndTheCountStartsAgain) {
+    const std::string level = TextAt("CanvasMenu/LevelText");
+    EXPECT_EQ(level.rfind("LEVEL ", 0), 0u) << level;
     TapHidden(4);
     EXPECT_EQ(top(), "Menu");
     TapHidden(1);
@@ -82,6 +84,9 @@ TEST_F(DevMenu, TheFifthHiddenTapOpensTheMenuAndTheCountStartsAgain) {
     ASSERT_TRUE(ClickByPath("CanvasCheat/CloseButton"));
     EXPECT_EQ(top(), "Menu");
     EXPECT_EQ(world().Find("CanvasCheat"), nullptr);
+    // The home screen comes back with its level title, as it was before the menu.
+    RunFrames(1);
+    EXPECT_EQ(TextAt("CanvasMenu/LevelText"), level);
     TapHidden(4);
     EXPECT_EQ(top(), "Menu");
     TapHidden(1);
