@@ -204,6 +204,8 @@ protected:
         content::SetChineseEdition(false);
         ZooWalk::TearDown();
     }
+    // The edition's words of a popup text.
+    const char* Words(const char* worldwide, const char* chinese) const { return GetParam() ? chinese : worldwide; }
 };
 INSTANTIATE_TEST_SUITE_P(Editions, ZooWalkInEdition, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Chinese" : "Worldwide"; });
@@ -226,7 +228,7 @@ TEST_P(ZooWalkInEdition, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDi
     // upgrade popup. The diamond boost is offered once something produces.
     EXPECT_FALSE(world().Find("CanvasZooMap/DiamondBoostButton"));
     Walk({{D::Left, Plan().habitats[0].door}});
-    EXPECT_EQ(TextOf(m->priceExtension_text), "FREE");
+    EXPECT_EQ(TextOf(m->priceExtension_text), Words("FREE", "免费"));
     ASSERT_TRUE(PressBuy());
     EXPECT_TRUE(Piece(2)->is_unlocked);
     EXPECT_EQ(Cell(), Plan().habitats[0].door);
@@ -236,8 +238,8 @@ TEST_P(ZooWalkInEdition, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDi
     EXPECT_EQ(MapExtensionsData::instance->GetCurrentZooExtention(2)->animalType, AnimalType::Cow);
     EXPECT_TRUE(world().Find("CanvasZooMap/DiamondBoostButton"));
     EXPECT_TRUE(Shown(m->buyHabitatUpgradePopup));
-    EXPECT_EQ(TextOf(m->buyHabitatUpgradeNameOfAnimals), "COWS : ");
-    EXPECT_EQ(TextOf(m->buyHabitatUpgradeNumberOfAnimals), "1/1 (FULL)");
+    EXPECT_EQ(TextOf(m->buyHabitatUpgradeNameOfAnimals), Words("COWS : ", "奶牛："));
+    EXPECT_EQ(TextOf(m->buyHabitatUpgradeNumberOfAnimals), Words("1/1 (FULL)", "1/1（满）"));
     EXPECT_EQ(TextOf(m->priceUpgradeHabitat_text), "20");
     for (const char* control : {"ButtonUpgradePopUp/UpgradeButton", "ButtonUpgradePopUp/DecorationButton",
                                 "ButtonUpgradePopUp/Price"})
@@ -256,7 +258,7 @@ TEST_P(ZooWalkInEdition, BuysWithDiamondsUpgradesMovesTheAnimalInAndPicksUpItsDi
     Walk({{D::Left, Plan().habitats[0].junction}, {D::Up, Plan().habitats[2].junction},
           {D::Up, Plan().bridges[1].buyCell}, {D::Up, Plan().habitats[4].junction},
           {D::Up, Plan().habitats[6].junction}, {D::Up, Plan().bridges[2].buyCell}});
-    ExpectBuyPopup(16, "BRIDGE");
+    ExpectBuyPopup(16, Words("BRIDGE", "桥"));
     EXPECT_EQ(TextOf(m->priceExtension_text), "2");
     ASSERT_TRUE(PressBuy());
     EXPECT_EQ(Diamonds(), 75);
