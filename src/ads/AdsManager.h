@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class TimerInterstitial;
 
@@ -67,4 +68,7 @@ public:
 
     // Idle-interstitial delay in milliseconds for an `ABTestAdsIfNoTouch` value.
     static int NoTouchDelayMs(int index);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timerInterstitial", timerInterstitial);
+    }
 };

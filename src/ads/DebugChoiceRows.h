@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class AdsManager;
 class Image;
@@ -18,6 +19,10 @@ public:
 
 protected:
     virtual int Value(const AdsManager& ads) const = 0;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allImagesButton", allImagesButton);
+    }
 };
 
 // `ABTestAdsIfNoTouch` and the idle-interstitial delay it selects.

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class VictoryState;
 
@@ -38,6 +39,9 @@ class TestAdsKey : public Component {
 public:
     Ref<VictoryState> victoryState;
     void AddKey(int numberOfKeys);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("victoryState", victoryState);
+    }
 };
 
 // Grants the seasonal bundle's items directly and shows the reward popup.

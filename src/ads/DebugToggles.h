@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Color.h"
+#include "platform/core/Links.h"
 
 class AdsManager;
 class Button;
@@ -31,6 +32,10 @@ protected:
 
 private:
     void Colour();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("buttonABTest", buttonABTest, "taken at the first frame");
+    }
 };
 
 class EnPuckABTest : public AbFlagToggle {
@@ -66,6 +71,9 @@ public:
 
     void Start() override;
     void TestingConnexion();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("button", button);
+    }
 };
 
 // Simulates owning the no-ads product through the stored "remove_Ads" setting the SDK starts with.
@@ -76,4 +84,7 @@ public:
 
     void Start() override;
     void SimulateBuyingIAP();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("button", button);
+    }
 };

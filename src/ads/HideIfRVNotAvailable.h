@@ -3,6 +3,7 @@
 // a video available; from then on the button stays enabled for the rest of the scene.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 class SceneObject;
@@ -17,4 +18,9 @@ public:
 
 private:
     Routine CheckAvailability();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("buttonToDesactivate", buttonToDesactivate);
+        l.Required("panelNoADs", panelNoADs);
+    }
 };

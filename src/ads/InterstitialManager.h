@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class TimerInterstitial;
 class TimerLastTouch;
@@ -44,4 +45,9 @@ private:
     void RestartIdleTimer();
     void ContinueCharacterEnd(const std::string& label);
     bool adShown_ = false;  // this manager has an ad on screen (or asked for one)
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timer", timer);
+        l.Required("timerLastTouch", timerLastTouch);
+    }
 };

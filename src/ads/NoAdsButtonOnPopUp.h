@@ -4,6 +4,7 @@
 // does not cost the bonus.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -35,4 +36,9 @@ private:
 
     RoutineHandle countdown_{};
     bool bonusGiven_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("textTimer", textTimer);
+        l.Required("ImageTimer", ImageTimer);
+    }
 };

@@ -5,6 +5,7 @@
 
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class LevelPopUp;
 class NoAdsButtonOnPopUp;
@@ -25,4 +26,12 @@ public:
 
 private:
     RoutineHandle noThanks_{};
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("noAdsPopUpCanvas", noAdsPopUpCanvas);
+        l.Required("cameraNoAdsPopUpOffer", cameraNoAdsPopUpOffer);
+        l.Required("offerWindow", offerWindow);
+        l.Required("levelPopUp", levelPopUp);
+        l.Required("noAdsButtonPopUpTimer", noAdsButtonPopUpTimer);
+    }
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class TimerInterstitial;
 struct AdPlacement;
@@ -51,4 +52,8 @@ private:
     void GrantIfBothReported();
     // A video this manager started is waiting for its reports; reports of any other are ignored.
     bool videoPending_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timerInterstitial", timerInterstitial);
+    }
 };

@@ -3,6 +3,7 @@
 // owns; and the panel shown while the store is being reached.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -20,4 +21,8 @@ public:
 private:
     Routine ShowConnectingPanel();
     bool listening_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("connectingPanel", connectingPanel);
+    }
 };

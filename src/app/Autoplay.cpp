@@ -64,19 +64,6 @@ std::optional<glm::vec2> PlayButton() {
     return aim.point;
 }
 
-// The level the builder of this scene made, as the checker builds it.
-LevelSpec BuiltLevel(const LevelBuilder& b) {
-    LevelSpec s;
-    switch (b.lvType) {
-        case LevelBuilder::LevelType::TA: s.kind = LevelKind::TimeAttack; break;
-        case LevelBuilder::LevelType::Bonus: s.kind = LevelKind::Bonus; break;
-        case LevelBuilder::LevelType::Hard: s.kind = LevelKind::Hard; break;
-        default: s.kind = b.isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
-    }
-    s.number = s.kind == LevelKind::TimeAttack ? b.currentTimeAttack : b.currentLevel;
-    return s;
-}
-
 // The level the road most likely builds after `played`, by the builder's rules: a wrong guess only
 // costs a search that is not used. A bonus level is followed by the level it was offered before.
 LevelSpec NextLevelGuess(const LevelSpec& played, const LevelBuilder& b) {
@@ -206,7 +193,7 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
             std::printf("zoo map | %s\n", Joined(road.TakeTapLog()).c_str());
             continue;
         }
-        const LevelSpec spec = BuiltLevel(*builder);
+        const LevelSpec spec = LevelSpec::Built(*builder);
         // On animal levels the player plays for a perfect end, which opens the cage's rescue and then
         // the zoo map, until one rescue was seen (the search for it is the costly one). The search
         // runs beside the home screen's frames.

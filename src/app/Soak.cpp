@@ -42,19 +42,6 @@ constexpr double kSoftLockSeconds = 60;
 constexpr double kCheckSeconds = 1;
 constexpr uint64_t kMaxSeconds = 24 * 3600;
 
-// The level the builder of this scene made, as the checker builds it.
-LevelSpec SpecOf(const LevelBuilder& b) {
-    LevelSpec s;
-    switch (b.lvType) {
-        case LevelBuilder::LevelType::TA: s.kind = LevelKind::TimeAttack; break;
-        case LevelBuilder::LevelType::Bonus: s.kind = LevelKind::Bonus; break;
-        case LevelBuilder::LevelType::Hard: s.kind = LevelKind::Hard; break;
-        default: s.kind = b.isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
-    }
-    s.number = s.kind == LevelKind::TimeAttack ? b.currentTimeAttack : b.currentLevel;
-    return s;
-}
-
 std::string TopState() {
     GameStateController* c = GameStateController::instance();
     AState* s = c ? c->topState() : nullptr;
@@ -128,7 +115,7 @@ private:
     void LevelBuilt() {
         const LevelBuilder* b = FindObjectOfType<LevelBuilder>();
         if (!b) return;
-        const LevelSpec spec = SpecOf(*b);
+        const LevelSpec spec = LevelSpec::Built(*b);
         const auto key = std::make_pair(static_cast<int>(spec.kind), spec.number);
         auto it = solved_.find(key);
         if (it == solved_.end()) {

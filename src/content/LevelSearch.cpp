@@ -97,7 +97,10 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
                 }
                 continue;
             }
-            if (o == LevelSim::Outcome::Lost) continue;
+            if (o == LevelSim::Outcome::Lost) {
+                if (r.lost.empty()) r.lost = next;
+                continue;
+            }
             if (!seen.insert(sim_.Key()).second) continue;
             if (sim_.progress() > r.furthestZ) {
                 r.furthestZ = sim_.progress();

@@ -22,6 +22,7 @@ struct LevelCheck {
     std::vector<Direction> shortest;      // the shortest sequence that wins
     std::vector<Direction> perfectPath;   // the shortest that wins with a perfect end
     std::vector<Direction> furthest;      // the sequence that took the character furthest along
+    std::vector<Direction> lost;          // the first sequence met that lost the run (a fall)
     float furthestZ = 0;
     std::string unpaidBridge;  // at the furthest state: the first bridge not yet paid in full
     // A level that is not finished with its hazards but is with them stopped: the first hazard that

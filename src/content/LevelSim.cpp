@@ -81,6 +81,18 @@ public:
 
 }  // namespace
 
+LevelSpec LevelSpec::Built(const LevelBuilder& b) {
+    LevelSpec s;
+    switch (b.lvType) {
+        case LevelBuilder::LevelType::TA: s.kind = LevelKind::TimeAttack; break;
+        case LevelBuilder::LevelType::Bonus: s.kind = LevelKind::Bonus; break;
+        case LevelBuilder::LevelType::Hard: s.kind = LevelKind::Hard; break;
+        default: s.kind = b.isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
+    }
+    s.number = s.kind == LevelKind::TimeAttack ? b.currentTimeAttack : b.currentLevel;
+    return s;
+}
+
 const char* LevelSim::KindName(LevelKind k) {
     switch (k) {
         case LevelKind::Normal: return "normal";

@@ -21,6 +21,8 @@ class SceneObject;
 enum class LevelKind { Normal, Hard, Bonus, Animal, TimeAttack };
 
 struct LevelSpec {
+    // The level a scene's builder made, as the checker builds it.
+    static LevelSpec Built(const class LevelBuilder& b);
     LevelKind kind = LevelKind::Normal;
     int number = 1;  // level number, or time-attack level
     // Pattern files: a test level of the start piece and these patterns, in order.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class GameStateController;
 
@@ -16,4 +17,7 @@ public:
     virtual void Exit(AState* to) = 0;
     virtual void Tick() = 0;
     virtual std::string GetName() const = 0;
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("manager", manager, "set when the controller registers the state");
+    }
 };

@@ -3,6 +3,7 @@
 // required; it asks for that authorization or opens the SDK's privacy screen.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class AppSettings : public Component {
 public:
@@ -11,4 +12,7 @@ public:
     void DateSettingsClickHandler();
     void OpenPrivacySettings();
     void Update() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("dataSettingsButton", dataSettingsButton);
+    }
 };

@@ -3,6 +3,7 @@
 // panel (both on one counter); ResetAll puts the player back on level 1.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class ButtonResetAll : public Component {
 public:
@@ -14,4 +15,7 @@ public:
     void AddTouch();
     void AddTouchPanelDebug();
     void ResetAll();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("panelDebug", panelDebug);
+    }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 
@@ -17,4 +18,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateUI();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("ABMiddleLevelAds", ABMiddleLevelAds);
+        l.Required("ABAutomaticBackGroud", ABAutomaticBackGroud);
+        l.Required("ABNumberPattern", ABNumberPattern);
+    }
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Image;
 class SceneObject;
@@ -38,4 +39,12 @@ private:
     void SpawnOne(const Template& icon, const SceneObject* target);
     // Where an object stands in the space the icons move in (see CoinImage).
     glm::vec3 PointOf(const SceneObject* o) const;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("coinIconPosition", coinIconPosition);
+        l.Required("diamondsIconPosition", diamondsIconPosition);
+        l.Required("keysIconPosition", keysIconPosition);
+        l.Required("positionsSquare", positionsSquare);
+        l.Required("player", player);
+    }
 };

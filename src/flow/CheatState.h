@@ -7,6 +7,7 @@
 #include "flow/AState.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -36,4 +37,8 @@ public:
 
     // Seconds between interstitials for an interstitial variant, or a negative value when it has none.
     static float InterstitialGapFor(int abtest);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("cheatCanvas", cheatCanvas);
+        l.Required("timeAttackLevelText", timeAttackLevelText);
+    }
 };

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -30,4 +31,7 @@ public:
     void OnEnable() override;
     // "Sunday, December 27, 2026" (or "2026年12月27日 星期日"), as the device writes a long date.
     static std::string LongDate(int64_t ticks, bool chinese = false);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("dateText", dateText);
+    }
 };

@@ -39,7 +39,7 @@ public:
         std::function<float()> timeLeft;
     } timeAttack;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("defeatCanvas", defeatCanvas);
         l.Required("saveMeButton", saveMeButton);
         l.Required("rewardGO", rewardGO);

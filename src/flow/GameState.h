@@ -17,7 +17,7 @@ public:
     Ref<SceneObject> directionSwipe, popUpInternet, timerTimeAttackText, keyUI;
     Ref<SceneObject> addExtraPuckEndPanelOffer, buttonAddExtraPuck;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("gameCanvas", gameCanvas);
         l.Required("progressionprogressionPanel", progressionprogressionPanel);
         l.Required("bonusLevelText", bonusLevelText);

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Links.h"
 
 class GameStateController : public Component {
 public:
@@ -49,4 +50,9 @@ private:
     AState* entering_ = nullptr;
     AState* redirect_ = nullptr;
     std::vector<Ref<AState>> changes_;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("states", states);
+        l.Required("m_StateStack", m_StateStack);
+    }
 };

@@ -3,6 +3,7 @@
 // disables itself and hides its object. An enable while it is showing changes nothing.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -14,4 +15,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     Routine UpdateUi();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("textKeyUiDuringGame", textKeyUiDuringGame);
+    }
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class GameManager;
 
@@ -35,4 +36,7 @@ public:
     void GoToBonusLevel();
     void GoToNextLevelWithNewDecor();
     bool IsTimeToShowNewDecor() const { return currentLevel->value % 10 == 0; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("gameManager", gameManager);
+    }
 };

@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Color.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -26,4 +27,8 @@ public:
 
 private:
     Text* NewLine(const std::string& text, Color colour);
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("logContainer", logContainer);
+    }
 };

@@ -3,6 +3,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class MoneyText : public Component {
 public:
@@ -14,4 +15,7 @@ public:
     void Start() override;
     void OnDisable() override;
     void Refresh();
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("coin", coin, "optional coin icon, shown at the first refresh");
+    }
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Links.h"
 
 class ScrollDebug : public Component {
 public:
@@ -18,5 +19,8 @@ public:
     }
     void LogInfo(const std::string& debugText) {
         if (_debugText) _debugText->text += debugText + "\n";
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_debugText", _debugText);
     }
 };

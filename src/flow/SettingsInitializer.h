@@ -4,6 +4,7 @@
 // "vibrationsOn"/"vibrationsOff" under "vibrations".
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -20,4 +21,8 @@ public:
     void TurnSoundOnOff(bool sound);
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("soundOnOffText", soundOnOffText);
+        l.Required("vibrationOnOffText", vibrationOnOffText);
+    }
 };

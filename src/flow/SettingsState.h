@@ -9,7 +9,7 @@ public:
     Ref<SceneObject> settingsCanvas;
     Ref<SceneObject> directionsSwipe;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("settingsCanvas", settingsCanvas);
         l.Required("directionsSwipe", directionsSwipe);
     }

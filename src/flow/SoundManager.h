@@ -4,6 +4,7 @@
 // set in the scene). Each call replaces what its source was playing.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 struct AudioClip;
 class AudioSource;
@@ -70,4 +71,9 @@ public:
 private:
     void TakePuck(AudioClip* clip, float pitch);
     Routine ClearLatch();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("audioSourceDefault", audioSourceDefault);
+        l.Required("audioSourceBumps", audioSourceBumps);
+    }
 };

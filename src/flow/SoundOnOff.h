@@ -2,6 +2,7 @@
 // A sound toggle that keeps its own state, starting from the scene value.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -17,4 +18,8 @@ public:
     void TurnSound();
     void TurnSoundOnOff(bool sound);
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("soundOnOffText", soundOnOffText);
+        l.Required("spriteButton", spriteButton);
+    }
 };

@@ -2,6 +2,7 @@
 // A vibration toggle that keeps its own state, starting from the scene value.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -13,4 +14,8 @@ public:
     Ref<Image> spriteButton;
 
     void TurnVibration();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("vibrationOnOffText", vibrationOnOffText);
+        l.Required("spriteButton", spriteButton);
+    }
 };

@@ -3,6 +3,7 @@
 // ready call of the publisher SDK writes it again.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -11,4 +12,7 @@ public:
     Ref<Text> textAbTest;
 
     void ToggleAbTestOnOff();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("textAbTest", textAbTest);
+    }
 };

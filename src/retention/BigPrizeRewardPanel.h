@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "retention/RewardType.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -18,4 +19,8 @@ public:
     std::function<std::string(RewardType)> rewardIconOf;  // bound by the scene
 
     void SetBigPrizeRewardPanel(RewardType rewardType, int32_t amount);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("iconImage", iconImage);
+        l.Required("textAmount", textAmount);
+    }
 };

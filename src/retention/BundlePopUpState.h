@@ -5,6 +5,7 @@
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class BundlePopUpState : public AState {
 public:
@@ -23,4 +24,13 @@ public:
 private:
     Routine ConnectingToStore();
     int boughtListener_ = 0;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("popUpBundleCanvas", popUpBundleCanvas);
+        l.Required("popUpBundle", popUpBundle);
+        l.Required("popUpNormal", popUpNormal);
+        l.Required("popUpReward", popUpReward);
+        l.Required("connectingPanel", connectingPanel);
+        l.Required("fromState", fromState);
+    }
 };

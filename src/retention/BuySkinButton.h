@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class BuySkinButton : public Component {
 public:
@@ -12,5 +13,8 @@ public:
     }
     void DesctivatevideoAdsIcon() {
         if (videoAdsIcon) videoAdsIcon->SetActive(false);
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("videoAdsIcon", videoAdsIcon);
     }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -18,4 +19,7 @@ public:
 
     // Hours, minutes and seconds of a span of ticks, each two digits (more for hours past 99).
     static std::string Format(int64_t ticks);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("countdownText", countdownText);
+    }
 };

@@ -12,6 +12,7 @@
 #include "retention/DailyCalendar.h"
 #include "retention/DailyReward.h"
 #include "retention/RewardContainerData.h"
+#include "platform/core/Links.h"
 
 class RewardFeedBackPanel;
 class SceneObject;
@@ -45,4 +46,11 @@ private:
     DailyReward* Tile(int index) const;
 
     daily::Day today_;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("days", days);
+        l.Required("rewardPanel", rewardPanel);
+        l.Required("rewardFeedBackPanel", rewardFeedBackPanel);
+        l.Required("pastille", pastille);
+    }
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "retention/RewardContainerData.h"
+#include "platform/core/Links.h"
 
 class MissionManager;
 
@@ -18,4 +19,7 @@ public:
     void UpdateBigPrize();
     // The amount of a kind for n animals; other kinds keep `editorAmount`.
     static int32_t AmountFor(RewardType type, int32_t numberOfAnimals, int32_t editorAmount);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("missionManager", missionManager);
+    }
 };

@@ -2,6 +2,7 @@
 // The home screen's mission button: its "new" badge shows when a new day's missions were drawn.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class MissionManager;
 class SceneObject;
@@ -14,4 +15,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void TogglePastilleNewOnOFF(bool on);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("missionManager", missionManager);
+        l.Required("pastilleNew", pastilleNew);
+    }
 };

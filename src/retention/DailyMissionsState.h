@@ -12,6 +12,7 @@
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
 #include "retention/RewardContainerData.h"
+#include "platform/core/Links.h"
 
 class BigPrizeRewardPanel;
 class DailyBigPrizesForDailyMissions;
@@ -69,4 +70,15 @@ private:
     MissionPanel* PanelAt(int32_t index) const;
     // All of the day's missions are claimed; a day without missions earns no prize.
     bool BigPrizeEarned() const;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("dailyMissionsPanel", dailyMissionsPanel);
+        l.Required("dailyMissionCanvas", dailyMissionCanvas);
+        l.Required("missionManager", missionManager);
+        l.Required("rewardFeedBackPanel", rewardFeedBackPanel);
+        l.Required("bigPrizeRewardPanels", bigPrizeRewardPanels);
+        l.Required("dailyBigPrizesForDailyMissions", dailyBigPrizesForDailyMissions);
+        l.Required("backButton", backButton);
+        l.Required("tapToContinue", tapToContinue);
+    }
 };

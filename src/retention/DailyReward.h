@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "retention/RewardContainerData.h"
+#include "platform/core/Links.h"
 
 class Button;
 class Image;
@@ -34,4 +35,13 @@ public:
     void ClickButton();
     // The looks and the button's interactable flag for the current state.
     void ShowState();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("OFF_1", OFF_1);
+        l.Optional("ACTIVE_1", ACTIVE_1, "state of the play, set while it runs");
+        l.Required("CHECK_1", CHECK_1);
+        l.Required("buttonGetReward", buttonGetReward);
+        l.Required("dayText", dayText);
+        l.Required("amountRewardText", amountRewardText);
+        l.Required("rewardIconImages", rewardIconImages);
+    }
 };

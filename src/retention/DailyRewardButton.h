@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -16,4 +17,7 @@ public:
     int32_t lastDate = 0;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("pastille", pastille);
+    }
 };

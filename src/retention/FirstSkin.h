@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class FirstSkin : public Component {
 public:
@@ -10,5 +11,9 @@ public:
     void TurnOnAlternativeSkin() {
         if (normalSkin) normalSkin->SetActive(false);
         if (alternativeSkin) alternativeSkin->SetActive(true);
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("normalSkin", normalSkin);
+        l.Required("alternativeSkin", alternativeSkin);
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -43,4 +44,11 @@ private:
     void SetFill(float v);
     void ShowPercent(float fill);
     Routine FillGauge();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("gaugeImage", gaugeImage);
+        l.Required("text_Percentage", text_Percentage);
+        l.Required("text_Add_Percentage", text_Add_Percentage);
+        l.Required("gaugeObject", gaugeObject);
+    }
 };

@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "retention/Mission.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -82,4 +83,10 @@ private:
     // The counter of a kind that counts events, or nullptr.
     const Mission* CounterOf(MissionType type) const;
     bool newMissionsThisScene_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("missions", missions);
+        l.Required("missionsCompletePopUpQueue", missionsCompletePopUpQueue);
+        l.Required("missionsSelected", missionsSelected);
+    }
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "retention/MissionType.h"
 #include "retention/RewardType.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Mission;
@@ -33,4 +34,15 @@ public:
     // A target of 0 hides the bar.
     void SetSliderPanel(int32_t current, int32_t numberToCollect);
     void SetSliderComplete(int32_t numberToCollect);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("missionText", missionText);
+        l.Required("missionRewardText", missionRewardText);
+        l.Required("missionTargetImage", missionTargetImage);
+        l.Required("rewardIcon", rewardIcon);
+        l.Required("claimedIcon", claimedIcon);
+        l.Required("claimButton", claimButton);
+        l.Required("RVSkipButton", RVSkipButton);
+        l.Required("sliderProgression", sliderProgression);
+        l.Required("textProgression", textProgression);
+    }
 };

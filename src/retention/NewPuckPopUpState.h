@@ -6,6 +6,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class Button;
 class Text;
@@ -39,4 +40,18 @@ private:
     Routine Coroutine_ClosePopUp();
     void StartClosing();
     bool closing_ = false;  // the next level is asked for once, whatever is tapped meanwhile
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("noThanksButtonText", noThanksButtonText);
+        l.Required("panel", panel);
+        l.Required("rotator", rotator);
+        l.Required("text_noThanksTapToContinue", text_noThanksTapToContinue);
+        l.Required("noThanksButton", noThanksButton);
+        l.Required("positionToPlaceModel", positionToPlaceModel);
+        l.Required("newPuckPopUpCanvas", newPuckPopUpCanvas);
+        l.Required("cameraNewPuckPopup", cameraNewPuckPopup);
+        l.Required("offerWindow", offerWindow);
+        l.Required("skinOfferWindow", skinOfferWindow);
+        l.Required("model", model);
+    }
 };

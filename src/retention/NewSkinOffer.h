@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class Button;
 class GaugeNewSkin;
@@ -51,4 +52,18 @@ public:
 
 private:
     int gaugeFullListener_ = 0, gaugeNotFullListener_ = 0;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("positionToPlaceModel", positionToPlaceModel);
+        l.Required("panel", panel);
+        l.Required("buttonRVSkinOffer", buttonRVSkinOffer);
+        l.Required("addPercentageButton", addPercentageButton);
+        l.Required("rotator", rotator);
+        l.Required("rotatorModelColorized", rotatorModelColorized);
+        l.Required("glow", glow);
+        l.Required("modelColorized", modelColorized);
+        l.Required("skinOfferWindow", skinOfferWindow);
+        l.Required("noThanksButton", noThanksButton);
+        l.Required("gaugeScript", gaugeScript);
+    }
 };

@@ -4,6 +4,7 @@
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class GaugeNewSkin;
 class NewSkinOffer;
@@ -26,4 +27,13 @@ public:
 
 private:
     bool closing_ = false;  // the next level is asked for once, however often the control is tapped
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("newSkinOfferCanvas", newSkinOfferCanvas);
+        l.Required("cameraNewSkinOffer", cameraNewSkinOffer);
+        l.Required("skinOffer", skinOffer);
+        l.Required("gaugeNewSkin", gaugeNewSkin);
+        l.Required("offerWindow", offerWindow);
+        l.Optional("treasureChest", treasureChest, "hidden while the offer shows");
+    }
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 class Text;
@@ -18,4 +19,8 @@ public:
     void Awake() override;
     void TapButton() { OnTapButton.Raise(); }
     void Setup(const std::string& price);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_price", _price);
+        l.Required("_button", _button);
+    }
 };

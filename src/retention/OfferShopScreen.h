@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "retention/RewardContainerData.h"
 #include "zoo/AnimalVariationSerializable.h"
+#include "platform/core/Links.h"
 
 class Button;
 class CanvasGroup;
@@ -57,4 +58,18 @@ private:
     static void PayRewards(const std::vector<RewardContainerData>& rewards);
     int first_ = 0, second_ = 0, third_ = 0;
     bool pending_[3] = {false, false, false};
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_canvasGroup", _canvasGroup);
+        l.Required("_rotateAnimator", _rotateAnimator);
+        l.Required("_closeButton", _closeButton);
+        l.Required("_highlightsRays", _highlightsRays);
+        l.Required("_firstOfferCell", _firstOfferCell);
+        l.Required("_secondOfferCell", _secondOfferCell);
+        l.Required("_thirdOfferCell", _thirdOfferCell);
+        l.Required("rewardPanel", rewardPanel);
+        l.Required("rewardFeedBackPanel", rewardFeedBackPanel);
+        l.Required("confettis", confettis);
+        l.Required("buttonNoads", buttonNoads);
+    }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class WindowToggle;
 
@@ -28,6 +29,15 @@ public:
     void CloseWindow();
     void DeleteModel();
     void ABtestExchangeFirstSkin(SceneObject* copy);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("positionToPlaceModel", positionToPlaceModel);
+        l.Required("panel", panel);
+        l.Required("rotator", rotator);
+        l.Required("rotatorModelColorized", rotatorModelColorized);
+        l.Required("model", model);
+        l.Required("modelColorized", modelColorized);
+        l.Required("buyWindow", buyWindow);
+    }
 };
 
 // The first-skin experiment on a copy of skin 0 or 33: the alternative look when it is on.

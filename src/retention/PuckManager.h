@@ -4,6 +4,7 @@
 // when it is built.
 #include "platform/core/Ref.h"
 #include "retention/ShopManager.h"
+#include "platform/core/Links.h"
 
 class GameManager;
 class Player;
@@ -50,4 +51,12 @@ protected:
     void SelectUnlocked(int id) override;
     void AfterUnlockLook(int buttonIndex) override;
     void AfterBuy() override;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("changingPuckPanel", changingPuckPanel);
+        l.Required("gameManager", gameManager);
+        l.Required("canvasCoinAnimation", canvasCoinAnimation);
+        l.Required("player", player);
+        l.Required("puckShopState", puckShopState);
+    }
 };

@@ -3,6 +3,7 @@
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class GraphicRaycaster;
 class PuckManager;
@@ -18,4 +19,11 @@ public:
     void Exit(AState* to) override;
     void Tick() override {}
     std::string GetName() const override { return "PuckShop"; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("puckShopCanvas", puckShopCanvas);
+        l.Required("cameraPuckShop", cameraPuckShop);
+        l.Required("graphicRaycaster", graphicRaycaster);
+        l.Required("puckManager", puckManager);
+        l.Required("directionsSwipe", directionsSwipe);
+    }
 };

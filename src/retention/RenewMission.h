@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class MissionManager;
 class SceneObject;
@@ -21,4 +22,11 @@ public:
 
     void RenewMissionsButton();
     void UpMissions();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("Dropdown1", Dropdown1);
+        l.Required("Dropdown2", Dropdown2);
+        l.Required("Dropdown3", Dropdown3);
+        l.Required("missionManager", missionManager);
+        l.Required("levelMissionsText", levelMissionsText);
+    }
 };

@@ -2,6 +2,7 @@
 // Puts a scroll view at its start position shortly after the screen is built.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class ScrollRect;
 
@@ -15,4 +16,8 @@ public:
 
 private:
     Routine SetPosition(float delay);
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_scrollRect", _scrollRect);
+    }
 };

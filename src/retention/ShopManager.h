@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Color.h"
 #include "retention/UnlockType.h"
+#include "platform/core/Links.h"
 
 class Button;
 class PanelBuy;
@@ -98,5 +99,19 @@ protected:
     void BuyPressed();
     static void Show(const Ref<SceneObject>& o, bool on) {
         if (o) o->SetActive(on);
+    }
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("pressedButton", pressedButton);
+        l.Required("panelBuy", panelBuy);
+        l.Required("panelBuyWindow", panelBuyWindow);
+        l.Required("buttonPriceText", buttonPriceText);
+        l.Required("buttonsRoot", buttonsRoot);
+        l.Required("allButton", allButton);
+        l.Required("particleCoinForUi", particleCoinForUi);
+        l.Required("glow", glow);
+        l.Required("buyBtn", buyBtn);
+        l.Required("adsBtn", adsBtn);
+        l.Required("shadowCompleteLvlsText", shadowCompleteLvlsText);
     }
 };

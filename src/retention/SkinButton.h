@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Color.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -41,5 +42,17 @@ public:
 private:
     static void Show(const Ref<SceneObject>& o, bool on) {
         if (o) o->SetActive(on);
+    }
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("skinLock", skinLock);
+        l.Required("skinChecked", skinChecked);
+        l.Required("icon_AdReward", icon_AdReward);
+        l.Required("position_Model_in_Button", position_Model_in_Button);
+        l.Required("price_Game_Object", price_Game_Object);
+        l.Required("price_Text", price_Text);
+        l.Required("bundle_buy_text", bundle_buy_text);
+        l.Required("priceOrAdd", priceOrAdd);
+        l.Required("coin", coin);
     }
 };

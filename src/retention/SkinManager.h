@@ -3,6 +3,7 @@
 // shared values; every change writes the player save.
 #include "platform/core/Ref.h"
 #include "retention/ShopManager.h"
+#include "platform/core/Links.h"
 
 class Player;
 class SkinShopState;
@@ -44,4 +45,10 @@ protected:
 
 private:
     Routine ParticleCoinsUi();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("canvasCoinAnimation", canvasCoinAnimation);
+        l.Required("player", player);
+        l.Required("skinState", skinState);
+    }
 };

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class SkinShopButton : public Component {
 public:
@@ -13,5 +14,9 @@ public:
         const bool chinese = VersionConstants::instance && VersionConstants::instance->chineseVersion;
         if (skinShopButtonCN) skinShopButtonCN->SetActive(chinese);
         if (skinShopButtonWW) skinShopButtonWW->SetActive(!chinese);
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("skinShopButtonWW", skinShopButtonWW);
+        l.Required("skinShopButtonCN", skinShopButtonCN);
     }
 };

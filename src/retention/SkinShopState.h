@@ -4,6 +4,7 @@
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class CharacterParent_FollowStack;
 class GraphicRaycaster;
@@ -21,4 +22,13 @@ public:
     void Exit(AState* to) override;
     void Tick() override {}
     std::string GetName() const override { return "SkinShop"; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("skinShopCanvas", skinShopCanvas);
+        l.Required("cameraSkinShop", cameraSkinShop);
+        l.Required("graphicRaycaster", graphicRaycaster);
+        l.Required("skinManager", skinManager);
+        l.Required("characterParent", characterParent);
+        l.Required("directionsSwipe", directionsSwipe);
+        l.Required("lightMain", lightMain);
+    }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 class Text;
@@ -26,4 +27,8 @@ public:
     bool IsReady();
     // "<h>h<mm>m <ss>s" of a duration in seconds.
     static std::string HoursMinutesSeconds(double seconds);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("rollerButton", rollerButton);
+        l.Required("rollerTimerText", rollerTimerText);
+    }
 };

@@ -2,6 +2,7 @@
 // The countdown text on the treasure chest button; "Ready!" once the chest can be opened.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -14,4 +15,7 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timerTreasure", timerTreasure);
+    }
 };

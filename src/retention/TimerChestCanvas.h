@@ -3,6 +3,7 @@
 // is hidden again or the level's final sequence begins.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -12,4 +13,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("treasureChestButton", treasureChestButton);
+    }
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class AdsManager;
 
@@ -63,4 +64,8 @@ private:
     Routine AppearanceRoutine(float waitSeconds);
     RoutineHandle appearance_{};
     bool appearing_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("adsManager", adsManager);
+    }
 };

@@ -2,6 +2,7 @@
 // Debug display of the idle timer's seconds left.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 class TimerLastTouch;
@@ -13,4 +14,8 @@ public:
 
     void Start() override;
     void Update() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timerUI", timerUI);
+        l.Required("timerLastTouch", timerLastTouch);
+    }
 };

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class GaugeNewSkin;
 
@@ -27,4 +28,8 @@ private:
     void HideLoseAndDecline();
     void ShowOfEdition(const Ref<SceneObject>& ww, const Ref<SceneObject>& cn);
     int full_ = 0, boosted_ = 0, claimed_ = 0;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("gaugeNewSkin", gaugeNewSkin);
+    }
 };

@@ -8,6 +8,7 @@
 #include "flow/AState.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 class Text;
@@ -46,4 +47,10 @@ private:
     void WaitingLook();
     Routine PayOut(int amount);
     bool paying_ = false;  // one pay-out per finished chest
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timerTreasure", timerTreasure);
+        l.Required("amountTreasureChestText", amountTreasureChestText);
+        l.Required("fromState", fromState);
+    }
 };

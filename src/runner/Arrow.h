@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
+#include "platform/core/Links.h"
 
 class Animation;
 
@@ -26,4 +27,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("anim", anim, "found in the tile's children");
+    }
 };

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Animation;
 
@@ -28,4 +29,10 @@ private:
     Routine Explode();
     Routine DropKeys();
     void DropOneKey();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("animationBT", animationBT, "the object's own, at the first frame");
+        l.Required("BigExplosionTreasure", BigExplosionTreasure);
+        l.Required("positionKey", positionKey);
+    }
 };

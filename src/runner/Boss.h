@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Animator;
 class MeshRenderer;
@@ -69,4 +70,16 @@ private:
     Routine AttackLoop();
     Routine ThrowBombs(int count, float interval);
     Routine Drown();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("animator", animator);
+        l.Required("meshRendererLifebelt", meshRendererLifebelt);
+        l.Optional("target", target, "state of the play, set while it runs");
+        l.Required("fireOrigine", fireOrigine);
+        l.Required("healthBar", healthBar);
+        l.Required("levelBossUI", levelBossUI);
+        l.Required("positionsToShoot", positionsToShoot);
+        l.Required("positionsToBomb", positionsToBomb);
+        l.Required("player", player);
+    }
 };

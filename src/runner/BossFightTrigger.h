@@ -3,6 +3,7 @@
 // target searches, once.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Boss;
 
@@ -12,4 +13,7 @@ public:
     bool fightStarted = false;
 
     void OnTriggerEnter(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("boss", boss);
+    }
 };

@@ -39,7 +39,7 @@ public:
     Ref<SceneObject> cam_PosRot_ZooMap;  // editor: the X pivot's pose in zoo levels
     Ref<SceneObject> EndSeq_RefRot;      // editor: the goal of the horizon turn
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Optional("objectToFollow", objectToFollow, "follows the stack middle unless a target is given");
         l.Required("stackMiddleToFollow", stackMiddleToFollow);
         l.Optional("cam", cam, "the main camera, found at wake");

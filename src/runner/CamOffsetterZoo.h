@@ -2,6 +2,7 @@
 // On the zoo piece: when the player enters, the dolly takes this trigger's pattern offset.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Camera;
 class CamMover;
@@ -14,4 +15,8 @@ public:
 
     void Awake() override;
     void OnTriggerEnter(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("cam", cam);
+        l.Required("camMover", camMover);
+    }
 };

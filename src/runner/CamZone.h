@@ -4,6 +4,7 @@
 // A fixed-camera zone also points the rig at a point 10 units ahead of the zone.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Camera;
 class CamMover;
@@ -25,4 +26,9 @@ public:
     void Start() override;
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("cam", cam);
+        l.Required("camMover", camMover);
+        l.Optional("point", point, "the fixed camera point, when one is made");
+    }
 };

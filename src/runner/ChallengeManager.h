@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class Button;
 
@@ -24,4 +25,9 @@ public:
     void ChooseLevelAndStart();
     bool TestChallengeLevelUnlocked(int index) const;
     bool AllLocked() const;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allButton", allButton);
+        l.Required("buttonsRoot", buttonsRoot);
+        l.Required("pressedButton", pressedButton);
+    }
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class ChallengeModeButton : public Component {
 public:
@@ -10,4 +11,8 @@ public:
     Ref<SceneObject> challengeModeButtonCN;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("challengeModeButton", challengeModeButton);
+        l.Required("challengeModeButtonCN", challengeModeButtonCN);
+    }
 };

@@ -5,6 +5,7 @@
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class ChallengeManager;
 class GraphicRaycaster;
@@ -21,4 +22,11 @@ public:
     void Exit(AState* to) override;
     void Tick() override {}
     std::string GetName() const override { return "ChallengeSelection"; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("challengeSelectionCanvas", challengeSelectionCanvas);
+        l.Required("cameraChallengeSelection", cameraChallengeSelection);
+        l.Required("graphicRaycaster", graphicRaycaster);
+        l.Required("challengeManager", challengeManager);
+        l.Required("directionsSwipe", directionsSwipe);
+    }
 };

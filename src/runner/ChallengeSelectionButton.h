@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Color.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Text;
@@ -18,4 +19,9 @@ public:
 
     void Unlock();
     void Lock();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("skinLock", skinLock);
+        l.Required("imageButton", imageButton);
+        l.Required("numberLevel", numberLevel);
+    }
 };

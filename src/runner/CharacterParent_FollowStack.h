@@ -18,7 +18,7 @@ public:
     Ref<SceneObject> character;              // the current model
     Ref<SceneObject> charRotationOffset;     // editor: parent and rotation of the model
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("objectToFollow", objectToFollow);
         l.Required("character", character);
         l.Required("charRotationOffset", charRotationOffset);

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 
 #include "runner/Boss.h"
+#include "platform/core/Links.h"
 class HealthBar;
 class Player;
 
@@ -50,4 +51,12 @@ private:
     void Shoot();
     void BossKilled();
     Routine Drown();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("target", target, "state of the play, set while it runs");
+        l.Required("fireOrigine", fireOrigine);
+        l.Required("healthBar", healthBar);
+        l.Required("boss", boss);
+        l.Required("player", player);
+    }
 };

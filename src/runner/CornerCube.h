@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
+#include "platform/core/Links.h"
 
 class Animation;
 
@@ -32,4 +33,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("anim", anim);
+    }
 };

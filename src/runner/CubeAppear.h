@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class AudioSource;
 
@@ -19,4 +20,8 @@ public:
 
     void Start() override;
     void OnTriggerExit(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("movingPart", movingPart);
+        l.Optional("audioSource", audioSource, "own");
+    }
 };

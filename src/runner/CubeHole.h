@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Material;
 class MeshRenderer;
@@ -15,4 +16,8 @@ public:
     bool isAlreadyTrigger = false;
 
     void ApplyMaterial(const std::shared_ptr<Material>& mat);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("coverMeshRend", coverMeshRend);
+        l.Required("meshRenderer", meshRenderer);
+    }
 };

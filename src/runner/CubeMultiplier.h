@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "runner/MultiplierType.h"
+#include "platform/core/Links.h"
 
 class Material;
 class MeshRenderer;
@@ -29,4 +30,8 @@ public:
     void RefreshDisplay();
     void Start() override { RefreshDisplay(); }
     bool IsPositive() const { return multiplierType == MultiplierType::multiply || multiplierType == MultiplierType::add; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("textMeshProUGUIs", textMeshProUGUIs);
+        l.Required("meshRendererObject", meshRendererObject);
+    }
 };

@@ -3,6 +3,7 @@
 // has set off again.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Player;
 
@@ -16,4 +17,8 @@ public:
 
     void Start() override;
     void OnTriggerExit(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("gate", gate);
+        l.Optional("player", player, "found at the first frame");
+    }
 };

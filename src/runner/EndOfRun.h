@@ -23,7 +23,7 @@ public:
 
     Ref<Player> player;  // the Player on the same object, found when it wakes
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Optional("player", player, "the character on the same object, found when it wakes");
     }
 

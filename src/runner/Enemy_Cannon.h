@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Enemy_Cannon : public Component {
 public:
@@ -24,4 +25,10 @@ public:
 
 private:
     void CheckRange();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("player", player);
+        l.Required("fireOrigin", fireOrigin);
+        l.Required("particleShootOrigin", particleShootOrigin);
+    }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class TextMesh;
 
@@ -21,4 +22,9 @@ public:
     bool isFinalRoom = false;
 
     void UpdateMultiplier(float multiplicator);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("holes", holes);
+        l.Required("groundBlock", groundBlock);
+        l.Optional("label", label, "editor: the world text over the room, when it has one");
+    }
 };

@@ -3,6 +3,7 @@
 // toward just under the target's. Outside time-attack mode it switches itself off.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -13,4 +14,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("objectToFollow", objectToFollow);
+    }
 };

@@ -10,7 +10,7 @@ class FollowStackMiddle : public Component {
 public:
     Ref<SceneObject> playerBase;  // editor
 
-    void DeclareLinks(LinkList& l) const { l.Required("playerBase", playerBase); }
+    void DeclareLinks(LinkList& l) const override { l.Required("playerBase", playerBase); }
     float addedHeight = 0;
     float puckHeight = 0;
     glm::vec3 targetPos{0};

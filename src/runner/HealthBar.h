@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Gradient.h"
+#include "platform/core/Links.h"
 
 class Image;
 class Camera;
@@ -17,4 +18,8 @@ public:
     void LateUpdate() override;
     // percentageLeft is the fraction of health left, 0..1.
     void UpdateHealthBar(float percentageLeft);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("healthBarImage", healthBarImage);
+        l.Required("cameraTrans", cameraTrans);
+    }
 };

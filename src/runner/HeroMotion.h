@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Animator;
 class SceneObject;
@@ -34,4 +35,9 @@ private:
     glm::vec3 basePosition_{0}, baseScale_{1}, baseEuler_{0}, lastWorld_{0};
     float clock_ = 0, speed_ = 0, landing_ = 1;
     bool started_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("animator", animator);
+        l.Required("body", body);
+    }
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class HoppingMover : public Component {
 public:
@@ -44,4 +45,8 @@ protected:
 private:
     void CheckDistance();
     Routine Hopping();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("player", player);
+    }
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class Island_HideObjects : public Component {
 public:
@@ -10,5 +11,8 @@ public:
     bool showObjects = false;
     void Start() override {
         if (parentToHide) parentToHide->SetActive(showObjects);
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("parentToHide", parentToHide);
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
 #include "runner/HoppingMover.h"
+#include "platform/core/Links.h"
 
 class Key_InGame : public HoppingMover {
 public:
@@ -27,4 +28,8 @@ private:
     void Hop(const glm::vec3& to);
     void Vanish();
     bool collected_ = false;  // a second touch during the rise must not add a second key
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("keyMesh", keyMesh);
+    }
 };

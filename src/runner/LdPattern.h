@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 
 class CubeBottom;
@@ -36,5 +37,10 @@ public:
         --numberOfPuck;
         if (last) OnClear.Raise();
         return last;
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("tiles", tiles);
+        l.Required("ground", ground);
+        l.Required("canvasPerfect", canvasPerfect);
     }
 };

@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class LdPattern;
 
@@ -114,4 +115,14 @@ private:
                        const char* what);
     std::vector<Template> Decor();
     bool Mirrors(const LdPattern* ld) const;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("spawnedPiece", spawnedPiece, "state of the play, set while it runs");
+        l.Required("pieceInstance", pieceInstance);
+        l.Required("levelRoot", levelRoot);
+        l.Required("levelRootPatterns", levelRootPatterns);
+        l.Required("decorRoot", decorRoot);
+        l.Optional("puckInstanciatedOnSpline", puckInstanciatedOnSpline, "state of the play, set while it runs");
+        l.Required("pucksSetInactive", pucksSetInactive);
+    }
 };

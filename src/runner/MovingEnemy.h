@@ -3,6 +3,7 @@
 // character (see HoppingMover); moving or not, touching the character costs him pucks once.
 #include "platform/core/World.h"
 #include "runner/HoppingMover.h"
+#include "platform/core/Links.h"
 
 class MovingEnemy : public HoppingMover {
 public:
@@ -19,4 +20,8 @@ protected:
     HopStyle Style() const override { return {0.5f, 0.1f}; }
     void RandomHop(const glm::vec3& to) override;
     void ForwardHop(const glm::vec3& to) override;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("axis", axis);
+    }
 };

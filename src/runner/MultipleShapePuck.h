@@ -5,10 +5,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class MultipleShapePuck : public Component {
 public:
     std::vector<Ref<SceneObject>> allShapeToChooseFrom;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allShapeToChooseFrom", allShapeToChooseFrom);
+    }
 };

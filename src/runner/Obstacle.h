@@ -2,6 +2,7 @@
 // Obstacle: sinks 5 units over 2 s, once, as soon as the character is past it.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Player;
 
@@ -12,4 +13,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("player", player);
+    }
 };

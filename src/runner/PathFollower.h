@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/path/VertexPath.h"
 #include "runner/Direction.h"
+#include "platform/core/Links.h"
 
 class PathShape;
 class Player;
@@ -48,4 +49,9 @@ private:
     float Heading() const;
     Ref<PathShape> listenedPath_;
     int listenerId_ = -1;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("pathToFollow", pathToFollow);
+        l.Required("player", player);
+    }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class LdPattern;
 
@@ -18,4 +19,7 @@ public:
     void SetPatterns();
     void PutAllPatternsTilesAndGroundReference();
     void DeleteVoidObjects();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allPatterns", allPatterns);
+    }
 };

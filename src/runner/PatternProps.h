@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class CubeAppear;
 
@@ -58,13 +59,23 @@ class CubeGate : public Component {
 public:
     Ref<CubeAppear> cubeAppear;
     Ref<SceneObject> puckStop;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("cubeAppear", cubeAppear);
+        l.Required("puckStop", puckStop);
+    }
 };
 class BouncersRef : public Component {
 public:
     Ref<SceneObject> bouncersParent;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("bouncersParent", bouncersParent);
+    }
 };
 class HolesToDisable : public Component {
 public:
     std::vector<Ref<SceneObject>> holes;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("holes", holes);
+    }
 };
 class FinishPoint : public Component {};

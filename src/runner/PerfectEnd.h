@@ -3,6 +3,7 @@
 // floor the victory multiplier becomes 1.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Player;
 
@@ -13,4 +14,7 @@ public:
 
     void Start() override;
     void OnTriggerEnter(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("player", player, "found at the first frame");
+    }
 };

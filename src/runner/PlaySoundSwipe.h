@@ -2,6 +2,7 @@
 // The swipe sound, played by the swipe detector at each swipe.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 struct AudioClip;
 class AudioSource;
@@ -12,4 +13,7 @@ public:
     AudioClip* soundSwipe = nullptr;      // editor
 
     void PlaySoundOnDefaultAudioSource();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("audioSourceDefault", audioSourceDefault);
+    }
 };

@@ -72,7 +72,7 @@ public:
     Ref<ObjectPooler> objectPooler;     // ObjectPooler::Instance, at the first frame
     Ref<Rigidbody> rb;                 // own, at the first frame
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("objectToRotateModel", objectToRotateModel);
         l.Required("charParent", charParent);
         l.Required("puckStackParent", puckStackParent);

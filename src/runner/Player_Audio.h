@@ -2,6 +2,7 @@
 // Plays clips bound in the scene on the character's own audio source.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 struct AudioClip;
 class AudioSource;
@@ -12,4 +13,7 @@ public:
 
     void PlayAudioclip(AudioClip* clip);
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("audioSource", audioSource, "own, at the first frame");
+    }
 };

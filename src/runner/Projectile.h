@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Projectile : public Component {
 public:
@@ -26,4 +27,8 @@ public:
 
 private:
     void Arrive();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("target", target, "state of the play, set while it runs");
+    }
 };

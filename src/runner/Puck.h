@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 
 class Puck : public Component {
@@ -24,4 +25,7 @@ public:
     void SetIsAShadowSkinNotUnlockedDuringGame();
     const std::string& GetIsAShadowSkinNotUnlockedDuringGame() const { return _state; }
     void TurnSkinIntoShadow() {}
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("keyIfAny", keyIfAny);
+    }
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class PuckBonus : public Component {
 public:
@@ -28,4 +29,8 @@ public:
     void DecreaseSwipeLeft() { OnSwipe(); }
     bool TestAlreadyAte() const { return false; }
     Routine DisappearAnim();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("canvas", canvas);
+        l.Required("pucksIncluded", pucksIncluded);
+    }
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "runner/Puck.h"
+#include "platform/core/Links.h"
 
 
 class PuckDiamond : public Puck {
@@ -18,4 +19,7 @@ public:
 
     void AddOnePuck();
     void DeleteAllPuck();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("puckDiamondsOnThisPlace", puckDiamondsOnThisPlace);
+    }
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Puck;
 class ThemeManager;
@@ -52,4 +53,9 @@ public:
 private:
     void AttachKey(SceneObject* key, Puck* onPuck);
     SceneObject* placed_ = nullptr;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("puckParent", puckParent);
+        l.Required("themeManager", themeManager);
+    }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class ThemeManager;
 
@@ -29,4 +30,7 @@ public:
     // Called by the boss's bomb, and by the debug key that drops pucks.
     int SpawnPucksBoss();
     void PlacePuck(const glm::vec3& position);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("themeManager", themeManager);
+    }
 };

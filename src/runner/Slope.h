@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Slope : public Component {
 public:
@@ -17,4 +18,9 @@ public:
     // Shows both end objects once the level is built.
     void ActivateColliders();
     void Awake() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("slopeUp", slopeUp);
+        l.Required("slopeDown", slopeDown);
+        l.Required("raycastOrigin", raycastOrigin);
+    }
 };

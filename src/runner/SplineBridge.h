@@ -2,6 +2,7 @@
 // A curved bridge: its root carries the path; its two end tiles carry the colliders switched here.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Collider;
 class Player;
@@ -20,4 +21,9 @@ public:
     void DesactivateColliderExit();
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("colliderenter", colliderenter);
+        l.Required("colliderExit", colliderExit);
+        l.Optional("player", player, "found at the first frame");
+    }
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
+#include "platform/core/Links.h"
 
 class CubeHole;
 
@@ -14,4 +15,8 @@ public:
     Ref<CubeHole> firstcubeHole, lastCubeHole;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("firstcubeHole", firstcubeHole);
+        l.Optional("lastCubeHole", lastCubeHole, "state of the play, set while it runs");
+    }
 };

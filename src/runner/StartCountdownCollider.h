@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class PuckBonus;
 
@@ -14,4 +15,7 @@ public:
 
     void Start() override;
     void OnTriggerEnter(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("connectedPuckBonus", connectedPuckBonus, "under the hierarchy's root, at the first frame");
+    }
 };

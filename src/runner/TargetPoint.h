@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Links.h"
 
 class TargetPoint : public Component {
 public:
@@ -15,6 +16,9 @@ public:
 
     // Where a shooter aims on `o`: its TargetPoint's target when it has one, else `o` itself.
     static SceneObject* AimOf(SceneObject* o);
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("targetTransform", targetTransform, "state of the play, set while it runs");
+    }
 };
 
 // The active object tagged `tag` nearest to `from`, when it lies within `range`; else null.

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "runner/FinalPatternColors.h"
 #include "runner/Themes.h"
+#include "platform/core/Links.h"
 
 class LevelBuilder;
 class TrailRenderer;
@@ -56,4 +57,9 @@ public:
 
 private:
     void Apply(const Themes& t);
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("levelBuilder", levelBuilder);
+        l.Required("characterTrail", characterTrail);
+    }
 };

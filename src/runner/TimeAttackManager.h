@@ -21,7 +21,7 @@ public:
     float timer = 0;
     Ref<LevelBuilder> levelBuilder;  // its timer_TimeAttack is the start value at wake
 
-    void DeclareLinks(LinkList& l) const { l.Required("levelBuilder", levelBuilder); }
+    void DeclareLinks(LinkList& l) const override { l.Required("levelBuilder", levelBuilder); }
     bool stopTimer = false;
     bool timerIsOver = false;  // the last count ended by running out
     float secondToAdd_Time = 0;

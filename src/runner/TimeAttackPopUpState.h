@@ -17,7 +17,7 @@ public:
     Ref<Text> progressionTALevel;
     Ref<TimeAttackManager> attackManager;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("popUpCanvas", popUpCanvas);
         l.Required("progressionTALevel", progressionTALevel);
         l.Required("attackManager", attackManager);

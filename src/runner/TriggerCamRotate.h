@@ -3,6 +3,7 @@
 // Entering or leaving it does nothing.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Camera;
 
@@ -11,4 +12,7 @@ public:
     Ref<Camera> cam;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("cam", cam);
+    }
 };

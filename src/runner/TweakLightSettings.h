@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Light.h"
+#include "platform/core/Links.h"
 
 class TweakLightSettings : public Component {
 public:
@@ -12,5 +13,8 @@ public:
     void Start() override {
         mylight = gameObject()->GetComponent<Light>();
         if (mylight) mylight->shadowStrength = shadowStrength;
+    }
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("mylight", mylight, "state of the play, set while it runs");
     }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class WallBlockTile : public Component {
 public:
@@ -21,4 +22,9 @@ public:
     void RemoveLeftStackOnTop();
 
     void Start() override { realSize = static_cast<float>(sizeInPuckNumber) * 0.2f; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("mesh", mesh);
+        l.Required("leftStackTop", leftStackTop);
+        l.Required("pucksLeft", pucksLeft);
+    }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Image;
 class SceneObject;
@@ -23,4 +24,9 @@ public:
 
     void Start() override;
     Routine Fill();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("imageProgression", imageProgression);
+        l.Required("imageProgression1", imageProgression1);
+        l.Required("imageProgression2", imageProgression2);
+    }
 };

@@ -2,6 +2,7 @@
 // The "clear" animation, played when a pattern reports that its pucks are all taken.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Animation;
 
@@ -13,4 +14,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void ShowClear();
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("anim", anim, "its own, at the first frame");
+    }
 };

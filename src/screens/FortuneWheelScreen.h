@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 class SceneObject;
@@ -24,4 +25,10 @@ public:
     void Hide();
     void TapCloseButton() { Hide(); }
     void TapBackground() { Hide(); }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_closeButton", _closeButton);
+        l.Required("_interactableBackground", _interactableBackground);
+        l.Required("_panelContainer", _panelContainer);
+        l.Required("_rewardPanel", _rewardPanel);
+    }
 };

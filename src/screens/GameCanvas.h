@@ -4,6 +4,7 @@
 // canvas then hides itself until the playing screen shows it.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -14,4 +15,12 @@ public:
     bool desactivateUI = false;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("progressionprogressionPanel", progressionprogressionPanel);
+        l.Required("bonusLevelText", bonusLevelText);
+        l.Required("scoreText", scoreText);
+        l.Required("moneyLevel", moneyLevel);
+        l.Required("levelText", levelText);
+        l.Required("moneyText", moneyText);
+    }
 };

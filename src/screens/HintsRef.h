@@ -3,6 +3,7 @@
 // zone in a scene, the animal hint on the first visit of the animal zone; leaving hides them.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class HintsRef : public Component {
 public:
@@ -23,4 +24,9 @@ public:
 private:
     static void Show(const Ref<SceneObject>& hint, int& shown);
     static void Hide(const Ref<SceneObject>& hint);
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("hint_animals", hint_animals);
+        l.Required("hint_docks", hint_docks);
+    }
 };

@@ -3,6 +3,7 @@
 // after the popup opens.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 class SceneObject;
@@ -22,4 +23,9 @@ public:
 private:
     void SetNoThanksOpen(bool open);
     bool opened_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("noThanksButtonText", noThanksButtonText);
+        l.Required("noThanksButton", noThanksButton);
+    }
 };

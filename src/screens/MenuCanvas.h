@@ -4,6 +4,7 @@
 // and whenever the home screen is entered.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -17,4 +18,13 @@ public:
     void Start() override;
     // Shows one title; the other one is left as it is.
     void UpdateUi();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("progressionPanel", progressionPanel);
+        l.Required("bonusLevelText", bonusLevelText);
+        l.Required("levelText", levelText);
+        l.Required("skinShopButton", skinShopButton);
+        l.Required("optionButton", optionButton);
+        l.Required("highScore", highScore);
+        l.Required("money", money);
+    }
 };

@@ -66,7 +66,7 @@ public:
     // The fly-to-counter effect of `rewardUIAnimation`: type, amount, delay in seconds.
     std::function<void(RewardType, int, float)> spawnSomeRewardsUI;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("gameCanvas", gameCanvas);
         l.Required("levelText", levelText);
         l.Required("bonusLevelText", bonusLevelText);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class CanvasGroup;
 class SceneObject;
@@ -22,4 +23,8 @@ public:
 
     bool AnyShown() const;
     void Refresh();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("screen", screen);
+        l.Required("popups", popups);
+    }
 };

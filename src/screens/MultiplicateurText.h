@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class LevelManager;
 class Player;
@@ -26,4 +27,10 @@ public:
 private:
     Routine CountUp();
     int scoreFinal = 0, scoreBefore = 0, increment = 0;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("scoreText", scoreText);
+        l.Required("player", player);
+        l.Required("levelManager", levelManager);
+    }
 };

@@ -2,6 +2,7 @@
 // A world-space canvas of multiplier labels drawn through the main camera.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Camera;
 
@@ -10,4 +11,7 @@ public:
     Ref<Camera> cam;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("cam", cam);
+    }
 };

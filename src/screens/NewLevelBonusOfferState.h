@@ -5,6 +5,7 @@
 
 #include "flow/AState.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Canvas;
 class LevelPopUp;
@@ -22,4 +23,10 @@ public:
     void Exit(AState* to) override;
     void Tick() override {}
     std::string GetName() const override { return "NewLevelBonusOffer"; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("newBonusLevelCanvas", newBonusLevelCanvas);
+        l.Required("cameraLevelBonusOffer", cameraLevelBonusOffer);
+        l.Required("offerWindow", offerWindow);
+        l.Required("levelPopUp", levelPopUp);
+    }
 };

@@ -2,6 +2,7 @@
 // Shows the money reward group once the victory count-up has finished.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -12,4 +13,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnScoreUpdated();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("moneyRewardGroup", moneyRewardGroup);
+    }
 };

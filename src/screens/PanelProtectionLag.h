@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Color.h"
+#include "platform/core/Links.h"
 
 class Image;
 class SceneObject;
@@ -49,4 +50,15 @@ public:
 
 private:
     bool SdkReady() const;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("BG", BG);
+        l.Required("logo_WW_In", logo_WW_In);
+        l.Required("logo_WW_Out", logo_WW_Out);
+        l.Required("logo_CN_In", logo_CN_In);
+        l.Required("logo_CN_Out", logo_CN_Out);
+        l.Required("crossPromo", crossPromo);
+        l.Required("BG_Images", BG_Images);
+        l.Required("BG_ImgFill", BG_ImgFill);
+    }
 };

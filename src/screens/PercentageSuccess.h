@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class BigTreasure;
 class LevelManager;
@@ -39,4 +40,10 @@ public:
     // filled x 100 / max in integer arithmetic; 0 when there is no maximum.
     static int PercentOf(int filled, int max);
     const std::vector<std::string>& TextsOf(Grade g) const;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("percentage", percentage);
+        l.Required("congratulationText", congratulationText);
+        l.Optional("levelManager", levelManager, "both found in the scene at the first frame");
+        l.Required("bigTreasure", bigTreasure);
+    }
 };

@@ -6,6 +6,7 @@
 #include "platform/assets/PooledObject.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Animator;
 class Text;
@@ -18,4 +19,8 @@ public:
     void OnObjectSpawn() override;
     void SetText(const std::string& text);
     void SetInactive();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("textAddedText", textAddedText);
+        l.Required("animator", animator);
+    }
 };

@@ -3,6 +3,7 @@
 // button shows after a delay. Both start again from full each time the button is shown.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Image;
 class SceneObject;
@@ -21,4 +22,9 @@ public:
 private:
     Routine Countdown();
     Routine NoThanksLater();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("imageButton", imageButton);
+        l.Required("buttonNoThanks", buttonNoThanks);
+    }
 };

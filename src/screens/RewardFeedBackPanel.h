@@ -6,8 +6,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
+#include "platform/core/Links.h"
 
 class RewardFeedBackPanel : public Component {
 public:
     std::vector<Ref<Image>> allImagesOnPanel;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allImagesOnPanel", allImagesOnPanel);
+    }
 };

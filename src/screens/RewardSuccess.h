@@ -3,6 +3,7 @@
 // frame and shows again on EnableImageRewardOk.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Image;
 
@@ -15,4 +16,8 @@ public:
 
 private:
     bool shown_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("imageRewardOk", imageRewardOk);
+    }
 };

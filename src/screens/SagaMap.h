@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Color.h"
+#include "platform/core/Links.h"
 
 class Image;
 class RectTransform;
@@ -34,6 +35,15 @@ public:
 
 private:
     bool setUp_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_stageImage", _stageImage);
+        l.Required("_glowObject", _glowObject);
+        l.Required("_badgeImage", _badgeImage);
+        l.Optional("_currentLevelMarkImage", _currentLevelMarkImage, "state of the play, set while it runs");
+        l.Required("_levelNumber", _levelNumber);
+        l.Required("_rectTransform", _rectTransform);
+    }
 };
 
 class SagaMapUI : public Component {
@@ -64,6 +74,12 @@ public:
 
 private:
     SagaStage* MakeCell(int index);
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("_scrollRect", _scrollRect);
+        l.Required("_stageContainer", _stageContainer);
+        l.Optional("_currentLevelSagaStage", _currentLevelSagaStage, "state of the play, set while it runs");
+    }
 };
 
 class ProgressionLevelPanel : public Component {
@@ -77,6 +93,11 @@ public:
 
     void Start() override;
     void UpdatePanel();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("textPastilleProgression", textPastilleProgression);
+        l.Required("imagesPastilleProgression", imagesPastilleProgression);
+        l.Required("themeManager", themeManager);
+    }
 };
 
 class PercentageCompletionButton : public Component {
@@ -90,4 +111,8 @@ public:
     void OnEnable() override;
     void UpdatePercentage();
     static int NumberOfElementUnlocked(const std::vector<bool>& flags);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("percentageImage", percentageImage);
+        l.Required("percentageText", percentageText);
+    }
 };

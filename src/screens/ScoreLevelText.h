@@ -5,6 +5,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -17,4 +18,7 @@ public:
     void OnDisable() override;
     void Start() override;
     void UpdateText();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("scoreText", scoreText);
+    }
 };

@@ -7,6 +7,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -22,4 +23,8 @@ public:
     void UpdateText();
 
     static std::string Line(bool chinese, int score);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("scoreText", scoreText);
+        l.Required("scoreTextWW", scoreTextWW);
+    }
 };

@@ -3,6 +3,7 @@
 // unless the character has reached the final zone, which hides it for good.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Animation;
 class Player;
@@ -19,6 +20,10 @@ public:
     void OnDisable() override;
     void OnFinalSequence();
     void MakeButtonDisappear();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("player", player);
+        l.Required("anim", anim);
+    }
 
 private:
     Routine ShowLater();

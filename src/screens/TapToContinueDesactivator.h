@@ -3,12 +3,16 @@
 // on it.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Button;
 
 class TapToContinueDesactivator : public Component {
 public:
     Ref<Button> button;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("button", button);
+    }
     float seconds = 1;
 
     void DesactivateForXSecond();

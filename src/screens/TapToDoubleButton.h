@@ -3,6 +3,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -12,4 +13,7 @@ public:
     Ref<Text> numberOfCoinsIfIPress;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("numberOfCoinsIfIPress", numberOfCoinsIfIPress);
+    }
 };

@@ -4,6 +4,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class GameManager;
 class Money;
@@ -34,4 +35,13 @@ public:
 private:
     Routine Swing();
     void WriteCaption();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("slider", slider);
+        l.Required("numberOfCoinsIfIPress", numberOfCoinsIfIPress);
+        l.Required("moneyManager", moneyManager);
+        l.Required("gameManager", gameManager);
+        l.Required("rewardSuccess", rewardSuccess);
+        l.Required("sliderMultiplier", sliderMultiplier);
+    }
 };

@@ -3,6 +3,7 @@
 // "TIME'S UP" when the count runs out.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -15,4 +16,7 @@ public:
 
     void UpdateUi(float seconds);
     void OnTimerUp();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("timerText", timerText);
+    }
 };

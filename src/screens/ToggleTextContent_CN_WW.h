@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Text;
 
@@ -14,4 +15,7 @@ public:
     std::string wordsChinese, wordsEnglish;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("TextToToggle", TextToToggle);
+    }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class SceneObject;
 
@@ -14,4 +15,8 @@ public:
 
     void Start() override;
     void ChangeText(const std::string& text);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("TextGO_WW", TextGO_WW);
+        l.Required("TextGO_CN", TextGO_CN);
+    }
 };

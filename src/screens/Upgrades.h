@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Money;
 class Text;
@@ -45,6 +46,11 @@ public:
 
     int Level() const { return upgradeLevelToSave ? upgradeLevelToSave->value : 0; }
     int PriceToPay() const;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("moneyManager", moneyManager);
+        l.Required("leveUpgradeText", leveUpgradeText);
+        l.Required("priceText", priceText);
+    }
 };
 
 class UpgradeManager : public Component {

@@ -5,6 +5,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class LevelBuilder;
 class LevelManager;
@@ -30,4 +31,18 @@ public:
 private:
     Routine NormalLevel();
     Routine BonusLevel();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("player", player);
+        l.Required("moneyManager", moneyManager);
+        l.Required("levelManager", levelManager);
+        l.Required("levelBuilder", levelBuilder);
+        l.Required("score", score);
+        l.Required("victoryText", victoryText);
+        l.Required("multiplicatorText", multiplicatorText);
+        l.Required("doubleButton", doubleButton);
+        l.Required("panelTapForDoubleRV", panelTapForDoubleRV);
+        l.Required("moneyForBossLevel", moneyForBossLevel);
+        l.Required("noThanksButton", noThanksButton);
+    }
 };

@@ -74,7 +74,7 @@ public:
     // Called each time the continue shows (the scene binds its tap guard).
     std::function<void()> tapToContinueShown;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("victoryCanvas", victoryCanvas);
         l.Optional("player", player, "found in the scene on entering the victory");
         l.Optional("levelManager", levelManager, "found in the scene on entering the victory");

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "zoo/AnimalRarity.h"
 #include "zoo/AnimalType.h"
+#include "platform/core/Links.h"
 
 class Animator;
 class AnimalVariation;
@@ -47,4 +48,13 @@ public:
 
 private:
     Routine IdleLoop();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("animalAnimator", animalAnimator);
+        l.Required("commonsVariations", commonsVariations);
+        l.Required("rareVariations", rareVariations);
+        l.Required("epicVariations", epicVariations);
+        l.Required("allAnimalsVariations", allAnimalsVariations);
+        l.Required("rb", rb);
+    }
 };

@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "zoo/AnimalRarity.h"
 #include "zoo/AnimalType.h"
+#include "platform/core/Links.h"
 
 class Animal;
 class AnimalVariation;
@@ -63,4 +64,15 @@ private:
     void OpenLastLock();
     int listenerId_ = 0;
     bool open_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allAnimals", allAnimals);
+        l.Required("animalChosen", animalChosen);
+        l.Required("allLocks", allLocks);
+        l.Required("animalVariationChosen", animalVariationChosen);
+        l.Optional("activeLocks", activeLocks, "still closed, in the order of allLocks; the last opens first");
+        l.Required("animatorAnimal", animatorAnimal);
+        l.Required("animator", animator);
+        l.Required("player", player);
+    }
 };

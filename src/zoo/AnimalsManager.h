@@ -4,10 +4,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Animal;
 
 class AnimalsManager : public Component {
 public:
     std::vector<Ref<Animal>> animalList;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("animalList", animalList);
+    }
 };

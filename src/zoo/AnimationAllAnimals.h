@@ -2,6 +2,7 @@
 // On a habitat trigger: a second after the character steps in, every animal of the habitat jumps.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class ZooHabitat;
 
@@ -15,4 +16,8 @@ public:
 
 private:
     Routine JumpAll();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("zooHabitat", zooHabitat);
+    }
 };

@@ -4,6 +4,7 @@
 // producer's rate changes.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class BoostButtonSwitch : public Component {
 public:
@@ -15,4 +16,7 @@ public:
     void Refresh();
     // Whether any producer in the scene has animals to make diamonds.
     static bool SomethingProduces();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("button", button);
+    }
 };

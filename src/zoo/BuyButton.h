@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/core/Links.h"
 
 class BuyButton : public Component {
 public:
@@ -19,5 +20,9 @@ public:
 private:
     void SetSprite(const std::string& s) {
         if (Image* image = GetComponent<Image>()) image->sprite = s;
+    }
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("buttonAttached", buttonAttached);
     }
 };

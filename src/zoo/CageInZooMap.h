@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "zoo/AnimalRarity.h"
 #include "zoo/AnimalType.h"
+#include "platform/core/Links.h"
 
 class Animal;
 struct AnimalVariationSerializable;
@@ -24,4 +25,8 @@ public:
     Animal* ReturnAnimalChosen(AnimalType animalType) const;
     // Shows the models of the species of `_animal`, hides the others.
     void SetAnimalInCage(const Animal* _animal);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allAnimals", allAnimals);
+        l.Required("animalChosen", animalChosen);
+    }
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class DecorsManager;
 class Image;
@@ -25,6 +26,11 @@ public:
 
     // Each opening picks the decoration to offer and shows it.
     void OnEnable() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("imageDecor", imageDecor);
+        l.Required("decorsManager", decorsManager);
+        l.Required("pictures", pictures);
+    }
 };
 
 // The try offer "NewDecorOffer": a locked decoration for the next level, after a video.
@@ -38,6 +44,12 @@ public:
     void Exit(AState* to) override;
     void Tick() override {}
     std::string GetName() const override { return "NewDecorOffer"; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("newDecorOfferCanvas", newDecorOfferCanvas);
+        l.Required("cameraDecorOffer", cameraDecorOffer);
+        l.Required("levelPopUp", levelPopUp);
+        l.Required("offerWindow", offerWindow);
+    }
 };
 
 class PanelBuyDecor : public Component {
@@ -46,6 +58,9 @@ public:
 
     void Start() override;
     void CloseWindow();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("buyWindow", buyWindow);
+    }
 };
 
 // Places a copy of its template where it stands, unrotated.
@@ -67,6 +82,9 @@ public:
     std::vector<Ref<Flower>> allFlowers;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allFlowers", allFlowers);
+    }
 };
 
 // The shop button of the edition: the Chinese one or the other.
@@ -75,6 +93,10 @@ public:
     Ref<SceneObject> decorShopButton, decorShopButtonCN;
 
     void Start() override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("decorShopButton", decorShopButton);
+        l.Required("decorShopButtonCN", decorShopButtonCN);
+    }
 };
 
 class Decors : public Component {};

@@ -48,6 +48,16 @@ public:
     int levelNeededToUnlock = 0;
     Ref<Text> levelNeededToUnlockText;
     int idDecorOnButton = 0;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("imageDecor", imageDecor);
+        l.Required("priceDecorText", priceDecorText);
+        l.Required("coin", coin);
+        l.Required("priceButton", priceButton);
+        l.Optional("selectedButton", selectedButton, "state of the play, set while it runs");
+        l.Required("testItObject", testItObject);
+        l.Required("levelNeeded", levelNeeded);
+        l.Required("levelNeededToUnlockText", levelNeededToUnlockText);
+    }
 };
 
 class DecorsManager : public Component {
@@ -116,6 +126,19 @@ private:
     void Save();
     void StartTrial(int decor);
     int lastLoadedDecor_ = 0;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allButton", allButton);
+        l.Required("buttonsDecorRoot", buttonsDecorRoot);
+        l.Required("pressedButton", pressedButton);
+        l.Required("gameManager", gameManager);
+        l.Required("levelBuilder", levelBuilder);
+        l.Required("decorState", decorState);
+        l.Required("changingBackgroundPanel", changingBackgroundPanel);
+        l.Required("panelBuy", panelBuy);
+        l.Required("buyBtn", buyBtn);
+        l.Required("canvasCoinAnimation", canvasCoinAnimation);
+    }
 };
 
 // The decoration shop screen "DecorsShop"; leaving it with another decoration reloads the scene.
@@ -126,7 +149,7 @@ public:
     Ref<DecorsManager> decorsManager;
     Ref<SceneObject> directionsSwipe;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("decorsShopCanvas", decorsShopCanvas);
         l.Required("cameraDecorsShop", cameraDecorsShop);
         l.Required("graphicRaycaster", graphicRaycaster);

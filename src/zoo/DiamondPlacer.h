@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "zoo/ZooExtentionData.h"
+#include "platform/core/Links.h"
 
 class MapExtensions;
 class PuckDiamond;
@@ -61,6 +62,14 @@ private:
 
     RoutineHandle spawnLoop_;
     bool started_ = false;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allPositionsSpawn", allPositionsSpawn);
+        l.Optional("allPositionAvailable", allPositionAvailable, "the same, in the order fixed at start");
+        l.Required("positionInHabitatfromWhereTheDiamondAreThrow", positionInHabitatfromWhereTheDiamondAreThrow);
+        l.Required("allPuckDiamondInPlace", allPuckDiamondInPlace);
+        l.Required("zooHabitatExtension", zooHabitatExtension);
+    }
 };
 
 // The boost panel: a rewarded video speeds every producer up for a while.
@@ -83,4 +92,9 @@ public:
 
 private:
     Routine Countdown();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("gauge", gauge);
+        l.Required("buttonDoubleSpeed", buttonDoubleSpeed);
+    }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class EvolutionHabitat : public Component {
 public:
@@ -14,4 +15,7 @@ public:
     // The x and z of the corner nearest to `player` with the player's own height; the first of
     // equally near corners wins. The player's position when there is no corner.
     glm::vec3 ReturnClosestPosition(const Transform& player) const;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("fourCorners", fourCorners);
+    }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Decoration;
 
@@ -14,4 +15,7 @@ public:
 
     // Shows every decoration of that name and hides the others ("none" hides them all).
     void ChooseDecoration(const std::string& _decorationOnThisHabitat);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allDecorations", allDecorations);
+    }
 };

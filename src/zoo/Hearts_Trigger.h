@@ -2,6 +2,7 @@
 // On a habitat trigger: hearts rise while the character stands in a habitat that has animals.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class ParticleSystem;
 class ZooHabitat;
@@ -17,4 +18,9 @@ public:
 
 private:
     bool HabitatShowsAnimals() const;
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("heartsParticle", heartsParticle);
+        l.Required("zooHab", zooHab);
+    }
 };

@@ -18,7 +18,7 @@ public:
     bool freeExtension = false;
     Ref<SceneObject> lockedExtention, unlockedExtention;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("lockedExtention", lockedExtention);
         l.Required("unlockedExtention", unlockedExtention);
     }

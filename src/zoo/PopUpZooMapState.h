@@ -8,7 +8,7 @@ class PopUpZooMapState : public AState {
 public:
     Ref<SceneObject> popUpCanvas;
 
-    void DeclareLinks(LinkList& l) const { l.Required("popUpCanvas", popUpCanvas); }
+    void DeclareLinks(LinkList& l) const override { l.Required("popUpCanvas", popUpCanvas); }
 
     void Enter(AState* from) override;
     void Exit(AState* to) override;

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class PuckDiamond;
 
@@ -41,6 +42,11 @@ public:
     // Half the usual interval while the boost lasts (several presses do not stack up).
     void DoubleSpeedDiamonds(float) { speedThrow = speedThrowInitial * 0.5f; }
     void StopDoubleSpeed() { speedThrow = speedThrowInitial; }
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allPositionsSpawn", allPositionsSpawn);
+        l.Required("allPuckDiamondInPlace", allPuckDiamondInPlace);
+        l.Required("spawnSource_timerBased", spawnSource_timerBased);
+    }
 };
 
 // On a fish trigger: a fish swimming through throws a diamond, at most one a second.
@@ -54,4 +60,8 @@ public:
 
 private:
     Routine Rearm();
+public:
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("diamSpawner", diamSpawner);
+    }
 };

@@ -4,6 +4,7 @@
 // rewarded video pauses the count until it is granted.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class InterstitialManager;
 
@@ -32,4 +33,7 @@ public:
     void RestartTimerIfNoAdsAvailable();
     void StopTimer();
     void ResetTimer();
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("interstitialManager", interstitialManager);
+    }
 };

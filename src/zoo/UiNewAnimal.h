@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Links.h"
 
 class Animal;
 
@@ -23,4 +24,7 @@ public:
     void ShowAndStartFollowing(Animal* animal);
     void HideAndStopFollowing();
     void SetTarget(SceneObject* target);
+    void DeclareLinks(LinkList& l) const override {
+        l.Optional("targetToFollow", targetToFollow, "state of the play, set while it runs");
+    }
 };

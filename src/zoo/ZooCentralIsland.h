@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
+#include "platform/core/Links.h"
 
 class Animal;
 
@@ -30,4 +31,8 @@ public:
 
     // The boats again from the waiting list; with `withNewAnimal` the NEW badge ends on the last one.
     void UpdateWaitingAnimalsOnTheBoats(bool withNewAnimal);
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("allCagesOnIsland", allCagesOnIsland);
+        l.Required("positionFirstCage", positionFirstCage);
+    }
 };

@@ -26,7 +26,7 @@ public:
     Template poufAnimalDisappearParticle;
     Ref<HabitatDecorations> habitatDecorations;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("evolutions", evolutions);
         l.Required("extension", extension);
         l.Required("player", player);

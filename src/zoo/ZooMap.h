@@ -30,7 +30,7 @@ public:
     Ref<SceneObject> hintUi;
     std::function<void(bool fromStart)> checkIfOneAnimalIsWaitingAndHecouldGoToOneIsland;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("allMapExtentions", allMapExtentions);
         l.Required("zooCentralIsland", zooCentralIsland);
         l.Required("cameraZooMap", cameraZooMap);

@@ -53,7 +53,7 @@ public:
     bool isBuyingSomething = false;
     Ref<ZooMap> zooMap;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("buyExtensionsPopUp", buyExtensionsPopUp);
         l.Required("buyExtensionUpgradePopupText", buyExtensionUpgradePopupText);
         l.Required("buyExtensionLevelMinText", buyExtensionLevelMinText);
@@ -147,4 +147,7 @@ public:
     Ref<ZooMapManager> zooMapManager;
     void Start() override;
     void OnTriggerEnter(Collider* other) override;
+    void DeclareLinks(LinkList& l) const override {
+        l.Required("zooMapManager", zooMapManager);
+    }
 };

@@ -21,7 +21,7 @@ public:
     Ref<Text> diamondBoostText;
     Ref<Player> player;
 
-    void DeclareLinks(LinkList& l) const {
+    void DeclareLinks(LinkList& l) const override {
         l.Required("zooMapCanvas", zooMapCanvas);
         l.Required("directionSwipe", directionSwipe);
         l.Required("popUpInternet", popUpInternet);

@@ -8,6 +8,7 @@
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
 #include "harness/InputDriver.h"
+#include "harness/GameSceneRun.h"
 #include "harness/LevelPlay.h"
 #include "harness/UiDriver.h"
 #include "platform/save/SaveFile.h"
@@ -22,19 +23,13 @@
 
 namespace {
 
-class BossLevel : public LevelPlayRun {
+class BossLevel : public GameSceneRun {
 protected:
     void SetUp() override {
         AppRun::SetUp();
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
+        LoadScene();
     }
-    std::string top() {
-        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
-        return s ? s->GetName() : "";
-    }
-    bool CoverUp() { return world().Find("CanvasCover/PanelProtectionLag") != nullptr; }
-    int Built() { return log.Count("LEVELBUILDER -------OnLevelBuilderComplete-------"); }
+    int Built() { return BuiltLevels(); }
 
     // From the home screen: the challenge screen, the first challenge, its level built, PLAY.
     void StartFirstChallenge() {

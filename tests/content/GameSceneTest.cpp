@@ -16,6 +16,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "harness/AppRun.h"
+#include "harness/GameSceneRun.h"
 #include "harness/LevelPlay.h"
 #include "harness/InputDriver.h"
 #include "harness/ServiceDriver.h"
@@ -35,19 +36,12 @@
 
 namespace {
 
-class GameScene : public LevelPlayRun {
+class GameScene : public GameSceneRun {
 protected:
     void SetUp() override {
         AppRun::SetUp();
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
+        LoadScene();
     }
-    std::string top() {
-        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
-        return s ? s->GetName() : "";
-    }
-    bool CoverUp() { return world().Find("CanvasCover/PanelProtectionLag") != nullptr; }
-    bool Shown(const char* path) { return world().Find(path) != nullptr; }
     // Whether any source of the scene has played that clip.
     bool Sounded(const char* clip) {
         for (AudioSource* a : world().FindObjectsOfType<AudioSource>(true))
@@ -55,12 +49,6 @@ protected:
                 if (p.clip == clip) return true;
         return false;
     }
-    std::string TextAt(const char* path) {
-        SceneObject* o = world().Find(path);
-        Text* t = o ? o->GetComponent<Text>() : nullptr;
-        return t ? t->text : "";
-    }
-    int BuiltLevels() { return log.Count("LEVELBUILDER -------OnLevelBuilderComplete-------"); }
     // Waits for the level to be built and the cover to lift, then presses play.
     void StartLevel() {
         ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));

@@ -15,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
+#include "harness/GameSceneRun.h"
 #include "harness/LevelPlay.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
@@ -42,23 +43,13 @@
 
 namespace {
 
-class RunEnd : public LevelPlayRun {
+class RunEnd : public GameSceneRun {
 protected:
     void LoadGame(int level) {
-        PlayerData d = PlayerData::NewFile();
-        d.bestLevelEver = level;
-        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
-        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
+        GameSceneRun::LoadGame(level);
         player = FindObjectOfType<Player>();
         ASSERT_NE(player, nullptr);
     }
-    std::string top() {
-        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
-        return s ? s->GetName() : "";
-    }
-    bool Shown(const char* path) { return world().Find(path) != nullptr; }
     // The room of the final line under the character, or null.
     const FinalRoom* RoomUnder() {
         const FinalRoom* best = nullptr;

@@ -11,6 +11,7 @@
 #include "flow/KeysData.h"
 #include "flow/KeysDataInFile.h"
 #include "flow/PlayerData.h"
+#include "harness/GameSceneRun.h"
 #include "harness/LevelPlay.h"
 #include "harness/UiDriver.h"
 #include "platform/assets/SharedVariables.h"
@@ -20,25 +21,8 @@
 
 namespace {
 
-class RunPays : public LevelPlayRun {
+class RunPays : public GameSceneRun {
 protected:
-    void LoadGame(int level) {
-        PlayerData d = PlayerData::NewFile();
-        d.bestLevelEver = level;
-        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
-        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
-    }
-    std::string top() {
-        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
-        return s ? s->GetName() : "";
-    }
-    std::string TextAt(const char* path) {
-        SceneObject* o = world().Find(path);
-        Text* t = o ? o->GetComponent<Text>() : nullptr;
-        return t ? t->text : "";
-    }
     // Plays on to the victory screen, declining the extra pucks if they are offered.
     void FinishToVictory() {
         const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";

@@ -23,6 +23,8 @@ const std::vector<KnownViolation>& SourceList() {
 
 }  // namespace
 
+int KnownViolation::number() const { return std::stoi(issue.substr(1)); }
+
 std::string KnownViolation::text() const {
     return rule + " " + object + " (" + issue + ", known_violations.txt line " + std::to_string(line) + ")";
 }
@@ -48,8 +50,10 @@ std::vector<KnownViolation> ParseKnownViolations(std::string_view text, std::vec
             if (bar == std::string_view::npos) break;
             from = bar + 1;
         }
-        if (fields.size() != 5 || fields[0].empty() || fields[3].empty() || fields[4].size() < 2 ||
-            fields[4].front() != '#') {
+        const std::string& issue = fields.size() == 5 ? fields[4] : std::string();
+        if (fields.size() != 5 || fields[0].empty() || fields[1].empty() || fields[2].empty() || fields[3].empty() ||
+            issue.size() < 2 || issue.size() > 5 || issue.front() != '#' ||
+            issue.find_first_not_of("0123456789", 1) != std::string::npos) {
             if (bad) bad->push_back("line " + std::to_string(lineNo) + ": not <rule> | <screen> | <edition> | <object> | #<issue>");
             continue;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // The list of known violations (tests/known_violations.txt): faults the checks find today, each
 // waiting for the issue that mends it. Tests that meet one of them go on as the entry allows and say
-// so, instead of failing or hiding it.
+// so, instead of failing or hiding it; the screen audit (tools/screencheck) reads the list through
+// the same parser.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 struct KnownViolation {
     std::string rule, screen, edition, object, issue;
     int line = 0;
+    int number() const;        // the issue's number (17 for "#17")
     std::string text() const;  // "button-covered CanvasMenu/ChallengeButton (#17, line 20)"
 };
 

@@ -13,7 +13,7 @@
 #include "flow/DiamondsData.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
-#include "harness/AppRun.h"
+#include "harness/GameSceneRun.h"
 #include "harness/ServiceDriver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -69,35 +69,12 @@ ZooExtentionData Habitat(int id, int level, AnimalType t, int animals) {
 }
 
 // The zoo map of the game scene on seeded saves, at a player level and a diamond total.
-class ZooShop : public AppRun {
+class ZooShop : public GameSceneRun {
 protected:
     void Seed(std::vector<int32_t> unlocked, std::vector<ZooExtentionData> habitats,
               std::vector<AnimalVariationSerializable> waiting = {}) {
-        ZooMapExtensionsInFile f;
-        f.unlockedExtensions.assign(unlocked.begin(), unlocked.end());
-        f.allZooExtensions.assign(habitats.begin(), habitats.end());
-        ASSERT_TRUE(SaveFile<ZooMapExtensionsInFile>("/zooExtentions.dat").Save(f));
-        CentralIslandDataInFile w;
-        w.animalVariationSerializable.assign(waiting.begin(), waiting.end());
-        ASSERT_TRUE(SaveFile<CentralIslandDataInFile>("/centralIslandData.dat").Save(w));
+        SeedZoo(std::move(unlocked), std::move(habitats), std::move(waiting));
     }
-    void EnterZoo(int level, int diamonds) {
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
-        ASSERT_TRUE(RunUntil([&] { return Top() == "Menu"; }, 900));
-        GameManager::instance->GoToZooMap();
-        ASSERT_TRUE(RunUntil([&] { return Top() == "ZooMap" && Manager(); }, 900));
-        RunSeconds(1.5);  // past the map's start
-        Data::instance->variableLevel->value = level;
-        DiamondsData::instance->numberOfDiamonds = diamonds;
-    }
-    std::string Top() {
-        GameStateController* c = GameStateController::instance();
-        return c && c->topState() ? c->topState()->GetName() : "";
-    }
-    ZooMapManager* Manager() { return FindObjectOfType<ZooMapManager>(); }
-    ZooMap* Map() { return FindObjectOfType<ZooMap>(); }
-    MapExtensions* Piece(int id) { return Map()->ReturnMapExtentionWithId(id); }
     // The character steps on (or off) the trigger of that tag under the piece.
     Collider* TriggerOf(int id, const std::string& tag) {
         for (Collider* c : Piece(id)->gameObject()->GetComponentsInChildren<Collider>(true))
@@ -110,7 +87,6 @@ protected:
         Player* p = FindObjectOfType<Player>();
         on ? p->OnTriggerEnter(c) : p->OnTriggerExit(c);
     }
-    int Diamonds() { return DiamondsData::instance->numberOfDiamonds; }
     std::vector<int32_t> SavedUnlocked() {
         ZooMapExtensionsInFile f;
         EXPECT_TRUE(SaveFile<ZooMapExtensionsInFile>("/zooExtentions.dat").TryRead(f));

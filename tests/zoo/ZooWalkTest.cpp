@@ -14,7 +14,7 @@
 #include "flow/DiamondsData.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
-#include "harness/AppRun.h"
+#include "harness/GameSceneRun.h"
 #include "harness/InputDriver.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
@@ -41,37 +41,17 @@ namespace {
 using content::ZooCell;
 using D = SwipeDirection;
 
-class ZooWalk : public AppRun {
+class ZooWalk : public GameSceneRun {
 protected:
     void Seed(std::vector<int32_t> unlocked, std::vector<ZooExtentionData> habitats,
               std::vector<AnimalVariationSerializable> waiting) {
-        ZooMapExtensionsInFile f;
-        f.unlockedExtensions.assign(unlocked.begin(), unlocked.end());
-        f.allZooExtensions.assign(habitats.begin(), habitats.end());
-        ASSERT_TRUE(SaveFile<ZooMapExtensionsInFile>("/zooExtentions.dat").Save(f));
-        CentralIslandDataInFile w;
-        w.animalVariationSerializable.assign(waiting.begin(), waiting.end());
-        ASSERT_TRUE(SaveFile<CentralIslandDataInFile>("/centralIslandData.dat").Save(w));
+        SeedZoo(std::move(unlocked), std::move(habitats), std::move(waiting));
     }
     void EnterZoo(int level, int diamonds) {
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
-        ASSERT_TRUE(RunUntil([&] { return Top() == "Menu"; }, 900));
-        GameManager::instance->GoToZooMap();
-        ASSERT_TRUE(RunUntil([&] { return Top() == "ZooMap" && Manager(); }, 900));
-        RunSeconds(1.5);  // past the map's start
-        Data::instance->variableLevel->value = level;
-        DiamondsData::instance->numberOfDiamonds = diamonds;
+        GameSceneRun::EnterZoo(level, diamonds);
         player = FindObjectOfType<Player>();
         ASSERT_NE(player, nullptr);
     }
-    std::string Top() {
-        GameStateController* c = GameStateController::instance();
-        return c && c->topState() ? c->topState()->GetName() : "";
-    }
-    ZooMapManager* Manager() { return FindObjectOfType<ZooMapManager>(); }
-    ZooMap* Map() { return FindObjectOfType<ZooMap>(); }
-    MapExtensions* Piece(int id) { return Map()->ReturnMapExtentionWithId(id); }
 
     // One swipe, then the frames until the character stands still and takes swipes again.
     void Slide(D d) {
@@ -102,7 +82,6 @@ protected:
         EXPECT_EQ(m->buyExtensionUpgradePopupText->text, title) << id;
     }
     ::testing::AssertionResult PressBuy() { return ClickByPath("CanvasZooShop/BuyExtensionsPopUp/BuyPanel/BuyButton"); }
-    int Diamonds() { return DiamondsData::instance->numberOfDiamonds; }
     void WatchVideo() {
         RunFrames(1);
         ASSERT_TRUE(services.ads().rewardedShowing());

@@ -1,9 +1,11 @@
 #pragma once
-// The list of known violations (tests/known_violations.txt): faults a check finds today that an
-// open issue mends. A check's finding is excused by a matching entry; an entry of the check's own
-// rules that matched nothing is stale and must be removed.
+// The known-violations list as the screen audit uses it: a finding is excused by a matching entry;
+// an entry of the check's own rules that matched nothing is stale and must be removed. The file is
+// read by the harness's parser (tests/harness/KnownViolations.h), the one the tests use.
 #include <string>
 #include <vector>
+
+#include "harness/KnownViolations.h"
 
 struct Violation {
     std::string rule, screen, edition, object, detail;
@@ -24,8 +26,7 @@ public:
     KnownEntry* Excuse(const Violation& v);
     const std::vector<KnownEntry>& entries() const { return entries_; }
 
-    // '*' matches any run of characters; everything else matches itself.
-    static bool Glob(const std::string& pattern, const std::string& text);
+    static bool Glob(const std::string& pattern, const std::string& text) { return GlobMatch(pattern, text); }
 
 private:
     std::vector<KnownEntry> entries_;

@@ -1,7 +1,7 @@
 #pragma once
 // The links check: every component of the scene, active or not, lists the links it needs
-// (their DeclareLinks members); a required link left empty on a screen is a finding, once per
-// component and link.
+// (Component::DeclareLinks); a required link left empty on a screen is a finding, once per
+// component type and link.
 #include <functional>
 #include <set>
 #include <string>

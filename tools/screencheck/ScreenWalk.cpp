@@ -8,6 +8,7 @@
 #include "ScreenAudit.h"
 #include "content/Content.h"
 #include "content/LevelSearch.h"
+#include "content/LevelSim.h"
 #include "flow/AState.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
@@ -36,8 +37,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStillFrames = 40;       // a screen has settled when nothing opened or closed this long
-constexpr int kByItselfFrames = 600;
-constexpr int kRoadDepth = 6;  // the victory road: play, the run's offer, gauge, continue, the next offer   // how long a screen without a way out may take to end by itself
+constexpr int kByItselfFrames = 600;  // how long a screen without a way out may take to end by itself
+constexpr int kFallSwipes = 300;      // swipes the search for a fall may play
+constexpr int kPerfectStates = 200;   // states the search for a perfect animal level may see
+constexpr int kPopupTaps = 2;         // taps into popups beyond the depth of the screen holding them
+// The run's end is walked this many taps past the play: the run's offer, the gauge, continue, the
+// next offer (and on a defeat: the revive, its video, the run again).
+constexpr int kRoadDepth = 6;
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) World::Get().Frame(kFrame);
@@ -51,40 +57,28 @@ bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
+bool CoverUp() { return World::Get().Find("CanvasCover/PanelProtectionLag") != nullptr; }
+
 std::string TopState() {
     GameStateController* c = GameStateController::instance();
     AState* s = c ? c->topState() : nullptr;
     return s ? s->GetName() : "";
 }
 
-// The level the scene's builder made, as the level checker names it.
-std::optional<LevelSpec> BuiltLevel() {
-    LevelBuilder* b = FindObjectOfType<LevelBuilder>();
-    if (!b) return std::nullopt;
-    LevelSpec s;
-    switch (b->lvType) {
-        case LevelBuilder::LevelType::TA: s.kind = LevelKind::TimeAttack; break;
-        case LevelBuilder::LevelType::Bonus: s.kind = LevelKind::Bonus; break;
-        case LevelBuilder::LevelType::Hard: s.kind = LevelKind::Hard; break;
-        default: s.kind = b->isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
-    }
-    s.number = s.kind == LevelKind::TimeAttack ? b->currentTimeAttack : b->currentLevel;
-    return s;
-}
-
 }  // namespace
 
 const std::vector<SeedSave>& SeedSaves() {
     static const std::vector<SeedSave> saves = {
-        // The home screen's ways are walked deep on a fresh and a rich save; the others differ in
-        // what the home screen and the victory road show.
+        // The home screen's ways are walked deep (into the popups of shops, missions and the zoo)
+        // on a fresh and a rich save; the others differ in what the home screen and the run's end show.
         {"fresh", 1, 0, 0, 0, false, {}, 2},
         {"level7", 7, 0, 0, 0, false, {}, 1},
         {"level10", 10, 0, 0, 0, false, {}, 1},
         {"level16", 16, 0, 0, 0, false, {}, 1},
         {"level30", 30, 0, 0, 0, false, {}, 1},
         {"level37", 37, 25000, 900, 30, false, {}, 2},
-        {"timeattack", 16, 0, 0, 0, false, {"CanvasMenu/TimeAttackLevelButton/TimeAttackButton"}, 1},
+        {"timeattack", 16, 0, 0, 0, false,
+         {"CanvasMenu/TimeAttackLevelButton/TimeAttackButton", "CanvasTimeAttackPopUp/GoButton"}, 1},
         {"bonus", 11, 0, 0, 0, true, {}, 1},
     };
     return saves;
@@ -143,7 +137,7 @@ void ScreenWalk::Boot() {
         RunUntil([loads] { return World::Get().sceneLoadCount() != loads; }, 120);
     }
     // The loading cover lifts once the level is built and its fade is over.
-    RunUntil([] { return World::Get().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 15 * 60);
+    RunUntil([] { return !CoverUp(); }, 15 * 60);
     Settle();
 }
 
@@ -174,6 +168,9 @@ bool ScreenWalk::Tap(const std::string& path) {
     Input::FeedPointer(c, true);
     Input::FeedPointer(c, false);
     World::Get().Frame(kFrame);
+    // A tap that reloads the scene (continue, try again) shows the loading cover until the next
+    // level is built: the next screen is the one under it.
+    RunUntil([] { return !CoverUp(); }, 15 * 60);
     Settle();
     // Some screens close a moment after the tap (the run's offer gives way to the victory 1.1 s on).
     if (ScreenAudit::Signature() == before) {
@@ -188,13 +185,13 @@ bool Ended() {
     return s == StateNames::Victory || s == StateNames::Defeat;
 }
 
-void ScreenWalk::Play() {
+void ScreenWalk::Play(const std::vector<Direction>& swipes) {
     // From the home screen the run starts as a player starts it: PLAY, then the first swipe.
     if (TopState() == StateNames::Menu) {
         for (SceneObject* b : ScreenAudit::TappableButtons())
             if (PathOf(b) == "CanvasMenu/PlayButton") Tap("CanvasMenu/PlayButton");
     }
-    for (Direction d : swipes_) {
+    for (Direction d : swipes) {
         RunUntil([] {
             Player* p = FindObjectOfType<Player>();
             return !p || p->swipeAllow || Ended();
@@ -237,6 +234,25 @@ void ScreenWalk::Play() {
     Settle();
 }
 
+bool ScreenWalk::Apply(const Step& s, std::string& why) {
+    switch (s.kind) {
+        case Step::Kind::Play: Play(swipes_); return true;
+        case Step::Kind::PlayPerfect: Play(perfect_); return true;
+        case Step::Kind::Fall:
+            Play(fall_);
+            if (TopState() != StateNames::Defeat) {
+                why = "the fall did not end the run on the defeat screen";
+                return false;
+            }
+            return true;
+        case Step::Kind::Tap:
+            if (Tap(s.path)) return true;
+            why = "no object at " + s.path + " on " + ScreenName();
+            return false;
+    }
+    return false;
+}
+
 bool ScreenWalk::Replay(const std::vector<Step>& steps, std::string& why) {
     Boot();
     for (const std::string& t : save_.firstTaps)
@@ -245,12 +261,7 @@ bool ScreenWalk::Replay(const std::vector<Step>& steps, std::string& why) {
             return false;
         }
     for (const Step& s : steps) {
-        if (s.play) {
-            Play();
-        } else if (!Tap(s.path)) {
-            why = "no object at " + s.path;
-            return false;
-        }
+        if (!Apply(s, why)) return false;
         // As on the first walk: a screen with nothing to tap is waited on until it ends by itself
         // (the victory's continue reloads the scene 1.8 s on), so the next tap meets what it met then.
         if (!Live()) Settle(kByItselfFrames);
@@ -271,94 +282,225 @@ std::string ScreenWalk::ScreenName() const {
 
 std::string ScreenWalk::Describe(const std::vector<Step>& steps) const {
     std::string s;
-    for (const Step& st : steps) s += (s.empty() ? "" : " > ") + (st.play ? std::string("play") : st.path);
+    for (const Step& st : steps) {
+        const char* what = st.kind == Step::Kind::Play          ? "play"
+                           : st.kind == Step::Kind::PlayPerfect ? "play perfect"
+                           : st.kind == Step::Kind::Fall        ? "fall"
+                                                                : nullptr;
+        s += (s.empty() ? "" : " > ") + (what ? std::string(what) : st.path);
+    }
     return s.empty() ? "home" : s;
+}
+
+void ScreenWalk::SearchLevel() {
+    // The level's finishing swipes, searched once: the search builds scenes of its own.
+    LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
+    if (!builder) return;
+    const LevelSpec spec = LevelSpec::Built(*builder);
+    const bool animal = spec.kind == LevelKind::Animal;
+    World::Get().Reset();
+    LevelSearch search;
+    search.seekPerfect = animal;  // a perfect animal level ends on the cage's rescue
+    search.maxSeconds = 1e9;      // bounded by states: the walk must not depend on the machine's speed
+    if (animal) search.maxStates = kPerfectStates;
+    const LevelCheck check = search.Check(spec);
+    if (!check.finishable) return;
+    swipes_ = check.shortest;
+    if (animal && check.perfect && check.perfectPath != check.shortest) perfect_ = check.perfectPath;
+    // A fall (over a hole, off the grid, onto a bridge without its pucks), as the search met it.
+    fall_ = check.lost;
+    // Else the winning way up to some swipe, then one the other way that loses the run, nearest
+    // the start first (each try builds the level again).
+    int budget = kFallSwipes;
+    for (size_t k = 0; k < swipes_.size() && fall_.empty() && budget > 0; ++k) {
+        const std::vector<Direction> way(swipes_.begin(), swipes_.begin() + static_cast<std::ptrdiff_t>(k));
+        for (Direction d : {Direction::South, Direction::East, Direction::West, Direction::North}) {
+            if (d == swipes_[k] || budget <= 0) continue;
+            budget -= static_cast<int>(k) + 1;
+            LevelSim sim;
+            if (!sim.Build(spec) || sim.Play(way) != LevelSim::Outcome::Still) break;
+            if (sim.Swipe(d) == LevelSim::Outcome::Lost) {
+                fall_ = way;
+                fall_.push_back(d);
+                break;
+            }
+        }
+    }
+    if (std::getenv("SCREENCHECK_TRACE"))
+        std::printf("trace %s: %s: win %s, perfect %s, fall %s\n", save_.name.c_str(), check.level.c_str(),
+                    LevelSearch::Text(swipes_).c_str(), LevelSearch::Text(perfect_).c_str(),
+                    LevelSearch::Text(fall_).c_str());
+}
+
+namespace {
+
+// The grid a cell belongs to: its path with the numbers left out.
+std::string Grid(const std::string& path) {
+    std::string g;
+    for (char c : path)
+        if (c < '0' || c > '9') g.push_back(c);
+    return g;
+}
+
+}  // namespace
+
+int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) {
+    const std::string sig = ScreenAudit::Signature();
+    if (auto it = bySignature_.find(sig); it != bySignature_.end()) return it->second;
+    Node n;
+    n.path = path;
+    n.name = ScreenName();
+    n.signature = sig;
+    n.played = std::any_of(path.begin(), path.end(), [](const Step& s) { return s.kind != Step::Kind::Tap; });
+    const std::string state = TopState();
+    const std::string top = options_.topCanvas ? options_.topCanvas() : "";
+    n.home = path.empty() || (state == StateNames::Menu && top == "CanvasMenu");
+    n.run = state == StateNames::Game;
+    for (SceneObject* b : ScreenAudit::TappableButtons()) n.buttons.push_back(PathOf(b));
+    const int id = static_cast<int>(nodes_.size());
+    bySignature_[sig] = id;
+    nodes_.push_back(std::move(n));
+    onScreen(nodes_.back().name);
+    return id;
+}
+
+std::vector<std::vector<ScreenWalk::Step>> ScreenWalk::Children(const Node& node) const {
+    std::vector<std::vector<Step>> children;
+    std::map<std::string, int> cells;  // the cells of a grid ("Buttons/Item_7") lead alike: one is tried
+    for (const std::string& b : node.buttons) {
+        const size_t end = b.find_last_not_of("0123456789");
+        if (end + 1 < b.size() && ++cells[b.substr(0, end + 1)] > 1) continue;
+        std::vector<Step> c = node.path;
+        c.push_back({Step::Kind::Tap, b});
+        children.push_back(std::move(c));
+    }
+    // The run, from the home screen: won, won perfectly, lost by a fall.
+    if (node.path.empty()) {
+        for (const auto& [kind, swipes] : {std::pair{Step::Kind::Play, &swipes_},
+                                           std::pair{Step::Kind::PlayPerfect, &perfect_},
+                                           std::pair{Step::Kind::Fall, &fall_}}) {
+            if (swipes->empty()) continue;
+            std::vector<Step> c = node.path;
+            c.push_back({kind, ""});
+            children.push_back(std::move(c));
+        }
+    }
+    return children;
 }
 
 bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
     if (!Seed()) return false;
-    // The level's finishing swipes, searched once: the search builds scenes of its own.
-    {
-        std::string why;
-        if (!Replay({}, why)) {
-            report({"unreachable", save_.name, options_.chinese ? "chinese" : "worldwide", "home", why});
-            return false;
-        }
-        const std::optional<LevelSpec> spec = BuiltLevel();
-        World::Get().Reset();
-        if (spec) {
-            LevelSearch search;
-            const LevelCheck check = search.Check(*spec);
-            if (check.finishable) swipes_ = check.shortest;
-        }
-    }
     const std::string edition = options_.chinese ? "chinese" : "worldwide";
-    struct Open {
-        std::vector<Step> path;
-        std::string name, signature;
-        std::vector<std::string> buttons;
-        bool game = false;
-    };
-    std::vector<Open> queue;
-    auto arrive = [&](const std::vector<Step>& path) {
-        Open o{path, ScreenName(), ScreenAudit::Signature(), {}, TopState() == StateNames::Game};
-        for (SceneObject* b : ScreenAudit::TappableButtons()) o.buttons.push_back(PathOf(b));
-        seen_.insert(o.signature);
-        onScreen(o.name);
-        // The victory road is longer than the home screen's ways: the run's taps count from the play.
-        const bool played = std::any_of(path.begin(), path.end(), [](const Step& s) { return s.play; });
-        const int depth = options_.maxDepth >= 0 ? options_.maxDepth : save_.menuDepth;
-        if (static_cast<int>(path.size()) < (played ? kRoadDepth : depth)) queue.push_back(std::move(o));
-    };
     std::string why;
+    if (!Replay({}, why)) {
+        report({"unreachable", save_.name, edition, "home", why});
+        return false;
+    }
+    SearchLevel();
     if (!Replay({}, why)) return false;
-    arrive({});
-    for (size_t q = 0; q < queue.size(); ++q) {
-        const Open open = queue[q];
-        std::vector<std::vector<Step>> children;
-        std::map<std::string, int> cells;  // the cells of a grid ("Buttons/Item_7") lead alike: one is tried
-        for (const std::string& b : open.buttons) {
-            const size_t end = b.find_last_not_of("0123456789");
-            if (end + 1 < b.size() && ++cells[b.substr(0, end + 1)] > 1) continue;
-            std::vector<Step> c = open.path;
-            c.push_back({false, b});
-            children.push_back(std::move(c));
-        }
-        const bool played = std::any_of(open.path.begin(), open.path.end(), [](const Step& s) { return s.play; });
-        if ((open.game || open.path.empty()) && !played && !swipes_.empty()) {
-            std::vector<Step> c = open.path;
-            c.push_back({true, ""});
-            children.push_back(std::move(c));
-        }
-        bool wayOut = open.game || open.path.empty();  // the run and the home screen are where ways lead
-        for (const auto& child : children) {
-            if (!Replay(child, why)) {
-                report({"unreachable", open.name, edition, child.back().path, why});
+    Arrive({}, onScreen);
+    const int depth = options_.maxDepth >= 0 ? options_.maxDepth : save_.menuDepth;
+    // Breadth first: each screen's taps, each from a fresh start on the way to the screen, so a
+    // screen is always met as that way shows it; each screen met for the first time is checked.
+    for (size_t q = 0; q < nodes_.size(); ++q) {
+        const Node& n = nodes_[q];
+        if (n.played ? static_cast<int>(n.path.size()) >= kRoadDepth
+                     : n.depth >= depth || static_cast<int>(n.path.size()) >= depth + kPopupTaps)
+            continue;
+        nodes_[q].expanded = true;
+        std::set<std::string> grids;  // the grids whose first chosen cell is walked on
+        for (const std::vector<Step>& child : Children(nodes_[q])) {
+            const Node& parent = nodes_[q];
+            if (!Replay(parent.path, why)) break;
+            if (!Apply(child.back(), why)) {
+                report({"unreachable", parent.name, edition,
+                        child.back().kind == Step::Kind::Tap ? child.back().path : Describe({child.back()}), why});
                 continue;
             }
             if (!Live()) {
                 Settle(kByItselfFrames);
                 if (!Live()) {
-                    report({"dead-end", open.name, edition, child.back().play ? "play" : child.back().path,
+                    report({"dead-end", parent.name, edition,
+                            child.back().kind == Step::Kind::Tap ? child.back().path : Describe({child.back()}),
                             "leads to " + ScreenName() + ", where nothing can be tapped and nothing happens"});
                     continue;
                 }
             }
             const std::string sig = ScreenAudit::Signature();
             if (std::getenv("SCREENCHECK_TRACE"))
-                std::printf("trace %s: %s -> %s [%s]\n", save_.name.c_str(), Describe(child).c_str(), ScreenName().c_str(),
-                            sig.c_str());
-            if (sig != open.signature) wayOut = true;
-            if (!seen_.count(sig)) arrive(child);
-        }
-        if (!wayOut) {
-            // No tap leads on: the screen may still end by itself (a toast, a countdown).
-            if (Replay(open.path, why)) {
-                Settle(kByItselfFrames);
-                if (ScreenAudit::Signature() == open.signature || !Live())
-                    report({"no-way-out", open.name, edition, Describe(open.path),
-                            "no close, back or continue control leads on, and the screen does not end by itself"});
+                std::printf("trace %s: %s -> %s [%s]\n", save_.name.c_str(), Describe(child).c_str(),
+                            ScreenName().c_str(), sig.c_str());
+            if (sig == parent.signature) continue;  // the tap changed nothing one can see
+            if (parent.played && parent.home) {
+                // The next level's home screen: its ways are walked from the save's own home
+                // screen; here it only has to lead on.
+                nodes_[q].leadsOn = true;
+                break;
             }
+            const size_t known = nodes_.size();
+            const int to = Arrive(child, onScreen);
+            nodes_[q].next.insert(to);
+            if (nodes_.size() > known) {
+                Node& met = nodes_[static_cast<size_t>(to)];
+                // A popup opened within the same screen (a shop's buy window, a mission's reward) is
+                // walked on at the depth of the screen that holds it; of the cells of one grid
+                // ("DecorButton7/Picture"), only the first chosen is walked on: the others lead alike.
+                const bool within = met.name == nodes_[q].name;
+                met.depth = nodes_[q].depth + (within ? 0 : 1);
+                const std::string& tapped = child.back().path;
+                const std::string grid = Grid(tapped);
+                if (within && child.back().kind == Step::Kind::Tap && grid != tapped && !grids.insert(grid).second)
+                    met.depth = depth;
+            }
+        }
+    }
+    // A way out on the graph of taps: from each screen whose ways were tried, some chain of taps
+    // leads back to the home screen or the run (a screen not tried counts as leading on).
+    // The run is played by swipes; a home screen counts as a way out once some tap leads on from it.
+    std::vector<bool> out(nodes_.size(), false);
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        out[i] = !nodes_[i].expanded || nodes_[i].run || (nodes_[i].home && (nodes_[i].leadsOn || !nodes_[i].next.empty()));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (out[i]) continue;
+            for (int j : nodes_[i].next)
+                if (out[static_cast<size_t>(j)]) {
+                    out[i] = grew = true;
+                    break;
+                }
+        }
+    }
+    // Reported are the screens where a player is caught: every screen one can tap on to from there
+    // leads back there (a screen that only leads into such a trap is not its fault).
+    auto reach = [this](size_t from) {
+        std::set<int> seen;
+        std::vector<int> todo(nodes_[from].next.begin(), nodes_[from].next.end());
+        while (!todo.empty()) {
+            const int j = todo.back();
+            todo.pop_back();
+            if (!seen.insert(j).second) continue;
+            todo.insert(todo.end(), nodes_[static_cast<size_t>(j)].next.begin(), nodes_[static_cast<size_t>(j)].next.end());
+        }
+        return seen;
+    };
+    std::vector<std::set<int>> reaches(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (!out[i]) reaches[i] = reach(i);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (out[i]) continue;
+        const bool caught = std::all_of(reaches[i].begin(), reaches[i].end(), [&](int j) {
+            return reaches[static_cast<size_t>(j)].count(static_cast<int>(i)) > 0;
+        });
+        if (!caught) continue;
+        // No tap leads on: the screen may still end by itself (a toast, a countdown).
+        const Node& n = nodes_[i];
+        if (Replay(n.path, why)) {
+            Settle(kByItselfFrames);
+            if (ScreenAudit::Signature() == n.signature || !Live())
+                report({"no-way-out", n.name, edition, Describe(n.path),
+                        "no close, back or continue control leads back to the home screen or the run, and the "
+                        "screen does not end by itself"});
         }
     }
     World::Get().Reset();

@@ -2,7 +2,10 @@
 // Walks the game's screens as a player reaches them: from the home screen of a seeded save, every
 // button a tap reaches is tapped (at its centre, through the game's input step), breadth first, and
 // each screen not seen before is checked. The run is played with the level checker's swipes, as a
-// person would swipe them, so the victory road is walked too.
+// person would swipe them: won (and won perfectly on an animal level, for the cage's rescue) and lost
+// by a fall, so the run's end is walked too: the extra-pucks offer, the victory road, the defeat
+// screen and its revive. The taps make a graph of screens, on which a screen that leads nowhere
+// (unreachable, dead-end, no-way-out) is found.
 #include <functional>
 #include <map>
 #include <set>
@@ -19,7 +22,7 @@ struct SeedSave {
     int coins = 0, diamonds = 0, keys = 0;
     bool bonusLevel = false;                 // the next level is a bonus level (as after its video)
     std::vector<std::string> firstTaps;      // taps from the home screen that open the save's mode
-    int menuDepth = 1;  // taps walked from the home screen (the victory road gets more)
+    int menuDepth = 1;  // screens opened from the home screen (the run's end gets its own)
 };
 
 const std::vector<SeedSave>& SeedSaves();
@@ -27,14 +30,15 @@ const std::vector<SeedSave>& SeedSaves();
 class ScreenWalk {
 public:
     struct Step {
-        bool play = false;  // the level played with the checker's swipes; else a tap
-        std::string path;   // the object tapped
+        enum class Kind { Tap, Play, Fall, PlayPerfect };
+        Kind kind = Kind::Tap;
+        std::string path;  // the object tapped
     };
     struct Options {
         bool chinese = false;
-        int maxDepth = -1;  // taps walked from the home screen; < 0: the save's own
-        std::string workDir;
-        std::function<std::string()> topCanvas;  // the canvas of the topmost thing drawn  // temporary; the seeded save and each walk's copy live below it
+        int maxDepth = -1;  // screens opened from the home screen; < 0: the save's own
+        std::string workDir;  // temporary; the seeded save and each walk's copy live below it
+        std::function<std::string()> topCanvas;  // the canvas of the topmost thing drawn
     };
     // Called on each new screen once it has settled: its name, for the checks and the pictures.
     using OnScreen = std::function<void(const std::string& screen)>;
@@ -43,25 +47,43 @@ public:
     ScreenWalk(const SeedSave& save, Options options) : save_(save), options_(std::move(options)) {}
     // False when the save's home screen could not be reached at all.
     bool Run(const OnScreen& onScreen, const OnViolation& report);
-    int screens() const { return static_cast<int>(seen_.size()); }
+    int screens() const { return static_cast<int>(nodes_.size()); }
     int boots() const { return boots_; }
 
 private:
+    // A screen met on the walk: how it was reached, and the taps that lead on from it.
+    struct Node {
+        std::vector<Step> path;
+        std::string name, signature;
+        std::vector<std::string> buttons;
+        bool home = false;      // the home screen (also the next level's): where every way leads back to
+        bool run = false;       // the run, which goes on by swipes
+        bool played = false;    // reached after the run was played
+        int depth = 0;          // screens opened on the way here (popups within a screen not counted)
+        bool expanded = false;  // its ways on were tried
+        bool leadsOn = false;   // a tap leads on from it (where its ways are not all walked)
+        std::set<int> next;     // the screens its taps lead to
+    };
+
     bool Seed();
     void Boot();
     bool Replay(const std::vector<Step>& steps, std::string& why);
+    bool Apply(const Step& step, std::string& why);
     bool Tap(const std::string& path);
-    void Play();
+    void Play(const std::vector<Direction>& swipes);
     void Settle(int maxFrames = 8 * 60);
     bool Live() const;
     std::string ScreenName() const;
     std::string Describe(const std::vector<Step>& steps) const;
+    void SearchLevel();
+    int Arrive(const std::vector<Step>& path, const OnScreen& onScreen);
+    std::vector<std::vector<Step>> Children(const Node& node) const;
 
     SeedSave save_;
     Options options_;
     std::string seedDir_;
-    std::vector<Direction> swipes_;
-    bool solved_ = false;
-    std::set<std::string> seen_;
+    std::vector<Direction> swipes_, perfect_, fall_;
+    std::vector<Node> nodes_;
+    std::map<std::string, int> bySignature_;
     int boots_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+class LinkList;
 class SceneObject;
 class Transform;
 class Collider;
@@ -59,6 +60,10 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+
+    // The links the scene must give this component (platform/core/Links.h); the links check asks
+    // every component of the real scenes. A component without links declares none.
+    virtual void DeclareLinks(LinkList&) const {}
 
 private:
     friend class World;

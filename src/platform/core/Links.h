@@ -1,8 +1,8 @@
 #pragma once
 // What a component needs its scene to give it. A component lists its links (Refs, callbacks,
-// lists) in a DeclareLinks(LinkList&) const member beside its fields: required ones, and optional
-// ones with the reason they may stay empty. The links check (tools/screencheck) asks them on every
-// screen of the real scene.
+// lists) in its DeclareLinks(LinkList&) const override beside its fields: required ones, and
+// optional ones with the reason they may stay empty. The links check (tools/screencheck) asks every
+// component of the real scenes on every screen.
 #include <functional>
 #include <string>
 #include <vector>
