@@ -78,14 +78,8 @@ public:
             waitFrames_ = LevelSim::kWaitFrames - 1;  // this frame is the wait's first
             return;
         }
-        const glm::vec2 dir = d == Direction::North ? glm::vec2(0, 1)
-                              : d == Direction::South ? glm::vec2(0, -1)
-                              : d == Direction::West  ? glm::vec2(-1, 0)
-                                                      : glm::vec2(1, 0);
         const glm::vec2 from(540, 960);
-        Input::FeedPointer(from, true);
-        Input::FeedPointer(from + dir * 300.0f, true);
-        Input::FeedPointer(from + dir * 300.0f, false);
+        Input::FeedDrag(from, from + direction::ScreenVector(d) * 300.0f);
     }
 
 private:

@@ -84,22 +84,12 @@ void Swipe(Direction d) {
         Player* p = FindObjectOfType<Player>();
         return !p || p->swipeAllow || Ended();
     });
-    glm::vec2 dir(0);
-    switch (d) {
-        case Direction::North: dir = {0, 1}; break;
-        case Direction::South: dir = {0, -1}; break;
-        case Direction::West: dir = {-1, 0}; break;
-        case Direction::East: dir = {1, 0}; break;
-        case Direction::Zero: break;
-    }
     if (d == Direction::Zero) {
         // The checker's wait: the level's time runs, no finger on the screen.
         for (int i = 0; i < LevelSim::kWaitFrames && !Ended(); ++i) World::Get().Frame(kFrame);
     } else {
         const glm::vec2 from(540, 960);
-        Input::FeedPointer(from, true);
-        Input::FeedPointer(from + dir * 300.0f, true);
-        Input::FeedPointer(from + dir * 300.0f, false);
+        Input::FeedDrag(from, from + direction::ScreenVector(d) * 300.0f);
         World::Get().Frame(kFrame);
     }
     int still = 0;

@@ -199,18 +199,8 @@ private:
     }
 
     void Swipe(Direction d) {
-        glm::vec2 dir(0);
-        switch (d) {
-            case Direction::North: dir = {0, 1}; break;
-            case Direction::South: dir = {0, -1}; break;
-            case Direction::West: dir = {-1, 0}; break;
-            case Direction::East: dir = {1, 0}; break;
-            case Direction::Zero: break;
-        }
         const glm::vec2 from(540, 960);
-        Input::FeedPointer(from, true);
-        Input::FeedPointer(from + dir * 300.0f, true);
-        Input::FeedPointer(from + dir * 300.0f, false);
+        Input::FeedDrag(from, from + direction::ScreenVector(d) * 300.0f);
         ++swipes_;
     }
 

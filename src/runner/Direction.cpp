@@ -13,6 +13,11 @@ glm::vec3 ToVector(Direction d) {
     return {0, 0, 0};
 }
 
+glm::vec2 ScreenVector(Direction d) {
+    const glm::vec3 v = ToVector(d);
+    return {v.x, v.z};
+}
+
 float Yaw(Direction d) {
     switch (d) {
         case Direction::South: return 180;

@@ -12,6 +12,8 @@ namespace direction {
 glm::vec3 ToVector(Direction d);
 // Model yaw of a swipe: North 0, South 180, East 90, West 270 (Zero 0).
 float Yaw(Direction d);
+// The same way on the screen, as a swipe gives it: North (0, 1), East (1, 0), Zero (0, 0).
+glm::vec2 ScreenVector(Direction d);
 std::string_view Name(Direction d);
 // A value read from outside (int) mapped back to a direction; anything unknown is Zero.
 Direction FromInt(int v);

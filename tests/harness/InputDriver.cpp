@@ -17,9 +17,7 @@ void Swipe(SwipeDirection d, float distance, glm::vec2 from) {
 }
 
 void Drag(const glm::vec2& from, const glm::vec2& to) {
-    Input::FeedPointer(from, true);
-    Input::FeedPointer(to, true);
-    Input::FeedPointer(to, false);
+    Input::FeedDrag(from, to);
 }
 
 void Tap(const glm::vec2& p) {

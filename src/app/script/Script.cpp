@@ -206,9 +206,7 @@ bool ScriptRunner::Run(const ScriptStep& s, ScriptError& error) {
             if (s.direction == SwipeDirection::Right) d = {1, 0};
             if (s.direction == SwipeDirection::Up) d = {0, 1};
             if (s.direction == SwipeDirection::Down) d = {0, -1};
-            Input::FeedPointer(from, true);
-            Input::FeedPointer(from + d * 400.0f, true);
-            Input::FeedPointer(from + d * 400.0f, false);
+            Input::FeedDrag(from, from + d * 400.0f);
             return true;
         }
         case ScriptStep::Kind::TapPath: {

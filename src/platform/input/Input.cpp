@@ -73,6 +73,12 @@ void Input::FeedPointer(const glm::vec2& position, bool down) {
     S().queue.push_back({false, Key::Count, down, position});
 }
 
+void Input::FeedDrag(const glm::vec2& from, const glm::vec2& to) {
+    FeedPointer(from, true);
+    FeedPointer(to, true);
+    FeedPointer(to, false);
+}
+
 void Input::Step() {
     State& s = S();
     s.pressed.fill(false);

@@ -18,6 +18,8 @@ public:
     // Raw events, applied at the next input step.
     static void FeedKey(Key key, bool down);
     static void FeedPointer(const glm::vec2& position, bool down);
+    // A finger put down at `from`, dragged to `to` and lifted: what one swipe gives.
+    static void FeedDrag(const glm::vec2& from, const glm::vec2& to);
 
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
