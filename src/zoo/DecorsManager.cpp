@@ -60,8 +60,6 @@ void DecorsManager::OnEnable() {
     Services::sdk().AddReadyListener([this] { RefreshDecorUI(); }, this);
 }
 
-void DecorsManager::OnDisable() {}
-
 bool DecorsManager::IsUnlocked(int id) const {
     const auto& f = unlockDecorVariable->flags;
     return id >= 0 && id < static_cast<int>(f.size()) && f[static_cast<size_t>(id)];

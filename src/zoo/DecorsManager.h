@@ -91,7 +91,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     std::vector<Template> WhatDecorToLoad();
     void RefreshDecorUI();
