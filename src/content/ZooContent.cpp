@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "zoo/Animal.h"
+#include "zoo/AnimalMotion.h"
 #include "zoo/AnimalVariation.h"
 #include "zoo/AnimalsCage.h"
 #include "zoo/HabitatDecorationsData.h"
@@ -80,7 +81,7 @@ SceneObject* Body(const std::string& name, Transform* parent, PrimitiveType shap
     return o;
 }
 
-// One species model, hidden until the cage chooses it; each look is a child with its animator.
+// One species model, hidden until the cage chooses it; each look is a child it shows or hides.
 SceneObject* SpeciesModel(const Species& s, Transform* parent) {
     const std::string species = ToString(s.type);
     SceneObject* model = W().CreateObject(species, parent);
@@ -99,13 +100,20 @@ SceneObject* SpeciesModel(const Species& s, Transform* parent) {
         drawn->meshSize = glm::vec3(1);
         drawn->UseModel("Animal_" + species + (look.rarity == AnimalRarity::common && look.locks == 1 ? "" : std::string("_") + look.suffix));
         v->AddComponent<AnimalVariation>(s.type, look.rarity, name, look.locks);
-        v->AddComponent<Animator>()->defaultState = "Idle";
         animal->allAnimalsVariations.emplace_back(v);
         auto& byRarity = look.rarity == AnimalRarity::common ? animal->commonsVariations
                          : look.rarity == AnimalRarity::rare ? animal->rareVariations
                                                              : animal->epicVariations;
         byRarity.emplace_back(v);
     }
+    // One animator for the species, whichever look shows; its motion poses the looks from it.
+    auto* animator = model->AddComponent<Animator>();
+    animator->defaultState = "Idle";
+    animator->SetStateLength("JumpOnce", AnimalMotion::kJumpSeconds);
+    animal->animalAnimator = animator;
+    auto* motion = model->AddComponent<AnimalMotion>();
+    motion->animator = animator;
+    motion->looks = animal->allAnimalsVariations;
     model->SetActive(false);
     return model;
 }

@@ -4,14 +4,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Tween.h"
 #include "zoo/AnimalVariation.h"
 #include "zoo/AnimalVariationSerializable.h"
 
 void Animal::Start() {
-    rb = GetComponent<Rigidbody>();
     if (shouldRotate) StartRoutine(IdleLoop());
 }
 

@@ -13,20 +13,18 @@
 
 class Animator;
 class AnimalVariation;
-class Rigidbody;
 class SceneObject;
 struct AnimalVariationSerializable;
 
 class Animal : public Component {
 public:
     AnimalType animalType = AnimalType::none;
-    Ref<Animator> animalAnimator;  // the animator of the look shown
+    Ref<Animator> animalAnimator;  // the species' animator, or the shown look's own when it has one
     std::string animalNameChosen;
     float animalHeight = 0;  // where the NEW badge floats over this species
     std::vector<Ref<SceneObject>> commonsVariations, rareVariations, epicVariations;
     std::vector<Ref<SceneObject>> allAnimalsVariations;
     bool shouldRotate = false;  // set on the copies living in a habitat
-    Ref<Rigidbody> rb;
 
     void Start() override;
 
@@ -55,6 +53,5 @@ public:
         l.Required("rareVariations", rareVariations);
         l.Required("epicVariations", epicVariations);
         l.Required("allAnimalsVariations", allAnimalsVariations);
-        l.Required("rb", rb);
     }
 };

@@ -67,7 +67,7 @@ public:
         l.Required("allPositionsSpawn", allPositionsSpawn);
         l.Optional("allPositionAvailable", allPositionAvailable, "the same, in the order fixed at start");
         l.Required("positionInHabitatfromWhereTheDiamondAreThrow", positionInHabitatfromWhereTheDiamondAreThrow);
-        l.Required("allPuckDiamondInPlace", allPuckDiamondInPlace);
+        l.Optional("allPuckDiamondInPlace", allPuckDiamondInPlace, "the piles in place: empty until a diamond lands");
         l.Required("zooHabitatExtension", zooHabitatExtension);
     }
 };

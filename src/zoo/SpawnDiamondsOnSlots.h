@@ -44,8 +44,12 @@ public:
     void StopDoubleSpeed() { speedThrow = speedThrowInitial; }
     void DeclareLinks(LinkList& l) const override {
         l.Required("allPositionsSpawn", allPositionsSpawn);
-        l.Required("allPuckDiamondInPlace", allPuckDiamondInPlace);
-        l.Required("spawnSource_timerBased", spawnSource_timerBased);
+        l.Optional("allPuckDiamondInPlace", allPuckDiamondInPlace, "the piles in place: empty until a diamond lands");
+        if (diamSpawnType == DiamSpawnType::TimerBased)
+            l.Required("spawnSource_timerBased", spawnSource_timerBased);
+        else
+            l.Optional("spawnSource_timerBased", spawnSource_timerBased,
+                       "only the timer throws from it; a trigger-fed spawner throws from what passes the trigger");
     }
 };
 

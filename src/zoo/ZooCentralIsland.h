@@ -32,7 +32,7 @@ public:
     // The boats again from the waiting list; with `withNewAnimal` the NEW badge ends on the last one.
     void UpdateWaitingAnimalsOnTheBoats(bool withNewAnimal);
     void DeclareLinks(LinkList& l) const override {
-        l.Required("allCagesOnIsland", allCagesOnIsland);
+        l.Optional("allCagesOnIsland", allCagesOnIsland, "one boat per waiting animal, made at run time: none while no animal waits");
         l.Required("positionFirstCage", positionFirstCage);
     }
 };

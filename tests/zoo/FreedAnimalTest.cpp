@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/Content.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
@@ -128,6 +130,17 @@ TEST_F(FreedAnimal, TheVictoryScreenOpensTheLocksWithKeysAndSendsTheNextSceneToT
     ASSERT_TRUE(RunUntil([&] { return cage->IsOpen(); }, 120));
     EXPECT_EQ(KeysData::instance->numberOfKeys, 5 - locks);
     EXPECT_FALSE(Shown(kPanel));
+    // Freed, the animal hops for joy in its open cage.
+    SceneObject* look = nullptr;
+    for (Transform* child : cage->animalChosen->transform().children())
+        if (child->gameObject()->activeSelf()) look = child->gameObject();
+    ASSERT_TRUE(look);
+    float highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        RunFrames(1);
+        highest = std::max(highest, look->transform.localPosition().y);
+    }
+    EXPECT_GT(highest, 0.2f);
     const int loads = world().sceneLoadCount();
     ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
     EXPECT_TRUE(Data::instance->isZooMap);

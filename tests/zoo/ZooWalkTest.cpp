@@ -291,3 +291,53 @@ TEST_F(ZooWalk, TheGardensFishThrowsDiamondsOntoCellsTheCharacterSweeps) {
 }
 
 }  // namespace
+
+// The animals move as the habitat's idle loop and its door ask: coming to the door of a habitat
+// with cows makes them jump a second later, and on their own they turn, walk and eat.
+TEST_F(ZooWalk, TheAnimalsJumpWhenTheCharacterComesToTheirDoorAndLiveOnTheirOwn) {
+    ZooExtentionData cows;
+    cows.idExtensions = 2;
+    cows.levelHabitat = 1;
+    cows.animalType = AnimalType::Cow;
+    cows.numberOfAnimals = 2;
+    cows.allAnimalsVariationsInThisHabitat = {{AnimalType::Cow, AnimalRarity::common, "Cow_Plain", 1},
+                                              {AnimalType::Cow, AnimalRarity::rare, "Cow_Golden", 3}};
+    Seed({1, 2}, {cows}, {});
+    EnterZoo(30, 0);
+    auto* habitat = Piece(2)->GetComponent<ZooHabitat>();
+    ASSERT_EQ(habitat->allAnimalInThisHabitat.size(), 2u);
+    // The look each copy shows, and how high above its rest it stands.
+    std::vector<Ref<SceneObject>> looks;
+    for (const auto& copy : habitat->allAnimalInThisHabitat)
+        for (Transform* child : copy->transform.children())
+            if (child->gameObject()->activeSelf()) looks.emplace_back(child->gameObject());
+    ASSERT_EQ(looks.size(), 2u);
+    auto highest = [&] {
+        float y = 0;
+        for (const auto& l : looks) y = std::max(y, l->transform.localPosition().y);
+        return y;
+    };
+    auto watch = [&](double seconds, auto&& seen) {
+        bool met = false;
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !met; ++i) {
+            RunFrames(1);
+            met = seen();
+        }
+        return met;
+    };
+
+    Walk({{D::Left, Plan().freeAnimal}, {D::Up, {-5, 8}}, {D::Right, Plan().bridges[0].buyCell},
+          {D::Up, Plan().habitats[0].junction}});
+    EXPECT_FALSE(watch(1.5, [&] { return highest() > 0.3f; })) << "they jump with nobody at the door";
+    Walk({{D::Left, Plan().habitats[0].door}});
+    EXPECT_TRUE(watch(2.0, [&] { return highest() > 0.5f; })) << "no jump at the door";
+    // Left alone they walk with a waddle or dip their heads to eat within a dozen seconds.
+    EXPECT_TRUE(watch(14, [&] {
+        for (const auto& l : looks) {
+            const glm::vec3 e = l->transform.localEulerAngles();
+            const float roll = std::abs(std::remainder(e.z, 360.0f)), pitch = std::abs(std::remainder(e.x, 360.0f));
+            if (roll > 3 || pitch > 10) return true;
+        }
+        return false;
+    }));
+}
