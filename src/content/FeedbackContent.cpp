@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/BigTreasure.h"
@@ -194,6 +195,11 @@ void MakeTreasure(Transform* room) {
     auto* treasure = chest->AddComponent<BigTreasure>();
     treasure->BigExplosionTreasure =
         Burst("BigExplosionTreasure", &chest->transform, {0, 1, 0}, looks::kTreasure);
+    // A key the chest drops appears over its open lid.
+    SceneObject* keyDrop = W().CreateObject("PositionKey", &chest->transform);
+    keyDrop->transform.SetLocalPosition({0, 1.6f, 0});
+    treasure->positionKey = keyDrop;
+    if (Resources::HasTemplate("Key")) treasure->key = Resources::Load("Key");
 
     SceneObject* praise = W().CreateObject("PerfectText", &chest->transform);
     praise->transform.SetLocalPosition({0, 2.5f, 0});

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
 #include "platform/resources/Resources.h"
 #include "runner/Arrow.h"
 #include "runner/AutoDestroy.h"
@@ -263,7 +264,22 @@ void RegisterTileTemplates() {
         o->AddComponent<WallBlockTile>()->sizeInPuckNumber = runner::kWallBlockPrice;
         return o;
     });
-    Reg<CubeMultiplier>(tiles::kMultiplier, {"CubeMultiplier", kLayerWall, kUp, kUnit, false, kArrows, "Multiplier"});
+    // A gate shows its operation ("x2", "-3") over it, on green for a gain and red for a loss.
+    Material::Shared("GatePositive")->color = Color(0.25f, 0.8f, 0.35f);
+    Material::Shared("GateNegative")->color = Color(0.9f, 0.25f, 0.2f);
+    Resources::RegisterTemplate(tiles::kMultiplier, [](Transform* parent) {
+        SceneObject* o = Tile(parent, "Multiplier", {"CubeMultiplier", kLayerWall, kUp, kUnit, false, kArrows, "Multiplier"});
+        auto* gate = o->AddComponent<CubeMultiplier>();
+        gate->mat_Positive = Material::Shared("GatePositive");
+        gate->mat_Negative = Material::Shared("GateNegative");
+        gate->meshRendererObject = o->GetComponent<MeshRenderer>();
+        SceneObject* label = World::Get().CreateObject("GateText", &o->transform);
+        label->transform.SetLocalPosition({0, 1.4f, 0});
+        auto* text = label->AddComponent<TextMesh>();
+        text->characterSize = 0.5f;
+        gate->textMeshProUGUIs.emplace_back(text);
+        return o;
+    });
     // The eater sits under the floor on the special tiles' layer, where the stopped character's ray finds it.
     Resources::RegisterTemplate(tiles::kEater, [](Transform* parent) {
         SceneObject* o = Tile(parent, "Eater", {"Untagged", kLayerSpecial, {0, -1.0f, 0}, kUnit, false, nullptr});

@@ -33,6 +33,7 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Optional("animationBT", animationBT, "the object's own, at the first frame");
         l.Required("BigExplosionTreasure", BigExplosionTreasure);
+        l.Required("key", key);
         l.Required("positionKey", positionKey);
     }
 };

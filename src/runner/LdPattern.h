@@ -25,7 +25,6 @@ public:
     bool cantMirror = false;
     bool dontAddBorders = false;
     bool isStartPattern = false;
-    Ref<SceneObject> canvasPerfect;
     int numberOfPuck = 0;
     std::vector<Ref<CubeBottom>> cubesBottom;  // the floor blocks below it, gathered as it is made
 
@@ -41,6 +40,5 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("tiles", tiles);
         l.Required("ground", ground);
-        l.Required("canvasPerfect", canvasPerfect);
     }
 };

@@ -116,13 +116,16 @@ private:
     std::vector<Template> Decor();
     bool Mirrors(const LdPattern* ld) const;
 public:
+    // The level roots and the last piece are made as the builder wakes and builds; the builders of
+    // the other cohorts stay asleep and never make theirs.
+    static constexpr const char* kMadeWhenAwake = "made as the builder wakes and builds; a builder of another cohort never wakes";
     void DeclareLinks(LinkList& l) const override {
         l.Optional("spawnedPiece", spawnedPiece, "state of the play, set while it runs");
-        l.Required("pieceInstance", pieceInstance);
-        l.Required("levelRoot", levelRoot);
-        l.Required("levelRootPatterns", levelRootPatterns);
-        l.Required("decorRoot", decorRoot);
+        l.Optional("pieceInstance", pieceInstance, kMadeWhenAwake);
+        l.Optional("levelRoot", levelRoot, kMadeWhenAwake);
+        l.Optional("levelRootPatterns", levelRootPatterns, kMadeWhenAwake);
+        l.Optional("decorRoot", decorRoot, kMadeWhenAwake);
         l.Optional("puckInstanciatedOnSpline", puckInstanciatedOnSpline, "state of the play, set while it runs");
-        l.Required("pucksSetInactive", pucksSetInactive);
+        l.Optional("pucksSetInactive", pucksSetInactive, kMadeWhenAwake);
     }
 };

@@ -26,6 +26,6 @@ public:
     const std::string& GetIsAShadowSkinNotUnlockedDuringGame() const { return _state; }
     void TurnSkinIntoShadow() {}
     void DeclareLinks(LinkList& l) const override {
-        l.Required("keyIfAny", keyIfAny);
+        l.Optional("keyIfAny", keyIfAny, "only a puck that carries a key has one");
     }
 };

@@ -55,7 +55,7 @@ private:
     SceneObject* placed_ = nullptr;
 public:
     void DeclareLinks(LinkList& l) const override {
-        l.Required("puckParent", puckParent);
+        l.Optional("puckParent", puckParent, "made by SpawnPucks; a pattern that gets no pucks (the final line's rooms) has none");
         l.Required("themeManager", themeManager);
     }
 };

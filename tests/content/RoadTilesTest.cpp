@@ -1,5 +1,5 @@
 // The tiles the road's pieces carry, met in the game scene by the shortest plays of their levels,
-// given as real swipes: a multiplier gate doubles the stack and hides, a stop door opens while the
+// given as real swipes: a multiplier gate shows its operation, doubles the stack and hides, a stop door opens while the
 // character stands in it and shuts once it has left.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 #include "flow/PlayerData.h"
 #include "harness/LevelPlay.h"
 #include "harness/UiDriver.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/save/SaveFile.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/CubeStopDoor.h"
@@ -56,6 +59,13 @@ TEST_F(RoadTiles, AGateOnTheWayDoublesTheStackAndHides) {
     ASSERT_NE(player, nullptr);
     std::vector<CubeMultiplier*> gates = InPieces<CubeMultiplier>();
     ASSERT_FALSE(gates.empty());
+    RunFrames(2);  // a gate shows its operation from its first frame
+    for (const CubeMultiplier* g : gates) {  // a doubling gate reads "x2" over a gain's colour
+        ASSERT_EQ(g->textMeshProUGUIs.size(), 1u);
+        EXPECT_EQ(g->textMeshProUGUIs[0]->text, "x2");
+        ASSERT_TRUE(g->meshRendererObject);
+        EXPECT_EQ(g->meshRendererObject->sharedMaterial, Material::Shared("GatePositive"));
+    }
     int met = 0;
     for (Direction d : swipes) {
         const int before = player->count();
