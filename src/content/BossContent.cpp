@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "runner/Boss.h"
 #include "runner/BossData.h"
@@ -80,6 +81,8 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 Template Shot(Color c);
 SceneObject* Shape(const char* name, SceneObject* parent, const char* model, glm::vec3 at, glm::vec3 size, Color c);
 
+HealthBar* MakeCharacterHealthBar();
+
 void OpenChallenges() {
     if (auto* c = GameStateController::instance()) c->SwitchState("ChallengeSelection");
 }
@@ -91,6 +94,12 @@ void BuildShooter() {
     SceneObject* po = player->gameObject();
     po->AddComponent<TargetPoint>()->targetTransform = po;
     auto* warrior = po->AddComponent<CharacterWarrior>();
+    // The muzzle at the character's chest, on the model that turns with each move.
+    SceneObject* model = player->objectToRotateModel ? player->objectToRotateModel.get() : po;
+    SceneObject* muzzle = W().CreateObject("FireOrigine", &model->transform);
+    muzzle->transform.SetLocalPosition({0, 0.7f, 0.4f});
+    warrior->fireOrigine = muzzle;
+    warrior->healthBar = MakeCharacterHealthBar();
     warrior->particleDeath = [](Transform* p) { return SpawnBurst("PoofCharacter", p, looks::kPoof); };
     warrior->projectile = Shot(Color(1.0f, 0.85f, 0.25f));
     // With each shot a hook flies from the muzzle to the aim point and is gone.
@@ -238,6 +247,24 @@ void MakeHealthBar(SceneObject* island, Boss* boss) {
     boss->levelBossUI = Label("BossLevel", bar, "Lv.1", nullptr, {320, -34}, 40, {400, 60});  // under the bar
     boss->healthBar = health;
     health->UpdateHealthBar(1);
+}
+
+// The character's health, low on the screen; hidden until the character is hurt.
+HealthBar* MakeCharacterHealthBar() {
+    SceneObject* canvas = W().CreateObject("CanvasCharacterHealth");
+    canvas->AddComponent<RectTransform>()->StretchFull();
+    canvas->AddComponent<Canvas>()->sortingOrder = 5;
+    SceneObject* bar = Panel("HealthBar", canvas, {540, 420}, {420, 44}, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    auto* health = bar->AddComponent<HealthBar>();
+    auto* fill = Ui("Fill", bar, {210, 22}, {404, 30})->AddComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    health->healthBarImage = fill;
+    if (SceneObject* cam = W().FindWithTag("MainCamera")) health->cameraTrans = cam->GetComponent<Camera>();
+    health->colorHealthBar.keys = {{0, Color(0.9f, 0.2f, 0.2f)}, {1, Color(0.3f, 0.85f, 0.35f)}};
+    health->UpdateHealthBar(1);
+    bar->SetActive(false);
+    return health;
 }
 
 }  // namespace

@@ -1153,8 +1153,8 @@ void BuildGameScene() {
     BuildLevelObjects();
     BuildPlayer();
     BuildLevelMap();
-    BuildBossAndChallenges();
     BuildCamera();
+    BuildBossAndChallenges();  // after the camera: the character's health bar faces it
     BindTimeAttack(ta);
     BuildShops();
     BuildOffers();

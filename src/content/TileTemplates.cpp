@@ -206,6 +206,21 @@ void RegisterTileTemplates() {
             r->SetSharedMaterial(Material::Shared(ThemeManager::kPuckMaterial));
             bonus->pucksIncluded.emplace_back(disc);
         }
+        // Over the pile, its countdown: a dark slab with a bar that shortens from the right with
+        // each swipe counted.
+        SceneObject* countdown = World::Get().CreateObject("Countdown", &o->transform);
+        countdown->transform.SetLocalPosition({0, 0.75f, 0});
+        auto* back = countdown->AddComponent<MeshRenderer>();
+        back->meshSize = {0.8f, 0.16f, 0.04f};
+        back->material().color = Color(0.1f, 0.1f, 0.12f);
+        SceneObject* fill = World::Get().CreateObject("Fill", &countdown->transform);
+        fill->transform.SetLocalPosition({-0.35f, 0, -0.03f});  // its left end, on the camera's side
+        auto* bar = fill->AddComponent<MeshRenderer>();
+        bar->meshCenter = {0.35f, 0, 0};
+        bar->meshSize = {0.7f, 0.1f, 0.04f};
+        bar->material().color = Color(1.0f, 0.8f, 0.2f);
+        bonus->canvas = countdown;
+        bonus->remainingSwipeImg = fill;
         return o;
     });
     Reg<StartCountdownCollider>(tiles::kCountdownStart, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, nullptr});

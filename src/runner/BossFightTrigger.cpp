@@ -12,6 +12,7 @@ void BossFightTrigger::OnTriggerEnter(Collider* other) {
     if (!boss || !warrior) return;
     fightStarted = true;
     Log::Info("BOSS FIGHT - the character is on the island");
+    warrior->SetBoss(boss.get());
     boss->EnemyStartLookingForTarget();
     warrior->EnemyStartLookingForTarget();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The way onto a boss's island: the character entering it starts the boss's and the character's
-// target searches, once.
+// The way onto a boss's island: the character entering it hands the boss to the character's
+// shooter and starts the boss's and the shooter's target searches, once.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Links.h"

@@ -26,8 +26,8 @@ public:
     bool TestChallengeLevelUnlocked(int index) const;
     bool AllLocked() const;
     void DeclareLinks(LinkList& l) const override {
-        l.Required("allButton", allButton);
+        l.Optional("allButton", allButton, "found under buttonsRoot each time the screen opens");
         l.Required("buttonsRoot", buttonsRoot);
-        l.Required("pressedButton", pressedButton);
+        l.Optional("pressedButton", pressedButton, "the button last pressed, set by the press");
     }
 };

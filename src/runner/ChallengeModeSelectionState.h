@@ -24,7 +24,8 @@ public:
     std::string GetName() const override { return "ChallengeSelection"; }
     void DeclareLinks(LinkList& l) const override {
         l.Required("challengeSelectionCanvas", challengeSelectionCanvas);
-        l.Required("cameraChallengeSelection", cameraChallengeSelection);
+        l.Optional("cameraChallengeSelection", cameraChallengeSelection,
+                   "the screen is a full-screen canvas over the run's view, and the game draws through its main camera only");
         l.Required("graphicRaycaster", graphicRaycaster);
         l.Required("challengeManager", challengeManager);
         l.Required("directionsSwipe", directionsSwipe);

@@ -56,7 +56,7 @@ public:
         l.Optional("target", target, "state of the play, set while it runs");
         l.Required("fireOrigine", fireOrigine);
         l.Required("healthBar", healthBar);
-        l.Required("boss", boss);
+        l.Optional("boss", boss, "handed over when a boss fight starts; a level without a boss has none");
         l.Required("player", player);
     }
 };

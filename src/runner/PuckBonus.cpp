@@ -6,6 +6,7 @@
 void PuckBonus::Start() {
     numberOfSwipeLeft = numberOfSwipeMaximum;
     remainingSwipeFill = 1;
+    ShowFill();
     if (Resources::HasTemplate("Puck")) puck = Resources::Load("Puck");
 }
 
@@ -20,9 +21,18 @@ void PuckBonus::OnSwipe() {
     remainingSwipeFill = numberOfSwipeMaximum > 0
                              ? static_cast<float>(numberOfSwipeLeft) / static_cast<float>(numberOfSwipeMaximum)
                              : 0.0f;
+    ShowFill();
     if (numberOfSwipeLeft > 0) return;
     if (puck) Instantiate(puck, transform().position(), glm::quat(1, 0, 0, 0), transform().parent());
     StartRoutine(DisappearAnim());
+}
+
+void PuckBonus::ShowFill() {
+    if (SceneObject* bar = remainingSwipeImg.get()) {
+        glm::vec3 s = bar->transform.localScale();
+        s.x = remainingSwipeFill;
+        bar->transform.SetLocalScale(s);
+    }
 }
 
 Routine PuckBonus::DisappearAnim() {

@@ -14,8 +14,11 @@ public:
     int numberOfSwipeMaximum = 0;
     int numberOfSwipeLeft = 0;
     bool ctStart = false;
-    Ref<SceneObject> canvas;
-    float remainingSwipeFill = 1;  // the fill of the countdown image
+    Ref<SceneObject> canvas;  // the countdown display over the group
+    // The countdown's fill bar: its local X scale is the share of swipes left (drawn in the world,
+    // so a bar rather than a UI image).
+    Ref<SceneObject> remainingSwipeImg;
+    float remainingSwipeFill = 1;
     Template puck;
     std::vector<Ref<SceneObject>> pucksIncluded;
 
@@ -29,8 +32,13 @@ public:
     void DecreaseSwipeLeft() { OnSwipe(); }
     bool TestAlreadyAte() const { return false; }
     Routine DisappearAnim();
+
+private:
+    void ShowFill();
+public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("canvas", canvas);
+        l.Required("remainingSwipeImg", remainingSwipeImg);
         l.Required("pucksIncluded", pucksIncluded);
     }
 };

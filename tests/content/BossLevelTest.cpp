@@ -18,6 +18,8 @@
 #include "runner/BossDataInFile.h"
 #include "runner/ChallengeDataSerializable.h"
 #include "runner/ChallengeModeData.h"
+#include "runner/CharacterWarrior.h"
+#include "runner/HealthBar.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 
@@ -74,9 +76,28 @@ TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStay
     StartFirstChallenge();
     EXPECT_EQ(builder->currentLevel, LevelBuilder::kFirstChallengeLevel);
     EXPECT_NE(world().Find("HealthBar"), nullptr);
+    int shots = 0;
+    CharacterWarrior::OnShoot.Add([&shots] { ++shots; }, this);
     Play(road);
-    // Through the island on its middle lane: two stops, then out to the end with the chest.
-    for (int i = 0; i < 3 && top() == "Game"; ++i) Swipe(SwipeDirection::Up);
+    // On the island's first stop the fight starts: the character's shooter takes the boss and
+    // shoots it under with its own shots, while the stack holds pucks; the boss level rises.
+    Player* player = FindObjectOfType<Player>();
+    Ref<Boss> boss = FindObjectOfType<Boss>();
+    ASSERT_TRUE(boss);
+    Swipe(SwipeDirection::Up);
+    auto* shooter = player->GetComponent<CharacterWarrior>();
+    ASSERT_TRUE(shooter);
+    EXPECT_EQ(shooter->boss.get(), boss.get());
+    ASSERT_TRUE(shooter->target);
+    ASSERT_GE(player->count(), 2);
+    ASSERT_TRUE(RunUntil([&] { return !boss; }, 60 * 30));
+    CharacterWarrior::OnShoot.RemoveOwner(this);
+    EXPECT_GE(shots, 100);  // a damage of one a shot against a hundred
+    EXPECT_TRUE(log.Contains("BOSS OR CHEST KILLED!"));
+    EXPECT_EQ(BossData::instance->levelBoss, 2);
+    EXPECT_FALSE(shooter->healthBar->gameObject()->activeSelf());  // the boss's shots hurt no one
+    // Through the island on its middle lane: two more stops, then out to the end with the chest.
+    for (int i = 0; i < 2 && top() == "Game"; ++i) Swipe(SwipeDirection::Up);
     const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || world().Find(noThanks); }, 1800));
     if (top() != "Victory") {
