@@ -19,7 +19,6 @@
 #include "ads/BannerManager.h"
 #include "ads/CvInit.h"
 #include "ads/CrossPromoDesactivator.h"
-#include "ads/HideIfRVNotAvailable.h"
 #include "ads/InterstitialManager.h"
 #include "ads/NoAdsAvailablePopUp.h"
 #include "ads/RVManager.h"
@@ -182,11 +181,6 @@ TimerLastTouch* IdleTimer() {
 }
 TimerInterstitial* Cooldown() {
     return FindObjectOfType<TimerInterstitial>();
-}
-
-// A rewarded-video button stays disabled until a video is available.
-void GuardRewardedButton(Button* b) {
-    b->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = b;
 }
 
 Text* Caption(Button* b) {
@@ -496,9 +490,6 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     auto* layout = canvas->AddComponent<MenuCanvas>();
     layout->bonusLevelText = menu->bonusLevelText;
     layout->levelText = menu->levelText;
-    layout->optionButton = menu->settingsButton;
-    layout->highScore = best;
-    layout->money = coins->gameObject();
     return menu;
 }
 
@@ -552,7 +543,7 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->levelText = Label("LevelText", canvas, "LEVEL", {540, 1800})->gameObject();
     game->levelText->AddComponent<LevelText>();
     game->scoreText = Label("ScoreText", canvas, "0", {540, 1700}, 72)->gameObject();
-    game->scoreText->AddComponent<ScoreLevelText>();
+    game->scoreText->AddComponent<ScoreLevelText>()->scoreText = game->scoreText->GetComponent<Text>();
     game->bonusLevelText =
         Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800}), "奖励关卡")->gameObject();
     game->moneyLevel = Label("MoneyLevel", canvas, "", {540, 1700}, 72)->gameObject();
@@ -567,6 +558,8 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     keysUi->textKeyUiDuringGame = keyText;
     keyUI->SetActive(false);
     game->keyUI = keyUI;
+    // Built before the run's popups, which dim them (and take their taps) while they show.
+    BuildRunButtons(canvas);
     SceneObject* offline = Panel("PopUpInternet", canvas, Color(0, 0, 0, 0.8f));
     Words(Label("Text", offline, "NO INTERNET CONNECTION", {540, 960}), "无网络连接");
     offline->SetActive(false);
@@ -590,7 +583,6 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     });
     offer->SetActive(false);
     game->addExtraPuckEndPanelOffer = offer;
-    BuildRunButtons(canvas);
     // Laid out at the scene's first frame, then hidden until the first swipe shows it.
     auto* layout = canvas->AddComponent<GameCanvas>();
     layout->progressionprogressionPanel = game->progressionprogressionPanel;
@@ -732,11 +724,12 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     d->levelText = Label("LevelText", bg, "LEVEL", {540, 1700})->gameObject();
     d->levelText->AddComponent<LevelText>();
     d->scoreText = Label("ScoreText", bg, "0", {540, 1600})->gameObject();
-    d->scoreText->AddComponent<ScoreLevelText>();
+    d->scoreText->AddComponent<ScoreLevelText>()->scoreText = d->scoreText->GetComponent<Text>();
     d->timerText = Label("TimerText", bg, "", {540, 1500}, 72)->gameObject();
     d->rewardGO = Ui("Reward", bg, {540, 1200}, {900, 300});
-    d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", {450, 150});
-    d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", {450, 150});
+    // Two or three lines: the title and the offer, which wraps.
+    d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", {450, 150}, 56, {900, 300});
+    d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", {450, 150}, 56, {900, 300});
     d->rewardTextCN->gameObject()->SetActive(false);
     auto* rewardEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     rewardEdition->TextGO_WW = d->rewardTextWW->gameObject();

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "ads/AdsManager.h"
-#include "ads/HideIfRVNotAvailable.h"
 #include "content/Content.h"
 #include "content/UiBuild.h"
 #include "flow/GameStateController.h"
@@ -169,7 +168,7 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     OnClick(skip, [s, i] {
         if (s) s->ShowSkipRVVideo(i);
     });
-    skip->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = skip;
+    GuardRewardedButton(skip);
     p->RVSkipButton = skip->gameObject();
     p->claimedIcon = Label("ClaimedIcon", o, "CLAIMED", {860, 70}, 44, {230, 100})->gameObject();
     p->claimButton->SetActive(false);
@@ -337,7 +336,7 @@ TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
     OnClick(video, [ref] {
         if (ref) ref->PlayVideo();
     });
-    video->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = video;
+    GuardRewardedButton(video);
     p->buttonAds = video->gameObject();
     for (const char* name : {"NoThanksButton", "CloseButton"}) {
         Button* b = MakeButton(name, buttons, std::string(name) == "CloseButton" ? "CLOSE" : "NO THANKS",

@@ -1,6 +1,11 @@
 #include "content/UiBuild.h"
 
+#include "ads/HideIfRVNotAvailable.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/render/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/ToggleTextContent_CN_WW.h"
@@ -28,6 +33,20 @@ Text* Words(Text* t, const char* chinese) {
     toggle->wordsEnglish = t->text;
     toggle->wordsChinese = chinese;
     return t;
+}
+
+void GuardRewardedButton(Button* b) {
+    SceneObject* button = b->gameObject();
+    // Drawn over the caption but taking no touches: the button under it stays the one tapped.
+    SceneObject* cover = World::Get().CreateObject("NoVideoCover", &button->transform);
+    cover->AddComponent<RectTransform>()->StretchFull();
+    auto* dim = cover->AddComponent<Image>();
+    dim->color = Color(0.1f, 0.1f, 0.12f, 0.6f);
+    dim->raycastTarget = false;
+    cover->SetActive(false);
+    auto* guard = button->AddComponent<HideIfRVNotAvailable>();
+    guard->buttonToDesactivate = b;
+    guard->panelNoADs = cover;
 }
 
 }  // namespace content

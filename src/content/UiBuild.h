@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+class Button;
 class SceneObject;
 class Text;
 
@@ -17,5 +18,8 @@ SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm
 SceneObject* EditionSwitches();
 // The Chinese edition's words for a text; the worldwide words are the text as built.
 Text* Words(Text* t, const char* chinese);
+
+// A rewarded-video button stays disabled, dimmed by a cover over it, until a video is available.
+void GuardRewardedButton(Button* b);
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include "content/Content.h"
 #include "content/HomeLayout.h"
 #include "content/UiBuild.h"
+#include "flow/Money.h"
+#include "platform/core/World.h"
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Color.h"
@@ -49,6 +51,7 @@ void BuildCoinUpgrade(SceneObject* homeCanvas) {
     upgrade->leveUpgradeText = level;
     if (chineseEdition()) upgrade->levelWords = "等级 ";
     upgrade->priceText = price;
+    upgrade->moneyManager = FindObjectOfType<Money>(true);
     button->onClick.AddListener([u = Ref<UpgradeToBuyIncrementedPrice>(upgrade)] {
         if (u) u->BuyThisUpgrade();
     });

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "ads/HideIfRVNotAvailable.h"
 #include "content/HomeLayout.h"
 #include "content/UiBuild.h"
 #include "flow/DefeatState.h"
@@ -70,11 +69,6 @@ Button* MakeButton(const std::string& name, SceneObject* parent, const std::stri
 
 void ShowRV(const char* placement) {
     if (GameManager::instance) GameManager::instance->ShowRV(placement);
-}
-
-// A rewarded-video button stays disabled until a video is available.
-void GuardRewardedButton(Button* b) {
-    b->gameObject()->AddComponent<HideIfRVNotAvailable>()->buttonToDesactivate = b;
 }
 
 // ---- the prize wheel ---------------------------------------------------------------------------
@@ -233,11 +227,14 @@ void BuildMiniGame(VictoryState* v) {
         });
 
     SceneObject* success = Ui("RewardSuccess", mini, {600, 200}, {140, 140});
-    success->AddComponent<Image>()->color = Color(0.3f, 0.9f, 0.4f);
-    success->AddComponent<RewardSuccess>();
+    auto* mark = success->AddComponent<Image>();
+    mark->color = Color(0.3f, 0.9f, 0.4f);
+    success->AddComponent<RewardSuccess>()->imageRewardOk = mark;
     Words(Label("Mark", success, "OK", {70, 70}, 60, {140, 140}), "成功");
     mini_game->rewardSuccess = success->GetComponent<RewardSuccess>();
     mini_game->sliderMultiplier = gaugeObj->GetComponent<SliderMultiplier>();
+    mini_game->moneyManager = FindObjectOfType<Money>(true);
+    mini_game->gameManager = FindObjectOfType<GameManager>(true);
 
     if (v->doubleButton) {
         if (auto* r = v->doubleButton->gameObject()->GetComponent<RectTransform>()) {

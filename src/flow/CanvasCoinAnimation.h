@@ -26,7 +26,6 @@ public:
     Ref<Image> positionsSquare;
     float sizeSpawn = 0;
     CanvasType canvasType = CanvasType::overlay;
-    Ref<SceneObject> player;
 
     void SpawnCoins(float delay);
     void SpawnSomeRewardsUI(int rewardType, int numberToSpawn, float delay);
@@ -45,6 +44,5 @@ public:
         l.Required("diamondsIconPosition", diamondsIconPosition);
         l.Required("keysIconPosition", keysIconPosition);
         l.Required("positionsSquare", positionsSquare);
-        l.Required("player", player);
     }
 };

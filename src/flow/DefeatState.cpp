@@ -21,6 +21,9 @@ void SetText(const Ref<SceneObject>& obj, const std::string& s) {
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
+bool Chinese() {
+    return VersionConstants::instance && VersionConstants::instance->chineseVersion;
+}
 }  // namespace
 
 void DefeatState::Enter(AState*) {
@@ -31,7 +34,10 @@ void DefeatState::Enter(AState*) {
     Call(timeAttack.stopTimer);
     Show(saveMeButton, true);
     Show(rewardGO, true);
-    Show(tryAgainTextWW, true);
+    // The try-again line of the edition played: the Chinese edition writes its words into the
+    // Chinese variant only, so the worldwide one would show empty over it.
+    const Ref<SceneObject>& tryAgainText = Chinese() ? tryAgainTextCN : tryAgainTextWW;
+    Show(tryAgainText, true);
     isTimeAttackLevel = Data::instance && Data::instance->isTimeAttackMode;
     Show(directionSwipe, false);
     if (isTimeAttackLevel) {
@@ -39,7 +45,7 @@ void DefeatState::Enter(AState*) {
         Show(levelText, false);
         if (TimeIsUp()) {
             Show(timerText, false);
-            Show(tryAgainTextWW, true);
+            Show(tryAgainText, true);
         } else {
             Show(timerText, true);
             SetText(timerText, text::FixedText(timeAttack.timeLeft ? timeAttack.timeLeft() : 0.0f, 2));
@@ -65,7 +71,7 @@ void DefeatState::ToggleTextContentWWCN() {
         reward = &reward_fall_TA_English, tryAgain = &tryAgain_Fall_TA_English;
         rewardCN = &reward_fall_TA_Chinese, tryAgainCN = &tryAgain_Fall_TA_Chinese;
     }
-    if (VersionConstants::instance && VersionConstants::instance->chineseVersion) {
+    if (Chinese()) {
         if (rewardTextCN) rewardTextCN->text = *rewardCN;
         SetText(tryAgainTextCN, *tryAgainCN);
     } else {

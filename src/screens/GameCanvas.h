@@ -11,7 +11,6 @@ class SceneObject;
 class GameCanvas : public Component {
 public:
     Ref<SceneObject> progressionprogressionPanel, bonusLevelText, scoreText, moneyLevel, levelText;
-    Ref<SceneObject> moneyText;  // kept for the scene, not read
     bool desactivateUI = false;
 
     void Start() override;
@@ -21,6 +20,5 @@ public:
         l.Required("scoreText", scoreText);
         l.Required("moneyLevel", moneyLevel);
         l.Required("levelText", levelText);
-        l.Required("moneyText", moneyText);
     }
 };

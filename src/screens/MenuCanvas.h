@@ -11,7 +11,6 @@ class SceneObject;
 class MenuCanvas : public Component {
 public:
     Ref<SceneObject> progressionPanel, bonusLevelText, levelText;
-    Ref<SceneObject> skinShopButton, optionButton, highScore, money;  // kept for the scene, not read
 
     void OnEnable() override;
     void OnDisable() override;
@@ -19,12 +18,9 @@ public:
     // Shows one title; the other one is left as it is.
     void UpdateUi();
     void DeclareLinks(LinkList& l) const override {
-        l.Required("progressionPanel", progressionPanel);
+        l.Optional("progressionPanel", progressionPanel,
+                   "the home screen has no progress bar to hide: the level map's five dots show the progress");
         l.Required("bonusLevelText", bonusLevelText);
         l.Required("levelText", levelText);
-        l.Required("skinShopButton", skinShopButton);
-        l.Required("optionButton", optionButton);
-        l.Required("highScore", highScore);
-        l.Required("money", money);
     }
 };

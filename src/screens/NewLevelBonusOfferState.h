@@ -25,7 +25,8 @@ public:
     std::string GetName() const override { return "NewLevelBonusOffer"; }
     void DeclareLinks(LinkList& l) const override {
         l.Required("newBonusLevelCanvas", newBonusLevelCanvas);
-        l.Required("cameraLevelBonusOffer", cameraLevelBonusOffer);
+        l.Optional("cameraLevelBonusOffer", cameraLevelBonusOffer,
+                   "the offer shows no model: the canvas draws it over the level, with no camera of its own");
         l.Required("offerWindow", offerWindow);
         l.Required("levelPopUp", levelPopUp);
     }

@@ -44,6 +44,6 @@ public:
         l.Required("percentage", percentage);
         l.Required("congratulationText", congratulationText);
         l.Optional("levelManager", levelManager, "both found in the scene at the first frame");
-        l.Required("bigTreasure", bigTreasure);
+        l.Optional("bigTreasure", bigTreasure, "the level's own treasure, found when the holes are filled");
     }
 };

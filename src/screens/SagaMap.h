@@ -89,14 +89,12 @@ public:
     SharedInt* variableLevel = &SharedInt::Get("variableLevel", 1);
     std::vector<Ref<Text>> textPastilleProgression;     // five
     std::vector<Ref<Image>> imagesPastilleProgression;  // five
-    Ref<Component> themeManager;                        // not read
 
     void Start() override;
     void UpdatePanel();
     void DeclareLinks(LinkList& l) const override {
         l.Required("textPastilleProgression", textPastilleProgression);
         l.Required("imagesPastilleProgression", imagesPastilleProgression);
-        l.Required("themeManager", themeManager);
     }
 };
 

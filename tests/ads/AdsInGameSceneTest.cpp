@@ -100,4 +100,25 @@ TEST_F(AdsInGameScene, ExtraPucksAtTheEndAreGrantedByAVideo) {
     EXPECT_FALSE(Shown("CanvasGame/AddExtraPuckEndOffer"));
 }
 
+// With no video to show, the offer's video button is dimmed by its cover and takes no tap; the
+// first check that finds a video (once a second) gives it back for the rest of the scene.
+TEST_F(AdsInGameScene, AVideoButtonWaitsUnderItsCoverUntilAVideoIsThere) {
+    constexpr const char* kWatch = "CanvasGame/AddExtraPuckEndOffer/WatchVideo";
+    services.MakeRewardedAvailable(false);
+    FindObjectOfType<EndOfRun>()->ShowPopUpExtraPuckEndCoroutine();
+    ASSERT_TRUE(RunUntil([&] { return Shown(kWatch); }, 120));
+    RunFrames(1);
+    EXPECT_TRUE(Shown("CanvasGame/AddExtraPuckEndOffer/WatchVideo/NoVideoCover"));
+    EXPECT_FALSE(ClickByPath(kWatch));
+    services.MakeRewardedAvailable();
+    RunSeconds(1.1);
+    EXPECT_FALSE(Shown("CanvasGame/AddExtraPuckEndOffer/WatchVideo/NoVideoCover"));
+    services.MakeRewardedAvailable(false);
+    RunSeconds(1.1);
+    EXPECT_FALSE(Shown("CanvasGame/AddExtraPuckEndOffer/WatchVideo/NoVideoCover"));
+    services.MakeRewardedAvailable();
+    ASSERT_TRUE(ClickByPath(kWatch));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("++++++++addExtraPuckEndAccepted!!!!"); }, 180));
+}
+
 }  // namespace

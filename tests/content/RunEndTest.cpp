@@ -93,6 +93,8 @@ TEST_F(RunEnd, TheExtraPucksVideoFillsTheHoleAndTheCharacterSlidesOnToAPerfectEn
     Play(swipes);
     ASSERT_TRUE(player->atTheEnd);
     ASSERT_TRUE(RunUntil([&] { return Shown(kWatch); }, 600));
+    // The offer dims the run's own buttons and takes their taps.
+    EXPECT_FALSE(ClickByPath("CanvasGame/ReplayButton"));
     // Entering the final line held the idle timer: no idle interstitial during the offer.
     EXPECT_FALSE(TimerLastTouch::instance->timerTouchIsOn);
 

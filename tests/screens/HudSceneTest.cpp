@@ -141,6 +141,8 @@ TEST_F(HudScene, TheDefeatScreenShowsTheLevelAndTheEditionsOffer) {
                   "(hidden)");
         EXPECT_EQ(Shown(chinese ? "CanvasDefeat/Panel/TryAgainTextCN" : "CanvasDefeat/Panel/TryAgainTextWW"),
                   chinese ? "再试一次" : "Try again");
+        EXPECT_EQ(Shown(chinese ? "CanvasDefeat/Panel/TryAgainTextWW" : "CanvasDefeat/Panel/TryAgainTextCN"),
+                  "(hidden)");
         TearDown();
         SetUp();
     }

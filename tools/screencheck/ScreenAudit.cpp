@@ -287,10 +287,10 @@ void ScreenAudit::CheckButtons() {
         if (!rt) continue;
         const Rect r = rt->CanvasRect();
         const glm::vec2 c = r.center();
-        // Only what is drawn counts: a faded-out button, or a cell scrolled out of its view, is
-        // not offered.
+        // Only what is drawn counts: a faded-out button, a button shrunk to nothing while it waits
+        // to show, or a cell scrolled out of its view, is not offered.
         const bool shown = std::any_of(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
-            if (!d.ink.Contains(c)) return false;
+            if (d.ink.size().x <= 0 || d.ink.size().y <= 0 || !d.ink.Contains(c)) return false;
             for (const Transform* t = &d.obj->transform; t; t = t->parent())
                 if (t->gameObject() == s->gameObject()) return true;
             return false;

@@ -154,7 +154,9 @@ void ScreenWalk::Settle(int maxFrames) {
             same = same && full == lastFull;
             lastFull = full;
         }
-        still = same ? still + 1 : 0;
+        // The loading cover of a scene reloaded a moment after the tap (an offer's decline waits
+        // 0.2 s, then the interstitial) stands still until the level is built: not settled yet.
+        still = same && !CoverUp() ? still + 1 : 0;
         last = now;
     }
 }
