@@ -8,6 +8,7 @@
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "runner/Boss.h"
 #include "runner/BossData.h"
+#include "runner/BossMotion.h"
 #include "runner/BossFightTrigger.h"
 #include "runner/ChallengeManager.h"
 #include "runner/ChallengeModeButton.h"
@@ -206,8 +208,10 @@ Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, cons
     // Its eyes and muzzle are on its +Z side, the side it turns to the character; until the fight
     // starts it faces the camera.
     o->transform.SetLocalEulerAngles({0, 180, 0});
-    Shape("Body", o, "BossBody", {0, 1.1f, 0}, {1.8f, 2.4f, 1.8f}, Color(0.45f, 0.25f, 0.6f));
-    SceneObject* belt = Shape("Lifebelt", o, "Lifebelt", {0, 0.4f, 0}, {2.6f, 0.4f, 2.6f}, Color(0.95f, 0.3f, 0.25f));
+    // The body and its lifebelt swim together, posed by the boss's clips from the waterline.
+    SceneObject* swimmer = W().CreateObject("Swimmer", &o->transform);
+    Shape("Body", swimmer, "BossBody", {0, 1.1f, 0}, {1.8f, 2.4f, 1.8f}, Color(0.45f, 0.25f, 0.6f));
+    SceneObject* belt = Shape("Lifebelt", swimmer, "Lifebelt", {0, 0.4f, 0}, {2.6f, 0.4f, 2.6f}, Color(0.95f, 0.3f, 0.25f));
     SceneObject* aim = W().CreateObject("ShootPosition", &o->transform);
     aim->tag = "ShootPosition";
     aim->transform.SetLocalPosition({0, 1.2f, 0});
@@ -215,7 +219,16 @@ Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, cons
     SceneObject* muzzle = W().CreateObject("FireOrigine", &o->transform);
     muzzle->transform.SetLocalPosition({0, 1.4f, 1.2f});
 
+    auto* animator = o->AddComponent<Animator>();
+    animator->defaultState = "Combat_Idle";
+    animator->SetStateLength("Combat_Shoot", BossMotion::kShootSeconds);
+    animator->SetStateLength("Shake", BossMotion::kShakeSeconds);
+    auto* motion = o->AddComponent<BossMotion>();
+    motion->animator = animator;
+    motion->body = swimmer;
+
     auto* boss = o->AddComponent<Boss>();
+    boss->animator = animator;
     boss->meshRendererLifebelt = belt->GetComponent<MeshRenderer>();
     boss->fireOrigine = muzzle;
     boss->projectile = Shot(Color(0.7f, 0.3f, 0.9f));

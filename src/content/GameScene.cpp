@@ -105,6 +105,7 @@
 #include "runner/Player.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/TimeAttackData.h"
+#include "runner/ThemeManager.h"
 #include "runner/TimeAttackManager.h"
 #include "runner/TimeAttackPopUpState.h"
 #include "runner/TweakLightSettings.h"
@@ -1117,8 +1118,13 @@ void BindTimeAttack(TimeAttackManager* ta) {
     if (player) player->attackManager = ta;
     ta->gameObject()->SetActive(true);
 
+    // A ribbon narrowing and fading behind the character, in the walls' colour of the theme.
     SceneObject* trail = W().CreateObject("TrailTimeAttack");
-    trail->AddComponent<TrailRenderer>()->time = 0.5f;
+    auto* ribbon = trail->AddComponent<TrailRenderer>();
+    ribbon->time = 0.5f;
+    ribbon->startWidth = 0.45f;
+    ribbon->endWidth = 0.05f;
+    if (ThemeManager* themes = FindObjectOfType<ThemeManager>()) themes->characterTrail = ribbon;
     trail->AddComponent<FollowObjSmooth_Trail>()->objectToFollow = po;
     if (DefeatState* defeat = FindObjectOfType<DefeatState>()) {
         defeat->trail = trail;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/EffectLooks.h"
+#include "content/TileTemplates.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -42,7 +43,6 @@ BoxCollider* Box(SceneObject* o, const glm::vec3& center, const glm::vec3& size,
 
 void RegisterHazardTemplates() {
     const std::shared_ptr<Material> mat = Material::Create("Hazard", Color(0.9f, 0.3f, 0.15f));
-    const std::shared_ptr<Material> keyMat = Material::Create("Key", Color(1.0f, 0.8f, 0.1f));
     // A rocket: a small trigger flying along its forward axis.
     Resources::RegisterTemplate("Enemy_Rocket", [mat](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Enemy_Rocket", parent);
@@ -83,14 +83,12 @@ void RegisterHazardTemplates() {
         return o;
     });
     // A runaway key: a trigger with the key's mesh on a child.
-    Resources::RegisterTemplate("MovingKey", [keyMat](Transform* parent) {
+    Resources::RegisterTemplate("MovingKey", [](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Key", parent);
         Box(o, {0, 0, 0}, glm::vec3(0.8f), true);
-        SceneObject* mesh = World::Get().CreateObject("KeyMesh", &o->transform);
-        Draw(mesh, "Key", keyMat, {0, 0, 0}, {0.2f, 0.5f, 0.1f});
         auto* key = o->AddComponent<Key_InGame>();
         key->isMovingKey = true;
-        key->keyMesh = mesh;
+        key->keyMesh = KeyMesh(o, false);
         key->numberOfMove = 3;
         key->distanceFromPlayerToStartMoving = 6;
         key->speedBetweenJump = 0.6f;

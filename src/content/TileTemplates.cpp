@@ -1,11 +1,14 @@
 #include "content/TileTemplates.h"
 
+#include <cmath>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
 #include "content/EffectLooks.h"
 #include "content/RunnerTuning.h"
 
+#include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -121,7 +124,32 @@ void AddSwallower(SceneObject* block) {
     sensor->AddComponent<WallStatic>();
 }
 
+// A bumper's swell over its clip: out fast, back with a small overshoot, 0 at both ends.
+constexpr float kBumpSeconds = 0.35f;
+float BumpSwell(float f) { return 0.14f * std::sin(std::numbers::pi_v<float> * f) * (1 - f) * (1 + 2 * f); }
+
 }  // namespace
+
+SceneObject* KeyMesh(SceneObject* key, bool idle) {
+    static const std::shared_ptr<Material> gold = [] {
+        auto m = Material::Shared("KeyGold");
+        m->color = Color(1.0f, 0.8f, 0.1f);
+        return m;
+    }();
+    SceneObject* mesh = World::Get().CreateObject("KeyMesh", &key->transform);
+    auto* r = mesh->AddComponent<MeshRenderer>();
+    r->UseModel("Key");
+    r->SetSharedMaterial(gold);
+    r->meshSize = {0.2f, 0.5f, 0.1f};
+    if (!idle) return mesh;
+    auto* spin = mesh->AddComponent<Animation>();
+    spin->clip = "KeyIdle";
+    spin->AddClip({"KeyIdle", 2.4f, true, [](Transform& t, float f) {
+                       t.SetLocalEulerAngles({0, 360 * f, 0});
+                       t.SetLocalPosition({0, 0.06f * std::sin(2 * std::numbers::pi_v<float> * f), 0});
+                   }});
+    return mesh;
+}
 
 void RegisterTileTemplates() {
     Material::Shared(kHoles)->color = Color(0.12f, 0.12f, 0.16f);  // dark pits, whatever the theme
@@ -239,7 +267,22 @@ void RegisterTileTemplates() {
     Reg<PlatformCheckpoint>(tiles::kCheckpoint, {"Untagged", kLayerIgnoreRay, kUp, kUnit, true, kArrows, "Checkpoint"});
     // Arrows and corners sit in the pattern's "Tiles" container, which is already half a unit up.
     Reg<Arrow>(tiles::kArrow, {"CubeArrow", kLayerWall, {0, 0, 0}, kUnit, false, kArrows, "Arrow"});
-    Reg<CornerCube>(tiles::kCorner, {"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls, "CornerWall"});
+    // A corner is a bumper: its drawn block (not its collider) swells and settles as the character
+    // turns on it. The clip is on the tile itself, where the corner finds it as it wakes.
+    const TileKind corner{"CubeCorner", kLayerWall, {0, 0, 0}, kUnit, false, kWalls, "CornerWall", Material::Shared(kWalls)};
+    Resources::RegisterTemplate(tiles::kCorner, [corner](Transform* parent) {
+        SceneObject* o = Tile(parent, "Corner", corner);
+        auto* anim = o->AddComponent<Animation>();
+        anim->playAutomatically = false;
+        anim->AddClip({"Bump", kBumpSeconds, false, [r = Ref<MeshRenderer>(o->GetComponent<MeshRenderer>())](Transform&, float f) {
+                           if (!r) return;
+                           const float swell = BumpSwell(f);
+                           r->meshSize = kUnit * glm::vec3(1 + swell, 1 - 0.6f * swell, 1 + swell);
+                           r->meshCenter = {0, -0.3f * swell, 0};  // its foot stays on the floor
+                       }});
+        o->AddComponent<CornerCube>()->anim = anim;
+        return o;
+    });
     Reg<Teleport>(tiles::kTeleport, {"Teleport", kLayerWall, kUp, kUnit, false, kArrows, "Teleport"});
     // The appearing cube: a trigger the runner raises onto the walls' layer once the character has
     // left it; its visible part rises with it.
@@ -253,8 +296,24 @@ void RegisterTileTemplates() {
         o->AddComponent<CubeAppear>()->movingPart = part;
         return o;
     });
-    Reg<CubeHole>(tiles::kHole, {"CubeHole", kLayerWall, kFlatCenter, kFlat, true, kHoles, "Hole"});
-    Reg<CubeHole>(tiles::kLowHole, {"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles, "Hole"});
+    // A hole: its pit and, on a child, the rim that frames it; both take a material put on the hole.
+    for (auto [name, kind] : {std::pair{tiles::kHole, TileKind{"CubeHole", kLayerWall, kFlatCenter, kFlat, true, kHoles, "Hole"}},
+                              std::pair{tiles::kLowHole, TileKind{"CubeHole", kLayerWall, {0, -0.05f, 0}, {1, 0.1f, 1}, true, kHoles, "Hole"}}}) {
+        kind.resolved = Material::Shared(kHoles);
+        Resources::RegisterTemplate(name, [kind, object = name + 5](Transform* parent) {
+            SceneObject* o = Tile(parent, object, kind);  // "Tile_Hole" makes an object "Hole"
+            SceneObject* cover = World::Get().CreateObject("Cover", &o->transform);
+            auto* rim = cover->AddComponent<MeshRenderer>();
+            rim->SetSharedMaterial(kind.resolved);
+            rim->meshCenter = kind.center;
+            rim->meshSize = kind.size;
+            rim->UseModel("HoleRim");
+            auto* hole = o->AddComponent<CubeHole>();
+            hole->meshRenderer = o->GetComponent<MeshRenderer>();
+            hole->coverMeshRend = rim;
+            return o;
+        });
+    }
     Reg<CubeVoid>(tiles::kVoid, {"Void", kLayerWall, kFlatCenter, kFlat, true, nullptr});
     Reg(tiles::kBuyPuck, {"CubeBuyPuck", kLayerWall, kUp, kUnit, false, kArrows, "BuyPuck"});
     // Crates: the same component; the tag tells the character whether it explodes or is pushed. A
@@ -377,7 +436,7 @@ void RegisterTileTemplates() {
     // The key a puck carries: it stays put (a runaway key is "MovingKey").
     Resources::RegisterTemplate("Key", [](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Key", parent);
-        o->AddComponent<Key_InGame>();
+        o->AddComponent<Key_InGame>()->keyMesh = KeyMesh(o, true);
         return o;
     });
 

@@ -64,5 +64,8 @@ void ThemeManager::Apply(const Themes& t) {
     arrowMat->color = t.arrow;
     endWallsMat->color = t.endWalls;
     puckMat->color = t.puck;
-    if (TrailRenderer* trail = characterTrail.get()) trail->startColor = t.walls;
+    if (TrailRenderer* trail = characterTrail.get()) {
+        trail->startColor = t.walls;
+        trail->endColor = Color(t.walls.r, t.walls.g, t.walls.b, 0);  // it fades out in the same colour
+    }
 }

@@ -2,6 +2,9 @@
 // the chest past the boss's island or lost to a bomb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/Content.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
@@ -11,6 +14,7 @@
 #include "harness/GameSceneRun.h"
 #include "harness/LevelPlay.h"
 #include "harness/UiDriver.h"
+#include "platform/anim/Animator.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Text.h"
 #include "runner/Boss.h"
@@ -142,12 +146,24 @@ TEST_F(BossLevel, ABombLandingOnTheCharacterLosesTheRun) {
     EXPECT_TRUE(log.Contains("BombSpot >> Finished Placing PUCKS at position (3, 0, 57)"));
 }
 
-// The kill itself, in the real scene: damage as the projectiles deal it.
+// The kill itself, in the real scene: damage as the projectiles deal it. The boss bobs in the
+// water while it waits and wobbles as it is beaten.
 TEST_F(BossLevel, KillingTheBossRaisesItsLevelAndOpensTheNextChallenge) {
     StartFirstChallenge();
     Boss* boss = FindObjectOfType<Boss>();
     ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->animator.get(), nullptr);
+    Transform* swimmerAt = boss->transform().Find("Swimmer");
+    ASSERT_NE(swimmerAt, nullptr);
+    SceneObject* swimmer = swimmerAt->gameObject();
     RunFrames(2);
+    EXPECT_EQ(boss->animator->currentStateName(), "Combat_Idle");
+    float low = 10, high = -10;
+    for (int i = 0; i < 120; ++i, RunFrames(1)) {
+        low = std::min(low, swimmer->transform.localPosition().y);
+        high = std::max(high, swimmer->transform.localPosition().y);
+    }
+    EXPECT_GT(high - low, 0.1f) << "the idle bobs";
     boss->TakeDamage(boss->healthPoints);
     boss->TakeDamage(5);  // a kill counts once
     BossDataInFile saved;
@@ -158,5 +174,10 @@ TEST_F(BossLevel, KillingTheBossRaisesItsLevelAndOpensTheNextChallenge) {
     ASSERT_GE(flags.unlockedChallenge.size(), 2u);
     EXPECT_TRUE(flags.unlockedChallenge[1]);
     EXPECT_FALSE(flags.unlockedChallenge[2]);
+    ASSERT_TRUE(RunUntil([&] { return boss->animator->IsInState("Shake"); }, 120));
+    float roll = 0;
+    for (int i = 0; i < 20; ++i, RunFrames(1))  // the turn away from upright, in degrees
+        roll = std::max(roll, glm::degrees(2 * std::acos(std::min(1.0f, std::abs(swimmer->transform.localRotation().w)))));
+    EXPECT_GT(roll, 8.0f) << "the shake wobbles it";
     ASSERT_TRUE(RunUntil([&] { return FindObjectOfType<Boss>() == nullptr; }, 600));  // drowned
 }

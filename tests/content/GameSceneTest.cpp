@@ -23,6 +23,7 @@
 #include "harness/UiDriver.h"
 #include "platform/core/Text.h"
 #include "platform/render/Material.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Text.h"
 #include "runner/EndOfRun.h"
@@ -271,6 +272,15 @@ TEST_F(GameScene, TimeAttackCountsFromTheFirstSwipeLosesWhenTimeRunsOutAndAReviv
     RunSeconds(1);
     EXPECT_NEAR(ta->GetTimer(), seconds - 1, 0.05);
     EXPECT_EQ(hud->text, text::FixedText(ta->GetTimer(), 2));
+    // The character's trail runs behind it in the walls' colour of the level's theme, fading out.
+    SceneObject* trail = world().Find("TrailTimeAttack");
+    ASSERT_TRUE(trail && trail->activeInHierarchy());
+    const TrailRenderer* ribbon = trail->GetComponent<TrailRenderer>();
+    const Color walls = Material::Shared(ThemeManager::kWallsMaterial)->color;
+    EXPECT_EQ(ribbon->startColor, walls);
+    EXPECT_EQ(ribbon->endColor, Color(walls.r, walls.g, walls.b, 0));
+    const glm::vec3 behind = trail->transform.position() - FindObjectOfType<Player>()->transform().position();
+    EXPECT_LT(std::abs(behind.x) + std::abs(behind.z), 0.01f);
 
     ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, static_cast<int>(seconds * 60) + 10));
     EXPECT_EQ(hud->text, "TIME'S UP");

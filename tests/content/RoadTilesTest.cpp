@@ -9,12 +9,16 @@
 
 #include "content/Content.h"
 #include "flow/PlayerData.h"
+#include "harness/InputDriver.h"
 #include "harness/LevelPlay.h"
 #include "harness/UiDriver.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/save/SaveFile.h"
+#include "runner/CornerCube.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/CubeStopDoor.h"
 #include "runner/LevelBuilder.h"
@@ -103,4 +107,40 @@ TEST_F(RoadTiles, AStopDoorIsOpenOnlyWhileTheCharacterStandsInIt) {
         }
     }
     EXPECT_GE(stoodIn, 2);
+}
+
+// A corner is a bumper: as the character turns on it its drawn block swells and settles back to
+// the cell, while its collider, which the slides' rays meet, keeps its size.
+TEST_F(RoadTiles, ACornerTheCharacterTurnsOnSwellsAndSettles) {
+    const int level = 25;  // its hard piece turns the play on a corner
+    const std::vector<Direction> swipes = Solve(level);
+    ASSERT_FALSE(swipes.empty());
+    Player* player = LoadGame(level);
+    ASSERT_NE(player, nullptr);
+    const std::vector<CornerCube*> corners = InPieces<CornerCube>();
+    ASSERT_FALSE(corners.empty());
+    float widest = 1;
+    for (Direction d : swipes) {
+        ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
+        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
+                           : d == Direction::South ? SwipeDirection::Down
+                           : d == Direction::West  ? SwipeDirection::Left
+                                                   : SwipeDirection::Right);
+        int still = 0;
+        RunUntil([&] {
+            for (const CornerCube* c : corners) widest = std::max(widest, c->GetComponent<MeshRenderer>()->meshSize.x);
+            return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3;
+        }, 600);
+        if (player->atTheEnd) break;
+    }
+    RunSeconds(1);
+    int bumped = 0;
+    for (const CornerCube* c : corners) {
+        ASSERT_TRUE(c->anim);
+        bumped += c->anim->playCount;
+        EXPECT_EQ(c->GetComponent<MeshRenderer>()->meshSize, glm::vec3(1));
+        EXPECT_EQ(c->GetComponent<BoxCollider>()->size(), glm::vec3(1));
+    }
+    EXPECT_GE(bumped, 1);
+    EXPECT_GT(widest, 1.05f);
 }

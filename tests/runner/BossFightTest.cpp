@@ -15,6 +15,7 @@
 #include "runner/Boss.h"
 #include "runner/BossData.h"
 #include "runner/BossDataInFile.h"
+#include "runner/BossMotion.h"
 #include "runner/NodeHook.h"
 #include "runner/CharacterWarrior.h"
 #include "runner/EndOfRun.h"
@@ -23,6 +24,31 @@
 #include "runner/TargetPoint.h"
 
 namespace {
+
+// The boss's clips: a shot rears back then lunges, a shake wobbles, and each one-shot clip ends
+// on the idle pose, so the boss never freezes in a lunge.
+TEST(BossMotionClips, AShotLungesAShakeWobblesAndBothEndOnTheIdle) {
+    const float at = 2.3f;  // seconds since the boss appeared
+    const BossMotion::Pose idle = BossMotion::PoseOf("Combat_Idle", 0, at);
+    struct Case {
+        const char* state;
+        float share;
+        float minTurn;  // degrees away from the idle's turn
+    } cases[] = {{"Combat_Shoot", 0.15f, 5}, {"Combat_Shoot", 0.66f, 8}, {"Shake", 0.05f, 8}, {"Shake", 0.55f, 4},
+                 {"Combat_Shoot", 1, 0},     {"Shake", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.share));
+        const BossMotion::Pose p = BossMotion::PoseOf(c.state, c.share, at);
+        const float turn = glm::length(p.euler - idle.euler);
+        if (c.minTurn > 0) {
+            EXPECT_GT(turn, c.minTurn);
+        } else {
+            EXPECT_LT(turn, 1e-4f);
+            EXPECT_LT(glm::length(p.offset - idle.offset) + glm::length(p.scale - idle.scale), 1e-4f);
+        }
+        EXPECT_NEAR(p.scale.x * p.scale.y * p.scale.z, 1, 1e-4f) << "squash keeps the volume";
+    }
+}
 
 constexpr int kPlayerLayer = 3;
 constexpr int kBossLayer = 12;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/HazardTemplates.h"
 #include "content/TileTemplates.h"
 #include "harness/AppRun.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "runner/Key_InGame.h"
 #include "runner/LdPattern.h"
@@ -98,7 +102,8 @@ TEST_F(PuckPlacerTest, KeyGoesOnTheFirstFloorPuckPastTwentyOrNowhere) {
     EXPECT_NE(placer->transform().Find("AllPucks/Key"), nullptr);
 }
 
-// A runaway key is taken by touch: the puck it was placed on must not hand out a second one.
+// A runaway key is taken by touch: the puck it was placed on must not hand out a second one. Both
+// are drawn: the one that stays put turns on its idle, the runaway is set upright at its first frame.
 TEST_F(PuckPlacerTest, OnlyAKeyThatStaysPutRidesOnItsPuck) {
     content::RegisterHazardTemplates();
     for (const char* name : {"Key", "MovingKey"}) {
@@ -112,6 +117,20 @@ TEST_F(PuckPlacerTest, OnlyAKeyThatStaysPutRidesOnItsPuck) {
         const Key_InGame* key = carrier->keyIfAny->GetComponent<Key_InGame>();
         ASSERT_NE(key, nullptr);
         EXPECT_EQ(carrier->has_key, !key->isMovingKey);
+        ASSERT_TRUE(key->keyMesh);
+        const MeshRenderer* drawn = key->keyMesh->GetComponent<MeshRenderer>();
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->mesh, "Key");
+        RunFrames(2);
+        const glm::quat a = key->keyMesh->transform.rotation();
+        RunFrames(20);
+        const float turned = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(a, key->keyMesh->transform.rotation())))));
+        if (key->isMovingKey) {
+            EXPECT_LT(turned, 0.01f);
+            EXPECT_NEAR(key->keyMesh->transform.localScale().y, 1.7f, 1e-4f);
+        } else {
+            EXPECT_GT(turned, 20.0f);
+        }
         world().Destroy(placer->gameObject());
         RunFrames(1);
     }

@@ -171,12 +171,13 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;  // clip-space z: 0 for the screens, a world text's own in the scene
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, uDepth, 1.0);
 })";
 
 const char* kUiFragment = R"(#version 330 core
@@ -596,8 +597,19 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
     glActiveTexture(GL_TEXTURE0);
+    const int depthAt = glGetUniformLocation(uiProgram_, "uDepth");
+    glUniform1f(depthAt, 0);
+    bool tested = false;
+    glDepthMask(GL_FALSE);
     for (const UiDraw& d : draws) {
         if (d.count <= 0) continue;
+        const bool test = d.depth != UiDraw::kNoDepth;
+        if (test != tested) {
+            if (test) glEnable(GL_DEPTH_TEST);
+            else glDisable(GL_DEPTH_TEST);
+            tested = test;
+        }
+        if (test) glUniform1f(depthAt, d.depth * 2 - 1);
         if (d.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(d.scissor.x, height_ - d.scissor.y - d.scissor.w, d.scissor.z, d.scissor.w);
@@ -606,7 +618,10 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
         }
         glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : white_);
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
+        if (test) glUniform1f(depthAt, 0);
     }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

@@ -73,12 +73,15 @@ struct UiVertex {
     glm::vec4 color;
 };
 
-// A run of triangles with one texture (0: the white texture) and an optional clip rectangle.
+// A run of triangles with one texture (0: the white texture) and an optional clip rectangle. A
+// run with a depth (a world text) is tested at that depth against the scene drawn before it.
 struct UiDraw {
     unsigned texture = 0;
     int first = 0, count = 0;
     bool clip = false;
     glm::ivec4 scissor{0};  // x, y from the top-left, width, height in pixels
+    float depth = kNoDepth;  // window depth 0 (near) to 1 (far)
+    static constexpr float kNoDepth = -1;
 };
 
 class GlRenderer {

@@ -1,5 +1,7 @@
 #include "app/render/Presenter.h"
 
+#include <algorithm>
+
 #include "app/overlay/ServiceOverlay.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TextMesh.h"
@@ -47,7 +49,8 @@ bool Presenter::Init(bool chinese, std::string& error) {
     return true;
 }
 
-// A world text shows at its object's place, as tall as its character size makes it at that distance.
+// A world text shows at its object's place, as tall as its character size makes it at that distance,
+// facing the screen; what stands in front of it in the scene hides it, and the screens lie over it.
 void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
     const glm::mat4 viewProj = scene_.camera.projection * scene_.camera.view;
     for (const SceneDrawer::WorldText& w : scene_.texts) {
@@ -61,8 +64,10 @@ void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
         const glm::vec2 at = vp.ToCanvas(px);
         const float size = pixels / vp.scale;
         const Rect r{at - glm::vec2(2000, size), at + glm::vec2(2000, size)};
+        ui_.depth = std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
         ui_.AddText(r, w.text->text, size, w.text->color.vec(), Text::Alignment::MiddleCenter);
     }
+    ui_.depth = UiDraw::kNoDepth;
 }
 
 void Presenter::CollectUi(const CanvasViewport& vp, float height, const ServiceOverlay* overlay) {

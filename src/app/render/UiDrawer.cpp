@@ -39,6 +39,7 @@ void UiDrawer::Begin(const CanvasViewport& viewport) {
     vertices.clear();
     draws.clear();
     clipOn_ = false;
+    depth = UiDraw::kNoDepth;
 }
 
 void UiDrawer::CollectCanvases() {
@@ -328,8 +329,8 @@ void UiDrawer::SetClip(bool on, const Rect& r) {
 
 void UiDrawer::Push(unsigned texture, const UiVertex* v, int n) {
     const bool same = !draws.empty() && draws.back().texture == texture && draws.back().clip == clipOn_ &&
-                      (!clipOn_ || draws.back().scissor == scissor_);
-    if (!same) draws.push_back({texture, static_cast<int>(vertices.size()), 0, clipOn_, scissor_});
+                      (!clipOn_ || draws.back().scissor == scissor_) && draws.back().depth == depth;
+    if (!same) draws.push_back({texture, static_cast<int>(vertices.size()), 0, clipOn_, scissor_, depth});
     vertices.insert(vertices.end(), v, v + n);
     draws.back().count += n;
 }

@@ -36,6 +36,8 @@ public:
 
     std::vector<UiVertex> vertices;
     std::vector<UiDraw> draws;
+    // The window depth the next triangles are tested at against the scene (a world text's), or none.
+    float depth = UiDraw::kNoDepth;
     // The texture of a model's picture in a colour, or 0 while there is none (yet).
     std::function<unsigned(std::string_view model, glm::vec3 color)> modelPicture;
 
