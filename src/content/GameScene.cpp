@@ -536,6 +536,30 @@ void BuildRunButtons(SceneObject* hud) {
     });
 }
 
+// A run counter as the home counters are: a dark pill under the count, the icon of its kind at
+// the pill's left (the icon is a child, so it shows and hides with the count).
+constexpr glm::vec2 kHudPill{380, 110};
+void Pill(SceneObject* o) {
+    auto* pill = o->AddComponent<Image>();
+    pill->sprite = shape::panel;
+    pill->color = Color(0.05f, 0.07f, 0.15f, 0.55f);
+    pill->raycastTarget = false;
+}
+void PillIcon(SceneObject* o, const char* sprite, float height) {
+    auto* image = Ui("Icon", o, {height * 0.55f, height * 0.5f}, glm::vec2(height * 0.76f))->AddComponent<Image>();
+    image->sprite = sprite;
+    image->raycastTarget = false;
+}
+Text* HudCounter(const std::string& name, SceneObject* canvas, glm::vec2 pos, const char* sprite) {
+    SceneObject* o = Ui(name, canvas, pos, kHudPill);
+    Pill(o);  // before the text, so the count lies over it
+    auto* t = o->AddComponent<Text>();
+    t->text = "0";
+    t->fontSize = 72;
+    PillIcon(o, sprite, kHudPill.y);
+    return t;
+}
+
 GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     auto* game = stateObj->AddComponent<GameState>();
     SceneObject* canvas = CanvasRoot("CanvasGame", 10);
@@ -543,18 +567,20 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->directionSwipe = directionSwipe;
     game->levelText = Label("LevelText", canvas, "LEVEL", {540, 1800})->gameObject();
     game->levelText->AddComponent<LevelText>();
-    game->scoreText = Label("ScoreText", canvas, "0", {540, 1700}, 72)->gameObject();
+    game->scoreText = HudCounter("ScoreText", canvas, {540, 1690}, icon::puck)->gameObject();
     game->scoreText->AddComponent<ScoreLevelText>()->scoreText = game->scoreText->GetComponent<Text>();
     game->bonusLevelText =
         Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800}), "奖励关卡")->gameObject();
-    game->moneyLevel = Label("MoneyLevel", canvas, "", {540, 1700}, 72)->gameObject();
+    game->moneyLevel = HudCounter("MoneyLevel", canvas, {540, 1690}, icon::coin)->gameObject();
     game->moneyLevel->AddComponent<MoneyLevelText>();
     Text* timer = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72);
     timer->gameObject()->AddComponent<Timer_UI>()->timerText = timer;
     game->timerTimeAttackText = timer->gameObject();
     game->progressionprogressionPanel = Ui("ProgressionPanel", canvas, {540, 1620}, {800, 40});
-    SceneObject* keyUI = Ui("KeyUI", canvas, {900, 1600}, {240, 100});
-    auto* keyText = Label("KeyCount", keyUI, "0", {120, 50}, 54, {240, 100});
+    SceneObject* keyUI = Ui("KeyUI", canvas, {900, 1560}, {260, 100});
+    Pill(keyUI);
+    auto* keyText = Label("KeyCount", keyUI, "0", {160, 50}, 54, {160, 100});
+    PillIcon(keyUI, icon::key, 100);
     auto* keysUi = keyUI->AddComponent<KeysUiDuringGame>();
     keysUi->textKeyUiDuringGame = keyText;
     keyUI->SetActive(false);

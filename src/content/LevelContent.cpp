@@ -82,6 +82,13 @@ Template Room(const std::string& name, bool isFinalRoom, bool labelled = false) 
             auto* mesh = label->AddComponent<TextMesh>();
             mesh->characterSize = 0.5f;
             room->label = mesh;
+            // The sign the multiplier is written on, standing on the side walls, its board just
+            // behind the text.
+            SceneObject* sign = World::Get().CreateObject("RoomGate", &o->transform);
+            sign->transform.SetLocalPosition({0, 0, 0.5f});
+            auto* drawn = sign->AddComponent<MeshRenderer>();
+            drawn->UseModel("RoomGate");
+            drawn->SetSharedMaterial(Material::Shared(ThemeManager::kEndWallsMaterial));
         }
         // At a perfect end the camera turns from the stack to the room's prize, between the
         // character on the entry row and the chest or cage beyond the far wall.

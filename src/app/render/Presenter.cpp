@@ -64,7 +64,12 @@ void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
         const glm::vec2 at = vp.ToCanvas(px);
         const float size = pixels / vp.scale;
         const Rect r{at - glm::vec2(2000, size), at + glm::vec2(2000, size)};
-        ui_.depth = std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
+        // The text faces the screen, but what it is written on does not: tested a line's height
+        // nearer the eye than its place, a sign it stands on hides none of it.
+        const glm::vec3 toEye = scene_.camera.eye - w.position;
+        const glm::vec3 front = w.position + (glm::length(toEye) > lineHeight ? glm::normalize(toEye) * lineHeight : toEye);
+        const glm::vec4 nearer = viewProj * glm::vec4(front, 1);
+        ui_.depth = nearer.w > 1e-4f ? std::clamp(nearer.z / nearer.w * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
         ui_.AddText(r, w.text->text, size, w.text->color.vec(), Text::Alignment::MiddleCenter);
     }
     ui_.depth = UiDraw::kNoDepth;
