@@ -4,6 +4,7 @@
 #include "ads/TimerLastTouch.h"
 #include "flow/Data.h"
 #include "flow/DefeatState.h"
+#include "flow/CanvasCoinAnimation.h"
 #include "flow/GameManager.h"
 #include "flow/Money.h"
 #include "platform/core/Log.h"
@@ -162,8 +163,17 @@ void RVManager::RewardPlayer() {
         }
     } else if (p == "Shop_Coins") {
         if (Money::instance) Money::instance->AddMoneyToGeneral(Money::instance->ReturnPriceForBonusCoin());
-        NotInGameYet(p, "DecorsManager (coin bursts)");
-        if (SkinManager* s = FindObjectOfType<SkinManager>()) s->RefreshSkinStore();
+        // The coins fly into the counter of whichever shop shows the pack.
+        if (DecorsManager* d = FindObjectOfType<DecorsManager>(true)) {
+            if (d->canvasCoinAnimation && d->canvasCoinAnimation->isActiveAndEnabled())
+                d->canvasCoinAnimation->SpawnCoins(0.5f);
+            d->RefreshDecorUI();
+        }
+        if (SkinManager* s = FindObjectOfType<SkinManager>(true)) {
+            if (s->canvasCoinAnimation && s->canvasCoinAnimation->isActiveAndEnabled())
+                s->canvasCoinAnimation->SpawnCoins(0.5f);
+            s->RefreshSkinStore();
+        }
     } else if (p == "Skin_Shop") {
         if (SkinManager* s = FindObjectOfType<SkinManager>()) {
             s->UnlockSelectionnedSkinAfterAd();

@@ -10,7 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameStats.h"
-#include "ads/ProductIds.h"
+#include "ads/StorePrices.h"
 #include "app/Soak.h"
 #include "app/script/Script.h"
 #include "content/Content.h"
@@ -49,10 +49,7 @@ void Boot(const AppOptions& o, bool answersByHand) {
     if (answersByHand) services = {"ad_seconds=never", "purchase=manual", "restore=manual"};
     services.insert(services.end(), o.services.begin(), o.services.end());
     Services::SetOptions(services);
-    // The store's prices of the game's products, where services.cfg or an option gives none.
-    for (const auto& [id, price] : {std::pair{ProductIds::removeAds, "$2.99"}, std::pair{ProductIds::pack01, "$9.99"},
-                                    std::pair{ProductIds::pack02, "$4.99"}, std::pair{ProductIds::christmasPack, "$5.99"}})
-        Services::sim().config.prices.emplace(id, price);
+    ads::FillStorePrices();
     Random::InitState(o.seeded ? o.seed : static_cast<uint64_t>(std::time(nullptr)));
     content::SetChineseEdition(o.chinese);
     content::RegisterScenes();

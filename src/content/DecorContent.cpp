@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "ads/PurchaseGrants.h"
+#include "content/ShopWallet.h"
 #include "content/TileTemplates.h"
 #include "content/UiBuild.h"
+#include "flow/CanvasCoinAnimation.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/LevelManager.h"
@@ -242,7 +244,7 @@ void ShopCell(SceneObject* root, int i, DecorsManager* manager) {
 void BuildShopScreen(DecorsManager* manager) {
     SceneObject* canvas = CanvasRoot("CanvasDecorsShop", 40, Color(0.12f, 0.14f, 0.22f, 1));
     auto* state = canvas->AddComponent<DecorsState>();
-    Label("Title", canvas, "DECORS", "装饰", {540, 1800}, 80, {900, 120});
+    Label("Title", canvas, "DECORS", "装饰", {540, 1800}, 80, {440, 120});
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
     manager->buttonsDecorRoot = grid;
     for (int i = 0; i < static_cast<int>(std::size(kDecors)); ++i) ShopCell(grid, i, manager);
@@ -274,6 +276,7 @@ void BuildShopScreen(DecorsManager* manager) {
     state->graphicRaycaster = canvas->GetComponent<GraphicRaycaster>();
     state->decorsManager = manager;
     state->directionsSwipe = W().Find("DirectionSwipe");
+    manager->canvasCoinAnimation = BuildShopWallet(canvas, true);
     AddState(state);
 }
 
@@ -387,7 +390,7 @@ void BuildDecorContent() {
         manager->decors.push_back(d);
         manager->decorsInShop.push_back(d);
     }
-    manager->gameManager = GameManager::instance.get();
+    manager->gameManager = FindObjectOfType<GameManager>(true);
     BuildShopScreen(manager);
     BuildOfferScreen(manager);
     BindMenuButton();

@@ -37,6 +37,7 @@
 #include "platform/ui/Text.h"
 #include "retention/ABtestMissionCHEAT.h"
 #include "retention/PuckManager.h"
+#include "retention/MissionManager.h"
 #include "retention/RenewMission.h"
 #include "retention/SkinManager.h"
 #include "runner/PatternsLoader.h"
@@ -419,14 +420,17 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
     // The mission cheats hide themselves while the daily missions are switched off.
     SceneObject* missions = Ui("MissionCheats", canvas, {540, 320}, {1080, 120});
     auto* renew = missions->AddComponent<RenewMission>();
+    renew->missionManager = FindObjectOfType<MissionManager>(true);
     MakeButton("RenewMissions", missions, "RENEW MISSIONS", {300, 60}, {440, 100},
                [r = Ref<RenewMission>(renew)] {
                    if (r) r->RenewMissionsButton();
                });
-    MakeButton("MissionsLevelUp", missions, "MISSIONS LEVEL +", {780, 60}, {440, 100},
+    MakeButton("MissionsLevelUp", missions, "MISSIONS LEVEL +", {740, 60}, {360, 100},
                [r = Ref<RenewMission>(renew)] {
                    if (r) r->UpMissions();
                });
+    // The steps taken with the button beside it.
+    renew->levelMissionsText = Label("MissionsLevelText", missions, "0", {990, 60}, 40, {120, 100});
     auto* missionsAb = canvas->AddComponent<ABtestMissionCHEAT>();
     missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", {780, 200}, 44, {300, 80});
     MakeButton("MissionsAbTest", canvas, "MISSIONS A/B", {300, 200}, {440, 100},

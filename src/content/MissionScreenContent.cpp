@@ -176,11 +176,14 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     return p;
 }
 
-DailyMissionsState* BuildDailyMissions(SceneObject* stateObj) {
+DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* manager) {
     auto* s = stateObj->AddComponent<DailyMissionsState>();
     const Ref<DailyMissionsState> ref(s);
     s->rewardIconOf = RewardIcon;
+    s->missionManager = manager;
     auto* prizes = stateObj->AddComponent<DailyBigPrizesForDailyMissions>();
+    prizes->missionManager = manager;
+    s->dailyBigPrizesForDailyMissions = prizes;
     prizes->rewardContainerDatas.assign(std::begin(kBigPrize), std::end(kBigPrize));
 
     SceneObject* canvas = CanvasRoot("CanvasDailyMissions", 30);
@@ -382,7 +385,7 @@ void BuildMissionScreens() {
     TimerTreasure* timer = BuildTreasureTimer();
 
     controller->states.emplace_back(
-        BuildDailyMissions(W().CreateObject("DailyMissionsState", &root->transform)));
+        BuildDailyMissions(W().CreateObject("DailyMissionsState", &root->transform), manager));
     controller->states.emplace_back(
         BuildTreasurePopup(W().CreateObject("TreasurePopupState", &root->transform)));
     BuildMissionToasts(manager);

@@ -3,6 +3,7 @@
 
 #include "content/Content.h"
 #include "content/ItemCatalogue.h"
+#include "content/ShopWallet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "content/UiBuild.h"
+#include "flow/CanvasCoinAnimation.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
@@ -300,6 +302,7 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
     auto* toggle = window->AddComponent<WindowToggle>();
     auto* panel = window->AddComponent<PanelBuy>();
+    panel->buyWindow = toggle;
     panel->gameObjectsSkin = templates;
     panel->panel = Ui("Preview", window, {450, 600}, {400, 400});
     const Ref<ShopManager> ref(shop);
@@ -366,7 +369,7 @@ SceneObject* Find(const char* path) {
 SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedObjectList* templates,
                              const ShopKind& kind) {
     SceneObject* canvas = ShopCanvas(canvasName, 40);
-    Words(Label("Title", canvas, kind.title, {540, 1800}, 80, {900, 120}), kind.titleChinese);
+    Words(Label("Title", canvas, kind.title, {540, 1800}, 80, {440, 120}), kind.titleChinese);
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
     shop->buttonsRoot = grid;
     for (int i = 0; i < kind.count; ++i) {
@@ -383,6 +386,7 @@ SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedOb
 void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
     auto* shop = W().CreateObject("SkinManager")->AddComponent<SkinManager>();
     SceneObject* canvas = BuildShopScreen("CanvasSkinShop", shop, shop->gameObjectsSkin, kSkinShop);
+    shop->canvasCoinAnimation = BuildShopWallet(canvas, true);
     auto* state = canvas->AddComponent<SkinShopState>();
     shop->skinState = state;
     state->skinShopCanvas = canvas;
@@ -405,8 +409,9 @@ void BuildSkinShop(SceneObject* directionSwipe, SceneObject* light) {
 
 void BuildPuckShop(SceneObject* directionSwipe) {
     auto* shop = W().CreateObject("PuckManager")->AddComponent<PuckManager>();
-    shop->gameManager = GameManager::instance.get();
+    shop->gameManager = FindObjectOfType<GameManager>(true);
     SceneObject* canvas = BuildShopScreen("CanvasPuckShop", shop, shop->GOPucks, kPuckShop);
+    BuildShopWallet(canvas, false);
     auto* state = canvas->AddComponent<PuckShopState>();
     shop->puckShopState = state;
     // Over everything while the scene reloads: the shop's own canvas is gone by then.

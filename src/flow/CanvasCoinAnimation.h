@@ -41,8 +41,8 @@ private:
 public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("coinIconPosition", coinIconPosition);
-        l.Required("diamondsIconPosition", diamondsIconPosition);
-        l.Required("keysIconPosition", keysIconPosition);
+        l.Optional("diamondsIconPosition", diamondsIconPosition, "a burst of coins only (a shop's coin pack) has no diamond counter");
+        l.Optional("keysIconPosition", keysIconPosition, "a burst of coins only (a shop's coin pack) has no key counter");
         l.Required("positionsSquare", positionsSquare);
     }
 };

@@ -31,6 +31,6 @@ public:
         l.Required("popUpNormal", popUpNormal);
         l.Required("popUpReward", popUpReward);
         l.Required("connectingPanel", connectingPanel);
-        l.Required("fromState", fromState);
+        l.Optional("fromState", fromState, "the screen it was opened from, taken as it opens");
     }
 };

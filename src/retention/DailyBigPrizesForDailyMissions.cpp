@@ -22,7 +22,7 @@ int32_t DailyBigPrizesForDailyMissions::AmountFor(RewardType type, int32_t n, in
 }
 
 void DailyBigPrizesForDailyMissions::UpdateBigPrize() {
-    missionManager = FindObjectOfType<MissionManager>();
+    if (!missionManager) missionManager = FindObjectOfType<MissionManager>();
     const int32_t n = missionManager ? missionManager->numberOfAnimals : 0;
     for (RewardContainerData& r : rewardContainerDatas) {
         Log::Info("DAILY : Number Of Animals in ZooMaps =", n);

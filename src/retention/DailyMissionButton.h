@@ -4,19 +4,16 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Links.h"
 
-class MissionManager;
 class SceneObject;
 
 class DailyMissionButton : public Component {
 public:
-    Ref<MissionManager> missionManager;  // not used
     Ref<SceneObject> pastilleNew;
 
     void OnEnable() override;
     void OnDisable() override;
     void TogglePastilleNewOnOFF(bool on);
     void DeclareLinks(LinkList& l) const override {
-        l.Required("missionManager", missionManager);
         l.Required("pastilleNew", pastilleNew);
     }
 };

@@ -60,8 +60,10 @@ MissionPanel* DailyMissionsState::PanelAt(int32_t index) const {
 }
 
 void DailyMissionsState::Enter(AState* from) {
-    missionManager = FindObjectOfType<MissionManager>();
-    dailyBigPrizesForDailyMissions = gameObject()->GetComponent<DailyBigPrizesForDailyMissions>();
+    // The scene gives both; a screen made without them finds them here.
+    if (!missionManager) missionManager = FindObjectOfType<MissionManager>();
+    if (!dailyBigPrizesForDailyMissions)
+        dailyBigPrizesForDailyMissions = gameObject()->GetComponent<DailyBigPrizesForDailyMissions>();
     Log::Info("from.GetName() == ", from ? from->GetName() : std::string());
     if (from && from->GetName() == "Menu") {
         comesFromMenu = true;

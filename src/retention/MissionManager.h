@@ -87,6 +87,6 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("missions", missions);
         l.Required("missionsCompletePopUpQueue", missionsCompletePopUpQueue);
-        l.Required("missionsSelected", missionsSelected);
+        l.Optional("missionsSelected", missionsSelected, "the day's missions: none while missions are off (below level 7, or the experiment off)");
     }
 };

@@ -34,12 +34,26 @@ void MissionsCompletePopUpQueue::DisplayNextAchievement() {
         isCurrentlyShowingOnPopUp = false;
         return;
     }
-    if (Text* t = toast->GetComponentInChildren<Text>(true)) t->text = mission->Text(chinese);
+    // The words show only while the toast stands at its full size: growing or shrinking, its
+    // panel does not yet hide what lies under it, and the two texts would run into each other.
+    Ref<SceneObject> words;
+    if (Text* t = toast->GetComponentInChildren<Text>(true)) {
+        t->text = mission->Text(chinese);
+        words = t->gameObject();
+        words->SetActive(false);
+    }
+    const auto showWords = [words](bool on) {
+        return [words, on] {
+            if (words) words->SetActive(on);
+        };
+    };
     Transform& tr = toast->transform;
     tr.SetLocalScale(glm::vec3(0));
     Sequence::Create()
         .Append(Tween::Scale(tr, 1, 0.3f))
+        .AppendCallback(showWords(true))
         .AppendInterval(1)
+        .AppendCallback(showWords(false))
         .Append(Tween::Scale(tr, 0, 1))
         .AppendCallback([self = Ref<MissionsCompletePopUpQueue>(this), t = Ref<SceneObject>(toast)] {
             if (self) self->EndAtTheEndOfTheSequence(t.get());

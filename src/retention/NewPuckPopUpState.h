@@ -17,13 +17,12 @@ public:
     SharedObjectList* gameObjectsPuck = &SharedObjectList::Get("gameObjectPuck");  // not used
     SharedInt* selectionnedPuck = &SharedInt::Get("selectionnedPuck");
     SharedFlagList* unlockBoolPuckVariable = &SharedFlagList::Get("unlockedPucks");
-    Ref<SceneObject> noThanksButtonText, panel, rotator;
+    Ref<SceneObject> noThanksButtonText, panel;
     Ref<Text> text_noThanksTapToContinue;
     Ref<Button> noThanksButton;
     Ref<SceneObject> positionToPlaceModel, newPuckPopUpCanvas, cameraNewPuckPopup;
     Ref<WindowToggle> offerWindow;
-    Ref<WindowToggle> skinOfferWindow;  // not used
-    Ref<SceneObject> model;
+    Ref<SceneObject> model;  // the given puck's turning copy, made as the popup opens
 
     void Enter(AState* from) override;
     void Exit(AState*) override {}
@@ -44,14 +43,12 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("noThanksButtonText", noThanksButtonText);
         l.Required("panel", panel);
-        l.Required("rotator", rotator);
         l.Required("text_noThanksTapToContinue", text_noThanksTapToContinue);
         l.Required("noThanksButton", noThanksButton);
         l.Required("positionToPlaceModel", positionToPlaceModel);
         l.Required("newPuckPopUpCanvas", newPuckPopUpCanvas);
         l.Required("cameraNewPuckPopup", cameraNewPuckPopup);
         l.Required("offerWindow", offerWindow);
-        l.Required("skinOfferWindow", skinOfferWindow);
-        l.Required("model", model);
+        l.Optional("model", model, "the given puck's copy, made as the popup opens");
     }
 };

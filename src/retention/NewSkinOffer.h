@@ -23,7 +23,6 @@ public:
     SharedFlagList* unlockBoolSkinsVariable = &SharedFlagList::Get("unlockedSkins");
     SharedFlagList* shadowsRejectedBool = &SharedFlagList::Get("shadowsRejected");
     Ref<SceneObject> positionToPlaceModel, panel, buttonRVSkinOffer, addPercentageButton;
-    Ref<SceneObject> rotator;  // not used
     Ref<SceneObject> rotatorModelColorized, glow, modelColorized;
     Ref<WindowToggle> skinOfferWindow;
     int indexModelToOffer = 0;  // not used
@@ -58,10 +57,9 @@ public:
         l.Required("panel", panel);
         l.Required("buttonRVSkinOffer", buttonRVSkinOffer);
         l.Required("addPercentageButton", addPercentageButton);
-        l.Required("rotator", rotator);
-        l.Required("rotatorModelColorized", rotatorModelColorized);
+        l.Optional("rotatorModelColorized", rotatorModelColorized, "the turning of the offered skin's copy, made as the offer opens");
         l.Required("glow", glow);
-        l.Required("modelColorized", modelColorized);
+        l.Optional("modelColorized", modelColorized, "the offered skin's copy, made as the offer opens");
         l.Required("skinOfferWindow", skinOfferWindow);
         l.Required("noThanksButton", noThanksButton);
         l.Required("gaugeScript", gaugeScript);

@@ -14,9 +14,7 @@ class PanelBuy : public Component {
 public:
     SharedObjectList* gameObjectsSkin = nullptr;  // the shop's templates
     Ref<SceneObject> positionToPlaceModel, panel;
-    Ref<SceneObject> rotator;  // not used
     Ref<Component> rotatorModelColorized;
-    Ref<SceneObject> model;  // never set
     Ref<SceneObject> modelColorized;
     Ref<WindowToggle> buyWindow;
     glm::vec3 rotationObject{0, 0, 0};
@@ -32,10 +30,8 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("positionToPlaceModel", positionToPlaceModel);
         l.Required("panel", panel);
-        l.Required("rotator", rotator);
-        l.Required("rotatorModelColorized", rotatorModelColorized);
-        l.Required("model", model);
-        l.Required("modelColorized", modelColorized);
+        l.Optional("rotatorModelColorized", rotatorModelColorized, "the turning of the pressed item's copy, made as the window opens");
+        l.Optional("modelColorized", modelColorized, "the pressed item's copy, made as the window opens");
         l.Required("buyWindow", buyWindow);
     }
 };

@@ -7,7 +7,6 @@
 #include "platform/core/Links.h"
 
 class GameManager;
-class Player;
 class PuckShopState;
 
 class PuckManager : public ShopManager {
@@ -20,8 +19,6 @@ public:
     Ref<SceneObject> changingPuckPanel;
     Ref<GameManager> gameManager;
     bool pucksHasBeenChanged = false;
-    Ref<Component> canvasCoinAnimation;  // not used
-    Ref<Player> player;                  // not used
     int selectionnedPuckIndex = 0;       // editor value
     Ref<PuckShopState> puckShopState;
 
@@ -53,10 +50,9 @@ protected:
     void AfterBuy() override;
 public:
     void DeclareLinks(LinkList& l) const override {
+        ShopManager::DeclareLinks(l);
         l.Required("changingPuckPanel", changingPuckPanel);
         l.Required("gameManager", gameManager);
-        l.Required("canvasCoinAnimation", canvasCoinAnimation);
-        l.Required("player", player);
         l.Required("puckShopState", puckShopState);
     }
 };

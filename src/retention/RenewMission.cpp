@@ -22,10 +22,8 @@ void SaveMarked(Mission& m) {
 }  // namespace
 
 void RenewMission::Start() {
-    missionManager = FindObjectOfType<MissionManager>();
+    if (!missionManager) missionManager = FindObjectOfType<MissionManager>();
     if (AdsManager::instance && AdsManager::instance->ABTestDailyMissions != 0) return;
-    for (const Ref<SceneObject>* d : {&Dropdown1, &Dropdown2, &Dropdown3})
-        if (*d) (*d)->SetActive(false);
     gameObject()->SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Developer panel: draws the day's missions again, or steps the selected missions' level up
-// (back to level 0 after 20).
+// (back to level 0 after 20). It hides itself while the daily missions are switched off.
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -8,12 +8,10 @@
 #include "platform/core/Links.h"
 
 class MissionManager;
-class SceneObject;
 class Text;
 
 class RenewMission : public Component {
 public:
-    Ref<SceneObject> Dropdown1, Dropdown2, Dropdown3;
     Ref<MissionManager> missionManager;
     Ref<Text> levelMissionsText;
     int32_t currentMissionsLevel = 0;
@@ -23,9 +21,6 @@ public:
     void RenewMissionsButton();
     void UpMissions();
     void DeclareLinks(LinkList& l) const override {
-        l.Required("Dropdown1", Dropdown1);
-        l.Required("Dropdown2", Dropdown2);
-        l.Required("Dropdown3", Dropdown3);
         l.Required("missionManager", missionManager);
         l.Required("levelMissionsText", levelMissionsText);
     }

@@ -102,13 +102,13 @@ protected:
     }
 public:
     void DeclareLinks(LinkList& l) const override {
-        l.Required("pressedButton", pressedButton);
+        l.Optional("pressedButton", pressedButton, "the cell last pressed, taken as it is pressed");
         l.Required("panelBuy", panelBuy);
         l.Required("panelBuyWindow", panelBuyWindow);
         l.Required("buttonPriceText", buttonPriceText);
         l.Required("buttonsRoot", buttonsRoot);
-        l.Required("allButton", allButton);
-        l.Required("particleCoinForUi", particleCoinForUi);
+        l.Optional("allButton", allButton, "the grid's buttons, collected under buttonsRoot at each refresh");
+        l.Optional("particleCoinForUi", particleCoinForUi, "shown only by ShowParticleCoinsUi, which nothing in the game calls");
         l.Required("glow", glow);
         l.Required("buyBtn", buyBtn);
         l.Required("adsBtn", adsBtn);

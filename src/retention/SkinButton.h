@@ -14,7 +14,6 @@ class SkinButton : public Component {
 public:
     Ref<SceneObject> skinLock, skinChecked, icon_AdReward, position_Model_in_Button, price_Game_Object;
     Ref<Text> price_Text;
-    Ref<SceneObject> bundle_buy_text;  // not used
     Ref<Image> priceOrAdd;
     Ref<SceneObject> coin;
     bool chinese = false;  // the edition's word on a bundle item's badge
@@ -51,7 +50,6 @@ public:
         l.Required("position_Model_in_Button", position_Model_in_Button);
         l.Required("price_Game_Object", price_Game_Object);
         l.Required("price_Text", price_Text);
-        l.Required("bundle_buy_text", bundle_buy_text);
         l.Required("priceOrAdd", priceOrAdd);
         l.Required("coin", coin);
     }

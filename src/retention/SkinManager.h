@@ -5,7 +5,7 @@
 #include "retention/ShopManager.h"
 #include "platform/core/Links.h"
 
-class Player;
+class CanvasCoinAnimation;
 class SkinShopState;
 
 class SkinManager : public ShopManager {
@@ -14,8 +14,7 @@ public:
     SharedInt* selectionnedSkinSaved = &SharedInt::Get("selectionnedSkin");
     SharedFlagList* unlockBoolSkinsVariable = &SharedFlagList::Get("unlockedSkins");
     SharedFlagList* unlockSkinsBoolVariable = &SharedFlagList::Get("unlockedSkins");
-    Ref<Component> canvasCoinAnimation;  // the "Shop_Coins" reward's coin burst
-    Ref<Player> player;                  // not used
+    Ref<CanvasCoinAnimation> canvasCoinAnimation;  // the coin pack's burst into the shop's counter
     Ref<SkinShopState> skinState;
 
     void OnEnable() override;
@@ -47,8 +46,8 @@ private:
     Routine ParticleCoinsUi();
 public:
     void DeclareLinks(LinkList& l) const override {
+        ShopManager::DeclareLinks(l);
         l.Required("canvasCoinAnimation", canvasCoinAnimation);
-        l.Required("player", player);
         l.Required("skinState", skinState);
     }
 };

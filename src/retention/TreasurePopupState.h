@@ -51,6 +51,6 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("timerTreasure", timerTreasure);
         l.Required("amountTreasureChestText", amountTreasureChestText);
-        l.Required("fromState", fromState);
+        l.Optional("fromState", fromState, "the screen it was opened from, taken as it opens");
     }
 };

@@ -16,6 +16,7 @@
 #include "platform/render/Color.h"
 
 class Button;
+class CanvasCoinAnimation;
 class GameManager;
 class GraphicRaycaster;
 class Image;
@@ -83,7 +84,7 @@ public:
     Ref<LevelBuilder> levelBuilder;
     Ref<DecorsState> decorState;
     Ref<SceneObject> changingBackgroundPanel, panelBuy, buyBtn;
-    Ref<Component> canvasCoinAnimation;
+    Ref<CanvasCoinAnimation> canvasCoinAnimation;  // the coin pack's burst into the shop's counter
     // Told after every refresh of the shop, for the scene's own widgets that follow the unlocks.
     std::function<void()> onRefreshDecorUI;
 
@@ -129,13 +130,13 @@ public:
     void DeclareLinks(LinkList& l) const override {
         l.Required("allButton", allButton);
         l.Required("buttonsDecorRoot", buttonsDecorRoot);
-        l.Required("pressedButton", pressedButton);
+        l.Optional("pressedButton", pressedButton, "the cell last pressed, taken as it is pressed");
         l.Required("gameManager", gameManager);
         l.Required("levelBuilder", levelBuilder);
         l.Required("decorState", decorState);
         l.Required("changingBackgroundPanel", changingBackgroundPanel);
         l.Required("panelBuy", panelBuy);
-        l.Required("buyBtn", buyBtn);
+        l.Optional("buyBtn", buyBtn, "the decorations are bought on their cells' price buttons: the buy panel has no buy button to hide");
         l.Required("canvasCoinAnimation", canvasCoinAnimation);
     }
 };

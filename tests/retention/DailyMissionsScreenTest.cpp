@@ -321,3 +321,20 @@ TEST_F(DailyMissionsScreen, AToastsWordsGrowWithTheirToast) {
     EXPECT_FLOAT_EQ(words->DrawnFontSize(), words->fontSize);
 }
 
+// While a toast grows or shrinks its panel does not cover the screen's title under it: its words
+// show only while it stands at its full size.
+TEST_F(DailyMissionsScreen, AToastsWordsShowOnlyAtItsFullSize) {
+    LoadGame(8, kMixedDay);
+    auto* queue = FindObjectOfType<MissionsCompletePopUpQueue>();
+    MissionManager::OnMissionCompleted.Raise(FindObjectOfType<MissionManager>()->missionsSelected[0].get());
+    ASSERT_EQ(queue->transform().children().size(), 1u);
+    SceneObject* words = queue->transform().children()[0]->gameObject()->GetComponentInChildren<Text>(true)->gameObject();
+    double now = 0;
+    const std::pair<double, bool> kSteps[] = {{0.15, false}, {0.5, true}, {1.2, true}, {1.8, false}};
+    for (const auto& [at, shown] : kSteps) {
+        RunSeconds(at - now);
+        now = at;
+        EXPECT_EQ(words->activeInHierarchy(), shown) << "at " << at << " s";
+    }
+}
+

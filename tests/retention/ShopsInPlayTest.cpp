@@ -319,6 +319,39 @@ TEST_F(ShopsInPlay, TheFreePuckIsGivenAsThePopupOpensAndTheLevelRisesOnce) {
     EXPECT_EQ(SkinsTool::instance->PuckQueue().front(), "Puck_10");
 }
 
+// The skin and decoration shops sell a coin pack for a video: its button names the coins it pays at
+// the level, only a completed video pays them, and they fly from the button into the shop's counter.
+TEST_F(ShopsInPlay, TheShopsCoinPackPaysItsCoinsAfterACompletedVideo) {
+    struct Case {
+        const char *homeButton, *canvas;
+    } cases[] = {{"SkinShopButton", "CanvasSkinShop"}, {"DecorShopButton", "CanvasDecorsShop"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.canvas);
+        world().Reset();
+        LoadGame(25, 300);  // levels 11 to 30 pay packs of 100
+        services.MakeRewardedAvailable();
+        ASSERT_TRUE(ClickByPath(std::string("CanvasMenu/") + k.homeButton));
+        RunFrames(2);
+        const std::string canvas = k.canvas;
+        const auto text = [&](const std::string& path) { return world().Find(canvas + path)->GetComponent<Text>()->text; };
+        EXPECT_EQ(text("/Wallet/Coins"), "300");
+        EXPECT_EQ(text("/CoinPackButton/Amount"), "100");
+        const auto flying = [&] {
+            SceneObject* burst = world().Find(canvas + "/CanvasCoinAnimation");
+            return burst ? burst->transform.children().size() : 0u;
+        };
+        ASSERT_TRUE(ClickByPath(canvas + "/CoinPackButton"));
+        WatchVideo(false);
+        EXPECT_EQ(coins(), 300);
+        ASSERT_TRUE(ClickByPath(canvas + "/CoinPackButton"));
+        WatchVideo(true);
+        EXPECT_EQ(coins(), 400);
+        EXPECT_EQ(SavedPlayer().money, 400);
+        EXPECT_EQ(text("/Wallet/Coins"), "400");
+        ASSERT_TRUE(RunUntil([&] { return flying() > 0; }, 60));
+    }
+}
+
 TEST_F(ShopsInPlay, WithEveryFreePuckOwnedThePopupGoesOnAndGivesNothing) {
     PuckDataSerializable owned = PuckDataSerializable::NewFile();
     for (int i = 9; i <= 16; ++i) owned.unlockedPuckBools[static_cast<size_t>(i)] = true;

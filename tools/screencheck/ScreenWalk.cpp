@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ScreenAudit.h"
+#include "ads/StorePrices.h"
 #include "content/Content.h"
 #include "content/LevelSearch.h"
 #include "content/LevelSim.h"
@@ -121,6 +122,7 @@ void ScreenWalk::Boot() {
     Random::SetSource(nullptr);
     Random::InitState(1);
     Services::SetOptions({});
+    ads::FillStorePrices();  // as the game starts its store: the offer cells and the bundle show prices
     content::SetChineseEdition(options_.chinese);
     content::RegisterScenes();
     World::Get().LoadSceneNow(content::kGameScene);
