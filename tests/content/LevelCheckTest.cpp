@@ -2,6 +2,7 @@
 // again when played on a freshly built level (the build and the runner are deterministic).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "content/LevelContent.h"
@@ -132,4 +133,38 @@ TEST(LevelSearchText, SequencesReadBackAndBadLettersAreRefused) {
     ASSERT_TRUE(LevelSearch::Parse("NSWE", d));
     EXPECT_EQ(LevelSearch::Text(d), "NSWE");
     EXPECT_FALSE(LevelSearch::Parse("NX", d));
+}
+
+// A walled lane with four rolling blocks: each rolls its hops up the lane and stops in it, so the
+// character cannot help touching them all, and the 48 pucks they cost leave too few for the bridge
+// after it. With the blocks stopped the lane is swept and the bridge paid, so the checker names
+// the first block that hit him: its kind, piece, place and the time and pucks of the hit.
+TEST_F(LevelCheckTest, ALevelOnlyItsHazardsKeepFromBeingFinishedNamesTheHazardThatHit) {
+    TempDir dir;
+    const auto write = [&dir](const std::string& name, int rows, std::vector<int> blocks) {
+        const std::string path = dir.path() + "/" + name + ".pattern";
+        std::ofstream out(path);
+        out << "name: " << name << "\nwidth: 9\nflags: cantMirror\ngrid:\n";
+        for (int row = rows - 1; row >= 0; --row)
+            out << (std::find(blocks.begin(), blocks.end(), row) != blocks.end() ? "W W W W M W W W W\n" : "W W W W . W W W W\n");
+        return path;
+    };
+    const std::string lane = write("Lane", 30, {1, 4, 7, 10}), calm = write("Calm", 12, {});
+    const LevelSpec spec{LevelKind::Normal, 1, {lane, calm}};
+    LevelSearch search;
+    search.maxSeconds = 1e9;  // bounded by states: the result must not depend on the machine's speed
+    // The blocks' places and the waits beside them make many states; a few are enough to meet
+    // them, and the lane leaves no way round.
+    search.maxStates = 100;
+    const LevelCheck r = search.Check(spec);
+    ASSERT_TRUE(r.built);
+    EXPECT_FALSE(r.finishable);
+    EXPECT_EQ(r.hazard.rfind("rolling block in Lane at x 0 z ", 0), 0u) << r.hazard;
+    EXPECT_NE(r.hazard.find(" s, 12 pucks"), std::string::npos) << r.hazard;
+    EXPECT_EQ(r.furthestHits.size(), 4u);
+
+    // The same lane without its blocks is finished.
+    LevelSearch calmSearch;
+    calmSearch.maxSeconds = 1e9;
+    EXPECT_TRUE(calmSearch.Check({LevelKind::Normal, 1, {write("Open", 30, {}), calm}}).finishable);
 }

@@ -235,7 +235,9 @@ int main(int argc, char** argv) {
                     r.finishable ? LevelSearch::Text(r.shortest).c_str()
                                  : ("furthest z " + std::to_string(static_cast<int>(r.furthestZ)) + " by " + LevelSearch::Text(r.furthest) +
                                     (r.unpaidBridge.empty() ? "" : ", bridge " + r.unpaidBridge) +
-                                    (r.hazard.empty() ? "" : ", unwinnable by " + r.hazard))
+                                    (r.hazard.empty() ? ""
+                                     // Cut short by a limit, a win with the hazards may yet exist.
+                                     : (r.exhausted ? ", unwinnable by " : ", won only with hazards stopped: ") + r.hazard))
                                        .c_str(),
                     r.perfect && r.perfectPath != r.shortest ? " perfect " : "",
                     r.perfect && r.perfectPath != r.shortest ? LevelSearch::Text(r.perfectPath).c_str() : "",
