@@ -515,10 +515,10 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& s, 
 }
 
 Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
-                   const char* chinese, glm::vec2 pos, glm::vec2 size = {420, 150}) {
+                   const char* chinese, glm::vec2 pos, glm::vec2 size = {420, 150}, float fontSize = 54) {
     SceneObject* o = Panel(name, parent, pos, size, Color(0.2f, 0.6f, 1.0f));
     auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, chinese, size * 0.5f, 54, size);
+    Label("Text", o, caption, chinese, size * 0.5f, fontSize, size);
     return b;
 }
 
@@ -541,8 +541,9 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {150, 50}, 50, {300, 100});
     boost->SetActive(false);
     state->diamondBoostPanel = boost;
+    // Its caption on one line, clear of the countdown panel under it.
     Button* boostButton =
-        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {920, 1860}, {300, 100});
+        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {920, 1860}, {300, 100}, 40);
     boostButton->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->ShowRV("Double_Diamonds");
     });

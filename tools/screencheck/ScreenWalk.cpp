@@ -1,7 +1,10 @@
 #include "ScreenWalk.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <optional>
 
@@ -21,6 +24,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/save/SaveFile.h"
 #include "platform/services/Services.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataDir.h"
@@ -29,8 +33,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "zoo/CentralIslandDataInFile.h"
+#include "zoo/MapExtensionsData.h"
+#include "zoo/ZooCentralIslandData.h"
+#include "zoo/ZooMapExtensionsInFile.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +54,7 @@ constexpr int kPopupTaps = 2;         // taps into popups beyond the depth of th
 // The run's end is walked this many taps past the play: the run's offer, the gauge, continue, the
 // next offer (and on a defeat: the revive, its video, the run again).
 constexpr int kRoadDepth = 6;
+constexpr int kZooSwipes = 400;  // swipes the walk over the zoo map may take, there and back
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) World::Get().Frame(kFrame);
@@ -68,7 +78,26 @@ std::string TopState() {
 
 }  // namespace
 
+namespace {
+
+ZooExtentionData Habitat(int id, int level, AnimalType type, std::vector<AnimalVariationSerializable> animals) {
+    ZooExtentionData h;
+    h.idExtensions = id;
+    h.levelHabitat = level;
+    h.animalType = type;
+    h.numberOfAnimals = static_cast<int32_t>(animals.size());
+    h.allAnimalsVariationsInThisHabitat.assign(animals.begin(), animals.end());
+    return h;
+}
+
+}  // namespace
+
 const std::vector<SeedSave>& SeedSaves() {
+    // The rich save's zoo: the first two bridges bought, a habitat full of cows at its first level
+    // and one at its top level, a cow waiting on the boats for room; the third bridge, the garden
+    // and the other habitats for sale (the last ones still locked by the level).
+    const AnimalVariationSerializable cow{AnimalType::Cow, AnimalRarity::common, "Cow_Plain", 1};
+    const AnimalVariationSerializable pig{AnimalType::Pig, AnimalRarity::common, "Pig_Plain", 1};
     static const std::vector<SeedSave> saves = {
         // The home screen's ways are walked deep (into the popups of shops, missions and the zoo)
         // on a fresh and a rich save; the others differ in what the home screen and the run's end show.
@@ -77,7 +106,8 @@ const std::vector<SeedSave>& SeedSaves() {
         {"level10", 10, 0, 0, 0, false, {}, 1},
         {"level16", 16, 0, 0, 0, false, {}, 1},
         {"level30", 30, 0, 0, 0, false, {}, 1},
-        {"level37", 37, 25000, 900, 30, false, {}, 2},
+        {"level37", 37, 25000, 900, 30, false, {}, 2, {1, 15, 2, 3},
+         {Habitat(2, 0, AnimalType::Cow, {cow}), Habitat(3, 2, AnimalType::Pig, {pig, pig, pig})}, {cow}},
         {"timeattack", 16, 0, 0, 0, false,
          {"CanvasMenu/TimeAttackLevelButton/TimeAttackButton", "CanvasTimeAttackPopUp/GoButton"}, 1},
         {"bonus", 11, 0, 0, 0, true, {}, 1},
@@ -102,6 +132,16 @@ bool ScreenWalk::Seed() {
     if (save_.keys && KeysData::instance) KeysData::instance->AddKeys(save_.keys);
     Data::instance->SaveData();
     World::Get().Reset();
+    if (!save_.zooPieces.empty() || !save_.waiting.empty()) {
+        ZooMapExtensionsInFile zoo;
+        zoo.unlockedExtensions.assign(save_.zooPieces.begin(), save_.zooPieces.end());
+        zoo.allZooExtensions.assign(save_.habitats.begin(), save_.habitats.end());
+        CentralIslandDataInFile boats;
+        boats.animalVariationSerializable.assign(save_.waiting.begin(), save_.waiting.end());
+        if (!SaveFile<ZooMapExtensionsInFile>(MapExtensionsData::savedFileName).Save(zoo) ||
+            !SaveFile<CentralIslandDataInFile>(ZooCentralIslandData::savedFileName).Save(boats))
+            return false;
+    }
     return true;
 }
 
@@ -184,6 +224,25 @@ bool ScreenWalk::Tap(const std::string& path) {
     return true;
 }
 
+void ScreenWalk::Slide(Direction d, bool settle) {
+    // As a finger swipes the character on the zoo map: a drag across the middle of the screen, then
+    // the frames until it stands still and takes swipes again.
+    auto ready = [] {
+        Player* p = FindObjectOfType<Player>();
+        return !p || (p->swipeAllow && !p->isMovingToTarget);
+    };
+    RunUntil(ready, 600);
+    const glm::vec2 from(540, 960);
+    Input::FeedDrag(from, from + direction::ScreenVector(d) * 300.0f);
+    Frames(2);
+    int still = 0;
+    RunUntil([&] {
+        still = ready() ? still + 1 : 0;
+        return still >= 3;
+    }, 600);
+    if (settle) Settle();
+}
+
 bool Ended() {
     const std::string s = TopState();
     return s == StateNames::Victory || s == StateNames::Defeat;
@@ -239,6 +298,7 @@ bool ScreenWalk::Apply(const Step& s, std::string& why) {
                 return false;
             }
             return true;
+        case Step::Kind::Swipe: Slide(s.swipe); return true;
         case Step::Kind::Tap:
             if (Tap(s.path)) return true;
             why = "no object at " + s.path + " on " + ScreenName();
@@ -281,7 +341,10 @@ std::string ScreenWalk::Describe(const std::vector<Step>& steps) const {
                            : st.kind == Step::Kind::PlayPerfect ? "play perfect"
                            : st.kind == Step::Kind::Fall        ? "fall"
                                                                 : nullptr;
-        s += (s.empty() ? "" : " > ") + (what ? std::string(what) : st.path);
+        const std::string one = st.kind == Step::Kind::Swipe ? "swipe " + std::string(direction::Name(st.swipe))
+                                : what                       ? std::string(what)
+                                                             : st.path;
+        s += (s.empty() ? "" : " > ") + one;
     }
     return s.empty() ? "home" : s;
 }
@@ -328,6 +391,33 @@ void ScreenWalk::SearchLevel() {
 
 namespace {
 
+using Cell = std::pair<int, int>;
+
+// The zoo map's cell the character stands on (cells are whole x, half z).
+Cell CharacterCell() {
+    const Player* p = FindObjectOfType<Player>();
+    if (!p) return {0, -1000};
+    const glm::vec3 at = p->transform().position();
+    return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::floor(at.z))};
+}
+
+// The texts shown, beyond what the screen's signature tells: the map's hints are labels that come
+// and go, and one popup shows another piece's words. Numbers are left out: counters run on.
+std::string ShownTexts() {
+    std::vector<std::string> texts;
+    for (const Text* t : World::Get().FindObjectsOfType<Text>()) {
+        if (!t->isActiveAndEnabled() || t->text.empty()) continue;
+        std::string words = PathOf(t->gameObject()) + "=";
+        for (char c : t->text)
+            if (c < '0' || c > '9') words.push_back(c);
+        texts.push_back(std::move(words));
+    }
+    std::sort(texts.begin(), texts.end());
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    return all;
+}
+
 // The grid a cell belongs to: its path with the numbers left out.
 std::string Grid(const std::string& path) {
     std::string g;
@@ -345,7 +435,9 @@ int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) 
     n.path = path;
     n.name = ScreenName();
     n.signature = sig;
-    n.played = std::any_of(path.begin(), path.end(), [](const Step& s) { return s.kind != Step::Kind::Tap; });
+    n.played = std::any_of(path.begin(), path.end(), [](const Step& s) {
+        return s.kind != Step::Kind::Tap && s.kind != Step::Kind::Swipe;
+    });
     const std::string state = TopState();
     const std::string top = options_.topCanvas ? options_.topCanvas() : "";
     n.home = path.empty() || (state == StateNames::Menu && top == "CanvasMenu");
@@ -358,10 +450,104 @@ int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) 
     return id;
 }
 
+void ScreenWalk::WalkZoo(int zoo, const OnScreen& onScreen, const OnViolation& report) {
+    // The character is swiped from stop to stop, each way of each stop once, nearest first; the ways
+    // found make a map of the stops, over which it goes back to a stop with a way still untried.
+    // Every popup, hint or other piece's words a stop shows is checked where it shows; a popup
+    // not met before is a screen of its own, reached again by the fewest swipes from the map's start,
+    // and its taps are walked on as a popup's are.
+    zooWalked_ = true;
+    zooButtons_.insert(nodes_[static_cast<size_t>(zoo)].buttons.begin(), nodes_[static_cast<size_t>(zoo)].buttons.end());
+    static constexpr Direction kWays[] = {Direction::North, Direction::East, Direction::South, Direction::West};
+    const std::vector<Step> entry = nodes_[static_cast<size_t>(zoo)].path;
+    const int depth = nodes_[static_cast<size_t>(zoo)].depth;
+    const Cell start = CharacterCell();
+    std::map<Cell, std::map<Direction, Cell>> ways = {{start, {}}};
+    // The swipes from one stop to another over the ways found (none when it cannot be reached).
+    auto route = [&ways](Cell from, const std::function<bool(Cell)>& goal) -> std::optional<std::pair<Cell, std::vector<Direction>>> {
+        std::map<Cell, std::pair<Cell, Direction>> came;
+        std::deque<Cell> todo = {from};
+        came[from] = {from, Direction::Zero};
+        while (!todo.empty()) {
+            const Cell c = todo.front();
+            todo.pop_front();
+            if (goal(c)) {
+                std::vector<Direction> swipes;
+                for (Cell at = c; at != from; at = came[at].first) swipes.insert(swipes.begin(), came[at].second);
+                return std::pair{c, swipes};
+            }
+            for (const auto& [d, to] : ways[c])
+                if (came.emplace(to, std::pair{c, d}).second) todo.push_back(to);
+        }
+        return std::nullopt;
+    };
+    const std::string plain = ScreenAudit::Signature();
+    std::set<std::string> seen = {plain + ShownTexts()};
+    int open = -1;  // the popup screen last opened by a swipe, until a swipe away closes it
+    Cell at = start;
+    int budget = kZooSwipes;
+    while (budget > 0) {
+        auto untried = [&ways](Cell c) { return ways.count(c) && ways.at(c).size() < std::size(kWays); };
+        const auto next = route(at, untried);
+        if (!next) break;
+        const auto& [stop, swipes] = *next;
+        for (Direction d : swipes) {
+            Slide(d, false);
+            --budget;
+        }
+        at = CharacterCell();
+        if (at != stop) {
+            // The map changed under the ways found (something moved in the way): learn from here.
+            ways[at];
+            continue;
+        }
+        Direction way = Direction::Zero;
+        for (Direction d : kWays)
+            if (!ways[stop].count(d)) way = way == Direction::Zero ? d : way;
+        Slide(way);
+        --budget;
+        at = CharacterCell();
+        ways[stop][way] = at;
+        ways[at];
+        if (at == stop) continue;  // a wall, or a piece not bought yet
+        const std::string sig = ScreenAudit::Signature();
+        if (open >= 0 && sig == plain) {
+            // Walking away closed the popup: that is its way back to the map.
+            nodes_[static_cast<size_t>(open)].next.insert(zoo);
+            open = -1;
+        }
+        if (!seen.insert(sig + ShownTexts()).second) continue;
+        if (bySignature_.count(sig)) {
+            // The same screen with other words (another piece's popup, a hint): checked here.
+            onScreen(ScreenName());
+            continue;
+        }
+        std::vector<Step> path = entry;
+        if (const auto there = route(start, [at](Cell c) { return c == at; }))
+            for (Direction d : there->second) path.push_back({Step::Kind::Swipe, "", d});
+        const int id = Arrive(path, onScreen);
+        Node& popup = nodes_[static_cast<size_t>(id)];
+        popup.depth = depth;
+        popup.zooTaps = 0;
+        nodes_[static_cast<size_t>(zoo)].next.insert(id);
+        open = id;
+        if (std::getenv("SCREENCHECK_TRACE"))
+            std::printf("trace %s: %s -> %s\n", save_.name.c_str(), Describe(path).c_str(), popup.name.c_str());
+    }
+    if (ways.size() == 1)
+        report({"unreachable", nodes_[static_cast<size_t>(zoo)].name, options_.chinese ? "chinese" : "worldwide",
+                "the character's swipes", "the character on the zoo map moves on no swipe: nothing on the map is reached"});
+    if (std::getenv("SCREENCHECK_TRACE"))
+        std::printf("trace %s: the zoo map walked: %zu stops, %d swipes\n", save_.name.c_str(), ways.size(),
+                    kZooSwipes - budget);
+}
+
 std::vector<std::vector<ScreenWalk::Step>> ScreenWalk::Children(const Node& node) const {
     std::vector<std::vector<Step>> children;
     std::map<std::string, int> cells;  // the cells of a grid ("Buttons/Item_7") lead alike: one is tried
     for (const std::string& b : node.buttons) {
+        // Over a zoo popup the map's own buttons lead as they do from the map, where they are walked.
+        if (node.zooTaps >= 0 && zooButtons_.count(b)) continue;
         const size_t end = b.find_last_not_of("0123456789");
         if (end + 1 < b.size() && ++cells[b.substr(0, end + 1)] > 1) continue;
         std::vector<Step> c = node.path;
@@ -398,8 +584,9 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
     // screen is always met as that way shows it; each screen met for the first time is checked.
     for (size_t q = 0; q < nodes_.size(); ++q) {
         const Node& n = nodes_[q];
-        if (n.played ? static_cast<int>(n.path.size()) >= kRoadDepth
-                     : n.depth >= depth || static_cast<int>(n.path.size()) >= depth + kPopupTaps)
+        if (n.zooTaps >= 0 ? n.zooTaps >= kPopupTaps
+            : n.played     ? static_cast<int>(n.path.size()) >= kRoadDepth
+                           : n.depth >= depth || static_cast<int>(n.path.size()) >= depth + kPopupTaps)
             continue;
         nodes_[q].expanded = true;
         std::set<std::string> grids;  // the grids whose first chosen cell is walked on
@@ -445,6 +632,10 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
                 const std::string grid = Grid(tapped);
                 if (within && child.back().kind == Step::Kind::Tap && grid != tapped && !grids.insert(grid).second)
                     met.depth = depth;
+                if (nodes_[q].zooTaps >= 0) met.zooTaps = nodes_[q].zooTaps + 1;
+                // The zoo map, first met by taps: its character is walked over the map from here.
+                if (!zooWalked_ && !met.played && met.zooTaps < 0 && TopState() == StateNames::ZooMap)
+                    WalkZoo(to, onScreen, report);
             }
         }
     }

@@ -5,7 +5,9 @@
 // person would swipe them: won (and won perfectly on an animal level, for the cage's rescue) and lost
 // by a fall, so the run's end is walked too: the extra-pucks offer, the victory road, the defeat
 // screen and its revive. The taps make a graph of screens, on which a screen that leads nowhere
-// (unreachable, dead-end, no-way-out) is found.
+// (unreachable, dead-end, no-way-out) is found. On the zoo map the character is swiped as a player
+// swipes it, to every stop it can reach, and each popup its triggers open is checked and walked on.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +16,8 @@
 
 #include "KnownList.h"
 #include "runner/Direction.h"
+#include "zoo/AnimalVariationSerializable.h"
+#include "zoo/ZooExtentionData.h"
 
 // A save the walk starts from: the player's progress written by the game itself before the walk.
 struct SeedSave {
@@ -23,6 +27,11 @@ struct SeedSave {
     bool bonusLevel = false;                 // the next level is a bonus level (as after its video)
     std::vector<std::string> firstTaps;      // taps from the home screen that open the save's mode
     int menuDepth = 1;  // screens opened from the home screen (the run's end gets its own)
+    // The zoo as the save finds it: the pieces bought, the habitats' records, the animals waiting
+    // on the central island (none: a zoo not yet started).
+    std::vector<int32_t> zooPieces = {};
+    std::vector<ZooExtentionData> habitats = {};
+    std::vector<AnimalVariationSerializable> waiting = {};
 };
 
 const std::vector<SeedSave>& SeedSaves();
@@ -30,9 +39,10 @@ const std::vector<SeedSave>& SeedSaves();
 class ScreenWalk {
 public:
     struct Step {
-        enum class Kind { Tap, Play, Fall, PlayPerfect };
+        enum class Kind { Tap, Play, Fall, PlayPerfect, Swipe };
         Kind kind = Kind::Tap;
         std::string path;  // the object tapped
+        Direction swipe = Direction::Zero;  // the character's swipe on the zoo map
     };
     struct Options {
         bool chinese = false;
@@ -60,6 +70,7 @@ private:
         bool run = false;       // the run, which goes on by swipes
         bool played = false;    // reached after the run was played
         int depth = 0;          // screens opened on the way here (popups within a screen not counted)
+        int zooTaps = -1;       // a popup of the zoo map opened by a swipe: taps since it opened
         bool expanded = false;  // its ways on were tried
         bool leadsOn = false;   // a tap leads on from it (where its ways are not all walked)
         std::set<int> next;     // the screens its taps lead to
@@ -70,6 +81,8 @@ private:
     bool Replay(const std::vector<Step>& steps, std::string& why);
     bool Apply(const Step& step, std::string& why);
     bool Tap(const std::string& path);
+    void Slide(Direction d, bool settle = true);
+    void WalkZoo(int zoo, const OnScreen& onScreen, const OnViolation& report);
     void Play(const std::vector<Direction>& swipes);
     void Settle(int maxFrames = 8 * 60);
     bool Live() const;
@@ -86,4 +99,6 @@ private:
     std::vector<Node> nodes_;
     std::map<std::string, int> bySignature_;
     int boots_ = 0;
+    bool zooWalked_ = false;
+    std::set<std::string> zooButtons_;  // the zoo map's own buttons
 };

@@ -67,10 +67,13 @@ private:
     std::map<Key, glm::vec2> cache_;
 };
 
-std::string FileName(std::string screen, const std::string& edition) {
+// One picture per screen met: a screen name met again (another popup of the same kind, the zoo
+// map with a hint) is numbered on, so no picture replaces another.
+std::string FileName(std::string screen, const std::string& edition, std::map<std::string, int>& met) {
     for (char& c : screen)
         if (c == '/' || c == ' ' || c == ':') c = '_';
-    return screen + "-" + edition + ".png";
+    const int n = ++met[screen + "-" + edition];
+    return screen + (n > 1 ? "-" + std::to_string(n) : "") + "-" + edition + ".png";
 }
 
 }  // namespace
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     std::set<std::string> lines;  // one line per finding, even when screens repeat it
     std::set<std::pair<std::string, bool>> covered;
     int screens = 0, boots = 0;
+    std::map<std::string, int> pictures;
     for (bool chinese : editions) {
         const std::string edition = chinese ? "chinese" : "worldwide";
         FontMeasure measure;
@@ -195,7 +199,7 @@ int main(int argc, char** argv) {
                     if (screenRules) audit.Check(screen, report);
                     if (presenter) {
                         presenter->Draw(offscreen.width(), offscreen.height(), nullptr);
-                        if (!png::Write((fs::path(shots) / FileName(screen, edition)).string(),
+                        if (!png::Write((fs::path(shots) / FileName(screen, edition, pictures)).string(),
                                         offscreen.ReadPixels().data(), offscreen.width(), offscreen.height()))
                             std::fprintf(stderr, "screencheck: cannot write a picture into %s\n", shots.c_str());
                     }
