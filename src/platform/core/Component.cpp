@@ -1,9 +1,15 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+
+uint32_t component_class::Next() {
+    static uint32_t count = 0;
+    return ++count;  // 0 stays for a component no AddComponent made
+}
 
 Transform& Component::transform() const { return owner_->transform; }
 const std::string& Component::name() const { return owner_->name; }

@@ -2,6 +2,7 @@
 // Component: behaviour attached to a SceneObject. The world calls the virtuals below:
 // Awake and OnEnable synchronously when the object is created or first activated, Start once before
 // the first Update, then Update / LateUpdate / FixedUpdate each frame while active and enabled.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     ~Component() override = default;
 
     SceneObject* gameObject() const { return owner_; }
+    // The component's class as a small number (platform/core/ComponentCast.h).
+    uint32_t classIndex() const { return classIndex_; }
     Transform& transform() const;
     const std::string& name() const;
 
@@ -82,5 +85,6 @@ private:
     bool destroyed_ = false;  // OnDestroy ran
     bool wantsUpdate_ = false, wantsLateUpdate_ = false, wantsFixedUpdate_ = false;
     int updateIndex_ = -1, lateIndex_ = -1, fixedIndex_ = -1;
+    uint32_t classIndex_ = 0;
     std::vector<RoutineState*> routines_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -33,14 +34,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then children depth-first; inactive objects only when asked.
@@ -76,6 +77,7 @@ T* SceneObject::AddComponent(A&&... args) {
     T* c = owned.get();
     Component* base = c;
     base->owner_ = this;
+    base->classIndex_ = component_class::IndexOf<T>();
     // Only components that override a per-frame callback join its list.
     base->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
     base->wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
@@ -90,7 +92,7 @@ template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentAs<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -140,7 +140,7 @@ template <class T>
 void World::Collect(const SceneObject* obj, std::vector<T*>& out, bool includeInactive, bool firstOnly) {
     if (!includeInactive && !obj->activeInHierarchy()) return;
     for (const auto& c : obj->components())
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentAs<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
