@@ -6,6 +6,8 @@
 #include <span>
 #include <unordered_set>
 
+#include "platform/system/SnapshotHeap.h"
+
 namespace {
 constexpr Direction kSwipes[] = {Direction::North, Direction::East, Direction::West, Direction::South};
 // A level that moves with time also waits.
@@ -24,6 +26,8 @@ LevelCheck LevelSearch::Check(const LevelSpec& spec) {
 }
 
 LevelCheck LevelSearch::Search(const LevelSpec& spec) {
+    // What the search keeps across the level's put-backs lives outside the heap they roll back.
+    snapshot_heap::HostScope host;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                                   std::chrono::duration<double>(maxSeconds));
     LevelCheck r;
@@ -56,6 +60,13 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
     // the level is the same either way, frame for frame.
     std::vector<Direction> held;
     bool holding = true;
+    // Where the heap can be kept, the level as built and as each sequence leaves it before its next
+    // moves are tried are kept too, and put back for each move: the same level, byte for byte,
+    // without building and playing it again.
+    const bool keep = keepLevels && LevelSim::CanKeep();
+    snapshot_heap::Snapshot built, node;
+    std::vector<Direction> nodePath;
+    if (keep) sim_.Keep(built);
     while (!open.empty()) {
         if (std::chrono::steady_clock::now() > deadline) {
             r.outOfTime = true;
@@ -65,15 +76,42 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
         const std::vector<Direction> path = open.top().path;
         open.pop();
         const bool timed = sim_.timed();
-        for (Direction d : timed ? std::span<const Direction>(kMovesTimed) : std::span<const Direction>(kSwipes)) {
-            if (!holding || held.size() > path.size() || !std::equal(held.begin(), held.end(), path.begin())) {
-                sim_.Build(spec);
-                held.clear();
+        bool atNode = false;  // the sim stands where `path` leaves it, and `node` holds that
+        if (keep) {
+            const bool onFromNode = node.taken() && path.size() == nodePath.size() + 1 &&
+                                    std::equal(nodePath.begin(), nodePath.end(), path.begin());
+            if (!(holding && held == path)) {
+                if (onFromNode) {
+                    sim_.PutBack(node);
+                    holding = sim_.Swipe(path.back()) == LevelSim::Outcome::Still;
+                } else {
+                    sim_.PutBack(built);
+                    holding = sim_.Play(path) == LevelSim::Outcome::Still;
+                }
+                held = path;
             }
-            const std::vector<Direction> rest(path.begin() + static_cast<std::ptrdiff_t>(held.size()), path.end());
-            held = path;
-            holding = sim_.Play(rest) == LevelSim::Outcome::Still;
-            if (!holding) continue;
+            if (holding) {
+                sim_.Keep(node);
+                nodePath = path;
+                atNode = true;
+            }
+        }
+        for (Direction d : timed ? std::span<const Direction>(kMovesTimed) : std::span<const Direction>(kSwipes)) {
+            if (keep) {
+                if (!atNode) continue;  // the sequence does not leave the character still
+                if (held != path) sim_.PutBack(node);
+                held = path;
+                holding = true;
+            } else {
+                if (!holding || held.size() > path.size() || !std::equal(held.begin(), held.end(), path.begin())) {
+                    sim_.Build(spec);
+                    held.clear();
+                }
+                const std::vector<Direction> rest(path.begin() + static_cast<std::ptrdiff_t>(held.size()), path.end());
+                held = path;
+                holding = sim_.Play(rest) == LevelSim::Outcome::Still;
+                if (!holding) continue;
+            }
             if (d == Direction::Zero && !sim_.WaitMatters()) continue;
             ++r.plays;
             std::vector<Direction> next = path;
@@ -81,7 +119,6 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
             const LevelSim::Outcome o = sim_.Swipe(d);
             held.push_back(d);
             holding = o == LevelSim::Outcome::Still;
-            // A time-attack run that takes longer than its timer is lost.
             if (o == LevelSim::Outcome::Won && r.timer > 0 && sim_.playSeconds() > r.timer) continue;
             if (o == LevelSim::Outcome::Won) {
                 if (!r.finishable) {

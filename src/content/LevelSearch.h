@@ -1,7 +1,7 @@
 #pragma once
 // LevelSearch: searches swipe sequences with the runner's own simulation. Each sequence is played
 // from a freshly built level, or on from the level as the sequence before left it when it goes on
-// from there; sequences that end in a state already seen (the character's cell, the stack and the
+// from there, or, where the heap can be kept, from the level put back as its sequence left it; sequences that end in a state already seen (the character's cell, the stack and the
 // collected pucks) are dropped.
 //  - breadth-first: sequences by length, so the first win is a shortest one; it goes on for a
 //    perfect end until one is found, no new state is left, or the state limit is reached;
@@ -46,6 +46,9 @@ public:
     double maxSeconds = 60;
     // Progress order: go on after the first win, for a perfect end, up to the state limit.
     bool seekPerfect = false;
+    // Where the program's heap can be kept (LevelSim::CanKeep), the level is put back to the state
+    // each move is tried from instead of built and played again; false builds it again every time.
+    bool keepLevels = true;
 
     LevelCheck Check(const LevelSpec& spec);
     // "NNEW-..." for a sequence ('-' a wait).

@@ -11,6 +11,7 @@
 #include "content/LevelContent.h"
 #include "platform/core/Text.h"
 #include "platform/core/World.h"
+#include "platform/system/SnapshotHeap.h"
 #include "platform/system/Random.h"
 #include "runner/CannonTick.h"
 #include "runner/CubeHole.h"
@@ -104,41 +105,54 @@ const char* LevelSim::KindName(LevelKind k) {
     return "?";
 }
 
-LevelSim::LevelSim() = default;
+LevelSim::LevelSim() {
+    snapshot_heap::GameScope game;
+    s_ = std::make_unique<Run>();
+}
 
-LevelSim::~LevelSim() { World::Get().Reset(); }
+bool LevelSim::CanKeep() { return snapshot_heap::Active(); }
+
+void LevelSim::Keep(snapshot_heap::Snapshot& into) const { into.Take(); }
+
+void LevelSim::PutBack(const snapshot_heap::Snapshot& from) { from.Restore(); }
+
+LevelSim::~LevelSim() {
+    snapshot_heap::GameScope game;
+    World::Get().Reset();
+}
 
 void LevelSim::Frame() {
     World::Get().Frame(kFrame);
-    ++frames_;
+    ++s_->frames_;
 }
 
 bool LevelSim::Build(const LevelSpec& spec) {
+    snapshot_heap::GameScope game;
     World& w = World::Get();
     w.Reset();
     Random::SetSource(nullptr);
     Random::InitState(kSeed);
-    end_ = {};
-    perfect_ = false;
+    s_->end_ = {};
+    s_->perfect_ = false;
     // The reset above dropped every listener of the static events: listen again for this run.
     EndOfRun::OnRunOver.Add([this](RunOutcome o) {
         switch (o) {
-            case RunOutcome::perfect: end_.perfect = end_.won = true; break;
-            case RunOutcome::victory: end_.won = true; break;
+            case RunOutcome::perfect: s_->end_.perfect = s_->end_.won = true; break;
+            case RunOutcome::victory: s_->end_.won = true; break;
             case RunOutcome::gameOver:
-            case RunOutcome::defeat: end_.lost = true; break;
+            case RunOutcome::defeat: s_->end_.lost = true; break;
         }
     });
-    pucks_.clear();
-    bridges_.clear();
-    patterns_.clear();
-    movers_.clear();
-    hoppers_.clear();
-    bonuses_.clear();
-    hits_.clear();
-    tick_ = nullptr;
-    timed_ = hazards_ = false;
-    bumpListener_ = Player::OnBumpEnemy.Add([this](int n) { OnBump(n); });
+    s_->pucks_.clear();
+    s_->bridges_.clear();
+    s_->patterns_.clear();
+    s_->movers_.clear();
+    s_->hoppers_.clear();
+    s_->bonuses_.clear();
+    s_->hits_.clear();
+    s_->tick_ = nullptr;
+    s_->timed_ = s_->hazards_ = false;
+    s_->bumpListener_ = Player::OnBumpEnemy.Add([this](int n) { OnBump(n); });
 
     // The level's inputs, as Data and the SDK would give them.
     LevelLinks& links = LevelLinks::Get();
@@ -162,47 +176,47 @@ bool LevelSim::Build(const LevelSpec& spec) {
                 for (const std::string& file : spec.patterns) b->piecesTestLevel.push_back(ReadPattern(file));
             }
         // Made before the character, like the game's swipe area: it updates first.
-        finger_ = w.CreateObject("SimFinger");
-        finger_->AddComponent<SimFinger>();
+        s_->finger_ = w.CreateObject("SimFinger");
+        s_->finger_->AddComponent<SimFinger>();
         content::BuildPlayer();
     });
     w.LoadSceneNow(0);
     const int listener = LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
     for (int i = 0; i < kBuildFrames && !complete; ++i) Frame();
     LevelBuilder::OnLevelBuilderComplete.Remove(listener);
-    player_ = FindObjectOfType<Player>();
+    s_->player_ = FindObjectOfType<Player>();
     LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
-    if (!complete || !player_ || !builder) return false;
+    if (!complete || !s_->player_ || !builder) return false;
 
-    type_ = builder->lvType == LevelBuilder::LevelType::Hard    ? "hard"
+    s_->type_ = builder->lvType == LevelBuilder::LevelType::Hard    ? "hard"
             : builder->lvType == LevelBuilder::LevelType::Bonus ? "bonus"
             : builder->lvType == LevelBuilder::LevelType::TA    ? "timeattack"
                                                                 : "normal";
-    if (builder->isAnimalLevel) type_ += "+animal";
+    if (builder->isAnimalLevel) s_->type_ += "+animal";
     if (builder->levelRootPatterns)
         for (Transform* t : builder->levelRootPatterns->transform.children()) {
-            patterns_.push_back(t->gameObject()->name);
-            for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) pucks_.emplace_back(p->gameObject());
+            s_->patterns_.push_back(t->gameObject()->name);
+            for (Puck* p : t->gameObject()->GetComponentsInChildren<Puck>(true)) s_->pucks_.emplace_back(p->gameObject());
         }
     // The pieces that move or fire with time; with hazardsOff they are stopped where they stand.
     for (MovingObject3D* m : World::Get().FindObjectsOfType<MovingObject3D>()) {
         if (spec.hazardsOff) m->SetEnabled(false);
-        else movers_.emplace_back(m);
+        else s_->movers_.emplace_back(m);
     }
     for (MovingEnemy* e : World::Get().FindObjectsOfType<MovingEnemy>()) {
-        hazards_ = true;
+        s_->hazards_ = true;
         if (spec.hazardsOff) e->gameObject()->SetActive(false);
-        else hoppers_.emplace_back(e->gameObject());
+        else s_->hoppers_.emplace_back(e->gameObject());
     }
     for (Enemy_Cannon* c : World::Get().FindObjectsOfType<Enemy_Cannon>()) {
-        hazards_ = true;
+        s_->hazards_ = true;
         if (spec.hazardsOff) c->SetEnabled(false);
     }
     for (Key_InGame* k : World::Get().FindObjectsOfType<Key_InGame>())
-        if (k->isMovingKey) hoppers_.emplace_back(k->gameObject());
-    for (PuckBonus* b : World::Get().FindObjectsOfType<PuckBonus>()) bonuses_.emplace_back(b);
-    tick_ = FindObjectOfType<CannonTick>();
-    timed_ = !movers_.empty() || !hoppers_.empty() || (hazards_ && !spec.hazardsOff);
+        if (k->isMovingKey) s_->hoppers_.emplace_back(k->gameObject());
+    for (PuckBonus* b : World::Get().FindObjectsOfType<PuckBonus>()) s_->bonuses_.emplace_back(b);
+    s_->tick_ = FindObjectOfType<CannonTick>();
+    s_->timed_ = !s_->movers_.empty() || !s_->hoppers_.empty() || (s_->hazards_ && !spec.hazardsOff);
     if (builder->levelRoot)
         for (Transform* t : builder->levelRoot->transform.children()) {
             SceneObject* o = t->gameObject();
@@ -212,42 +226,43 @@ bool LevelSim::Build(const LevelSpec& spec) {
             if (holder)
                 for (Transform* h : holder->children())
                     if (CubeHole* hole = h->gameObject()->GetComponent<CubeHole>()) b.holes.emplace_back(hole);
-            bridges_.push_back(std::move(b));
+            s_->bridges_.push_back(std::move(b));
         }
-    timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
+    s_->timer_ = builder->lvType == LevelBuilder::LevelType::TA ? builder->timer_TimeAttack : 0.0f;
     // The game shows its menu for seconds before the first swipe, and by then the swipe the
     // recorder holds from the start has run out; a swipe played at once would find it still held
     // and replayed at the first wall.
-    if (const SwipeRecorder* rec = player_->GetComponent<SwipeRecorder>())
+    if (const SwipeRecorder* rec = s_->player_->GetComponent<SwipeRecorder>())
         for (int i = 0; i < kBuildFrames && rec->DirectionRecorded() != Direction::Zero; ++i) Frame();
-    player_->OnProgressBarreOk();
+    s_->player_->OnProgressBarreOk();
     // The character runs at the speed the game's defaults give it, so that the level's moving pieces
     // meet a played run where the search saw them.
     const Player::Speeds speeds = Player::SpeedsForIndex(AdsManager::kDefaultSpeedPlayer);
-    player_->speedPlayer = speeds.player;
-    player_->speedPlayerFinalZone = speeds.finalZone;
-    readyFrame_ = frames_;
+    s_->player_->speedPlayer = speeds.player;
+    s_->player_->speedPlayerFinalZone = speeds.finalZone;
+    s_->readyFrame_ = s_->frames_;
     return true;
 }
 
 LevelSim::Outcome LevelSim::Swipe(Direction d) {
-    if (!player_) return Outcome::Lost;
-    if (SimFinger* f = finger_ ? finger_->GetComponent<SimFinger>() : nullptr) f->pending = d;
+    snapshot_heap::GameScope game;
+    if (!s_->player_) return Outcome::Lost;
+    if (SimFinger* f = s_->finger_ ? s_->finger_->GetComponent<SimFinger>() : nullptr) f->pending = d;
     // A wait lets the level's time run before the character is looked at again.
     int still = 0;
     for (int i = 0; i < (d == Direction::Zero ? kWaitFrames : 0); ++i) {
         Frame();
-        if (end_.won) return Outcome::Won;
-        if (end_.lost || !player_) return Outcome::Lost;
+        if (s_->end_.won) return Outcome::Won;
+        if (s_->end_.lost || !s_->player_) return Outcome::Lost;
     }
     for (int i = 0; i < kSwipeFrames; ++i) {
         Frame();
-        if (end_.won) {
-            perfect_ = end_.perfect || (player_ && player_->madeAPerfect);
+        if (s_->end_.won) {
+            s_->perfect_ = s_->end_.perfect || (s_->player_ && s_->player_->madeAPerfect);
             return Outcome::Won;
         }
-        if (end_.lost || !player_) return Outcome::Lost;
-        still = player_->swipeAllow && !player_->isMovingToTarget ? still + 1 : 0;
+        if (s_->end_.lost || !s_->player_) return Outcome::Lost;
+        still = s_->player_->swipeAllow && !s_->player_->isMovingToTarget ? still + 1 : 0;
         if (still >= kStillFrames) return Outcome::Still;
     }
     // Stuck: input never reopened (a defeat with no screen to show, or a soft lock).
@@ -255,10 +270,11 @@ LevelSim::Outcome LevelSim::Swipe(Direction d) {
 }
 
 LevelSim::FinalLine LevelSim::Line() const {
+    snapshot_heap::GameScope game;
     FinalLine line;
-    if (!player_) return line;
-    line.holesFilled = player_->numberOfPucksInHolesLastLine;
-    line.multiplier = player_->multiplicatorVictory;
+    if (!s_->player_) return line;
+    line.holesFilled = s_->player_->numberOfPucksInHolesLastLine;
+    line.multiplier = s_->player_->multiplicatorVictory;
     std::vector<const FinalRoom*> along;
     const FinalRoom* last = nullptr;
     for (const FinalRoom* r : World::Get().FindObjectsOfType<FinalRoom>()) {
@@ -271,8 +287,8 @@ LevelSim::FinalLine LevelSim::Line() const {
     });
     // The rooms and blocks stand end to end from their pivots: the last one whose pivot is behind
     // the character holds it.
-    const float z = player_->transform().position().z;
-    if (!player_->atTheEnd) return line;
+    const float z = s_->player_->transform().position().z;
+    if (!s_->player_->atTheEnd) return line;
     for (size_t i = 0; i < along.size(); ++i)
         if (along[i]->transform().position().z <= z + 0.01f) line.roomReached = static_cast<int>(i) + 1;
     if (last && last->transform().position().z <= z + 0.01f) line.roomReached = -1;
@@ -289,13 +305,14 @@ LevelSim::Outcome LevelSim::Play(const std::vector<Direction>& swipes) {
 }
 
 std::string LevelSim::Key() const {
+    snapshot_heap::GameScope game;
     std::string k;
-    if (!player_) return k;
-    const glm::vec3 p = player_->transform().position();
-    k = text::Concat(std::lround(p.x), ",", std::lround(p.y * 10), ",", std::lround(p.z), ",", player_->count(), ":");
+    if (!s_->player_) return game.Hand(k);
+    const glm::vec3 p = s_->player_->transform().position();
+    k = text::Concat(std::lround(p.x), ",", std::lround(p.y * 10), ",", std::lround(p.z), ",", s_->player_->count(), ":");
     uint8_t bits = 0;
     int n = 0;
-    for (const Ref<SceneObject>& puck : pucks_) {
+    for (const Ref<SceneObject>& puck : s_->pucks_) {
         const bool gone = !puck || !puck->activeInHierarchy() || puck->tag != "Puck";
         bits = static_cast<uint8_t>(bits | (gone ? 1 << n : 0));
         if (++n == 8) {
@@ -307,20 +324,20 @@ std::string LevelSim::Key() const {
     if (n) k.push_back(static_cast<char>(bits));
     // The stack and the pucks taken do not tell which holes the pucks went into: a bridge paid in
     // part is a state of its own.
-    for (const Bridge& b : bridges_) k += text::Concat("|", b.Paid());
-    for (const Ref<PuckBonus>& b : bonuses_) k += text::Concat("b", b && b->gameObject()->activeInHierarchy() ? b->numberOfSwipeLeft : -1);
-    if (!timed_) return k;
+    for (const Bridge& b : s_->bridges_) k += text::Concat("|", b.Paid());
+    for (const Ref<PuckBonus>& b : s_->bonuses_) k += text::Concat("b", b && b->gameObject()->activeInHierarchy() ? b->numberOfSwipeLeft : -1);
+    if (!s_->timed_) return game.Hand(k);
     // Where what moves with time stands, to half a unit, and the cannons' clock to a quarter second
     // while they fire: a wait that changes none of it leads nowhere new. Moving props far from the
     // character are left out, so that their phase does not multiply the states of the whole level.
     const auto half = [](float v) { return std::lround(v * 2); };
-    for (const Ref<MovingObject3D>& m : movers_) {
+    for (const Ref<MovingObject3D>& m : s_->movers_) {
         if (!m || !m->isActiveAndEnabled()) continue;
         const glm::vec3 q = m->transform().position();
         if (!Near(q)) continue;
         k += text::Concat("m", half(q.x), ",", half(q.y), m->movementPaused ? "p" : "");
     }
-    for (const Ref<SceneObject>& h : hoppers_) {
+    for (const Ref<SceneObject>& h : s_->hoppers_) {
         if (!h || !h->activeInHierarchy()) {
             k += "h-";
             continue;
@@ -328,39 +345,41 @@ std::string LevelSim::Key() const {
         const glm::vec3 q = h->transform.position();
         k += text::Concat("h", half(q.x), ",", half(q.y), ",", half(q.z));
     }
-    if (tick_ && Firing()) k += text::Concat("t", std::lround(tick_->time * 4));
+    if (s_->tick_ && Firing()) k += text::Concat("t", std::lround(s_->tick_->time * 4));
     for (Enemy_Rocket* r : World::Get().FindObjectsOfType<Enemy_Rocket>()) {
         const glm::vec3 q = r->transform().position();
         k += text::Concat("r", half(q.x), ",", half(q.z));
     }
-    return k;
+    return game.Hand(k);
 }
 
 bool LevelSim::Near(const glm::vec3& p) const {
-    if (!player_) return false;
-    const glm::vec3 d = p - player_->transform().position();
+    if (!s_->player_) return false;
+    const glm::vec3 d = p - s_->player_->transform().position();
     return d.x * d.x + d.z * d.z < kNear * kNear;
 }
 
 bool LevelSim::Firing() const {
+    snapshot_heap::GameScope game;
     for (Enemy_Cannon* c : World::Get().FindObjectsOfType<Enemy_Cannon>())
         if (c->isShooting) return true;
     return !World::Get().FindObjectsOfType<Enemy_Rocket>().empty();
 }
 
 bool LevelSim::WaitMatters() const {
-    if (!timed_) return false;
-    for (const Ref<MovingObject3D>& m : movers_)
+    snapshot_heap::GameScope game;
+    if (!s_->timed_) return false;
+    for (const Ref<MovingObject3D>& m : s_->movers_)
         if (m && m->isActiveAndEnabled() && Near(m->transform().position())) return true;
-    for (const Ref<SceneObject>& h : hoppers_)
+    for (const Ref<SceneObject>& h : s_->hoppers_)
         if (h && h->activeInHierarchy() && Near(h->transform.position())) return true;
     return Firing();
 }
 
 void LevelSim::OnBump(int pucks) {
-    if (!player_) return;
+    if (!s_->player_) return;
     // The hazard that hit is the nearest rocket or rolling block; its piece is the cannon's for a rocket.
-    const glm::vec3 at = player_->transform().position();
+    const glm::vec3 at = s_->player_->transform().position();
     const SceneObject* by = nullptr;
     const char* what = "hazard";
     float best = 1e9f;
@@ -388,9 +407,9 @@ void LevelSim::OnBump(int pucks) {
     }
     if (by)
         for (const Transform* t = &by->transform; t; t = t->parent())
-            if (std::find(patterns_.begin(), patterns_.end(), t->gameObject()->name) != patterns_.end()) piece = t->gameObject()->name;
+            if (std::find(s_->patterns_.begin(), s_->patterns_.end(), t->gameObject()->name) != s_->patterns_.end()) piece = t->gameObject()->name;
     const glm::vec3 p = by ? by->transform.position() : at;
-    hits_.push_back(text::Concat(what, piece.empty() ? "" : " in ", piece, " at x ", std::lround(p.x), " z ", std::lround(p.z), ", ",
+    s_->hits_.push_back(text::Concat(what, piece.empty() ? "" : " in ", piece, " at x ", std::lround(p.x), " z ", std::lround(p.z), ", ",
                                  std::lround(playSeconds() * 10) / 10.0f, " s, ", pucks, " pucks"));
 }
 
@@ -401,8 +420,9 @@ int LevelSim::Bridge::Paid() const {
 }
 
 int LevelSim::bridgesPaid() const {
+    snapshot_heap::GameScope game;
     int n = 0;
-    for (const Bridge& b : bridges_) {
+    for (const Bridge& b : s_->bridges_) {
         if (b.Paid() < static_cast<int>(b.holes.size())) break;
         ++n;
     }
@@ -410,35 +430,42 @@ int LevelSim::bridgesPaid() const {
 }
 
 int LevelSim::bridgeBudget() const {
+    snapshot_heap::GameScope game;
     const size_t i = static_cast<size_t>(bridgesPaid());
-    if (i >= bridges_.size() || !player_) return 0;
-    const int price = static_cast<int>(bridges_[i].holes.size());
-    return std::min(price, bridges_[i].Paid() + player_->count() - 1);
+    if (i >= s_->bridges_.size() || !s_->player_) return 0;
+    const int price = static_cast<int>(s_->bridges_[i].holes.size());
+    return std::min(price, s_->bridges_[i].Paid() + s_->player_->count() - 1);
 }
 
 std::string LevelSim::UnpaidBridge() const {
-    for (const Bridge& b : bridges_) {
+    snapshot_heap::GameScope game;
+    for (const Bridge& b : s_->bridges_) {
         const int paid = b.Paid();
         if (paid < static_cast<int>(b.holes.size()))
-            return text::Concat(b.name, " at z ", std::lround(b.z), ": ", paid, "/", b.holes.size(), " paid");
+            return game.Hand(text::Concat(b.name, " at z ", std::lround(b.z), ": ", paid, "/", b.holes.size(), " paid"));
     }
-    return {};
+    return game.Hand(std::string());
 }
 
 std::string LevelSim::Describe() const {
-    std::string s = type_;
-    for (const auto& p : patterns_) s += " " + p;
-    return s;
+    snapshot_heap::GameScope game;
+    std::string s = s_->type_;
+    for (const auto& p : s_->patterns_) s += " " + p;
+    return game.Hand(s);
 }
 
 std::string LevelSim::Where() const {
-    if (!player_) return "(no character)";
-    const glm::vec3 p = player_->transform().position();
-    return text::Concat("(", p.x, ", ", p.y, ", ", p.z, ") count ", player_->count(), player_->onTheSplineBridge ? " bridge" : "",
-                        player_->isEndSequence ? " end" : "",
-                        player_->nextTileObject ? text::Concat(" next ", player_->nextTileObject->name, " ", player_->nextTileObject->tag, " z ",
-                                                               player_->nextTileObject->transform.position().z, " y ", player_->nextTileObject->transform.position().y)
-                                                : std::string());
+    snapshot_heap::GameScope game;
+    if (!s_->player_) return game.Hand("(no character)");
+    const glm::vec3 p = s_->player_->transform().position();
+    return game.Hand(text::Concat("(", p.x, ", ", p.y, ", ", p.z, ") count ", s_->player_->count(), s_->player_->onTheSplineBridge ? " bridge" : "",
+                        s_->player_->isEndSequence ? " end" : "",
+                        s_->player_->nextTileObject ? text::Concat(" next ", s_->player_->nextTileObject->name, " ", s_->player_->nextTileObject->tag, " z ",
+                                                               s_->player_->nextTileObject->transform.position().z, " y ", s_->player_->nextTileObject->transform.position().y)
+                                                : std::string()));
 }
 
-float LevelSim::progress() const { return player_ ? player_->transform().position().z : 0.0f; }
+float LevelSim::progress() const {
+    snapshot_heap::GameScope game;
+    return s_->player_ ? s_->player_->transform().position().z : 0.0f;
+}

@@ -3,6 +3,7 @@
 // makes a fresh app run holding only the level objects and the character, with the level's number
 // and type; Swipe plays one swipe to its end (the character still with input open, the run won, or
 // the run lost). Used by the level checker and the autoplay.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 
 #include "platform/core/Ref.h"
 #include "runner/Direction.h"
+
+namespace snapshot_heap {
+class Snapshot;
+}
 
 class CubeHole;
 class CannonTick;
@@ -59,11 +64,11 @@ public:
     // put toward it, in its holes and in the stack, up to its price (0 once every bridge is paid).
     int bridgesPaid() const;
     int bridgeBudget() const;
-    bool perfect() const { return perfect_; }
-    int frames() const { return frames_; }
+    bool perfect() const { return s_->perfect_; }
+    int frames() const { return s_->frames_; }
     // Game seconds since the level was ready, and the time-attack timer it set (0: none).
-    float playSeconds() const { return static_cast<float>(frames_ - readyFrame_) / 60.0f; }
-    float timer() const { return timer_; }
+    float playSeconds() const { return static_cast<float>(s_->frames_ - s_->readyFrame_) / 60.0f; }
+    float timer() const { return s_->timer_; }
     // The level type the builder chose and the pattern names it laid out.
     std::string Describe() const;
     // The first curved bridge along the level with holes still open, as "Spline40 at z 17: 12/40
@@ -83,50 +88,61 @@ public:
 
     static const char* KindName(LevelKind k);
 
+    // Where the program's heap can be saved (snapshot_heap::Active(), the level checker's), the
+    // level as it stands can be kept and put back exactly, instead of built and played again.
+    static bool CanKeep();
+    void Keep(snapshot_heap::Snapshot& into) const;
+    void PutBack(const snapshot_heap::Snapshot& from);
+
     // The level holds pieces that move or fire with time, so waiting can change what a swipe does.
-    bool timed() const { return timed_; }
+    bool timed() const { return s_->timed_; }
     // Something that moves or fires with time is near the character now: a wait may change what
     // the next swipe does.
     bool WaitMatters() const;
     static constexpr float kNear = 8;
-    bool hasHazards() const { return hazards_; }
+    bool hasHazards() const { return s_->hazards_; }
     // The hazards that hit the character since the build, first first, as "rolling block in
     // Pattern_Hard_3 at x 2 z 41, 4.3 s, 12 pucks".
-    const std::vector<std::string>& hits() const { return hits_; }
+    const std::vector<std::string>& hits() const { return s_->hits_; }
 
 private:
     // What the character announced about the end of its run since the build.
     struct RunEnd {
         bool won = false, lost = false, perfect = false;
     };
-    void Frame();
-    RunEnd end_;
-    Ref<Player> player_;
-    Ref<SceneObject> finger_;  // gives the swipes in its Update
-    std::vector<Ref<SceneObject>> pucks_;  // the level's pucks, in build order
     struct Bridge {
         std::string name;
         float z = 0;
         std::vector<Ref<CubeHole>> holes;
         int Paid() const;
     };
-    std::vector<Bridge> bridges_;  // the curved bridges, in build order
-    // What moves with time, for the state key: props, hoppers (rolling blocks and keys), the cannons' clock.
-    std::vector<Ref<MovingObject3D>> movers_;
-    std::vector<Ref<SceneObject>> hoppers_;
-    Ref<CannonTick> tick_;
-    std::vector<Ref<PuckBonus>> bonuses_;
-    std::vector<std::string> hits_;
-    int bumpListener_ = -1;
-    bool timed_ = false;
-    bool hazards_ = false;
+    // Everything a build and a play change, held in the heap the game's objects live in, so that a
+    // snapshot of that heap keeps it with the level.
+    struct Run {
+        RunEnd end_;
+        Ref<Player> player_;
+        Ref<SceneObject> finger_;  // gives the swipes in its Update
+        std::vector<Ref<SceneObject>> pucks_;  // the level's pucks, in build order
+        std::vector<Bridge> bridges_;  // the curved bridges, in build order
+        // What moves with time, for the state key: props, hoppers (rolling blocks and keys), the cannons' clock.
+        std::vector<Ref<MovingObject3D>> movers_;
+        std::vector<Ref<SceneObject>> hoppers_;
+        Ref<CannonTick> tick_;
+        std::vector<Ref<PuckBonus>> bonuses_;
+        std::vector<std::string> hits_;
+        int bumpListener_ = -1;
+        bool timed_ = false;
+        bool hazards_ = false;
+        std::vector<std::string> patterns_;
+        std::string type_;
+        bool perfect_ = false;
+        int frames_ = 0;
+        int readyFrame_ = 0;
+        float timer_ = 0;
+    };
+    std::unique_ptr<Run> s_;
+    void Frame();
     void OnBump(int pucks);
     bool Near(const glm::vec3& p) const;
     bool Firing() const;
-    std::vector<std::string> patterns_;
-    std::string type_;
-    bool perfect_ = false;
-    int frames_ = 0;
-    int readyFrame_ = 0;
-    float timer_ = 0;
 };

@@ -3,7 +3,7 @@
 // reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
 //              [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ]
-//              [--pattern FILE]... [--min-line-holes N]
+//              [--pattern FILE]... [--min-line-holes N] [--rebuild yes|no]
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
@@ -16,7 +16,9 @@
 // then names the first bridge its furthest state had not paid in full. Under each finished level a
 // line tells where its shortest play ends on the final line: the holes it filled, the room it stops
 // in (of the line's multiplier rooms; "last" for the chest or cage) and the multiplier paid; with
-// --min-line-holes a level whose shortest play fills fewer holes there fails the run.
+// --min-line-holes a level whose shortest play fills fewer holes there fails the run. The search
+// keeps each level it built and puts it back for every move it tries (the checker's heap is saved
+// and restored whole); --rebuild yes builds and plays the level again instead, with the same results.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +39,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/resources/Resources.h"
 #include "platform/system/Settings.h"
+#include "platform/system/SnapshotHeap.h"
 #include "runner/PatternFile.h"
 
 namespace {
@@ -72,11 +75,20 @@ bool PatternReads(const std::string& path) {
     return p.ok;
 }
 
+// Statics first made after a snapshot of the level was taken are made again after it is put back,
+// and would be destroyed twice at exit: a run that kept levels ends without static destructors.
+int Finish(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (snapshot_heap::Active()) std::_Exit(status);
+    return status;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
                  "[--states N] [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
-                 "[--pattern FILE]... [--min-line-holes N]\n");
+                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no]\n");
     return 2;
 }
 
@@ -166,6 +178,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
             minLineHoles = static_cast<int>(n);
+        } else if (a == "--rebuild") {
+            const std::string t = v;
+            if (t != "yes" && t != "no") return Usage();
+            search.keepLevels = t == "no";
         } else if (a == "--perfect") {
             search.seekPerfect = std::string(v) == "yes";
         } else if (a == "--states" || a == "--seconds") {
@@ -201,7 +217,7 @@ int main(int argc, char** argv) {
         specs.push_back({LevelKind::Normal, 1, {p}});
     }
 
-    if (replay) return Replay(specs, play);
+    if (replay) return Finish(Replay(specs, play));
 
     int failed = 0, belowFloor = 0;
     std::map<int, int> reached;  // levels by the room their shortest play ends in
@@ -254,5 +270,5 @@ int main(int argc, char** argv) {
         std::printf("final line, levels by the room the shortest play ends in:%s\n", by.c_str());
     }
     if (belowFloor) std::printf("%d levels end below the floor of %d holes on the final line\n", belowFloor, minLineHoles);
-    return failed || belowFloor ? 1 : 0;
+    return Finish(failed || belowFloor ? 1 : 0);
 }
