@@ -2,6 +2,11 @@
 
 #include <thread>
 
+double FramePacer::WindowRate(bool vsyncGranted, int refreshRate, long fps) {
+    if (vsyncGranted) return refreshRate > 0 ? refreshRate : 60.0;
+    return fps > 0 ? static_cast<double>(fps) : 0.0;
+}
+
 void FramePacer::SetRate(double fps) {
     fps_ = fps > 0 ? fps : 0;
     period_ = fps_ > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps_))

@@ -11,6 +11,13 @@ public:
 
     // Frames a second; 0 (or less) for no limit.
     explicit FramePacer(double fps = 60.0) { SetRate(fps); }
+
+    // The window asks for vsync unless a rate was given (--fps N, or 0 for no limit), so that the
+    // rate asked for is the rate run.
+    static bool WantsVsync(bool fpsGiven, long fps) { return !fpsGiven && fps != 0; }
+    // The window's rate once the display answered: its refresh when vsync was granted (60 when it
+    // reports none), else `fps`.
+    static double WindowRate(bool vsyncGranted, int refreshRate, long fps);
     void SetRate(double fps);
     double rate() const { return fps_; }
 

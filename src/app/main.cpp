@@ -80,13 +80,11 @@ struct FrontEnd {
 // The window's pace: the display's refresh when the swap waits for it, else --fps. --fps given
 // (or 0 for no limit) turns vsync off so the rate asked for is the rate run.
 FramePacer WindowPacer(const AppOptions& o, Window& window) {
-    if (o.fpsGiven || o.fps == 0) window.SetVsync(false);
-    if (window.vsync()) {
-        Log::Info("Window: vsync, ", window.refreshRate(), " frames a second");
-        return FramePacer(window.refreshRate());
-    }
-    Log::Info("Window: no vsync, ", o.fps > 0 ? std::to_string(o.fps) + " frames a second" : std::string("no frame limit"));
-    return FramePacer(static_cast<double>(o.fps));
+    if (!FramePacer::WantsVsync(o.fpsGiven, o.fps)) window.SetVsync(false);
+    const double rate = FramePacer::WindowRate(window.vsync(), window.refreshRate(), o.fps);
+    const std::string shown = rate > 0 ? std::to_string(std::lround(rate)) + " frames a second" : std::string("no frame limit");
+    Log::Info(window.vsync() ? "Window: vsync, " : "Window: no vsync, ", shown);
+    return FramePacer(rate);
 }
 
 // While minimised the window draws nothing and the game steps at this rate.

@@ -24,4 +24,27 @@ TEST(FramePacer, KeepsTheRateAndDoesNotBurstAfterAStall) {
     EXPECT_EQ(uncapped.NextFrame(t0 + 1ms), t0 + 1ms);
 }
 
+// The window's pace from the options and what the display granted: vsync is asked for only
+// without --fps, and a granted vsync runs at the display's refresh (the path a machine with a real
+// display takes, which a virtual display never grants).
+TEST(FramePacer, WindowPaceFromWhatTheDisplayGranted) {
+    EXPECT_TRUE(FramePacer::WantsVsync(false, 60));
+    EXPECT_FALSE(FramePacer::WantsVsync(true, 60));  // --fps 60
+    EXPECT_FALSE(FramePacer::WantsVsync(true, 0));   // --fps 0
+    struct Case {
+        bool granted;
+        int refresh;
+        long fps;
+        double rate;
+    };
+    const Case cases[] = {
+        {true, 60, 60, 60},   {true, 144, 60, 144},  // the display's refresh, not --fps
+        {true, 0, 60, 60},                           // a display that reports no refresh
+        {false, 144, 60, 60}, {false, 60, 30, 30},   // no vsync: the pacer keeps --fps
+        {false, 60, 0, 0},                           // no limit
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FramePacer::WindowRate(c.granted, c.refresh, c.fps), c.rate) << c.granted << " " << c.refresh << " " << c.fps;
+}
+
 }  // namespace
