@@ -36,6 +36,7 @@
 #include "content/RunnerTuning.h"
 #include "content/OfferContent.h"
 #include "content/ShopContent.h"
+#include "content/ScreenLayouts.h"
 #include "content/UiBuild.h"
 #include "content/UpgradeContent.h"
 #include "content/WheelContent.h"
@@ -188,6 +189,15 @@ Text* Caption(Button* b) {
     return b->transform().Find("Text")->gameObject()->GetComponent<Text>();
 }
 
+// A video for a few more pucks on the stack; the home screen's and the run's buttons both go once
+// the pucks are given.
+void BindExtraPucksAtStart(Button* b) {
+    b->onClick.AddListener([] {
+        if (GameManager::instance) GameManager::instance->ShowRV("AddPucksAtStart");
+    });
+    GuardRewardedButton(b);
+}
+
 // ---- the scene ------------------------------------------------------------------------------
 
 void BuildSavesAndData() {
@@ -251,6 +261,14 @@ void BuildNoVideoToast() {
 
 void BuildManagers() {
     auto* ads = W().CreateObject("AdsManager")->AddComponent<AdsManager>();
+    // The scene's values are the ones the SDK's ready call sets: from the second scene on, the
+    // home screen lays itself out (and builds its map) before that call, and a flag still off
+    // would take the wheel and the pucks' video away for the whole scene.
+    ads->rewardedRoulette = true;
+    ads->rewardedExtraPuckStart = true;
+    ads->ABTestDailyMissions = 1;
+    ads->zooAccessibleFromLevel = 4;
+    ads->showAnimalsFromLevel = 4;
     // The banner the ads bootstrap loads is shown once it arrives; the SDK is started a second
     // time, without parameters, as the publisher asks.
     W().CreateObject("BannerManager")->AddComponent<BannerManager>();
@@ -447,11 +465,12 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->buttonDailyMission = button("DailyMissionButton");
     menu->buttonDailyReward = button("DailyRewardButton");
     menu->buttonAddExtraPuck = button("AddExtraPuckButton");
+    BindExtraPucksAtStart(menu->buttonAddExtraPuck->GetComponent<Button>());
     menu->buttonWheel = button("WheelButton");
     // Hidden until their screens' builders bind them.
     for (const auto* hidden :
          {&menu->puckShopButton, &menu->buttonDailyMission, &menu->buttonDailyReward, &menu->buttonWheel,
-          &menu->buttonAddExtraPuck, &menu->zooMapButton, &menu->timeAttackLevelButton})
+          &menu->zooMapButton, &menu->timeAttackLevelButton})
         (*hidden)->SetActive(false);
     menu->enableLastTouchTimer = [] {
         if (TimerLastTouch* t = IdleTimer()) t->EnableLastTouchTimer();
@@ -591,10 +610,11 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     Words(Label("Text", offline, "NO INTERNET CONNECTION", {540, 960}), "无网络连接");
     offline->SetActive(false);
     game->popUpInternet = offline;
+    // Offered from the home screen into the run, until the final zone or the pucks are given.
     Button* addPucks = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120});
     Words(Caption(addPucks), "+冰球");
+    BindExtraPucksAtStart(addPucks);
     game->buttonAddExtraPuck = addPucks->gameObject();
-    game->buttonAddExtraPuck->SetActive(false);
     SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
     Words(Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100}), "冰球不够？再来一些！");
     Button* moreByVideo = MakeButton("WatchVideo", offer, "WATCH A VIDEO", {540, 900}, {600, 150});
@@ -814,39 +834,46 @@ SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe)
     auto* s = stateObj->AddComponent<SettingsState>();
     SceneObject* canvas = CanvasRoot("CanvasSettings", 30);
     Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
-    Words(Label("Title", canvas, "SETTINGS", {540, 1500}, 80), "设置");
+    const ScreenLayout& layout = SettingsLayout();
+    const auto text = [&](const char* name) {
+        const HomeSpot& spot = Spot(layout, name);
+        Text* t = Label(name, canvas, spot.words, spot.pos, spot.fontSize, spot.size);
+        return spot.chinese ? Words(t, spot.chinese) : t;
+    };
+    const auto button = [&](const char* name, Color c) {
+        const HomeSpot& spot = Spot(layout, name);
+        Button* b = MakeButton(name, canvas, spot.words, spot.pos, spot.size, c);
+        Caption(b)->fontSize = spot.fontSize;
+        if (spot.chinese) Words(Caption(b), spot.chinese);
+        return b;
+    };
+    text("Title");
     auto* toggles = stateObj->AddComponent<SettingsInitializer>();
     const Color blue(0.2f, 0.6f, 1.0f), grey(0.45f, 0.45f, 0.55f);
-    const auto row = [&](const char* name, float y, const char* title, const char* chinese) {
-        Words(Label(std::string(name) + "Title", canvas, title, {290, y}, 52, {420, 130}), chinese);
-        return MakeButton(std::string(name) + "Button", canvas, "", {770, y}, {440, 130});
-    };
-    Button* sound = row("Sound", 1250, "SOUND", "声音");
+    text("SoundTitle");
+    Button* sound = button("SoundButton", blue);
     toggles->soundOnOffText = Caption(sound);
     sound->onClick.AddListener([t = Ref<SettingsInitializer>(toggles)] {
         if (t) t->TurnSound();
     });
-    Button* vibration = row("Vibration", 1080, "VIBRATION", "振动");
+    text("VibrationTitle");
+    Button* vibration = button("VibrationButton", blue);
     toggles->vibrationOnOffText = Caption(vibration);
     vibration->onClick.AddListener([t = Ref<SettingsInitializer>(toggles)] {
         if (t) t->TurnVibration();
     });
-    for (Button* b : {sound, vibration}) Caption(b)->fontSize = 44;
 
-    Button* privacy = MakeButton("PrivacyButton", canvas, "PRIVACY", {540, 880}, {640, 120}, grey);
-    Words(Caption(privacy), "隐私");
+    Button* privacy = button("PrivacyButton", grey);
     auto* privacyScreen = privacy->gameObject()->AddComponent<PrivacyPolicy>();
     privacy->onClick.AddListener([p = Ref<PrivacyPolicy>(privacyScreen)] {
         if (p) p->ClickPrivacy();
     });
-    Button* policy = MakeButton("PrivacyPolicyButton", canvas, "PRIVACY POLICY", {540, 730}, {640, 120}, grey);
-    Words(Caption(policy), "隐私政策");
+    Button* policy = button("PrivacyPolicyButton", grey);
     auto* link = policy->gameObject()->AddComponent<PrivacyComplianceButton>();
     policy->onClick.AddListener([l = Ref<PrivacyComplianceButton>(link)] {
         if (l) l->OpenPrivacyPolicyLink();
     });
-    Button* data = MakeButton("DataSettingsButton", canvas, "DATA SETTINGS", {540, 580}, {640, 120}, grey);
-    Words(Caption(data), "数据设置");
+    Button* data = button("DataSettingsButton", grey);
     auto* app = canvas->AddComponent<AppSettings>();
     app->dataSettingsButton = data->gameObject();
     data->onClick.AddListener([a = Ref<AppSettings>(app)] {
@@ -854,8 +881,7 @@ SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe)
     });
     data->gameObject()->SetActive(false);
 
-    Button* close = MakeButton("CloseButton", canvas, "CLOSE", {540, 360}, {420, 150}, blue);
-    Words(Caption(close), "关闭");
+    Button* close = button("CloseButton", blue);
     close->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
     });

@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "content/Content.h"
 #include "content/UiBuild.h"
+#include "flow/CanvasCoinAnimation.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -147,7 +148,8 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     p->rewardIconOf = RewardIcon;
     p->targetIconOf = MissionTargetIcon;
     p->missionTargetImage = Icon("TargetIcon", o, {80, 150}, 110);
-    p->missionText = Label("MissionText", o, "", {440, 180}, 44, {560, 80});
+    // Two lines for the longer goals ("Complete 10 Time Attack Level(s)"), over the bar.
+    p->missionText = Label("MissionText", o, "", {440, 175}, 44, {560, 110});
     auto* slider = Ui("Slider", o, {440, 90}, {560, 40})->AddComponent<Slider>();
     slider->interactable = false;
     // The bar's track, and its fill, drawn as wide as the slider's value.
@@ -256,7 +258,8 @@ DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* ma
     return s;
 }
 
-// The toasts of missions completed during play, over every screen; they take no taps.
+// The toasts of missions completed during play, over every screen; they take no taps. They sit
+// under the run's top row (the level title, the score or the time-attack countdown).
 void BuildMissionToasts(MissionManager* manager) {
     SceneObject* canvas = CanvasRoot("CanvasMissionToasts", 85, false);
     SceneObject* o = Ui("MissionsCompletePopUpQueue", canvas, {540, 1560}, {0, 0});
@@ -349,6 +352,12 @@ TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
         });
         (std::string(name) == "CloseButton" ? p->closeButton : p->noThanksButton) = b->gameObject();
     }
+    // The chest's coins burst over it into the home screen's coin counter (the home screen's
+    // prize burst, drawn over every popup of the home screen).
+    if (SceneObject* o = W().Find("CanvasHomeBurst/CanvasCoinAnimation"))
+        p->spawnCoins = [burst = Ref<CanvasCoinAnimation>(o->GetComponent<CanvasCoinAnimation>())](float delay) {
+            if (burst) burst->SpawnCoins(delay);
+        };
     canvas->SetActive(false);
     return p;
 }

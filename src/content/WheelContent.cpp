@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/HomeLayout.h"
+#include "content/ScreenLayouts.h"
 #include "content/UiBuild.h"
 #include "flow/DefeatState.h"
 #include "flow/GameManager.h"
@@ -110,7 +111,8 @@ const char* PieceIcon(const std::string& label) {
 
 // The pieces sit on a ring, clockwise from the pointer at the top.
 PrizeWheel* MakeWheel(SceneObject* parent) {
-    SceneObject* o = Ui("FortuneWheel", parent, {540, 1050}, {760, 760});
+    const HomeSpot& spot = Spot(WheelLayout(), "FortuneWheel");
+    SceneObject* o = Ui(spot.name, parent, spot.pos, spot.size);
     o->AddComponent<Image>()->color = Color(0.25f, 0.2f, 0.35f);
     auto* wheel = o->AddComponent<PrizeWheel>();
     const float n = static_cast<float>(std::size(kPieces));
@@ -129,7 +131,8 @@ PrizeWheel* MakeWheel(SceneObject* parent) {
         Words(Label("Name", cell, name.words, {85, 24}, 28, {170, 40}), name.chinese);
         wheel->pieceGraphics.push_back(Ref<Graphic>(image));
     }
-    Ui("Pointer", parent, {540, 1460}, {60, 60})->AddComponent<Image>()->color = Color(1, 0.2f, 0.2f);
+    const HomeSpot& pointer = Spot(WheelLayout(), "Pointer");
+    Ui(pointer.name, parent, pointer.pos, pointer.size)->AddComponent<Image>()->color = Color(1, 0.2f, 0.2f);
     return wheel;
 }
 
@@ -148,22 +151,32 @@ void BuildWheel(MenuState* menu) {
     screen->_interactableBackground = screenObj->AddComponent<Button>();
     SceneObject* container = Ui("PanelContainer", screenObj, {540, 960}, {1080, 1920});
     screen->_panelContainer = container;
-    Words(Label("Title", container, "LUCKY WHEEL", {540, 1640}, 80, {900, 140}), "幸运转盘");
+    // Every spot from the wheel's layout table.
+    const auto text = [](const ScreenLayout& layout, const char* name, SceneObject* parent) {
+        const HomeSpot& s = Spot(layout, name);
+        Text* t = Label(s.name, parent, s.words, s.pos, s.fontSize, s.size);
+        return s.chinese ? Words(t, s.chinese) : t;
+    };
+    const auto button = [](const ScreenLayout& layout, const char* name, SceneObject* parent, Color c) {
+        const HomeSpot& s = Spot(layout, name);
+        return MakeButton(s.name, parent, s.words, s.chinese, s.pos, s.size, c);
+    };
+    text(WheelLayout(), "Title", container);
     menu->fortuneWheel = MakeWheel(container);
-    Button* spin = MakeButton("SpinButton", container, "SPIN", "旋转", {540, 480}, {420, 150});
+    Button* spin = button(WheelLayout(), "SpinButton", container, Color(0.2f, 0.6f, 1.0f));
     spin->onClick.AddListener([] { ShowRV("FortuneWheel"); });
     GuardRewardedButton(spin);
-    Button* close =
-        MakeButton("CloseButton", container, "X", nullptr, {960, 1780}, {120, 120}, Color(0.8f, 0.2f, 0.2f));
+    Button* close = button(WheelLayout(), "CloseButton", container, Color(0.8f, 0.2f, 0.2f));
     screen->_closeButton = close;
 
     SceneObject* prize = Ui("RewardPanel", screenObj, {540, 960}, {800, 700});
     prize->AddComponent<Image>()->color = Color(0.15f, 0.15f, 0.3f);
     screen->_rewardPanel = prize;
-    Words(Label("Title", prize, "YOU WIN", {400, 600}, 72, {700, 120}), "你赢了");
-    menu->imageRewardFortuneWheel = Ui("Icon", prize, {400, 420}, {200, 200})->AddComponent<Image>();
-    menu->TextRewardFortuneWheel = Label("Amount", prize, "+0", {400, 260}, 80, {700, 120});
-    Button* claim = MakeButton("ClaimButton", prize, "CLAIM", "领取", {400, 100}, {420, 140});
+    text(WheelPrizeLayout(), "Title", prize);
+    const HomeSpot& icon = Spot(WheelPrizeLayout(), "Icon");
+    menu->imageRewardFortuneWheel = Ui(icon.name, prize, icon.pos, icon.size)->AddComponent<Image>();
+    menu->TextRewardFortuneWheel = text(WheelPrizeLayout(), "Amount", prize);
+    Button* claim = button(WheelPrizeLayout(), "ClaimButton", prize, Color(0.2f, 0.6f, 1.0f));
     claim->onClick.AddListener([m = Ref<MenuState>(menu)] {
         if (m) m->OnCloseFortuneWheelPanel();
     });

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/AdsManager.h"
+#include "ads/RVManager.h"
 #include "ads/TimerLastTouch.h"
 #include "flow/Data.h"
 #include "flow/LevelManager.h"
@@ -70,6 +71,7 @@ void Player::OnEnable() {
     PathFollower::OnArrivedEntranceDoor.Add([this] { OnArrivedEntranceDoor(); }, this);
     TimeAttackManager::OnTimerUp.Add([this] { StopPlayerTimerUp(); }, this);
     ZooMapState::OnStartZooMap.Add([this] { OnProgressBarreOk(); }, this);
+    RVManager::AddTilesAtStart.Add([this] { AddPucksAtStartListener(); }, this);
 }
 
 void Player::OnDisable() {
@@ -79,6 +81,7 @@ void Player::OnDisable() {
     PathFollower::OnArrivedEntranceDoor.RemoveOwner(this);
     TimeAttackManager::OnTimerUp.RemoveOwner(this);
     ZooMapState::OnStartZooMap.RemoveOwner(this);
+    RVManager::AddTilesAtStart.RemoveOwner(this);
 }
 
 void Player::Start() {

@@ -57,6 +57,7 @@ void MenuState::OnEnable() {
     MissionManager::ShouldActivateMissionButton.Add([this](bool on) { OnActivateOrDesactivateButtonMission(on); },
                                                     this);
     RVManager::OnFortuneWheelReward.Add([this] { SpinFortunewheel(); }, this);
+    RVManager::AddTilesAtStart.Add([this] { AddTilesAtStartListener(); }, this);
     if (fortuneWheelScreen)
         fortuneWheelScreen->OnHideScreen.Add([this] { FortuneWheelScreenOnHide(); }, this);
 }
@@ -68,6 +69,7 @@ void MenuState::OnDisable() {
     MissionManager::ShouldActivateMissionButton.RemoveOwner(this);
     if (playButton) playButton->onClick.RemoveListener(playListener_);
     RVManager::OnFortuneWheelReward.RemoveOwner(this);
+    RVManager::AddTilesAtStart.RemoveOwner(this);
     if (fortuneWheelScreen) fortuneWheelScreen->OnHideScreen.RemoveOwner(this);
 }
 

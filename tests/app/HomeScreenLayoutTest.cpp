@@ -8,6 +8,7 @@
 #include "app/render/Fonts.h"
 #include "content/Content.h"
 #include "content/HomeLayout.h"
+#include "content/ScreenLayouts.h"
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "flow/PlayerData.h"
@@ -51,6 +52,30 @@ TEST(HomeLayout, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
         for (size_t j = i + 1; j < spots.size(); ++j) {
             if (content::TakeTurns(spots[i], spots[j])) continue;
             EXPECT_FALSE(Overlap(a, SpotRect(spots[j]))) << spots[i].name << " and " << spots[j].name;
+        }
+    }
+}
+
+// The settings and wheel screens are laid out from tables of their own, checked the same way; the
+// wheel's prize panel (800 x 700) in its own units.
+TEST(ScreenLayouts, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
+    struct Screen {
+        const content::ScreenLayout& layout;
+        glm::vec2 bounds;
+    };
+    for (const Screen& screen : {Screen{content::SettingsLayout(), {1080, 1920}},
+                                 Screen{content::WheelLayout(), {1080, 1920}},
+                                 Screen{content::WheelPrizeLayout(), {800, 700}}}) {
+        SCOPED_TRACE(screen.layout.screen);
+        const auto spots = screen.layout.spots;
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const Rect a = SpotRect(spots[i]);
+            EXPECT_TRUE(a.min.x >= 0 && a.min.y >= 0 && a.max.x <= screen.bounds.x && a.max.y <= screen.bounds.y)
+                << spots[i].name;
+            for (size_t j = i + 1; j < spots.size(); ++j) {
+                if (content::TakeTurns(spots[i], spots[j])) continue;
+                EXPECT_FALSE(Overlap(a, SpotRect(spots[j]))) << spots[i].name << " and " << spots[j].name;
+            }
         }
     }
 }

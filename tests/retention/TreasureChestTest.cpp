@@ -101,7 +101,9 @@ TEST_F(TreasureChest, TheButtonShowsAfterTheWaitAndTheChestOpensWhenTheWallClock
     ASSERT_TRUE(ClickByPath(kChestButton));
     ASSERT_TRUE(ClickByPath(std::string(kPopup) + "ButtonPanel/ButtonClaim"));
     EXPECT_FALSE(ClickByPath(std::string(kPopup) + "ButtonPanel/ButtonClaim"));  // not a second time
-    RunSeconds(1.9);
+    RunFrames(2);
+    EXPECT_NE(world().Find("CanvasHomeBurst/CanvasCoinAnimation/CoinIcon"), nullptr);  // over the popup
+    RunSeconds(1.85);
     EXPECT_EQ(Coins(), coins);
     RunSeconds(0.2);
     EXPECT_EQ(Coins(), coins + amount);

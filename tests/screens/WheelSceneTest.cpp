@@ -248,3 +248,65 @@ TEST_F(WheelScene, TheWheelClosedMidSpinPaysItsPrizeOnceAtOnce) {
     EXPECT_FALSE(Shown(kBackdrop));
     EXPECT_EQ(Data::instance->variableMoneyGeneral->value, coins + 50);
 }
+
+namespace {
+
+// The pucks' video, taken on the home screen or in the run: the pucks join the stack (0.04 s
+// apart) and both buttons go for the rest of the scene; unwatched, the run keeps offering it up
+// to the final zone.
+TEST_F(WheelScene, ThePucksVideoAddsToTheStackOnceFromTheHomeScreenOrTheRun) {
+    constexpr const char* kHome = "CanvasMenu/AddExtraPuckButton";
+    constexpr const char* kRun = "CanvasGame/AddExtraPuckButton";
+    for (bool fromHome : {true, false}) {
+        SCOPED_TRACE(fromHome ? "home" : "run");
+        Load(3);
+        Player* player = FindObjectOfType<Player>();
+        const int stack = player->count();
+        ASSERT_TRUE(Shown(kHome));
+        if (!fromHome) {
+            ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+            InputDriver::Swipe(SwipeDirection::Up);
+            RunFrames(2);
+            EXPECT_FALSE(Shown(kHome));
+        }
+        ASSERT_TRUE(ClickByPath(fromHome ? kHome : kRun));
+        EXPECT_TRUE(log.Contains("Show RV = + AddPucksAtStart"));
+        ASSERT_TRUE(RunUntil([&] { return player->count() == stack + 10; }, 240)) << player->count();
+        EXPECT_FALSE(Shown(kHome));
+        EXPECT_FALSE(Shown(kRun));
+        if (fromHome) {
+            ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+            InputDriver::Swipe(SwipeDirection::Up);
+            RunFrames(2);
+            EXPECT_FALSE(Shown(kRun));
+        }
+        TearDown();
+        SetUp();
+    }
+    // Not taken: the run offers it until the character reaches the final zone.
+    Load(3);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(2);
+    EXPECT_TRUE(Shown(kRun));
+    Player::OnFinalSequence.Raise();
+    EXPECT_FALSE(Shown(kRun));
+}
+
+// After a run the next home screen lays itself out before the SDK's ready call of its scene: the
+// wheel and the pucks' video are offered there again all the same.
+TEST_F(WheelScene, TheWheelAndThePucksVideoAreOfferedAgainAfterARun) {
+    Load(3);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(2);
+    const int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasGame/ReplayButton"));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 120));
+    WaitForCover();
+    EXPECT_EQ(top(), "Menu");
+    EXPECT_TRUE(Shown(kWheelButton));
+    EXPECT_TRUE(Shown("CanvasMenu/AddExtraPuckButton"));
+}
+
+}  // namespace

@@ -277,11 +277,13 @@ void ScreenWalk::Play(const std::vector<Direction>& swipes) {
         }, 600);
     }
     // The run ends on its own after the last swipe: the final line, then the victory or an offer.
-    // The run's own buttons (retry, and skip once the level drags on) are there all along.
+    // The run's own buttons (retry, the pucks' video, and skip once the level drags on) are there
+    // all along.
     RunUntil([] {
         if (TopState() != StateNames::Game) return true;
         for (SceneObject* b : ScreenAudit::TappableButtons())
-            if (b->name != "ReplayButton" && b->name != "SkipLevelButton") return true;
+            if (b->name != "ReplayButton" && b->name != "SkipLevelButton" && b->name != "AddExtraPuckButton")
+                return true;
         return false;
     }, 20 * 60);
     Settle();
