@@ -5,6 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
+#include "platform/system/Settings.h"
+
+extern char** environ;
 
 namespace autoplay {
 namespace {
@@ -25,6 +33,23 @@ namespace {
         sent += static_cast<size_t>(n);
     }
     _exit(0);
+}
+
+constexpr const char* kSearchOption = "--level-search";
+
+// The child: the program again in its search mode, answering on the pipe. Returns only when it
+// could not be started.
+void ExecSearch(const LevelSpec& spec, bool seekPerfect, int fd) {
+    if (dup2(fd, STDOUT_FILENO) < 0) return;
+    const std::string kind = std::to_string(static_cast<int>(spec.kind)), number = std::to_string(spec.number);
+    char* const args[] = {const_cast<char*>("slidestack"), const_cast<char*>(kSearchOption), const_cast<char*>(kind.c_str()),
+                          const_cast<char*>(number.c_str()), const_cast<char*>(seekPerfect ? "1" : "0"), nullptr};
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    std::string mark = std::string(kSearchProcessVariable) + "=1";
+    env.push_back(mark.data());
+    env.push_back(nullptr);
+    execve("/proc/self/exe", args, env.data());
 }
 
 void Wait(int pid, int& status) {
@@ -56,6 +81,7 @@ void Searches::Start(const LevelSpec& spec, bool seekPerfect) {
     }
     if (pid == 0) {
         close(fds[0]);
+        ExecSearch(spec, seekPerfect, fds[1]);
         SearchInChild(spec, seekPerfect, fds[1]);
     }
     close(fds[1]);
@@ -98,6 +124,22 @@ std::optional<Found> Searches::Get(const LevelSpec& spec, bool seekPerfect, std:
         return std::nullopt;
     }
     return done_[key] = found;
+}
+
+std::optional<int> SearchMain(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], kSearchOption) != 0) return std::nullopt;
+    uint64_t kind = 0, number = 0, perfect = 0;
+    if (argc != 5 || !text::ParseWhole(argv[2], 0, static_cast<uint64_t>(LevelKind::TimeAttack), kind) ||
+        !text::ParseWhole(argv[3], 1, 1'000'000, number) || !text::ParseWhole(argv[4], 0, 1, perfect)) {
+        std::fprintf(stderr, "slidestack: %s KIND NUMBER PERFECT: the autoplay's search process\n", kSearchOption);
+        return 2;
+    }
+    Log::SetConsoleLevel(LogLevel::Error);
+    Settings::InitInMemory();
+    LevelSpec spec;
+    spec.kind = static_cast<LevelKind>(kind);
+    spec.number = static_cast<int>(number);
+    SearchInChild(spec, perfect == 1, STDOUT_FILENO);
 }
 
 }  // namespace autoplay

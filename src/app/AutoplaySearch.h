@@ -1,7 +1,10 @@
 #pragma once
 // The level checker's searches for the autoplay, each run in a child process: the search plays the
 // level in app runs of its own (each one resets the world), and the game's run here must go on as
-// it stands, with the scene, the statics and the popups of its road untouched. A search may be
+// it stands, with the scene, the statics and the popups of its road untouched. The child starts
+// the program afresh in its search mode, whose objects live in the snapshot heap as the level
+// checker's do (a level put back for each move instead of built again); where that cannot start,
+// the forked copy searches itself. A search may be
 // started ahead, for the level the road will most likely build next, so that it runs beside the
 // game's own frames.
 #include <map>
@@ -13,6 +16,12 @@
 #include "content/LevelSearch.h"
 
 namespace autoplay {
+
+// Set in a search process's environment: its operator new keeps the snapshot heap (SearchHeap.cpp).
+inline constexpr const char* kSearchProcessVariable = "SLIDESTACK_SEARCH_PROCESS";
+// `slidestack --level-search KIND NUMBER PERFECT`, as a search process is started: searches the
+// level and writes its answer on the standard output. Nothing for any other command line.
+std::optional<int> SearchMain(int argc, char** argv);
 
 struct Found {
     bool finishable = false;

@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/AutoplaySearch.h"
 #include "app/DemoScene.h"
 #include "app/FrameStats.h"
 #include "ads/StorePrices.h"
@@ -245,6 +246,7 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, void*
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = autoplay::SearchMain(argc, argv)) return *status;
     if (auto status = autoplay::Main(argc, argv, [](const AppOptions& o) { Boot(o, false); })) return *status;
     if (auto status = soak::Main(argc, argv, [](const AppOptions& o) { Boot(o, true); })) return *status;
     std::string error;

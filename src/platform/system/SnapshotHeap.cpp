@@ -35,6 +35,7 @@ struct State {
 char* gBase = nullptr;  // the region, mapped once; its first bytes are the State
 bool gHost = false;     // allocations go to the ordinary heap
 bool gActive = false;
+bool gDecided = false;  // whether the run wants the heap was asked
 
 State& St() { return *reinterpret_cast<State*>(gBase); }
 
@@ -140,8 +141,12 @@ void Grow(std::unique_ptr<char[]>& buf, std::size_t& capacity, std::size_t need)
 
 bool Active() { return gActive; }
 
-void* Allocate(std::size_t size, std::size_t align) {
-    if (gHost || (!gBase && !Map())) {
+void* Allocate(std::size_t size, std::size_t align, bool (*wanted)()) {
+    if (!gDecided) {
+        gDecided = true;
+        if (wanted()) Map();
+    }
+    if (gHost || !gActive) {
         if (align <= alignof(std::max_align_t)) return std::malloc(size ? size : 1);
         return std::aligned_alloc(align, (size + align - 1) / align * align);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // SnapshotHeap: a heap whose whole contents, with the program's static data, can be saved and put
-// back. A program that replaces its operator new with snapshot_heap::Allocate (the level checker
-// does) keeps every object of the game in one mapped region; a Snapshot copies the part of it in
+// back. A program whose operator new is snapshot_heap::Allocate (SnapshotHeapOperators.h: the level
+// checker, and the autoplay's search processes) keeps every object of the game in one mapped region; a Snapshot copies the part of it in
 // use, the program's writable statics and its thread-local block, and Restore copies them back, so
 // the game is again exactly as it was when the snapshot was taken, pointers and all. Memory asked
 // for inside a HostScope comes from the ordinary heap instead and is never rolled back: what the
@@ -17,7 +17,9 @@ namespace snapshot_heap {
 // The program's operator new comes from this heap (false in every other program).
 bool Active();
 
-void* Allocate(std::size_t size, std::size_t align);
+// The program's operator new: from the snapshot heap when `wanted` (asked once, at the first
+// allocation) said so, else from the ordinary heap.
+void* Allocate(std::size_t size, std::size_t align, bool (*wanted)());
 void Free(void* p);
 
 // Allocations inside go to the ordinary heap.
