@@ -3,7 +3,6 @@
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "retention/ItemTemplate.h"
@@ -11,15 +10,6 @@
 #include "retention/PuckShopState.h"
 #include "retention/SkinButton.h"
 #include "runner/Puck.h"
-#include "screens/PanelProtectionLag.h"
-
-void PuckManager::OnEnable() {
-    PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { InitPuckShop(); }, this);
-}
-
-void PuckManager::OnDisable() {
-    PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
-}
 
 void PuckManager::Save() {
     if (PuckData::instance) PuckData::instance->SaveData();
@@ -48,30 +38,7 @@ void PuckManager::PrepareCopy(SceneObject* copy) {
     if (auto* p = copy->GetComponent<Puck>()) p->SetSkinIndexAndState(p->newIndex);
 }
 
-void PuckManager::InitPuckShop() {
-    if (AllLocked()) {
-        RefreshSkinStore();
-        selectionnedPuckSaved->value = 0;
-        if (SceneObject* first = ButtonObject(0)) {
-            pressedButton = first;
-            selectionnedSkinId = ModelOn(first).id;
-            Focus(first);
-            BuyPressed();
-        }
-        RefreshSkinStore();
-        Show(buyBtn, false);
-        Save();
-    } else {
-        Show(panelBuy, false);
-        Show(buyBtn, false);
-        RefreshSkinStore();
-        PressButtonSkinSelected();
-        RefreshSkinStore();
-        selectionnedPuckSaved->value = selectionnedPuckSaved->value;
-        RefreshSkinStore();
-        Show(buyBtn, false);
-        Save();
-    }
+void PuckManager::OnLaidOut() {
     if (puckShopState) puckShopState->gameObject()->SetActive(false);
     // Loading the scene is not a change of puck.
     pucksHasBeenChanged = false;
@@ -108,20 +75,6 @@ void PuckManager::ReloadGameBecausePuckHasChanged() {
     } else if (GameManager::instance) {
         GameManager::instance->RestartGame();
     }
-}
-
-void PuckManager::UnlockPuckDirectly(int id) {
-    UnlockSkinInData(id);
-    Save();
-}
-
-// Clears the shop's own progress; the stored settings of purchases stay.
-void PuckManager::ResetPuck() {
-    for (size_t i = 0; i < unlockBooolPuckVariable->flags.size(); ++i)
-        unlockBooolPuckVariable->flags[i] = false;
-    selectionnedPuckSaved->value = 0;
-    Save();
-    for (size_t i = 0; i < GOPucks->items.size(); ++i) Settings::DeleteKey("PuckSkin " + std::to_string(i));
 }
 
 bool PuckManager::TestSkinSelected(int index) {

@@ -15,20 +15,15 @@ public:
     SharedObjectList* GOPucksOnBridge = &SharedObjectList::Get("gameObjectPuckOnBridge");
     SharedInt* selectionnedPuckSaved = &SharedInt::Get("selectionnedPuck");
     SharedFlagList* unlockBooolPuckVariable = &SharedFlagList::Get("unlockedPucks");
-    SharedFlagList* unlockPuckBoolVariable = &SharedFlagList::Get("unlockedPucks");
     Ref<SceneObject> changingPuckPanel;
     Ref<GameManager> gameManager;
     bool pucksHasBeenChanged = false;
     int selectionnedPuckIndex = 0;       // editor value
     Ref<PuckShopState> puckShopState;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void InitPuckShop();
     void ReloadGameBecausePuckHasChanged();
-    void UnlockPuckDirectly(int id);
-    void ResetPuck();
+    void UnlockPuckDirectly(int id) { UnlockDirectly(id); }
+    void ResetPuck() { ResetItems(); }
     bool TestSkinSelected(int index);
     void TestSkinButtonClicked(int index);
     int IndexOfButtonClicked(const Button* button) const;
@@ -38,8 +33,9 @@ protected:
     SharedObjectList& Templates() const override { return *GOPucks; }
     SharedInt& Selected() const override { return *selectionnedPuckSaved; }
     SharedFlagList& UnlockFlags() const override { return *unlockBooolPuckVariable; }
-    SharedFlagList& GridFlags() const override { return *unlockPuckBoolVariable; }
     void Save() override;
+    std::string ItemSettingKey(size_t id) const override { return "PuckSkin " + std::to_string(id); }
+    void OnLaidOut() override;
     const char* VideoPlacement() const override { return "Puck_Shop"; }
     float ModelScale() const override { return 80; }
     Model ModelOn(const SceneObject* button) const override;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "retention/PanelBuy.h"
 #include "retention/Skin.h"
 #include "retention/SkinButton.h"
+#include "screens/PanelProtectionLag.h"
 
 namespace {
 
@@ -47,8 +49,50 @@ void ShopManager::Focus(SceneObject* button) {
     EventSystem::SetSelectedGameObject(button);
 }
 
+void ShopManager::OnEnable() {
+    PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { InitShop(); }, this);
+}
+
+void ShopManager::OnDisable() {
+    PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
+}
+
+void ShopManager::InitShop() {
+    if (AllLocked()) {
+        RefreshSkinStore();
+        Selected().value = 0;
+        if (SceneObject* first = ButtonObject(0)) {
+            pressedButton = first;
+            selectionnedSkinId = ModelOn(first).id;
+            Focus(first);
+            BuyPressed();
+        }
+    } else {
+        Show(panelBuy, false);
+        RefreshSkinStore();
+        PressButtonSkinSelected();
+    }
+    RefreshSkinStore();
+    Show(buyBtn, false);
+    Save();
+    OnLaidOut();
+}
+
+void ShopManager::UnlockDirectly(int id) {
+    UnlockSkinInData(id);
+    Save();
+}
+
+void ShopManager::ResetItems() {
+    SharedFlagList& flags = UnlockFlags();
+    for (size_t i = 0; i < flags.flags.size(); ++i) flags.flags[i] = false;
+    Selected().value = 0;
+    Save();
+    for (size_t i = 0; i < Templates().items.size(); ++i) Settings::DeleteKey(ItemSettingKey(i));
+}
+
 bool ShopManager::AllLocked() const {
-    for (bool f : GridFlags().flags)
+    for (bool f : UnlockFlags().flags)
         if (f) return false;
     return true;
 }
@@ -110,7 +154,7 @@ void ShopManager::RefreshSkinStore() {
         }
         FillingWithObjectsToBuy(static_cast<int>(i));
         const int id = ItemTemplate::Of(listSkinForShop[i]).newIndex;
-        if (FlagAt(GridFlags(), id)) {
+        if (FlagAt(UnlockFlags(), id)) {
             UnlockSkin(static_cast<int>(i));
         } else {
             LockSkin(static_cast<int>(i));

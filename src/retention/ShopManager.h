@@ -39,6 +39,20 @@ public:
     Ref<SceneObject> particleCoinForUi, glow, buyBtn, adsBtn, shadowCompleteLvlsText;
     std::vector<std::string> listSkinForShop;  // template names, in button order
 
+    // The grid is laid out once the loading cover's bar is full (InitShop).
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Lays the grid out as the scene opens. With every item locked (after a debug reset) the first
+    // item is given for nothing; otherwise the selected item's button is pressed. The player save
+    // is written and the shop's screen waits hidden.
+    void InitShop();
+    // Unlocks an item without a press (a purchased pack) and writes the save.
+    void UnlockDirectly(int id);
+    // Clears the shop's own progress: every item locked, the first selected. The stored settings of
+    // purchases stay: a debug reset must not take away what was paid for.
+    void ResetItems();
+
     void RefreshSkinStore();
     void PressButtonSkin();
     void PressButtonBuy();
@@ -68,10 +82,13 @@ protected:
 
     virtual SharedObjectList& Templates() const = 0;
     virtual SharedInt& Selected() const = 0;
-    // Presses, purchases and rewards read and write the first list, the grid's lock test the second.
+    // The unlocked items: presses, purchases, rewards and the grid's look all read this one list.
     virtual SharedFlagList& UnlockFlags() const = 0;
-    virtual SharedFlagList& GridFlags() const = 0;
     virtual void Save() = 0;
+    // The setting an item's stored state is kept under ("ShadowSkin 3").
+    virtual std::string ItemSettingKey(size_t id) const = 0;
+    // After the grid is laid out at the scene's opening: the shop's screen waits hidden.
+    virtual void OnLaidOut() = 0;
     virtual const char* VideoPlacement() const = 0;
     virtual float ModelScale() const = 0;
     virtual Model ModelOn(const SceneObject* button) const = 0;

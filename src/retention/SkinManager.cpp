@@ -4,22 +4,12 @@
 #include "flow/Money.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/system/Settings.h"
 #include "platform/ui/WindowToggle.h"
 #include "retention/ItemTemplate.h"
 #include "retention/PanelBuy.h"
 #include "retention/Skin.h"
 #include "retention/SkinButton.h"
 #include "retention/SkinShopState.h"
-#include "screens/PanelProtectionLag.h"
-
-void SkinManager::OnEnable() {
-    PanelProtectionLag::OnProgressBarProgressionComplete.Add([this] { InitShop(); }, this);
-}
-
-void SkinManager::OnDisable() {
-    PanelProtectionLag::OnProgressBarProgressionComplete.RemoveOwner(this);
-}
 
 void SkinManager::Save() {
     if (Data::instance) Data::instance->SaveData();
@@ -51,48 +41,8 @@ void SkinManager::ABtestExchangeFirstSkin(SceneObject* model) {
     ApplyFirstSkinExperiment(model);
 }
 
-void SkinManager::InitShop() {
-    if (AllLocked()) {
-        RefreshSkinStore();
-        selectionnedSkinSaved->value = 0;
-        if (SceneObject* first = ButtonObject(0)) {
-            pressedButton = first;
-            selectionnedSkinId = ModelOn(first).id;
-            Focus(first);
-            BuyPressed();
-        }
-        RefreshSkinStore();
-        Show(buyBtn, false);
-        DesactiveSkinState();  // the shop's screen is the state's object: it waits hidden on both paths
-        Save();
-        return;
-    }
-    Show(panelBuy, false);
-    Show(buyBtn, false);
-    RefreshSkinStore();
-    PressButtonSkinSelected();
-    DesactiveSkinState();
-    Save();
-}
-
 void SkinManager::DesactiveSkinState() {
     if (skinState) skinState->gameObject()->SetActive(false);
-}
-
-void SkinManager::UnlockSkinDirectly(int id) {
-    UnlockSkinInData(id);
-    Save();
-}
-
-// Clears the shop's own progress. The stored settings of purchases stay: a debug reset must not
-// take away what was paid for.
-void SkinManager::ResetSkin() {
-    for (size_t i = 0; i < unlockBoolSkinsVariable->flags.size(); ++i)
-        unlockBoolSkinsVariable->flags[i] = false;
-    selectionnedSkinSaved->value = 0;
-    Save();
-    for (size_t i = 0; i < gameObjectsSkin->items.size(); ++i)
-        Settings::DeleteKey("ShadowSkin " + std::to_string(i));
 }
 
 void SkinManager::UnlockFirstSkin() {

@@ -13,16 +13,11 @@ public:
     SharedObjectList* gameObjectsSkin = &SharedObjectList::Get("gameObjectsSkin");
     SharedInt* selectionnedSkinSaved = &SharedInt::Get("selectionnedSkin");
     SharedFlagList* unlockBoolSkinsVariable = &SharedFlagList::Get("unlockedSkins");
-    SharedFlagList* unlockSkinsBoolVariable = &SharedFlagList::Get("unlockedSkins");
     Ref<CanvasCoinAnimation> canvasCoinAnimation;  // the coin pack's burst into the shop's counter
     Ref<SkinShopState> skinState;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void InitShop();
-    void UnlockSkinDirectly(int id);
-    void ResetSkin();
+    void UnlockSkinDirectly(int id) { UnlockDirectly(id); }
+    void ResetSkin() { ResetItems(); }
     void UnlockFirstSkin();
     void DesactiveSkinState();
     void ABtestExchangeFirstSkin(SceneObject* model);
@@ -34,8 +29,9 @@ protected:
     SharedObjectList& Templates() const override { return *gameObjectsSkin; }
     SharedInt& Selected() const override { return *selectionnedSkinSaved; }
     SharedFlagList& UnlockFlags() const override { return *unlockBoolSkinsVariable; }
-    SharedFlagList& GridFlags() const override { return *unlockSkinsBoolVariable; }
     void Save() override;
+    std::string ItemSettingKey(size_t id) const override { return "ShadowSkin " + std::to_string(id); }
+    void OnLaidOut() override { DesactiveSkinState(); }
     const char* VideoPlacement() const override { return "Skin_Shop"; }
     float ModelScale() const override { return 60; }
     Model ModelOn(const SceneObject* button) const override;
