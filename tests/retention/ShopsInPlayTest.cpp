@@ -119,6 +119,12 @@ TEST_F(ShopsInPlay, ASkinIsBoughtOnlyWithMoreCoinsThanItsPrice) {
         EXPECT_EQ(model->color.r + model->color.g + model->color.b > 1.2f, k.bought);
         const Image* body = world().Find("CanvasSkinShop/Buttons/Item_1/Picture/Picture/Model/Body")->GetComponent<Image>();
         EXPECT_EQ(body->color.r + body->color.g + body->color.b > 1.2f, k.bought);
+        // Back home, the hero wears what was bought.
+        ASSERT_TRUE(ClickByPath("CanvasSkinShop/PanelBuy/CloseButton"));
+        ASSERT_TRUE(ClickByPath("CanvasSkinShop/BackButton"));
+        auto* hero = FindObjectOfType<CharacterParent_FollowStack>();
+        ASSERT_TRUE(hero && hero->character);
+        EXPECT_EQ(hero->character->name, k.bought ? "Skin_1" : "Skin_0");
     }
 }
 
