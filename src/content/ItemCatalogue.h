@@ -28,8 +28,12 @@ ItemLook PuckLook(int id);
 enum class ItemKind { Skin, Puck };
 
 // The picture of skin or puck `id`, made of UI images inside `picture` (stretched over the space
-// it has). Today drawn from the item's colours and shape; a rendered model may take its place.
+// it has): the item's model rendered, with a drawing from its colours and shape under it for where
+// no model can be drawn.
 void DrawItemPicture(ItemKind kind, int id, SceneObject* picture);
+
+// Degrees a second the item turns on the buy window and the item popups, to be seen all round.
+inline constexpr float kShowcaseTurnSpeed = 40;
 
 // A square slot at `pos` (canvas units from the parent's bottom-left) that shows the picture of
 // the item `id()` names, following it as it changes.

@@ -35,6 +35,7 @@
 #include "retention/ToggleTextIfGaugeFull.h"
 #include "runner/RotateAnimator.h"
 #include "screens/GameIcons.h"
+#include "screens/ItemPreview.h"
 #include "screens/MenuState.h"
 #include "screens/RewardFeedBackPanel.h"
 #include "zoo/AnimalVariationSerializable.h"
@@ -138,7 +139,7 @@ void BuildNewSkinOffer() {
     AddItemPreview(offer->panel.get(), "Picture", ItemKind::Skin, {250, 250}, 440, [] {
         if (!SkinsTool::instance || SkinsTool::instance->allShadowSkins.empty()) return -1;
         return ItemTemplate::Of(SkinsTool::instance->allShadowSkins.front()).newIndex;
-    });
+    })->turnSpeed = kShowcaseTurnSpeed;
     offer->positionToPlaceModel = Ui("ModelAnchor", offer->panel.get(), {250, 250}, {0, 0});
 
     SceneObject* bar = Ui("Gauge", window, {450, 480}, {700, 70});

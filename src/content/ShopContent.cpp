@@ -308,7 +308,7 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     const Ref<ShopManager> ref(shop);
     AddItemPreview(panel->panel.get(), "Picture", kind.item, {200, 200}, 340, [ref] {
         return ref ? ref->selectionnedSkinId : -1;
-    });
+    })->turnSpeed = kShowcaseTurnSpeed;
     panel->positionToPlaceModel = Ui("PreviewAnchor", panel->panel.get(), {200, 200}, {0, 0});
     panel->scaleObject = kind.previewScale;
     shop->panelBuy = window;
@@ -446,7 +446,8 @@ void BuildNewPuckPopUp() {
     p->panel = Ui("ModelPanel", window, {450, 600}, {500, 500});
     // The popup gives and selects the puck as it opens: the picture follows the selected puck.
     AddItemPreview(p->panel.get(), "Picture", ItemKind::Puck, {250, 250}, 420,
-                   [] { return SharedInt::Get("selectionnedPuck").value; });
+                   [] { return SharedInt::Get("selectionnedPuck").value; })
+        ->turnSpeed = kShowcaseTurnSpeed;
     p->positionToPlaceModel = Ui("ModelAnchor", p->panel.get(), {250, 250}, {0, 0});
     Button* go = MakeButton("NoThanksButton", window, "", {450, 150}, {600, 140}, Color(0.2f, 0.75f, 0.3f));
     go->interactable = false;

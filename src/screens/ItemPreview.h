@@ -3,10 +3,13 @@
 // `draw` (the game's content gives the drawing). Redrawn whenever the id changes, so a popup or
 // window that shows "the item of the moment" follows it; nothing is shown for a negative id.
 #include <functional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+
+class Image;
 
 class ItemPreview : public Component {
 public:
@@ -15,6 +18,9 @@ public:
     std::function<void(SceneObject* picture, int id)> draw;
     // While it holds (a locked item), the picture is shown dark, as a silhouette.
     std::function<bool()> dark;
+    // Degrees a second the item's model turns on its picture (the popups and the buy window show
+    // it turning; the shop cells keep it still).
+    float turnSpeed = 0;
 
     void OnEnable() override { Refresh(); }
     void Update() override;
@@ -26,5 +32,7 @@ private:
     bool isDark() const { return dark && dark(); }
     int shown_ = -1;
     bool shownDark_ = false;
+    float turn_ = 0;
     Ref<SceneObject> picture_;
+    std::vector<Ref<Image>> models_;  // the picture's model images, turned as it turns
 };

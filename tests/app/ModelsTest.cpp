@@ -4,6 +4,7 @@
 #ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -89,6 +90,32 @@ TEST(Models, EveryModelDrawsInsideItsPicture) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(after, before);
     EXPECT_EQ(glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]), glm::ivec4(1, 2, 13, 14));
+}
+
+// A turning picture is the model turned about its upright axis: a quarter turn shows another side,
+// a whole turn the front again, drawn each time into the same texture.
+TEST(Models, ATurningPictureShowsTheModelTurnedInPlace) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    OffscreenContext context;
+    std::string why;
+    ASSERT_TRUE(context.Open(16, 16, why)) << why;
+    GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    ModelPreview preview(gl);
+    const glm::vec4 color(0.8f, 0.3f, 0.3f, 1);
+    const std::vector<uint8_t> front = preview.Pixels("Character", color, 64);
+    EXPECT_NE(preview.Pixels("Character", color, 64, 90), front);
+    const std::vector<uint8_t> whole = preview.Pixels("Character", color, 64, 360);
+    ASSERT_EQ(whole.size(), front.size());
+    int apart = 0;
+    for (size_t i = 0; i < front.size(); ++i) apart += std::abs(int(front[i]) - int(whole[i])) > 8;
+    EXPECT_LT(apart, static_cast<int>(front.size()) / 200);
+    const unsigned texture = preview.Turning("Character", color, 10);
+    EXPECT_NE(texture, 0u);
+    EXPECT_EQ(preview.Turning("Character", color, 20), texture);
+    EXPECT_EQ(preview.Turning("NoSuchModel", color, 20), 0u);
 }
 
 TEST(Models, BadLinesAreReportedAndDropTheirModel) {

@@ -150,4 +150,30 @@ TEST_F(ScreenPictures, EachShopCellShowsItsItemsModelOrItsDrawnPictureWithoutOne
     EXPECT_LT(ui.vertices.size(), drawnVertices);
 }
 
+// The buy window shows the pressed skin turning, to be seen all round; the cells keep theirs still.
+TEST_F(ScreenPictures, TheBuyWindowsSkinTurnsWhileTheCellsStayStill) {
+    LoadGame(11);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
+    ASSERT_TRUE(ClickByPath("CanvasSkinShop/Buttons/Item_1"));
+    RunFrames(2);
+    std::set<std::string> still;
+    std::map<std::string, float> turned;
+    ui.modelPicture = [&](std::string_view model, glm::vec3) {
+        still.insert(std::string(model));
+        return 1u;
+    };
+    ui.turningPicture = [&](std::string_view model, glm::vec3, float turn) {
+        turned[std::string(model)] = turn;
+        return 2u;
+    };
+    Draw();
+    ASSERT_EQ(turned.size(), 1u);
+    ASSERT_TRUE(turned.count("Skin_1"));
+    const float before = turned["Skin_1"];
+    EXPECT_EQ(still.size(), 34u);  // every cell, the pressed one too
+    RunSeconds(0.5);
+    Draw();
+    EXPECT_NEAR(turned["Skin_1"] - before, 20, 1.5f);  // 40 degrees a second
+}
+
 #endif

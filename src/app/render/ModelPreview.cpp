@@ -19,7 +19,7 @@ ModelPreview::~ModelPreview() {
     }
 }
 
-bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t) {
+bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t, float turn) {
     const ModelLibrary& lib = ModelLibrary::Get();
     const int index = lib.Find(model);
     if (index < 0) return false;
@@ -64,7 +64,10 @@ bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t) 
     LightSetup light;
     light.direction = glm::normalize(glm::vec3(-0.4f, -1.0f, -0.6f));
     MeshBatches opaque(kPrimitiveMeshes + lib.size()), transparent(opaque.size());
-    const glm::mat4 m = glm::scale(glm::mat4(1), def.unscale);
+    // Turned about the upright line through the middle of its bounds, so it spins in place.
+    const glm::vec3 axis(center.x, 0, center.z);
+    const glm::mat4 m = glm::translate(glm::mat4(1), axis) * glm::rotate(glm::mat4(1), glm::radians(turn), {0, 1, 0}) *
+                        glm::translate(glm::mat4(1), -axis) * glm::scale(glm::mat4(1), def.unscale);
     opaque[kPrimitiveMeshes + static_cast<size_t>(index)].push_back(
         {m, glm::transpose(glm::inverse(glm::mat3(m))), glm::vec4(glm::vec3(color), 1)});
     gl_.BeginFrame(t.size, t.size, cam);
@@ -84,7 +87,7 @@ unsigned ModelPreview::Texture(const std::string& model, glm::vec4 color, int si
     Target& t = it->second;
     if (fresh) {
         t.size = std::clamp(size, 16, 1024);
-        if (!Render(model, color, t)) {
+        if (!Render(model, color, t, 0)) {
             cache_.erase(it);
             return 0;
         }
@@ -92,11 +95,27 @@ unsigned ModelPreview::Texture(const std::string& model, glm::vec4 color, int si
     return t.texture;
 }
 
-std::vector<uint8_t> ModelPreview::Pixels(const std::string& model, glm::vec4 color, int size) {
+unsigned ModelPreview::Turning(const std::string& model, glm::vec4 color, float turn, int size) {
+    char key[96];
+    std::snprintf(key, sizeof key, "|%.3f,%.3f,%.3f|%d|turning", color.r, color.g, color.b, size);
+    auto [it, fresh] = cache_.try_emplace(model + key);
+    Target& t = it->second;
+    if (fresh) t.size = std::clamp(size, 16, 1024);
+    if (fresh || t.turn != turn) {
+        if (!Render(model, color, t, turn)) {
+            if (fresh) cache_.erase(it);
+            return 0;
+        }
+        t.turn = turn;
+    }
+    return t.texture;
+}
+
+std::vector<uint8_t> ModelPreview::Pixels(const std::string& model, glm::vec4 color, int size, float turn) {
     Target t;
     t.size = std::clamp(size, 16, 2048);
     std::vector<uint8_t> px;
-    if (Render(model, color, t)) {
+    if (Render(model, color, t, turn)) {
         GLint previous = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);

@@ -22,15 +22,19 @@ public:
     // `color`, seen from the front and a little above; kept and reused for the same name and colour.
     // 0 when no model has that name.
     unsigned Texture(const std::string& model, glm::vec4 color, int size = 256);
+    // The texture of a turning picture of `model` in `color`, turned `turn` degrees about its
+    // upright axis: one texture per name and colour, drawn again whenever the turn changes.
+    unsigned Turning(const std::string& model, glm::vec4 color, float turn, int size = 256);
     // Draws once more and reads the pixels back (top row first).
-    std::vector<uint8_t> Pixels(const std::string& model, glm::vec4 color, int size);
+    std::vector<uint8_t> Pixels(const std::string& model, glm::vec4 color, int size, float turn = 0);
 
 private:
     struct Target {
         unsigned fbo = 0, texture = 0, depth = 0;
         int size = 0;
+        float turn = 0;  // of the picture last drawn
     };
-    bool Render(const std::string& model, glm::vec4 color, Target& t);
+    bool Render(const std::string& model, glm::vec4 color, Target& t, float turn);
 
     GlRenderer& gl_;
     std::map<std::string, Target> cache_;

@@ -11,6 +11,9 @@ Presenter::Presenter()
     : texts_([this](const TextKey& k) { return fonts_.Render(k); }, [](unsigned t) { GlRenderer::DeleteTexture(t); }),
       ui_(texts_, sprites_) {
     ui_.modelPicture = [this](std::string_view model, glm::vec3 color) { return ModelPicture(model, color); };
+    ui_.turningPicture = [this](std::string_view model, glm::vec3 color, float turn) {
+        return TurningPicture(model, color, turn);
+    };
 }
 
 namespace {
@@ -33,10 +36,21 @@ unsigned Presenter::ModelPicture(std::string_view model, glm::vec3 color) {
     return 0;
 }
 
+unsigned Presenter::TurningPicture(std::string_view model, glm::vec3 color, float turn) {
+    const uint64_t key = PictureKey(model, color);
+    const auto it = turning_.find(key);
+    // Drawn again at this turn before the frame; the texture stays the same.
+    turns_.push_back({key, std::string(model), color, turn});
+    return it != turning_.end() ? it->second : 0;
+}
+
 // Drawn into textures of their own before the frame begins, so the frame's state is untouched.
 void Presenter::RenderRequestedPictures() {
     for (const Request& r : requests_) pictures_[r.key] = previews_.Texture(r.model, glm::vec4(r.color, 1), kPictureSize);
     requests_.clear();
+    for (const Request& r : turns_)
+        turning_[r.key] = previews_.Turning(r.model, glm::vec4(r.color, 1), r.turn, kPictureSize);
+    turns_.clear();
 }
 
 bool Presenter::Init(bool chinese, std::string& error) {
@@ -90,10 +104,14 @@ void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
     scene_.Collect(static_cast<float>(width) / static_cast<float>(height));
     const CanvasViewport vp = CanvasViewport::Fit(width, height);
     CollectUi(vp, static_cast<float>(height), overlay);
-    // Item pictures seen for the first time are drawn now and the screens collected again with them.
-    if (!requests_.empty()) {
-        RenderRequestedPictures();
+    // Item pictures seen for the first time are drawn now and the screens collected again with them;
+    // turning pictures met before are drawn again at their new turn into the textures already used.
+    bool fresh = !requests_.empty();
+    for (const Request& r : turns_) fresh = fresh || !turning_.count(r.key);
+    RenderRequestedPictures();
+    if (fresh) {
         CollectUi(vp, static_cast<float>(height), overlay);
+        RenderRequestedPictures();
     }
     gl_.BeginFrame(width, height, scene_.camera);
     if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light);

@@ -32,6 +32,8 @@ private:
     void CollectUi(const CanvasViewport& vp, float height, const ServiceOverlay* overlay);
     // A model picture's texture, or 0 and a request drawn before the frame's scene.
     unsigned ModelPicture(std::string_view model, glm::vec3 color);
+    // A turning picture's texture (0 the first time) and a request to draw it at `turn`.
+    unsigned TurningPicture(std::string_view model, glm::vec3 color, float turn);
     void RenderRequestedPictures();
 
     Fonts fonts_;
@@ -45,7 +47,9 @@ private:
         uint64_t key;
         std::string model;
         glm::vec3 color;
+        float turn = 0;
     };
     std::map<uint64_t, unsigned> pictures_;  // by model and colour; 0: no such model
-    std::vector<Request> requests_;
+    std::map<uint64_t, unsigned> turning_;   // the turning pictures, by model and colour
+    std::vector<Request> requests_, turns_;
 };

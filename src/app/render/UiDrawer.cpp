@@ -125,7 +125,8 @@ bool UiDrawer::DrawModelPicture(const Image& img, const Rect& r, const glm::vec4
     }
     const glm::vec3 tint(static_cast<float>((rgb >> 16) & 255) / 255, static_cast<float>((rgb >> 8) & 255) / 255,
                          static_cast<float>(rgb & 255) / 255);
-    const unsigned tex = modelPicture(spec.substr(0, colon), tint);
+    const unsigned tex = img.modelTurn != 0 && turningPicture ? turningPicture(spec.substr(0, colon), tint, img.modelTurn)
+                                                              : modelPicture(spec.substr(0, colon), tint);
     if (!tex) return false;
     // Square, in the middle of its rectangle.
     const float side = std::min(r.size().x, r.size().y);

@@ -40,6 +40,8 @@ public:
     float depth = UiDraw::kNoDepth;
     // The texture of a model's picture in a colour, or 0 while there is none (yet).
     std::function<unsigned(std::string_view model, glm::vec3 color)> modelPicture;
+    // The same for a picture turned some degrees about the model's upright axis.
+    std::function<unsigned(std::string_view model, glm::vec3 color, float turn)> turningPicture;
 
 private:
     struct State {

@@ -23,6 +23,9 @@ public:
     void SetFillAmount(float v);
 
     static constexpr std::string_view kModelPrefix = "model:";
+    // Degrees a model picture is turned about the model's upright axis. A picture that turns is
+    // drawn again as it changes; one at 0 is drawn once and kept.
+    float modelTurn = 0;
 
 private:
     float fillAmount_ = 1;
