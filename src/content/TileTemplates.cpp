@@ -415,6 +415,19 @@ void RegisterTileTemplates() {
                                                       "DiamondPuck"});
         o->GetComponent<MeshRenderer>()->UseModel("Puck");
         o->AddComponent<PuckDiamond>()->diamond = Resources::Load("DiamondPuck");
+        // A few glints rising off it all the time, so a diamond reads as one from afar.
+        SceneObject* glints = World::Get().CreateObject("Sparkle", &o->transform);
+        glints->transform.SetLocalPosition({0, 0.25f, 0});
+        auto* sparkle = glints->AddComponent<ParticleSystem>();
+        sparkle->maxParticles = 6;
+        sparkle->startLifetime = 0.9f;
+        sparkle->startSpeed = 0.5f;
+        sparkle->gravity = -0.3f;  // they drift up
+        sparkle->spread = 1;
+        sparkle->startSize = 0.16f;
+        sparkle->endSize = 0;
+        sparkle->startColor = Color(0.85f, 0.98f, 1);
+        sparkle->endTint = Color(1, 1, 1, 0);
         return o;
     });
     // The run's effects: a coin flying off each puck of a perfect end, the confetti over it, the

@@ -88,6 +88,8 @@ void Player::TakeIntoStack(SceneObject* p) {
         p->transform.SetParent(&puckStackParent->transform);
         p->transform.SetPosition(puckStackParent->transform.position());
     }
+    // The puck squashes as it lands under the stack, and springs back.
+    Tween::PunchScale(p->transform, {0.3f, -0.45f, 0.3f}, 0.3f, 7, 0.5f);
     AnimHero("StackReaction");
     if (Sound()) Sound()->OnTakingPuck(isBonusStage, count());
     if (particle_PuckTaken) Instantiate(particle_PuckTaken, transform().position(), glm::quat(1, 0, 0, 0));
@@ -346,7 +348,10 @@ void Player::HoleContact(SceneObject* hole) {
 void Player::DestroyPuck(Ref<SceneObject> pucktoDesactivate, glm::vec3 positionPuckOnBridge, glm::quat rot) {
     if (pucktoDesactivate) pucktoDesactivate->SetActive(false);
     if (Sound()) Sound()->OnRemovePuck(count());
-    if (puckBridge) Instantiate(puckBridge, positionPuckOnBridge, rot, levelRootSplinePuck());
+    if (!puckBridge) return;
+    // The puck laid in the hole squashes as it lands there.
+    if (SceneObject* laid = Instantiate(puckBridge, positionPuckOnBridge, rot, levelRootSplinePuck()))
+        Tween::PunchScale(laid->transform, {0.3f, -0.45f, 0.3f}, 0.25f, 7, 0.5f);
 }
 
 void Player::OnEaterSpecialTile(float t0, float dt) {

@@ -85,7 +85,8 @@ TEST_F(GameScene, TheSceneStartsOnTheHomeScreenAndTheCoverLiftsOnceTheLevelIsBui
 }
 
 // The worn skin moves as the character does: it leans into a slide, squashes and stretches as a
-// puck lands under it (its feet kept on the stack) and settles back to its rest pose.
+// puck lands under it (its feet kept on the stack) and settles back to its rest pose. Each puck
+// taken squashes as it lands under the stack and springs back.
 TEST_F(GameScene, TheCharacterLeansIntoASlideAndSquashesAsAPuckLands) {
     const std::vector<Direction> swipes = Solve(1);
     ASSERT_FALSE(swipes.empty());
@@ -95,7 +96,7 @@ TEST_F(GameScene, TheCharacterLeansIntoASlideAndSquashesAsAPuckLands) {
     SceneObject* skin = player->animatorHero->gameObject();
     const glm::vec3 rest = skin->transform.localScale();
     const int before = player->count();
-    float leanest = 0, flattest = 10, tallest = 0;
+    float leanest = 0, flattest = 10, tallest = 0, puckFlattest = 10;
     RunFrames(1);
     InputDriver::Swipe(swipes.front() == Direction::North   ? SwipeDirection::Up
                        : swipes.front() == Direction::South ? SwipeDirection::Down
@@ -106,8 +107,11 @@ TEST_F(GameScene, TheCharacterLeansIntoASlideAndSquashesAsAPuckLands) {
         leanest = std::max(leanest, skin->transform.localEulerAngles().x);
         flattest = std::min(flattest, skin->transform.localScale().y / rest.y);
         tallest = std::max(tallest, skin->transform.localScale().y / rest.y);
+        for (const Ref<SceneObject>& p : player->stackedPucks)
+            if (p) puckFlattest = std::min(puckFlattest, p->transform.localScale().y / p->transform.localScale().x);
     }
     ASSERT_GT(player->count(), before) << "the first slide takes a puck";
+    EXPECT_LT(puckFlattest, 0.7f) << "a puck taken squashes";
     const auto& played = player->animatorHero->played;
     EXPECT_NE(std::find(played.begin(), played.end(), "StackReaction"), played.end());
     EXPECT_GT(leanest, 8.0f);
@@ -116,6 +120,10 @@ TEST_F(GameScene, TheCharacterLeansIntoASlideAndSquashesAsAPuckLands) {
     RunSeconds(2);
     EXPECT_NEAR(skin->transform.localScale().y / rest.y, 1.0f, 0.05f);
     EXPECT_NEAR(skin->transform.localEulerAngles().x, 0.0f, 0.5f);
+    for (const Ref<SceneObject>& p : player->stackedPucks) {
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->transform.localScale(), player->stackedPucks.back()->transform.localScale()) << "back to its size";
+    }
 }
 
 // A swipe while the cover is still up starts the run; the home screen that finishes setting up
