@@ -124,6 +124,7 @@ Template Stairs(const std::string& name) {
         WallBlockTile* top = nullptr;
         for (WallBlockTile* b : o->GetComponentsInChildren<WallBlockTile>(true)) {
             b->isInMiddle = true;
+            if (auto* drawn = b->GetComponent<MeshRenderer>()) drawn->UseModel("StairStep");  // a step, not a gate
             if (!top || b->transform().localPosition().y > top->transform().localPosition().y) top = b;
         }
         if (top) top->isInMiddle = false;

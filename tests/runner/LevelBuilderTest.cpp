@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "harness/AppRun.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "runner/CamZone.h"
 #include "platform/system/Random.h"
 #include "runner/CubeHole.h"
@@ -19,6 +20,7 @@
 #include "runner/Puck.h"
 #include "runner/PuckBonus.h"
 #include "runner/PuckPlacer.h"
+#include "runner/WallBlockTile.h"
 #include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include <filesystem>
@@ -278,6 +280,10 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
         const auto parts = Assembly();
         ASSERT_EQ(parts.size(), static_cast<size_t>(1 + c.rooms + c.blocks + 2));
         EXPECT_EQ(parts[0]->name, c.entrance);
+        // The stairs' wall blocks are drawn as steps; each room's multiplier stands on a sign.
+        for (const WallBlockTile* step : parts[0]->GetComponentsInChildren<WallBlockTile>(true))
+            EXPECT_EQ(step->GetComponent<MeshRenderer>()->mesh, "StairStep");
+        for (int k = 0; k < c.rooms; ++k) EXPECT_NE(parts[static_cast<size_t>(1 + k)]->transform.Find("RoomGate"), nullptr);
         int holes = 0;
         for (int k = 0; k < c.rooms; ++k) {
             SceneObject* room = parts[static_cast<size_t>(1 + k)];
