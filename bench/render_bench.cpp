@@ -1,15 +1,19 @@
 // Drawing the demo scene (a camera over thousands of primitives, particles, a trail and a UI canvas)
-// at 540 x 960 into an offscreen OpenGL context: collecting the draw lists, and whole frames.
+// at 540 x 960 into an offscreen OpenGL context: collecting the draw lists, and whole frames; and
+// whole frames of the game scene: level 1 under the home screen, the zoo map at its fullest.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <filesystem>
+#include <vector>
 
 #ifdef SLIDESTACK_HAS_WINDOW
 #include <GL/gl.h>
 
 #include "app/DemoScene.h"
+#include "app/render/Models.h"
 #include "app/render/Presenter.h"
+#include "app/render/PrimitiveMesh.h"
 #include "app/window/OffscreenContext.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
@@ -19,6 +23,7 @@
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
 #include "runner/LevelBuilder.h"
+#include "ZooMapScene.h"
 
 namespace {
 
@@ -78,6 +83,23 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// The triangles the scene hands the renderer this frame (before the renderer's view culling).
+double TrianglesCollected(const SceneDrawer& scene) {
+    static const std::vector<size_t> perMesh = [] {
+        std::vector<size_t> n;
+        for (size_t i = 0; i < kPrimitiveMeshes; ++i)
+            n.push_back(BuildPrimitive(static_cast<PrimitiveShape>(i)).positions.size() / 3);
+        for (size_t i = 0; i < ModelLibrary::Get().size(); ++i) n.push_back(ModelLibrary::Get().mesh(i).positions.size() / 3);
+        return n;
+    }();
+    double total = 0;
+    for (const MeshBatches* batches : {&scene.opaque, &scene.transparent})
+        for (size_t i = 0; i < batches->size() && i < perMesh.size(); ++i)
+            total += static_cast<double>((*batches)[i].size() * perMesh[i]);
+    return total;
+}
+
+
 // A frame of level 1 of the game scene as a player sees it at 540 x 960: the game loop, the scene
 // with its models, shadows (the first argument is the shadow map's size, 0 for none; the second 1
 // for the light worked out once a vertex, as the low quality does), particles and the home screen
@@ -123,11 +145,57 @@ void BM_DrawLevelOne(benchmark::State& state) {
     }
     if (!complete) state.SkipWithError("level 1 did not complete");
     state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
+    state.counters["triangles"] = TrianglesCollected(presenter.scene());
     w.Reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_DrawLevelOne)
+    ->Args({1024, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A frame of the zoo map at its fullest (see ZooMapScene.h) as a player sees it at 540 x 960: the
+// game loop and the drawing, finished on the GPU, at the same qualities as BM_DrawLevelOne.
+void BM_DrawZooMap(benchmark::State& state) {
+    if (!Context().ok) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    Log::SetConsoleLevel(LogLevel::Error);
+    World::Get().Reset();
+    const std::string dir = zoobench::SeedFullZoo();
+    if (dir.empty() || !zoobench::EnterZooMap()) {
+        state.SkipWithError("the zoo map did not open");
+        zoobench::Finish(dir);
+        return;
+    }
+    Presenter presenter;
+    std::string why;
+    if (!presenter.Init(false, why)) {
+        state.SkipWithError(why.c_str());
+        zoobench::Finish(dir);
+        return;
+    }
+    RenderQuality q;
+    q.shadowMapSize = static_cast<int>(state.range(0));
+    q.vertexLighting = state.range(1) != 0;
+    presenter.SetQuality(q);
+    presenter.Draw(540, 960, nullptr);
+    World& w = World::Get();
+    for (auto _ : state) {
+        w.Frame(zoobench::kFrame);
+        presenter.Draw(540, 960, nullptr);
+        glFinish();
+    }
+    state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
+    state.counters["triangles"] = TrianglesCollected(presenter.scene());
+    zoobench::Finish(dir);
+}
+BENCHMARK(BM_DrawZooMap)
     ->Args({1024, 0})
     ->Args({0, 0})
     ->Args({0, 1})

@@ -97,13 +97,14 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
 
 MeshData PartMesh(const ModelPart& p) {
     using namespace shapes;
+    const int segments = PartSegments(p);
     // A rounded edge in one step reads as round at the sizes the game shows; more segments smooth it.
-    if (p.shape == "roundbox") return RoundBox(p.size, p.radius, p.segments >= 24 ? 2 : 1);
-    if (p.shape == "cylinder") return Cylinder(p.size, p.radius, p.top < 0 ? 1 : p.top, p.segments);
-    if (p.shape == "cone") return Cylinder(p.size, p.radius, p.top < 0 ? 0 : p.top, p.segments);
-    if (p.shape == "sphere") return Sphere(p.size, p.segments);
-    if (p.shape == "capsule") return Capsule(p.size, p.segments);
-    if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, p.segments);
+    if (p.shape == "roundbox") return RoundBox(p.size, p.radius, segments >= 24 ? 2 : 1);
+    if (p.shape == "cylinder") return Cylinder(p.size, p.radius, p.top < 0 ? 1 : p.top, segments);
+    if (p.shape == "cone") return Cylinder(p.size, p.radius, p.top < 0 ? 0 : p.top, segments);
+    if (p.shape == "sphere") return Sphere(p.size, segments);
+    if (p.shape == "capsule") return Capsule(p.size, segments);
+    if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments);
     if (p.shape == "extrude") return Extrude(p.points, p.size);
     return Box(p.size);
 }
@@ -136,6 +137,13 @@ void AddParts(const ModelDef& def, const std::map<std::string, ModelDef>& all, s
 }
 
 }  // namespace
+
+int PartSegments(const ModelPart& p) {
+    if (p.segments > 0) return p.segments;
+    // Round shapes turn about their own Y: their width and depth are what the segments go round.
+    const float across = std::max(p.size.x, p.size.z);
+    return across >= 0.3f ? 20 : across >= 0.12f ? 12 : 8;
+}
 
 std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors) {
     std::vector<ModelDef> out;

@@ -14,6 +14,8 @@
 //
 // Shapes: box, roundbox (radius), cylinder (radius: bevel; top: top radius share), cone (a cylinder
 // with top 0 by default), sphere, capsule, torus (radius: tube), extrude (points: x z outline).
+// Without `segments` a round part takes as many as its size needs: 20 from 0.3 units across (width
+// or depth), 12 from 0.12, else 8 (an eye or a spot is a few pixels on screen, and scenes hold many copies).
 // `color RRGGBB` keeps a part's colour; `tint F` (the default, 1) multiplies the material's by F.
 // A line that cannot be read is reported with its file and line and drops its model.
 #include <map>
@@ -30,7 +32,7 @@ struct ModelPart {
     glm::vec3 color{1};
     float tint = 1;
     float radius = 0, top = -1;  // top < 0: the shape's default
-    int segments = 20;
+    int segments = 0;  // 0: by the part's size (see PartSegments)
     std::vector<glm::vec2> points;
 };
 
@@ -47,6 +49,8 @@ struct ModelErrors {
     std::vector<std::string> lines;  // "file:line: why"
 };
 
+// The segments a round part is made of: its own `segments`, else by its size.
+int PartSegments(const ModelPart& p);
 // Reads one file's models; bad models are left out and reported.
 std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors);
 // The model's triangles with their colours, includes resolved through `all` (cycles are cut).
