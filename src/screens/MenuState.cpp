@@ -135,7 +135,9 @@ void MenuState::UpdateUi() {
     if (ads && !ads->rewardedRoulette) Show(buttonWheel, false);
     if (ads && !ads->rewardedExtraPuckStart) Show(buttonAddExtraPuck, false);
     Show(buttonDailyReward, ads && ads->ABTestDailyMissions == 1 && level >= 7);
-    Show(zooMapButton, ads && level > ads->zooAccessibleFromLevel);
+    // A bonus level or a time-attack level waits on this screen: the zoo, a scene load of its own,
+    // is not offered over it (the SDK's late answer lays the screen out again, after Enter hid it).
+    Show(zooMapButton, ads && level > ads->zooAccessibleFromLevel && !bonus && !timeAttack);
     Show(timeAttackLevelButton, level >= 10);
     // The SDK's answer can come after a swipe under the cover has already started the run: the
     // swipe input then belongs to the game screen, which showed it, and hiding it would leave the

@@ -88,13 +88,18 @@ TEST_F(Home, ButtonsOfTheMetaFeaturesAppearFromTheirLevels) {
     }
 }
 
+// Neither offers the zoo, not even once the SDK's answer lays the screen out again.
 TEST_F(Home, BonusAndTimeAttackShowTheSwipeInputAtOnceInPlaceOfTheMap) {
     WaitReady();
+    SetLevel(12);
+    AdsManager::instance->zooAccessibleFromLevel = 4;
     Data::instance->isFirstplayOfSession = false;
     Data::instance->isBonusLevel = true;
     Reload();
     EXPECT_FALSE(On(menu->sagaMap));
     EXPECT_TRUE(On(menu->directionSwipe) && On(menu->tutorialSwipe) && On(menu->bonusLevelText));
+    menu->UpdateUi();
+    EXPECT_FALSE(On(menu->zooMapButton));
     Data::instance->isBonusLevel = false;
     Data::instance->isTimeAttackMode = true;
     Reload();
@@ -102,6 +107,11 @@ TEST_F(Home, BonusAndTimeAttackShowTheSwipeInputAtOnceInPlaceOfTheMap) {
     EXPECT_TRUE(On(menu->directionSwipe) && On(menu->timeAttackText));
     EXPECT_FALSE(On(menu->crossPromo));
     EXPECT_EQ(menu->timerTimeAttackNumbers->text, "3/20");
+    menu->UpdateUi();
+    EXPECT_FALSE(On(menu->zooMapButton));
+    Data::instance->isTimeAttackMode = false;
+    menu->UpdateUi();
+    EXPECT_TRUE(On(menu->zooMapButton));
 }
 
 TEST_F(Home, ThePlayButtonClearsTheScreenAndOpensTheSwipes) {
