@@ -245,7 +245,7 @@ Boss* MakeBoss(SceneObject* island, const std::vector<SceneObject*>& spots, cons
     return boss;
 }
 
-// The boss's health, at the top of the screen while its island is in the level.
+// The boss's health, at the top of the screen from the start of the fight.
 void MakeHealthBar(SceneObject* island, Boss* boss) {
     SceneObject* canvas = W().CreateObject("CanvasBoss", &island->transform);
     canvas->AddComponent<RectTransform>()->StretchFull();
@@ -259,7 +259,9 @@ void MakeHealthBar(SceneObject* island, Boss* boss) {
     health->colorHealthBar.keys = {{0, Color(0.9f, 0.2f, 0.2f)}, {0.5f, Color(0.95f, 0.75f, 0.2f)}, {1, Color(0.3f, 0.85f, 0.35f)}};
     boss->levelBossUI = Label("BossLevel", bar, "Lv.1", nullptr, {320, -34}, 40, {400, 60});  // under the bar
     boss->healthBar = health;
+    if (SceneObject* cam = W().FindWithTag("MainCamera")) health->cameraTrans = cam->GetComponent<Camera>();
     health->UpdateHealthBar(1);
+    bar->SetActive(false);  // shown once the fight starts, not over the home screen before it
 }
 
 // The character's health, low on the screen; hidden until the character is hurt.

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "runner/Boss.h"
 #include "runner/CharacterWarrior.h"
+#include "runner/HealthBar.h"
 
 void BossFightTrigger::OnTriggerEnter(Collider* other) {
     if (fightStarted || !other || other->gameObject()->tag != "Player") return;
@@ -13,6 +14,7 @@ void BossFightTrigger::OnTriggerEnter(Collider* other) {
     fightStarted = true;
     Log::Info("BOSS FIGHT - the character is on the island");
     warrior->SetBoss(boss.get());
+    if (boss->healthBar) boss->healthBar->gameObject()->SetActive(true);
     boss->EnemyStartLookingForTarget();
     warrior->EnemyStartLookingForTarget();
 }

@@ -79,7 +79,10 @@ TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStay
     world().LoadSceneNow(content::kGameScene);
     StartFirstChallenge();
     EXPECT_EQ(builder->currentLevel, LevelBuilder::kFirstChallengeLevel);
-    EXPECT_NE(world().Find("HealthBar"), nullptr);
+    // The boss's bar is not over the home screen and the road.
+    Boss* waiting = FindObjectOfType<Boss>();
+    ASSERT_TRUE(waiting && waiting->healthBar);
+    EXPECT_FALSE(waiting->healthBar->gameObject()->activeInHierarchy());
     int shots = 0;
     CharacterWarrior::OnShoot.Add([&shots] { ++shots; }, this);
     Play(road);
@@ -87,8 +90,9 @@ TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStay
     // shoots it under with its own shots, while the stack holds pucks; the boss level rises.
     Player* player = FindObjectOfType<Player>();
     Ref<Boss> boss = FindObjectOfType<Boss>();
-    ASSERT_TRUE(boss);
+    ASSERT_TRUE(boss && boss->healthBar);
     Swipe(SwipeDirection::Up);
+    EXPECT_TRUE(boss->healthBar->gameObject()->activeInHierarchy());
     auto* shooter = player->GetComponent<CharacterWarrior>();
     ASSERT_TRUE(shooter);
     EXPECT_EQ(shooter->boss.get(), boss.get());
