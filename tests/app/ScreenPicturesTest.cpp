@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/render/Sprites.h"
@@ -92,7 +93,9 @@ TEST_F(ScreenPictures, EachRewardKindHasAnIconOfItsOwn) {
     LoadGame(11);
     ASSERT_TRUE(GameIcons::instance);
     const RewardType kinds[] = {RewardType::coins, RewardType::diamonds, RewardType::keys, RewardType::extraPucks};
-    std::set<std::vector<uint8_t>> shapes;
+    // Shapes as their alpha bytes in a string: a set of byte vectors trips a false stringop-overread
+    // warning of the optimiser in release builds.
+    std::set<std::string> shapes;
     std::set<std::vector<float>> tints;
     for (RewardType k : kinds) {
         const SpriteLook look = LookOfSprite(GameIcons::instance->GetRewardIcon(k));
@@ -107,7 +110,7 @@ TEST_F(ScreenPictures, EachRewardKindHasAnIconOfItsOwn) {
         }
         EXPECT_GT(covered, static_cast<int>(alpha.size()) / 8) << "a blank icon";
         EXPECT_LT(covered, static_cast<int>(alpha.size()) * 7 / 8) << "a square, not a shape";
-        shapes.insert(alpha);
+        shapes.insert(std::string(alpha.begin(), alpha.end()));
         tints.insert({look.tint.r, look.tint.g, look.tint.b});
     }
     EXPECT_EQ(shapes.size(), std::size(kinds));
