@@ -49,7 +49,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStillFrames = 40;       // a screen has settled when nothing opened or closed this long
 constexpr int kByItselfFrames = 600;  // how long a screen without a way out may take to end by itself
 constexpr int kFallSwipes = 300;      // swipes the search for a fall may play
-constexpr int kPerfectStates = 200;   // states the search for a perfect animal level may see
+constexpr int kPerfectStates = 600;   // states the search for a perfect animal level may see
 constexpr int kPopupTaps = 2;         // taps into popups beyond the depth of the screen holding them
 // The run's end is walked this many taps past the play: the run's offer, the gauge, continue, the
 // next offer (and on a defeat: the revive, its video, the run again).
@@ -111,6 +111,9 @@ const std::vector<SeedSave>& SeedSaves() {
         {"timeattack", 16, 0, 0, 0, false,
          {"CanvasMenu/TimeAttackLevelButton/TimeAttackButton", "CanvasTimeAttackPopUp/GoButton"}, 1},
         {"bonus", 11, 0, 0, 0, true, {}, 1},
+        // An animal level whose perfect end the search finds within its bound: the run's end is
+        // walked from the cage's rescue (the home screen is the same as level 7's).
+        {"rescue", 6, 0, 0, 0, false, {}, 0, {}, {}, {}, true},
     };
     return saves;
 }
@@ -356,18 +359,27 @@ void ScreenWalk::SearchLevel() {
     LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
     if (!builder) return;
     const LevelSpec spec = LevelSpec::Built(*builder);
-    const bool animal = spec.kind == LevelKind::Animal;
+    const bool perfect = spec.kind == LevelKind::Animal && save_.perfectEnd;
     World::Get().Reset();
     LevelSearch search;
-    search.seekPerfect = animal;  // a perfect animal level ends on the cage's rescue
-    search.maxSeconds = 1e9;      // bounded by states: the walk must not depend on the machine's speed
-    if (animal) search.maxStates = kPerfectStates;
+    search.seekPerfect = perfect;  // a perfect animal level ends on the cage's rescue
+    search.maxSeconds = 1e9;       // bounded by states: the walk must not depend on the machine's speed
+    if (perfect) search.maxStates = kPerfectStates;
     const LevelCheck check = search.Check(spec);
     if (!check.finishable) return;
     swipes_ = check.shortest;
-    if (animal && check.perfect && check.perfectPath != check.shortest) perfect_ = check.perfectPath;
+    if (perfect && check.perfect && check.perfectPath != check.shortest) perfect_ = check.perfectPath;
+    if (save_.perfectEnd && perfect_.empty())
+        std::printf("screencheck: %s: no perfect end found within %d states\n", check.level.c_str(), kPerfectStates);
     // A fall (over a hole, off the grid, onto a bridge without its pucks), as the search met it.
     fall_ = check.lost;
+    // In time attack the run is lost when its time is up: the first swipe starts the clock, then
+    // the player waits.
+    if (fall_.empty() && spec.kind == LevelKind::TimeAttack && check.timer > 0 && !swipes_.empty()) {
+        fall_ = {swipes_.front()};
+        const int waits = static_cast<int>(check.timer * 60.0f / LevelSim::kWaitFrames) + 8;
+        fall_.insert(fall_.end(), static_cast<size_t>(waits), Direction::Zero);
+    }
     // Else the winning way up to some swipe, then one the other way that loses the run, nearest
     // the start first (each try builds the level again).
     int budget = kFallSwipes;
@@ -547,7 +559,10 @@ void ScreenWalk::WalkZoo(int zoo, const OnScreen& onScreen, const OnViolation& r
 std::vector<std::vector<ScreenWalk::Step>> ScreenWalk::Children(const Node& node) const {
     std::vector<std::vector<Step>> children;
     std::map<std::string, int> cells;  // the cells of a grid ("Buttons/Item_7") lead alike: one is tried
+    // A save walked for its run only leaves the home screen's taps to the others.
+    const bool runOnly = node.path.empty() && save_.menuDepth == 0 && options_.maxDepth < 0;
     for (const std::string& b : node.buttons) {
+        if (runOnly) break;
         // Over a zoo popup the map's own buttons lead as they do from the map, where they are walked.
         if (node.zooTaps >= 0 && zooButtons_.count(b)) continue;
         const size_t end = b.find_last_not_of("0123456789");
@@ -588,6 +603,7 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
         const Node& n = nodes_[q];
         if (n.zooTaps >= 0 ? n.zooTaps >= kPopupTaps
             : n.played     ? static_cast<int>(n.path.size()) >= kRoadDepth
+            : n.path.empty() ? false  // the home screen: the run starts from it
                            : n.depth >= depth || static_cast<int>(n.path.size()) >= depth + kPopupTaps)
             continue;
         nodes_[q].expanded = true;

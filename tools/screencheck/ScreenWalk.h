@@ -26,12 +26,15 @@ struct SeedSave {
     int coins = 0, diamonds = 0, keys = 0;
     bool bonusLevel = false;                 // the next level is a bonus level (as after its video)
     std::vector<std::string> firstTaps;      // taps from the home screen that open the save's mode
-    int menuDepth = 1;  // screens opened from the home screen (the run's end gets its own)
+    // Screens opened from the home screen (the run's end gets its own); 0: only the run is walked.
+    int menuDepth = 1;
     // The zoo as the save finds it: the pieces bought, the habitats' records, the animals waiting
     // on the central island (none: a zoo not yet started).
     std::vector<int32_t> zooPieces = {};
     std::vector<ZooExtentionData> habitats = {};
     std::vector<AnimalVariationSerializable> waiting = {};
+    // The run is also played for a perfect end (on an animal level: the cage's rescue).
+    bool perfectEnd = false;
 };
 
 const std::vector<SeedSave>& SeedSaves();
