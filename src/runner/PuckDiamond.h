@@ -20,6 +20,7 @@ public:
     void AddOnePuck();
     void DeleteAllPuck();
     void DeclareLinks(LinkList& l) const override {
-        l.Required("puckDiamondsOnThisPlace", puckDiamondsOnThisPlace);
+        l.Optional("puckDiamondsOnThisPlace", puckDiamondsOnThisPlace,
+                   "filled as diamonds land on the slot; a diamond puck carried in the stack holds none");
     }
 };
