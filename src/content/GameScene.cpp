@@ -648,17 +648,18 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
     SceneObject* ui = Ui("AnimalUI", bg, {540, 1500}, {900, 300});
     v->animalUI = ui;
     v->animalNameText = Label("AnimalName", ui, "", {450, 200}, 80);
-    const char* rarities[] = {"COMMON", "RARE", "EPIC"};
-    for (const char* r : rarities) {
-        SceneObject* label = Label(r, ui, r, {450, 80}, 56)->gameObject();
+    const char* rarities[][2] = {{"COMMON", "普通"}, {"RARE", "稀有"}, {"EPIC", "史诗"}};
+    for (const auto& r : rarities) {
+        SceneObject* label = Words(Label(r[0], ui, r[0], {450, 80}, 56), r[1])->gameObject();
         label->SetActive(false);
         v->raritytextPanels.emplace_back(label);
     }
     SceneObject* panel = Ui("UnlockAnimalPanel", bg, {540, 800}, {1000, 700});
     v->unlockAnimalPanel = panel;
-    Label("LocksTitle", panel, "LOCKS", {500, 640}, 48);
+    Words(Label("LocksTitle", panel, "LOCKS", {500, 640}, 48), "锁");
     v->animalNumberOfLock = Label("LockCount", panel, "0", {500, 560}, 72);
     Button* open = MakeButton("OpenLocks", panel, "OPEN WITH KEYS", {500, 400}, {700, 150});
+    Words(Caption(open), "用钥匙打开");
     auto* unlock = open->gameObject()->AddComponent<ButtonUnlockAnimal>();
     open->onClick.AddListener([b = Ref<ButtonUnlockAnimal>(unlock)] {
         if (b) b->UnlockOneLock();
@@ -668,6 +669,7 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
     // offers no leaving otherwise): leaving is offered 1.5 s later, as when the keys run out.
     Button* video = MakeButton("OpenCageVideo", panel, "FREE IT WITH A VIDEO", {500, 230}, {700, 150},
                                Color(0.95f, 0.6f, 0.1f));
+    Words(Caption(video), "看视频解救");
     video->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (GameManager::instance) GameManager::instance->ShowRV("OpenCage");
         if (v) v->UpdateKeyNumbers();
@@ -675,6 +677,7 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
     v->buttonAdsOpenCage = video->gameObject();
     Button* leave =
         MakeButton("LeaveItHere", panel, "LEAVE IT HERE", {500, 70}, {500, 110}, Color(0.5f, 0.5f, 0.55f));
+    Words(Caption(leave), "留在这里");
     leave->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (v) v->GoToVictoryMoneyPanel();
     });
