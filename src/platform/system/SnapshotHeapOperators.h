@@ -8,11 +8,11 @@
 
 #include "platform/system/SnapshotHeap.h"
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-
 namespace snapshot_heap {
 bool Wanted();
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 
 namespace snapshot_heap_operators {
 inline void* Get(std::size_t size, std::size_t align) {
