@@ -113,26 +113,36 @@ Template Room(const std::string& name, bool isFinalRoom, bool labelled = false) 
     };
 }
 
-// A stair entrance of the final line: every block but the top one is in the middle of the climb, so
-// running out of pucks there stops the character instead of ending the run.
+// A stair entrance of the final line: a one-lane climb of wall blocks, each paid in pucks. There is
+// no way round a block and no way back down, so none is "in the middle": a stack too short for the
+// next block ends the run where it stands. A run that ends on the stairs has reached the final
+// line and is paid its first room's multiplier (1.0x), so the entrance is a room of the line for
+// the multiplier's downward ray: a FinalRoom, its floor and blocks on the walls' layer.
 Template Stairs(const std::string& name) {
     Template base = Fixed(name);
     if (!base) return {};
     return [base](Transform* parent) {
         SceneObject* o = base(parent);
         if (!o) return o;
-        WallBlockTile* top = nullptr;
         for (WallBlockTile* b : o->GetComponentsInChildren<WallBlockTile>(true)) {
-            b->isInMiddle = true;
+            b->isInMiddle = false;
             if (auto* drawn = b->GetComponent<MeshRenderer>()) drawn->UseModel("StairStep");  // a step, not a gate
-            if (!top || b->transform().localPosition().y > top->transform().localPosition().y) top = b;
         }
-        if (top) top->isInMiddle = false;
+        auto* room = o->AddComponent<FinalRoom>();
+        room->isFinalRoom = false;
+        room->hasMultiplierText = false;
+        room->multiplier = room->multiplicateurFinalRoom = 1;
+        if (const LdPattern* ld = o->GetComponent<LdPattern>(); ld && ld->ground) {
+            room->groundBlock = ld->ground;
+            for (Transform* t : ld->ground->transform.children())
+                if (t->gameObject()->tag == "LevelUpWall") t->gameObject()->layer = 9;
+        }
         return o;
     };
 }
 
 bool curvedBridges = level::kCurvedBridges;
+bool stairsInEnd = level::kUseStairsInEnd;
 bool tryNewPatterns = false;
 
 // A spline bridge: ridden along its path, or the pattern's rows of holes as they are.
@@ -151,6 +161,7 @@ Template First(const std::string& folder) {
 }  // namespace
 
 void SetCurvedBridges(bool on) { curvedBridges = on; }
+void SetStairsInEnd(bool on) { stairsInEnd = on; }
 bool CurvedBridges() { return curvedBridges; }
 void SetTryNewPatterns(bool on) { tryNewPatterns = on; }
 bool TryNewPatterns() { return tryNewPatterns; }
@@ -162,7 +173,7 @@ void ConfigureLevelBuilder(LevelBuilder& b) {
     b.patternZooLevel = WithZooMap(First("_Zoo"));
     b.useHardPatterns = level::kUseHardPatterns;
     b.testNewPatterns = tryNewPatterns;
-    b.useStairsInEnd = level::kUseStairsInEnd;
+    b.useStairsInEnd = stairsInEnd;
 
     b.finalRoom_StraightLine = Room("FinalRoom_StraightLine", false, true);
     b.lastBlock = Room("LastBlock", false);

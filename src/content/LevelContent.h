@@ -13,6 +13,9 @@ void ConfigureThemes(ThemeManager& themes);
 // Whether the builders configured from now on lay curved bridges (level::kCurvedBridges until set).
 void SetCurvedBridges(bool on);
 bool CurvedBridges();
+// Whether the builders configured from now on may open the final line with stairs
+// (level::kUseStairsInEnd until set).
+void SetStairsInEnd(bool on);
 // Whether the builders configured from now on take the new patterns' list for the road's pieces
 // (the developer menu's trial of patterns before they join the road; off until set).
 void SetTryNewPatterns(bool on);

@@ -279,7 +279,7 @@ LevelSim::FinalLine LevelSim::Line() const {
     const FinalRoom* last = nullptr;
     for (const FinalRoom* r : World::Get().FindObjectsOfType<FinalRoom>()) {
         if (r->isFinalRoom) last = r;
-        else along.push_back(r);
+        else if (!r->holes.empty()) along.push_back(r);  // not the stair entrance, which has no holes
         line.rooms += !r->isFinalRoom && r->holes.size() > 1;
     }
     std::sort(along.begin(), along.end(), [](const FinalRoom* a, const FinalRoom* b) {

@@ -4,10 +4,11 @@ namespace content::level {
 
 // Every fifth level from 10 on takes its pieces from the hard list.
 inline constexpr bool kUseHardPatterns = true;
-// No stairs at the start of the final line. The stairs cost 25 to 100 pucks by the pucks laid in
-// the last piece, more than a player sweeps from a piece in a few slides, and a player short of
-// pucks would stop on them for good. Without them every run that reaches the final line ends in a
-// victory, and the perfect end still asks for every puck of the last piece.
+// No stairs at the start of the final line yet. The stairs cost 25 to 100 pucks, taken from the
+// line's rooms when the level leaves 61 pucks or more for them; a run short for the next stair wins
+// where it stands at 1.0x. The road's pieces are not tuned for them: with them, 58 of levels 1-100
+// open with stairs that the shortest play cannot climb, so it ends on them without filling a hole
+// (levelcheck --stairs on). They come on once the pieces give a short play those pucks.
 inline constexpr bool kUseStairsInEnd = false;
 
 // The bridges between pieces are the curved bridges the character rides. A curved bridge takes

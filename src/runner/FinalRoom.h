@@ -23,7 +23,7 @@ public:
 
     void UpdateMultiplier(float multiplicator);
     void DeclareLinks(LinkList& l) const override {
-        l.Optional("holes", holes, "the prize rooms (chest, cage, bonus exit) have no holes, only their perfect-end wall");
+        l.Optional("holes", holes, "the prize rooms (chest, cage, bonus exit) and the stair entrances have no holes");
         l.Required("groundBlock", groundBlock);
         l.Optional("label", label, "editor: the world text over the room, when it has one");
     }

@@ -9,7 +9,6 @@
 
 class WallBlockTile : public Component {
 public:
-    Ref<SceneObject> mesh;  // editor
     int sizeInPuckNumber = 0;  // editor: price, and height in steps of 0.2
     float realSize = 0;
     bool isInMiddle = false;  // editor
@@ -23,8 +22,8 @@ public:
 
     void Start() override { realSize = static_cast<float>(sizeInPuckNumber) * 0.2f; }
     void DeclareLinks(LinkList& l) const override {
-        l.Required("mesh", mesh);
-        l.Required("leftStackTop", leftStackTop);
-        l.Required("pucksLeft", pucksLeft);
+        l.Optional("leftStackTop", leftStackTop,
+                   "the final line's stairs are a one-lane climb never ridden back down, so no block shows a left stack");
+        l.Optional("pucksLeft", pucksLeft, "the pucks paid into the block as the run goes");
     }
 };

@@ -34,6 +34,8 @@
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/SplineBridge.h"
+#include "runner/WallBlockTile.h"
+#include "content/LevelContent.h"
 #include "harness/InputDriver.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -175,6 +177,39 @@ TEST_F(RunEnd, WithoutTheOfferAnEmptyStackWinsInTheRoomItStoppedIn) {
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(room->isFinalRoom);
     EXPECT_FLOAT_EQ(player->multiplicatorVictory, room->multiplicateurFinalRoom);
+}
+
+// With the final line opened by stairs, level 1's shortest play climbs the first wall blocks (five
+// pucks each, a unit up each) and is short for the next one: the run is won there, paid the line's
+// first multiplier, not nothing.
+TEST_F(RunEnd, AStackTooShortForTheNextStairWinsThereAtTheLinesFirstMultiplier) {
+    content::SetStairsInEnd(true);
+    struct Off {
+        ~Off() { content::SetStairsInEnd(false); }
+    } off;
+    const std::vector<Direction> swipes = Solve(1);
+    ASSERT_FALSE(swipes.empty());
+    LoadGame(1);
+    AdsManager::instance->rewardedGoAllTheWay = false;
+    const std::vector<WallBlockTile*> blocks = world().FindObjectsOfType<WallBlockTile>();
+    ASSERT_FALSE(blocks.empty());
+    bool won = false;
+    GameManager::OnVictory.Add([&] { won = true; });
+    int climbed = 0;
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    Play(swipes);
+    ASSERT_TRUE(RunUntil([&] { return won; }, 600));
+    for (const WallBlockTile* b : blocks) {
+        if (b->GetNumberOfPuckInLeftStack() == 0) continue;
+        ++climbed;
+        EXPECT_EQ(b->GetNumberOfPuckInLeftStack(), b->sizeInPuckNumber);  // paid in full or not at all
+    }
+    ASSERT_GE(climbed, 1);
+    ASSERT_LT(climbed, static_cast<int>(blocks.size()));
+    EXPECT_EQ(player->numberOfPucksInHolesLastLine, 0);
+    EXPECT_NEAR(player->transform().position().y, static_cast<float>(climbed), 0.01f);  // a unit up for each
+    EXPECT_LT(player->count() - 1, blocks.front()->sizeInPuckNumber);
+    EXPECT_FLOAT_EQ(player->multiplicatorVictory, 1.0f);
 }
 
 // Each hole of a curved bridge keeps the puck laid in it, and once the character is off a bridge

@@ -3,7 +3,7 @@
 // reachable, and the shortest winning sequence. Exits 1 when some level cannot be finished.
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
 //              [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ]
-//              [--pattern FILE]... [--min-line-holes N] [--rebuild yes|no]
+//              [--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off]
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
@@ -19,6 +19,7 @@
 // --min-line-holes a level whose shortest play fills fewer holes there fails the run. The search
 // keeps each level it built and puts it back for every move it tries (the checker's heap is saved
 // and restored whole); --rebuild yes builds and plays the level again instead, with the same results.
+// --stairs on lets the final line open with stairs whatever the content's default.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -88,7 +89,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
                  "[--states N] [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
-                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no]\n");
+                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off]\n");
     return 2;
 }
 
@@ -170,6 +171,10 @@ int main(int argc, char** argv) {
             const std::string t = v;
             if (t != "rows" && t != "curved") return Usage();
             content::SetCurvedBridges(t == "curved");
+        } else if (a == "--stairs") {
+            const std::string t = v;
+            if (t != "on" && t != "off") return Usage();
+            content::SetStairsInEnd(t == "on");
         } else if (a == "--min-line-holes") {
             std::string error;
             uint64_t n = 0;
