@@ -28,6 +28,7 @@
 #include "runner/EaterSpecialTile.h"
 #include "runner/Key_InGame.h"
 #include "runner/MovingObject3D.h"
+#include "runner/MultipleShapePuck.h"
 #include "runner/Obstacle.h"
 #include "runner/Obstacle_RandomPos.h"
 #include "runner/PuckBonus.h"
@@ -221,19 +222,37 @@ void RegisterTileTemplates() {
         return o;
     });
     // A bonus puck: a small pile that gives one puck three swipes after the piece's countdown starts.
+    // Its top piece takes a shape of its own, the next of three for each pile met in a session
+    // (MultipleShapePuck), so that piles read apart from the pucks around them.
     Resources::RegisterTemplate(tiles::kBonusPuck, [](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("PuckBonus", parent);
         auto* bonus = o->AddComponent<PuckBonus>();
         bonus->numberOfSwipeMaximum = 3;
-        for (int i = 0; i < 3; ++i) {
+        const auto puckLook = Material::Shared(ThemeManager::kPuckMaterial);
+        for (int i = 0; i < 2; ++i) {
             SceneObject* disc = World::Get().CreateObject("Included", &o->transform);
             disc->transform.SetLocalPosition({0, 0.05f + 0.12f * static_cast<float>(i), 0});
             auto* r = disc->AddComponent<MeshRenderer>();
             r->primitive = PrimitiveType::Cylinder;
             r->meshSize = {0.5f, 0.1f, 0.5f};
-            r->SetSharedMaterial(Material::Shared(ThemeManager::kPuckMaterial));
+            r->SetSharedMaterial(puckLook);
             bonus->pucksIncluded.emplace_back(disc);
         }
+        SceneObject* top = World::Get().CreateObject("Included", &o->transform);
+        top->transform.SetLocalPosition({0, 0.34f, 0});
+        auto* shapes = top->AddComponent<MultipleShapePuck>();
+        const std::pair<PrimitiveType, glm::vec3> kShapes[] = {
+            {PrimitiveType::Cylinder, {0.5f, 0.1f, 0.5f}}, {PrimitiveType::Cube, {0.35f, 0.2f, 0.35f}},
+            {PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}}};
+        for (const auto& [primitive, size] : kShapes) {
+            SceneObject* shape = World::Get().CreateObject("Shape", &top->transform);
+            auto* r = shape->AddComponent<MeshRenderer>();
+            r->primitive = primitive;
+            r->meshSize = size;
+            r->SetSharedMaterial(puckLook);
+            shapes->allShapeToChooseFrom.emplace_back(shape);
+        }
+        bonus->pucksIncluded.emplace_back(top);
         // Over the pile, its countdown: a dark slab with a bar that shortens from the right with
         // each swipe counted.
         SceneObject* countdown = World::Get().CreateObject("Countdown", &o->transform);

@@ -19,6 +19,8 @@
 #include "runner/LevelBuilder.h"
 #include "runner/Obstacle.h"
 #include "runner/PatternProps.h"
+#include "flow/Data.h"
+#include "runner/MultipleShapePuck.h"
 #include "runner/PuckBonus.h"
 #include "runner/Reactivateur.h"
 
@@ -73,6 +75,20 @@ TEST_F(HazardLevels, TheFirstHazardLevelsAreWonByRealSwipesAndTheirPiecesDoTheir
              Reactivateur* trigger = p->GetComponentInChildren<Reactivateur>();
              ASSERT_TRUE(trigger && trigger->colliderToReactivate);
              EXPECT_FALSE(trigger->colliderToReactivate->enabled());  // the door stands open
+             // Each bonus pile's top shows one of its shapes, the next one of the session's count.
+             std::vector<int> shown;
+             for (const MultipleShapePuck* m : world().FindObjectsOfType<MultipleShapePuck>()) {
+                 ASSERT_EQ(m->allShapeToChooseFrom.size(), 3u);
+                 int on = -1, active = 0;
+                 for (int i = 0; i < 3; ++i)
+                     if (m->allShapeToChooseFrom[static_cast<size_t>(i)]->activeSelf()) on = i, ++active;
+                 EXPECT_EQ(active, 1);
+                 shown.push_back(on);
+             }
+             ASSERT_FALSE(shown.empty());
+             for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3) << i;
+             ASSERT_TRUE(Data::instance);
+             EXPECT_EQ(shown.back(), Data::instance->testPuckIncrement);  // the session's count of piles
          },
          [this] {
              SceneObject* railings = Piece("Pattern_Hard_3");
