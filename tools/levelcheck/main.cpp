@@ -20,6 +20,7 @@
 // keeps each level it built and puts it back for every move it tries (the checker's heap is saved
 // and restored whole); --rebuild yes builds and plays the level again instead, with the same results.
 // --stairs on lets the final line open with stairs whatever the content's default.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
 
     int failed = 0, belowFloor = 0;
     std::map<int, int> reached;  // levels by the room their shortest play ends in
+    std::vector<int> holes;      // the holes each shortest play fills on the final line
+    int onStairs = 0;            // shortest plays that end on the line's stairs, before its first room
     const auto start = std::chrono::steady_clock::now();
     for (const LevelSpec& s : specs) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -240,6 +243,8 @@ int main(int argc, char** argv) {
                                               ? sim.Line()
                                               : LevelSim::FinalLine{};
             ++reached[f.roomReached];
+            holes.push_back(f.holesFilled);
+            onStairs += f.roomReached == 0 && f.multiplier > 0;
             line = text::Concat("  line: holes ", f.holesFilled, " room ",
                                 f.roomReached < 0 ? std::string("last") : std::to_string(f.roomReached), "/", f.rooms,
                                 " x", text::FixedText(f.multiplier, 1));
@@ -273,6 +278,11 @@ int main(int argc, char** argv) {
         for (auto [room, n] : reached)
             by += text::Concat(" ", room < 0 ? std::string("last") : std::to_string(room), ":", n);
         std::printf("final line, levels by the room the shortest play ends in:%s\n", by.c_str());
+    }
+    if (!holes.empty()) {
+        std::sort(holes.begin(), holes.end());
+        std::printf("final line, holes the shortest plays fill: min %d, median %d, max %d; %d end on the stairs\n",
+                    holes.front(), holes[holes.size() / 2], holes.back(), onStairs);
     }
     if (belowFloor) std::printf("%d levels end below the floor of %d holes on the final line\n", belowFloor, minLineHoles);
     return Finish(failed || belowFloor ? 1 : 0);
