@@ -11,7 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
-#include "harness/AppRun.h"
+#include "harness/GameSceneRun.h"
 #include "harness/InputDriver.h"
 #include "harness/ServiceDriver.h"
 #include "harness/UiDriver.h"
@@ -27,27 +27,10 @@ constexpr const char* kSkip = "CanvasGame/SkipLevelButton";
 constexpr const char* kRetry = "CanvasGame/ReplayButton";
 constexpr const char* kContinue = "CanvasVictory/PanelGeneral/TapToContinue";
 
-class HomeAndRunGlue : public AppRun {
+class HomeAndRunGlue : public GameSceneRun {
 protected:
-    void Load(int level) {
-        PlayerData d = PlayerData::NewFile();
-        d.bestLevelEver = level;
-        ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
-        content::RegisterScenes();
-        world().LoadSceneNow(content::kGameScene);
-        WaitForCover();
-    }
-    void WaitForCover() {
-        ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasCover/PanelProtectionLag") == nullptr; }, 600));
-    }
-    bool Shown(const char* path) {
-        SceneObject* o = world().Find(path);
-        return o && o->activeInHierarchy();
-    }
-    std::string top() {
-        AState* s = GameStateController::instance() ? GameStateController::instance()->topState() : nullptr;
-        return s ? s->GetName() : "";
-    }
+    void Load(int level) { LoadGame(level); }
+    void WaitForCover() { ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600)); }
     // PLAY, then one swipe up: the run is on and the character stands still.
     void StartRun() {
         ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
