@@ -5,12 +5,15 @@
 #include <map>
 #include <set>
 
+#include "app/overlay/ServiceOverlay.h"
 #include "app/render/Sprites.h"
 #include "app/render/TextCache.h"
 #include "flow/AState.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/services/ServiceSim.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -195,6 +198,7 @@ void ScreenAudit::Check(const std::string& screen, const std::function<void(Viol
     CheckTexts();
     CheckPictures();
     CheckEdition();
+    CheckBanner();
     report_ = nullptr;
 }
 
@@ -423,5 +427,27 @@ void ScreenAudit::CheckEdition() {
             if (w.size() >= 2 && Lower(w) != "vs") english = true;
         if (english && s != "SLIDESTACK")  // the game's name reads the same in both editions
             Report("caption-not-chinese", d.obj, path, "\"" + s.substr(0, 30) + "\" has no Chinese words");
+    }
+}
+
+void ScreenAudit::CheckBanner() {
+    // The ad network's banner is drawn over the whole game, so what lies under its strip can be
+    // neither read nor tapped.
+    if (!Services::sim().ads.bannerVisible) return;
+    const Rect banner = ServiceOverlay::Banner();
+    std::set<const SceneObject*> covered;
+    for (SceneObject* b : TappableButtons()) {
+        const Rect r = b->GetComponent<RectTransform>()->CanvasRect();
+        // A catcher over a good part of the screen (tap anywhere to go on) is still reached above.
+        if (!Meets(r, banner, kSlack) || r.size().x * r.size().y >= 0.25f * Canvas::kWidth * Canvas::kHeight) continue;
+        covered.insert(b);
+        Report("banner-covers", b, PathOf(b), "the banner's strip lies over the control");
+    }
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const Drawn& d = drawn_[i];
+        if (!d.text || Hidden(i) || !Meets(d.ink, banner, kSlack)) continue;
+        bool onButton = false;  // a caption of a control already named
+        for (const Transform* t = &d.obj->transform; t && !onButton; t = t->parent()) onButton = covered.count(t->gameObject());
+        if (!onButton) Report("banner-covers", d.obj, PathOf(d.obj), "\"" + Shown(*d.text).substr(0, 24) + "\" lies under the banner");
     }
 }

@@ -58,6 +58,7 @@ private:
     void CheckTexts();
     void CheckPictures();
     void CheckEdition();
+    void CheckBanner();
 
     void Report(const std::string& rule, const SceneObject* obj, const std::string& object, const std::string& detail);
 

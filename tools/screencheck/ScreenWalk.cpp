@@ -48,6 +48,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStillFrames = 40;       // a screen has settled when nothing opened or closed this long
 constexpr int kByItselfFrames = 600;  // how long a screen without a way out may take to end by itself
+// A screen with nothing to tap that still changes (a count-up, a cage opening, coins flying) is a
+// sequence under way, waited on up to this long; one on which nothing changes this long is a stall.
+constexpr int kSequenceFrames = 90 * 60;
+constexpr int kStallFrames = 5 * 60;
 constexpr int kFallSwipes = 300;      // swipes the search for a fall may play
 constexpr int kPerfectStates = 600;   // states the search for a perfect animal level may see
 constexpr int kPopupTaps = 2;         // taps into popups beyond the depth of the screen holding them
@@ -323,8 +327,35 @@ bool ScreenWalk::Replay(const std::vector<Step>& steps, std::string& why) {
         if (!Apply(s, why)) return false;
         // As on the first walk: a screen with nothing to tap is waited on until it ends by itself
         // (the victory's continue reloads the scene 1.8 s on), so the next tap meets what it met then.
-        if (!Live()) Settle(kByItselfFrames);
+        if (!Live()) AwaitWayOn();
     }
+    return true;
+}
+
+namespace {
+
+// What a person sees move on a screen without a way on: the shown canvases and every shown text,
+// numbers and all (a count-up changes nothing else), and a scene loaded under the cover.
+std::string Motion() {
+    std::string m = ScreenAudit::Signature(false) + (CoverUp() ? " cover" : "") + " " +
+                    std::to_string(World::Get().sceneLoadCount());
+    for (const Text* t : World::Get().FindObjectsOfType<Text>())
+        if (t->isActiveAndEnabled()) m += "\n" + t->text;
+    return m;
+}
+
+}  // namespace
+
+bool ScreenWalk::AwaitWayOn() {
+    std::string last = Motion();
+    for (int i = 0, still = 0; i < kSequenceFrames && still < kStallFrames && !Live(); i += 10) {
+        Frames(10);
+        const std::string now = Motion();
+        still = now == last ? still + 10 : 0;
+        last = now;
+    }
+    if (!Live()) return false;
+    Settle();
     return true;
 }
 
@@ -617,11 +648,10 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
                 continue;
             }
             if (!Live()) {
-                Settle(kByItselfFrames);
-                if (!Live()) {
+                if (!AwaitWayOn()) {
                     report({"dead-end", parent.name, edition,
                             child.back().kind == Step::Kind::Tap ? child.back().path : Describe({child.back()}),
-                            "leads to " + ScreenName() + ", where nothing can be tapped and nothing happens"});
+                            "leads to " + ScreenName() + ", where nothing can be tapped and nothing changes"});
                     continue;
                 }
             }

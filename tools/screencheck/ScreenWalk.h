@@ -88,6 +88,9 @@ private:
     void WalkZoo(int zoo, const OnScreen& onScreen, const OnViolation& report);
     void Play(const std::vector<Direction>& swipes);
     void Settle(int maxFrames = 8 * 60);
+    // On a screen with nothing to tap: waits for the way on while the screen still changes; false
+    // when it stalls (or outlasts any sequence) with nothing to tap.
+    bool AwaitWayOn();
     bool Live() const;
     std::string ScreenName() const;
     std::string Describe(const std::vector<Step>& steps) const;

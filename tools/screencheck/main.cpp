@@ -41,7 +41,7 @@ constexpr const char* kUsage =
 const std::set<std::string> kScreenRules = {
     "button-offscreen", "button-covered", "text-overflow", "word-broken", "text-overlap", "picture-blank",
     "picture-placeholder", "reward-icons-alike", "chinese-not-shown", "caption-not-chinese", "dead-end",
-    "no-way-out", "unreachable"};
+    "no-way-out", "unreachable", "banner-covers"};
 const std::set<std::string> kLinkRules = {"link-unset"};
 
 // Text sizes from the font the renderer draws with, in canvas units (one unit a pixel).
@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     std::map<int, int> perIssue;
     std::set<std::string> lines;  // one line per finding, even when screens repeat it
     std::set<std::pair<std::string, bool>> covered;
+    std::set<std::pair<std::string, bool>> met;  // the screens checked, per edition
     int screens = 0, boots = 0;
     std::map<std::string, int> pictures;
     for (bool chinese : editions) {
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
             LinkAudit linkAudit(save.name);
             const bool ok = walk.Run(
                 [&](const std::string& screen) {
+                    met.insert({screen, chinese});
                     if (linkRules) linkAudit.Check(report);
                     if (screenRules) audit.Check(screen, report);
                     if (presenter) {
@@ -219,7 +221,9 @@ int main(int argc, char** argv) {
     fs::remove_all(root, ec);
 
     // A listed entry of this run's rules that matched nothing is stale when the run walked a save
-    // and edition it names (an entry for any save, "*/..." or "*", stands for a finding on every save).
+    // and edition it names (an entry for any save, "*/..." or "*", stands for a finding on every save)
+    // and met a screen it names (a save walked for its run only never opens the shops). Links are
+    // judged by the save alone.
     int stale = 0;
     for (const KnownEntry& e : list.entries()) {
         if (!rules.count(e.rule) || e.matched) continue;
@@ -227,6 +231,10 @@ int main(int argc, char** argv) {
         bool inScope = false;
         for (const auto& [save, cn] : covered)
             if (KnownList::Glob(head, save) && KnownList::Glob(e.edition, cn ? "chinese" : "worldwide")) inScope = true;
+        if (inScope && kScreenRules.count(e.rule) && e.screen.find('/') != std::string::npos)
+            inScope = std::any_of(met.begin(), met.end(), [&e](const auto& m) {
+                return KnownList::Glob(e.screen, m.first) && KnownList::Glob(e.edition, m.second ? "chinese" : "worldwide");
+            });
         if (!inScope) continue;
         ++stale;
         std::printf("STALE  %s:%d  %s | %s | %s | %s | %d  (no longer found: remove the line)\n", known.c_str(), e.line,
