@@ -104,6 +104,7 @@
 #include "retention/MissionsData.h"
 #include "runner/PlaySoundSwipe.h"
 #include "runner/Player.h"
+#include "runner/StackMotion.h"
 #include "runner/SwipeRecorder.h"
 #include "runner/TimeAttackData.h"
 #include "runner/ThemeManager.h"
@@ -1037,7 +1038,7 @@ void BuildPlayer() {
     SceneObject* holder = W().CreateObject("CharParent", &stackParent->transform);
     auto* stackAnimator = stackParent->AddComponent<Animator>();
     stackAnimator->defaultState = "Idle";
-    stackAnimator->SetStateLength("StopAnims", 0.3f);
+    stackAnimator->SetStateLength("StopAnims", 0.6f);  // 0.4 s at the stop's speed
     auto* carrier = W().CreateObject("CharacterParent")->AddComponent<CharacterParent_FollowStack>();
     carrier->objectToFollow = holder;
     SceneObject* model = W().CreateObject("Model", &carrier->transform());
@@ -1061,6 +1062,11 @@ void BuildPlayer() {
     player->dieOnSpline = runner::kDieOnSpline;
     player->puck = MakePlayerPuck;
     player->animatorStack = stackAnimator;
+    // The stop's sway and press, drawn on the pucks' meshes and the model riding on them.
+    auto* stackMotion = stackParent->AddComponent<StackMotion>();
+    stackMotion->animator = stackAnimator;
+    stackMotion->player = player;
+    stackMotion->rider = model;
     player->levelBuilder = FindObjectOfType<LevelBuilder>();  // the selected builder, the one awake
     const Ref<Player> self(player);
     // A puck laid in a hole is the selected skin's, out of the reach of rays.

@@ -4,6 +4,7 @@
 #include "ads/RVManager.h"
 #include "flow/Data.h"
 #include "flow/KeysUiDuringGame.h"
+#include "flow/MoneyLevelText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
@@ -46,8 +47,12 @@ void GameState::Enter(AState*) {
         Show(levelText, false);
         Show(scoreText, false);
         Show(moneyLevel, true);
-        if (moneyLevel)
+        if (moneyLevel) {
             if (auto* t = moneyLevel->GetComponent<Text>()) t->text.clear();
+            // A counter of the level coins shows them at once (0 at the start), so its pill never
+            // holds an icon with no number.
+            if (auto* coins = moneyLevel->GetComponent<MoneyLevelText>()) coins->Refresh();
+        }
         Show(timerTimeAttackText, false);
         Services::analytics().DesignEvent("Play_Bonus");
     } else if (timeAttack) {

@@ -1,6 +1,7 @@
 #include "screens/GameCanvas.h"
 
 #include "flow/Data.h"
+#include "flow/MoneyLevelText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 
@@ -16,8 +17,12 @@ void GameCanvas::Start() {
         Show(scoreText, false);
         Show(bonusLevelText, true);
         Show(moneyLevel, true);
-        if (moneyLevel)
+        if (moneyLevel) {
             if (auto* t = moneyLevel->GetComponent<Text>()) t->text.clear();
+            // A counter of the level coins shows them at once (0 at the start), so its pill never
+            // holds an icon with no number.
+            if (auto* coins = moneyLevel->GetComponent<MoneyLevelText>()) coins->Refresh();
+        }
     } else {
         Show(bonusLevelText, false);
         Show(moneyLevel, false);

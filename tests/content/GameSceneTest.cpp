@@ -414,3 +414,28 @@ TEST_F(GameScene, TimeAttackGoesOnPastTheLastListedLevel) {
     EXPECT_FALSE(pieces[0].empty());
     EXPECT_EQ(pieces[0], pieces[1]);
 }
+
+// A bonus level's coin pill holds a number from the start ("0" until coins come in), then the
+// coins the run has taken.
+TEST_F(GameScene, ABonusLevelsCoinPillCountsFromZero) {
+    const std::vector<Direction> swipes = Solve(1, LevelKind::Bonus);
+    ASSERT_FALSE(swipes.empty());
+    ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
+    Data::instance->isBonusLevel = true;
+    const int built = BuiltLevels();
+    GameManager::ReloadScene();
+    ASSERT_TRUE(RunUntil([&] { return BuiltLevels() == built + 1 && !CoverUp(); }, 600));
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    RunFrames(1);
+    const SharedInt& coins = SharedInt::Get("variableMoneyLevel");
+    std::vector<std::string> shown;  // the pill's number after each slide, while the run goes on
+    for (size_t i = 0; i < swipes.size(); ++i) {
+        Play({swipes[i]});
+        if (top() != "Game") break;
+        ASSERT_TRUE(Shown("CanvasGame/MoneyLevel"));
+        shown.push_back(TextAt("CanvasGame/MoneyLevel"));
+        EXPECT_EQ(shown.back(), std::to_string(coins.value)) << "after slide " << i;
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(coins.value, 0) << "the run took coins";
+}
