@@ -33,6 +33,7 @@
 #include "runner/Obstacle_RandomPos.h"
 #include "runner/PuckBonus.h"
 #include "runner/Reactivateur.h"
+#include "runner/Slope.h"
 #include "runner/StartCountdownCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/PatternFactory.h"
@@ -169,6 +170,51 @@ void RegisterTileTemplates() {
     Reg(tiles::kTempleWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     Reg(tiles::kWall, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     Reg(tiles::kStop, {"CubeStop", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+    // Raised floor: a floor block half a unit up, and under its top a riser on the walls' layer
+    // where a slide on the floor below stops one short (the riser stays below the ray of a
+    // character up on the raised floor). The riser is no child of the block, whose seam-closing
+    // stretch would move it off the cell.
+    Resources::RegisterTemplate(tiles::kRaised, [floor](Transform* parent) {
+        SceneObject* o = World::Get().CreateObject("Raised", parent);
+        SceneObject* top = Tile(&o->transform, "Floor", floor);
+        top->transform.SetLocalPosition({0, PatternFactory::kRaisedHeight, 0});
+        top->AddComponent<CubeBottom>();
+        top->AddComponent<LevelUpWall>();
+        const float riser = PatternFactory::kRaisedHeight - 0.05f;
+        Tile(&o->transform, "Riser", {"Wall", kLayerWall, {0, riser / 2, 0}, {1, riser, 1}, false, nullptr});
+        return o;
+    });
+    // A ramp climbing north across its cell, from the floor to raised floor. The character meets
+    // its ends with the sliding ray: "SlopeUp" low in the ramp's cell, which stands for the cell
+    // at its foot, and "SlopeDown" high in it, which stands for the raised cell at its top; it
+    // glides from one to the other. Its own trigger (tag "Slope") is where the puck placer's ray
+    // lands on the ramp's middle, for the puck laid on it.
+    Resources::RegisterTemplate(tiles::kRamp, [](Transform* parent) {
+        constexpr float h = PatternFactory::kRaisedHeight;
+        SceneObject* o = Tile(parent, "Slope", {"Slope", kLayerDefault, {0, h / 2 - 0.05f, 0}, {0.9f, 0.1f, 0.9f}, true, nullptr});
+        SceneObject* drawn = World::Get().CreateObject("Ramp", &o->transform);
+        drawn->layer = kLayerIgnoreRay;
+        auto* r = drawn->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(Material::Shared(kGround));
+        r->meshCenter = {0, h / 2, 0};
+        r->meshSize = {1, h, 1};
+        r->UseModel("Ramp");
+        auto* slope = o->AddComponent<Slope>();
+        slope->slopeAngle = glm::degrees(std::atan(h));
+        slope->layerMaskSlope = 1 << kLayerDefault;
+        SceneObject* origin = World::Get().CreateObject("RaycastOrigin", &o->transform);
+        origin->transform.SetLocalPosition({0, 1, 0});
+        slope->raycastOrigin = origin;
+        const auto end = [o](const char* tag, glm::vec3 at, glm::vec3 center, glm::vec3 size) {
+            SceneObject* e = Tile(&o->transform, tag, {tag, kLayerWall, center, size, true, nullptr});
+            e->transform.SetLocalPosition(at);
+            e->SetActive(false);
+            return e;
+        };
+        slope->slopeUp = end("SlopeUp", {0, 0, -1}, {0, 0.2f, 1}, {1, 0.4f, 1});
+        slope->slopeDown = end("SlopeDown", {0, h, 1}, {0, h / 2, -1}, {1, h, 1});
+        return o;
+    });
     // Pattern props: a wall block that sinks once passed, one that slides a cell either way, and
     // a checkpoint trigger on the floor.
     Reg<Obstacle>(tiles::kObstacle, {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "SinkingWall"});

@@ -10,6 +10,7 @@
 
 
 class CubeBottom;
+class Slope;
 
 class LdPattern : public Component {
 public:
@@ -27,6 +28,7 @@ public:
     bool isStartPattern = false;
     int numberOfPuck = 0;
     std::vector<Ref<CubeBottom>> cubesBottom;  // the floor blocks below it, gathered as it is made
+    std::vector<Ref<Slope>> slopes;            // its ramps, whose ends the builder shows once the level is placed
 
     void SetMirror(bool on) { isMirror = on; }
     bool GetMirrorBool() const { return isMirror; }

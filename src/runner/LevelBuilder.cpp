@@ -22,6 +22,7 @@
 #include "runner/PatternsLoader.h"
 #include "runner/PuckBonus.h"
 #include "runner/PuckPlacer.h"
+#include "runner/Slope.h"
 #include "runner/Stairs.h"
 #include "runner/ThemeManager.h"
 #include "runner/Timer_TimeAttack.h"
@@ -250,6 +251,7 @@ Routine LevelBuilder::BuildLevel() {
     }
     totalPatternsToSpawn = remainPatternsToSpawn = 1 + pieces;
 
+    std::vector<Ref<Slope>> slopes;  // their ends show once the level is placed
     for (int i = 0; i < totalPatternsToSpawn; ++i) {
         patternToSpawn = TemplateOfPiece(i);
         SceneObject* piece = SpawnPattern(patternToSpawn);
@@ -292,6 +294,7 @@ Routine LevelBuilder::BuildLevel() {
         }
         const int p = placer ? placer->SpawnPucks() : 0;
         if (ld) ld->numberOfPuck = p + (placer ? placer->bridgeTiles : 0);
+        if (ld) slopes.insert(slopes.end(), ld->slopes.begin(), ld->slopes.end());
 
         PlaceBorders(piece);
         CalculateNextPos_BridgeMode(piece);
@@ -326,6 +329,10 @@ Routine LevelBuilder::BuildLevel() {
         Log::Info("LEVELBUILDER *** Normal Levels start looping at level :", tutoLevelsUntil + 1 + normalLevels);
         if (useHardPatterns) Log::Info("LEVELBUILDER *** Hard Levels start looping at level :", 10 + 5 * hardLevels);
     }
+    // A ramp's ends are hidden while the pieces are built, so that the placers' downward rays find
+    // the ramp itself; the character's planning rays meet them from now on.
+    for (const Ref<Slope>& slope : slopes)
+        if (slope) slope->ActivateColliders();
     if (LevelLinks::Get().levelPlaced) LevelLinks::Get().levelPlaced();
     if (ThemeManager* themes = FindObjectOfType<ThemeManager>()) themes->SetLevelColors();
 

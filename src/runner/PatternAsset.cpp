@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CellKind, std::string_view>, 44> kCodes{{
+constexpr std::array<std::pair<CellKind, std::string_view>, 47> kCodes{{
     {CellKind::Floor, "."},        {CellKind::Gap, "-"},          {CellKind::Wall, "W"},
     {CellKind::Stop, "S"},         {CellKind::ArrowNorth, "AN"},  {CellKind::ArrowEast, "AE"},
     {CellKind::ArrowSouth, "AS"},  {CellKind::ArrowWest, "AW"},   {CellKind::CornerNE, "CNE"},
@@ -21,7 +21,8 @@ constexpr std::array<std::pair<CellKind, std::string_view>, 44> kCodes{{
     {CellKind::ScatteredObstacle, "OR"},
     {CellKind::HoleToRemove, "HR"}, {CellKind::Railing, "RB"},    {CellKind::RailingBreaker, "DR"},
     {CellKind::BonusPuck, "PB"},   {CellKind::CountdownStart, "SC"}, {CellKind::Door, "D"},
-    {CellKind::DoorTrigger, "RA"},
+    {CellKind::DoorTrigger, "RA"}, {CellKind::Raised, "U"},      {CellKind::RampNorth, "UN"},
+    {CellKind::RampSouth, "US"},
 }};
 
 }  // namespace
@@ -81,6 +82,7 @@ const char* Legend() {
            "#        O sinking block   MV sliding wall   PC platform checkpoint   OR scattered block\n"
            "#        HR hole closed on early levels   RB sliding railing   DR railing breaker\n"
            "#        PB bonus puck   SC bonus countdown start   D open door   RA door's trigger\n"
+           "#        U raised floor   UN US ramp up to it, climbing north/south\n"
            "# the first grid line is the far row (highest Z), the last line the entry row\n";
 }
 

@@ -54,6 +54,9 @@ enum class CellKind {
     CountdownStart,     // "SC" floor with the trigger that starts the piece's bonus-puck countdowns
     Door,               // "D"  an open door the character passes until its trigger closes it
     DoorTrigger,        // "RA" floor with the trigger that closes the piece's door of the same rank
+    Raised,             // "U"  floor half a unit up, takes a puck; a wall for the floor below
+    RampNorth,          // "UN" a ramp climbing north from the floor to a raised cell
+    RampSouth,          // "US" a ramp climbing south from the floor to a raised cell
 };
 
 struct Cell {

@@ -13,6 +13,7 @@
 #include "runner/HolesToRemove.h"
 #include "runner/PatternProps.h"
 #include "runner/Reactivateur.h"
+#include "runner/Slope.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "runner/CubeMultiplier.h"
@@ -59,7 +60,7 @@ bool StandsOnFloor(CellKind k) {
         case CellKind::CannonWest: case CellKind::MovingEnemy: case CellKind::MovingKey: case CellKind::Obstacle:
         case CellKind::MovingWall: case CellKind::Checkpoint: case CellKind::StopDoor: case CellKind::ScatteredObstacle:
         case CellKind::Railing: case CellKind::RailingBreaker: case CellKind::BonusPuck: case CellKind::CountdownStart:
-        case CellKind::Door: case CellKind::DoorTrigger:
+        case CellKind::Door: case CellKind::DoorTrigger: case CellKind::RampNorth: case CellKind::RampSouth:
             return true;
         default:
             return false;
@@ -230,6 +231,12 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                 case CellKind::DoorTrigger:
                     if (SceneObject* o = Place(tiles::kDoorTrigger, gr, at))
                         if (auto* t = o->GetComponent<Reactivateur>()) doorTriggers.push_back(t);
+                    break;
+                case CellKind::Raised: Place(tiles::kRaised, gr, at); break;
+                // The ramp's template climbs north; a south ramp is the same turned about.
+                case CellKind::RampNorth: case CellKind::RampSouth:
+                    if (SceneObject* o = Place(tiles::kRamp, gr, at, cell.kind == CellKind::RampNorth ? 0.0f : 180.0f))
+                        if (auto* slope = o->GetComponent<Slope>()) ld->slopes.emplace_back(slope);
                     break;
             }
         }

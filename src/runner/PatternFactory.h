@@ -44,6 +44,8 @@ inline constexpr const char* kBonusPuck = "Tile_BonusPuck";
 inline constexpr const char* kCountdownStart = "Tile_CountdownStart";
 inline constexpr const char* kDoor = "Tile_Door";
 inline constexpr const char* kDoorTrigger = "Tile_DoorTrigger";
+inline constexpr const char* kRaised = "Tile_Raised";
+inline constexpr const char* kRamp = "Tile_Ramp";
 }  // namespace tiles
 
 class PatternFactory {
@@ -52,4 +54,6 @@ public:
     static SceneObject* Build(const PatternAsset& asset, Transform* parent);
     // Height of the arrow and corner container above the floor.
     static constexpr float kTilesHeight = 0.5f;
+    // Height of raised floor above the floor (the walls stand a unit high, so they close both).
+    static constexpr float kRaisedHeight = 0.5f;
 };

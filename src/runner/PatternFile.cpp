@@ -36,6 +36,51 @@ bool ToInt(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Raised floor is closed by walls and ramps: the character on it slides half a unit up, over the
+// floor below, so any other neighbour would leave it gliding in the air. A ramp stands between
+// walls (a slide along its row would meet its ends side on), with plain floor or a stop at its foot
+// and raised floor at its top.
+void CheckRaised(const PatternAsset& a, std::vector<std::string>& out) {
+    const auto at = [&a](int r, int c) -> const Cell* {
+        if (r < 0 || r >= a.length || c < 0 || c >= a.width) return nullptr;
+        return &a.rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    };
+    const auto kind = [&](int r, int c, CellKind k) {
+        const Cell* cell = at(r, c);
+        return cell && cell->kind == k;
+    };
+    // Past the pattern's sides stand its borders' walls, unless it has none.
+    const auto closed = [&](const Cell* n) { return n ? n->kind == CellKind::Wall : !a.dontAddBorders; };
+    const auto sideClosed = [&](int r, int c) { return closed(at(r, c)); };
+    for (int r = 0; r < a.length; ++r)
+        for (int c = 0; c < a.width; ++c) {
+            const CellKind k = at(r, c)->kind;
+            const std::string where = text::Concat(" at row ", r + 1, " from the entry, column ", c + 1);
+            if (k == CellKind::RampNorth || k == CellKind::RampSouth) {
+                const int up = k == CellKind::RampNorth ? 1 : -1;
+                if (!kind(r + up, c, CellKind::Raised))
+                    out.push_back(text::Concat("ramp", where, " has no raised floor U at its top"));
+                if (!kind(r - up, c, CellKind::Floor) && !kind(r - up, c, CellKind::Stop))
+                    out.push_back(text::Concat("ramp", where, " has no floor . or stop S at its foot"));
+                if (!sideClosed(r, c - 1) || !sideClosed(r, c + 1))
+                    out.push_back(text::Concat("ramp", where, " needs a wall W on each side"));
+            } else if (k == CellKind::Raised) {
+                if (r == 0 || r == a.length - 1) {
+                    out.push_back(text::Concat("raised floor", where, " is on the entry or far row"));
+                    continue;
+                }
+                for (auto [dr, dc] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    const Cell* n = at(r + dr, c + dc);
+                    const bool rampUp = n && ((n->kind == CellKind::RampNorth && dr == -1) || (n->kind == CellKind::RampSouth && dr == 1));
+                    if (!closed(n) && !(n && n->kind == CellKind::Raised) && !rampUp) {
+                        out.push_back(text::Concat("raised floor", where, " has a neighbour that is not U, W or a ramp up to it"));
+                        break;
+                    }
+                }
+            }
+        }
+}
+
 }  // namespace
 
 std::vector<std::string> PatternFile::Check(const PatternAsset& a) {
@@ -65,6 +110,7 @@ std::vector<std::string> PatternFile::Check(const PatternAsset& a) {
                                    " door trigger(s) RA; each trigger needs its door"));
     if (a.Count(CellKind::CountdownStart) > 0 && a.Count(CellKind::BonusPuck) == 0)
         out.push_back("a bonus countdown start SC with no bonus puck PB in the pattern");
+    CheckRaised(a, out);
     return out;
 }
 

@@ -188,10 +188,12 @@ Routine Player::GoOnTheSlope(Ref<SceneObject> destination) {
     const float step = speedPlayer * Time::deltaTime;
     while (glm::length(target - transform().position()) > 0.01f) {
         transform().SetPosition(Vec::MoveTowards(transform().position(), target, step));
+        UpdatePucksPositionOnStack();  // the stack and the model on it climb along
         co_await NextFrame();
     }
     isMovingToTarget = false;
     transform().SetPosition(target);
+    UpdatePucksPositionOnStack();
     NeoRaycastDirection(direction::ToVector(direction));
 }
 

@@ -11,10 +11,24 @@
 #include "runner/LdPattern.h"
 #include "runner/LevelLinks.h"
 #include "runner/Puck.h"
+#include "runner/Slope.h"
 #include "runner/ThemeManager.h"
 
 namespace {
 float Round2(float v) { return std::nearbyint(v * 100.0f) / 100.0f; }
+
+// The cells at a ramp's foot and top take no puck: the character arrives on them gliding, and the
+// slide it plans from there starts inside such a puck and would leave it behind.
+bool AtRampEnd(const LdPattern* ld, float x, float z) {
+    if (!ld) return false;
+    for (const Ref<Slope>& s : ld->slopes)
+        for (const SceneObject* end : {s ? s->slopeUp.get() : nullptr, s ? s->slopeDown.get() : nullptr}) {
+            if (!end) continue;
+            const glm::vec3 e = end->transform.position();
+            if (std::fabs(e.x - x) < 0.25f && std::fabs(e.z - z) < 0.25f) return true;
+        }
+    return false;
+}
 }  // namespace
 
 void PuckPlacer::Start() {
@@ -54,7 +68,9 @@ int PuckPlacer::SpawnPucks() {
             RaycastHit hit;
             if (Physics::Raycast({cx, p.y + 5.0f, cz}, {0, -1, 0}, hit, 6.0f)) {
                 const std::string& tag = hit.transform->gameObject()->tag;
-                if (tag == "LevelUpWall") {
+                if (tag == "LevelUpWall" && AtRampEnd(ld, cx, cz)) {
+                    // no puck where a glide ends
+                } else if (tag == "LevelUpWall") {
                     lastFloorPuck = PlacePuck(hit.point);
                     lastPoint = hit.point;
                     anyPlaced = true;
@@ -69,8 +85,12 @@ int PuckPlacer::SpawnPucks() {
                 } else if (tag == "CubeHole") {
                     --pucksNumber;
                     ++bridgeTiles;
+                } else if (tag == "Slope") {
+                    const Slope* slope = hit.transform->gameObject()->GetComponentInParent<Slope>();
+                    PlacePuck(hit.point, slope ? slope->rotationUp : glm::quat(1, 0, 0, 0));
+                    lastPoint = hit.point;
+                    anyPlaced = true;
                 }
-                // "Slope" cells take a puck turned by the slope's rotationUp once slopes exist.
             }
             cx = Round2(cx + puckSpacing);
         }

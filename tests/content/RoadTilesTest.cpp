@@ -1,6 +1,6 @@
 // The tiles the road's pieces carry, met in the game scene by the shortest plays of their levels,
 // given as real swipes: a multiplier gate shows its operation, doubles the stack and hides, a stop door opens while the
-// character stands in it and shuts once it has left.
+// character stands in it and shuts once it has left, ramps take the character up to raised floor and down again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,8 @@
 #include "runner/CubeStopDoor.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "runner/Puck.h"
+#include "runner/Slope.h"
 
 namespace {
 
@@ -143,4 +145,60 @@ TEST_F(RoadTiles, ACornerTheCharacterTurnsOnSwellsAndSettles) {
     }
     EXPECT_GE(bumped, 1);
     EXPECT_GT(widest, 1.05f);
+}
+
+// Level 24's first piece has a raised lane with a ramp up at one end and a ramp down at the other;
+// its last piece a hump, a ramp up and one down, on the way to its exit. The shortest play climbs
+// and sweeps the lane half a unit up, glides down, and goes over the hump; the puck laid tilted on
+// each of the hump's ramps joins the stack on the way (the lane's ramps, in the outer lanes, have none).
+TEST_F(RoadTiles, RampsTakeTheCharacterUpToRaisedFloorAndDownWithTheirPucks) {
+    const std::vector<Direction> swipes = Solve(24);
+    ASSERT_FALSE(swipes.empty());
+    Player* player = LoadGame(24);
+    ASSERT_NE(player, nullptr);
+    const std::vector<Slope*> slopes = InPieces<Slope>();
+    ASSERT_EQ(slopes.size(), 4u);
+    std::vector<Ref<SceneObject>> onRamps;
+    for (const Slope* s : slopes) {
+        // The ends the builder kept hidden while the pucks were laid are shown once it is done.
+        ASSERT_TRUE(s->slopeUp && s->slopeDown);
+        EXPECT_TRUE(s->slopeUp->activeInHierarchy() && s->slopeDown->activeInHierarchy());
+        const glm::vec3 at = s->transform().position();
+        for (Puck* p : World::Get().FindObjectsOfType<Puck>()) {
+            const glm::vec3 q = p->transform().position();
+            if (std::abs(q.x - at.x) > 0.3f || std::abs(q.z - at.z) > 0.3f) continue;
+            // Tilted with the ramp: its top leans back against the way up, by the ramp's angle.
+            const glm::vec3 up = p->transform().up();
+            EXPECT_LT(glm::dot(up, s->transform().forward()), -0.1f);
+            EXPECT_NEAR(glm::degrees(std::acos(up.y)), s->slopeAngle, 1.0f);
+            onRamps.emplace_back(p->gameObject());
+        }
+    }
+    ASSERT_EQ(onRamps.size(), 2u);
+
+    bool climbed = false, descended = false, midway = false;
+    for (Direction d : swipes) {
+        ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
+        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
+                           : d == Direction::South ? SwipeDirection::Down
+                           : d == Direction::West  ? SwipeDirection::Left
+                                                   : SwipeDirection::Right);
+        int still = 0;
+        RunUntil([&] {
+            const float y = player->transform().position().y;
+            midway |= y > 0.05f && y < 0.45f;  // a glide, not a jump
+            return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3;
+        }, 600);
+        const float y = player->transform().position().y;
+        if (std::abs(y - 0.5f) < 1e-3f) climbed = true;
+        if (climbed && std::abs(y) < 1e-3f) descended = true;
+        if (player->atTheEnd) break;
+    }
+    EXPECT_TRUE(climbed);
+    EXPECT_TRUE(descended);
+    EXPECT_TRUE(midway);
+    for (const Ref<SceneObject>& p : onRamps) {
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->CompareTag("PuckInStack"));
+    }
 }

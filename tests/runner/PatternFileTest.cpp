@@ -68,6 +68,13 @@ TEST(PatternFile, DamagedFilesAreRefusedWithFileAndLine) {
         {"width: 3\n", "no grid given"},
         {"width: 3\ngrid:\n", "the grid has no rows"},
         {"", "no width given"},
+        // Raised floor closed by walls and ramps only; a ramp between walls, floor at its foot.
+        {"width: 3\ngrid:\nW W W\nW U .\nW UN W\n. . .\n", "has a neighbour that is not U, W or a ramp up to it"},
+        {"width: 3\ngrid:\nW W W\nW . W\nW UN W\n. . .\n", "has no raised floor U at its top"},
+        {"width: 3\ngrid:\nW W W\nW U W\nW UN W\nW W W\n", "has no floor . or stop S at its foot"},
+        {"width: 3\ngrid:\nW W W\nW U W\n. UN W\n. . .\n", "needs a wall W on each side"},
+        {"width: 3\ngrid:\nW U W\nW US W\n. . .\n", "is on the entry or far row"},
+        {"width: 1\nflags: dontAddBorders\ngrid:\nW\nU\nUN\n.\n", "has a neighbour that is not U, W or a ramp up to it"},
     };
     for (const Case& c : cases) {
         PatternParse p = PatternFile::Parse(c.text, "p.pattern", "p");
