@@ -21,6 +21,8 @@
 #include "runner/CornerCube.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/CubeStopDoor.h"
+#include "runner/FirstPuck.h"
+#include "runner/LevelLinks.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/Puck.h"
@@ -201,4 +203,28 @@ TEST_F(RoadTiles, RampsTakeTheCharacterUpToRaisedFloorAndDownWithTheirPucks) {
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->CompareTag("PuckInStack"));
     }
+}
+
+// The start piece's pad is the selected puck skin, drawn wide: a show piece that no slide takes.
+TEST_F(RoadTiles, TheStartPadShowsTheSelectedPuckAndIsNeverTaken) {
+    const std::vector<Direction> swipes = Solve(24);
+    ASSERT_FALSE(swipes.empty());
+    Player* player = LoadGame(24);
+    ASSERT_NE(player, nullptr);
+    const std::vector<FirstPuck*> pads = InPieces<FirstPuck>();
+    ASSERT_EQ(pads.size(), 1u);
+    ASSERT_EQ(pads[0]->transform().childCount(), 1);
+    const Ref<SceneObject> shown(pads[0]->transform().children()[0]->gameObject());
+    Template selected = LevelLinks::Get().puckTemplate();
+    ASSERT_TRUE(selected);
+    SceneObject* skin = Instantiate(selected);
+    EXPECT_EQ(shown->name, skin->name);
+    EXPECT_NEAR(shown->transform.localScale().x, skin->transform.localScale().x * pads[0]->scaleFactor, 1e-4f);
+    Destroy(skin);
+    for (const Collider* c : shown->GetComponentsInChildren<Collider>(true)) EXPECT_FALSE(c->enabled());
+    Play(swipes);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->activeInHierarchy());
+    EXPECT_EQ(shown->transform.parent(), &pads[0]->transform());
+    EXPECT_FALSE(shown->CompareTag("PuckInStack"));
 }
