@@ -172,14 +172,20 @@ std::string ScreenAudit::Signature(bool withButtons) {
 }
 
 std::vector<SceneObject*> ScreenAudit::TappableButtons() {
-    std::vector<SceneObject*> out;
+    std::vector<Selectable*> offered;
+    std::vector<glm::vec2> centres;
     for (Selectable* s : World::Get().FindObjectsOfType<Selectable>()) {
         if (!s->isActiveAndEnabled() || s->BlockReason()) continue;
         const RectTransform* rt = s->gameObject()->GetComponent<RectTransform>();
         if (!rt) continue;
-        const glm::vec2 c = rt->CanvasRect().center();
-        if (EventSystem::HitTest(c) == s) out.push_back(s->gameObject());
+        offered.push_back(s);
+        centres.push_back(rt->CanvasRect().center());
     }
+    // One walk over the canvases for every centre: the walk's settling asks this every few frames.
+    const std::vector<Selectable*> hits = EventSystem::HitTestAll(centres);
+    std::vector<SceneObject*> out;
+    for (size_t i = 0; i < offered.size(); ++i)
+        if (hits[i] == offered[i]) out.push_back(offered[i]->gameObject());
     // Hierarchy order, so runs are repeatable.
     std::sort(out.begin(), out.end(), [](const SceneObject* a, const SceneObject* b) { return PathOf(a) < PathOf(b); });
     return out;

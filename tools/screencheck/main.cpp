@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/image/PngWriter.h"
+#include "platform/system/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -74,6 +75,13 @@ std::string FileName(std::string screen, const std::string& edition, std::map<st
         if (c == '/' || c == ' ' || c == ':') c = '_';
     const int n = ++met[screen + "-" + edition];
     return screen + (n > 1 ? "-" + std::to_string(n) : "") + "-" + edition + ".png";
+}
+
+fs::path WorkBase() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    const char* base = std::getenv("SLIDESTACK_TEST_TMP");
+    return base && *base ? fs::path(base) : fs::temp_directory_path();
 }
 
 }  // namespace
@@ -129,10 +137,12 @@ int main(int argc, char** argv) {
     Log::SetConsoleLevel(std::getenv("SCREENCHECK_LOG") ? LogLevel::Info : LogLevel::Error);
 
     // The work happens in a temporary directory of our own: no player's save is read or written.
-    const char* base = std::getenv("SLIDESTACK_TEST_TMP");
-    const fs::path root = fs::path(base && *base ? base : fs::temp_directory_path().string()) /
-                          ("screencheck-" + std::to_string(::getpid()));
+    // Every save below is thrown away at the end, so none is flushed to the disk, and a memory-backed
+    // directory is taken where the system has one: a walk boots the game hundreds of times, and on
+    // a busy disk its small writes and deletes took most of the walk's time.
+    const fs::path root = WorkBase() / ("screencheck-" + std::to_string(::getpid()));
     fs::create_directories(root);
+    atomic_file::SetFlushToDisk(false);
 
     OffscreenContext offscreen;
     if (!shots.empty()) {

@@ -40,6 +40,11 @@ void Done(Step s) {
     if (Hook()) Hook()(s);
 }
 
+bool& FlushToDisk() {
+    static bool flush = true;
+    return flush;
+}
+
 constexpr const char* kTempSuffix = ".tmp";
 
 std::string DirectoryOf(const std::string& path) {
@@ -51,6 +56,7 @@ std::string DirectoryOf(const std::string& path) {
 // The rename is only on the disk once the directory is: flush it too. Some file systems refuse to
 // flush a directory; the rename has still happened, so that is not a failed write.
 void FlushDirectory(const std::string& dir) {
+    if (!FlushToDisk()) return;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -60,6 +66,7 @@ void FlushDirectory(const std::string& dir) {
 }  // namespace
 
 void SetStepHook(std::function<void(Step)> hook) { Hook() = std::move(hook); }
+void SetFlushToDisk(bool flush) { FlushToDisk() = flush; }
 
 std::string TempPath(const std::string& path) { return path + kTempSuffix; }
 
@@ -83,7 +90,7 @@ bool Write(const std::string& path, const void* data, size_t size) {
         left -= static_cast<size_t>(w);
     }
     Done(Step::Written);
-    if (::fsync(fd) != 0) return fail(fd);
+    if (FlushToDisk() && ::fsync(fd) != 0) return fail(fd);
     Done(Step::Flushed);
     if (::close(fd) != 0) return fail(-1);
     Done(Step::Closed);

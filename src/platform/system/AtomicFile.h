@@ -22,6 +22,10 @@ int RemoveLeftovers(const std::string& dir);
 // The steps of a write, in order. Tests stop a process after one to check what a kill leaves.
 enum class Step { Opened, Written, Flushed, Closed, Renamed, DirectoryFlushed };
 void SetStepHook(std::function<void(Step)> hook);
+// A tool that writes only into a throwaway directory (the screen audit's temporary saves) may skip
+// the flushes to the disk: a write then still leaves the old file or the new one whole when the
+// process is killed, not after a power cut. On by default.
+void SetFlushToDisk(bool flush);
 bool Remove(const std::string& path);
 // Renames a damaged file aside (path + suffix, numbered when taken) and returns the new name.
 std::string KeepAside(const std::string& path, const std::string& suffix);

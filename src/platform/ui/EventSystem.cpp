@@ -28,8 +28,8 @@ bool BlocksRaycasts(const SceneObject* obj) {
 }
 
 // Depth-first in hierarchy order, so the last hit is the topmost. Nested canvases are visited as
-// canvases of their own and skipped here.
-void Visit(const SceneObject* obj, const glm::vec2& p, bool isRoot, Graphic*& top) {
+// canvases of their own and skipped here. Each point keeps its own topmost graphic.
+void Visit(const SceneObject* obj, const std::vector<glm::vec2>& points, bool isRoot, std::vector<Graphic*>& top) {
     if (!obj->activeInHierarchy()) return;
     if (!isRoot && obj->GetComponent<Canvas>()) return;
     if (!BlocksRaycasts(obj)) return;
@@ -40,9 +40,11 @@ void Visit(const SceneObject* obj, const glm::vec2& p, bool isRoot, Graphic*& to
         if (!rt) continue;
         // A graphic shrunk to nothing (scaled to 0 while it waits to show) takes no touch.
         const Rect r = rt->CanvasRect();
-        if (r.size().x > 0 && r.size().y > 0 && r.Contains(p)) top = g;
+        if (r.size().x <= 0 || r.size().y <= 0) continue;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (r.Contains(points[i])) top[i] = g;
     }
-    for (Transform* child : obj->transform.children()) Visit(child->gameObject(), p, false, top);
+    for (Transform* child : obj->transform.children()) Visit(child->gameObject(), points, false, top);
 }
 
 bool UnderNonBlockingGroup(const SceneObject* obj) {
@@ -59,7 +61,9 @@ void EventSystem::SetSelectedGameObject(SceneObject* obj) {
     Selected().Reset(obj);
 }
 
-Graphic* EventSystem::RaycastTop(const glm::vec2& p) {
+namespace {
+
+std::vector<Graphic*> RaycastTops(const std::vector<glm::vec2>& points) {
     std::vector<Canvas*> canvases = World::Get().FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](Canvas* c) {
         if (!c->enabled() || c->renderMode == Canvas::RenderMode::WorldSpace) return true;
@@ -68,14 +72,25 @@ Graphic* EventSystem::RaycastTop(const glm::vec2& p) {
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    Graphic* top = nullptr;
-    for (Canvas* c : canvases) Visit(c->gameObject(), p, true, top);
+    std::vector<Graphic*> top(points.size(), nullptr);
+    for (Canvas* c : canvases) Visit(c->gameObject(), points, true, top);
     return top;
 }
+
+}  // namespace
+
+Graphic* EventSystem::RaycastTop(const glm::vec2& p) { return RaycastTops({p}).front(); }
 
 Selectable* EventSystem::HitTest(const glm::vec2& p) {
     Graphic* g = RaycastTop(p);
     return g ? g->gameObject()->GetComponentInParent<Selectable>() : nullptr;
+}
+
+std::vector<Selectable*> EventSystem::HitTestAll(const std::vector<glm::vec2>& points) {
+    std::vector<Selectable*> out;
+    out.reserve(points.size());
+    for (Graphic* g : RaycastTops(points)) out.push_back(g ? g->gameObject()->GetComponentInParent<Selectable>() : nullptr);
+    return out;
 }
 
 bool EventSystem::Tap(const glm::vec2& p) {

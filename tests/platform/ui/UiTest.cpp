@@ -128,6 +128,14 @@ TEST_F(Ui, TapGoesToTheTopmostGraphic) {
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "HighButton");
     EXPECT_EQ(EventSystem::HitTest({200, 300})->name(), "Side");
     EXPECT_EQ(EventSystem::HitTest({900, 1800}), nullptr);
+    // Many points hit-tested in one walk answer as each point alone, through every change below.
+    const std::vector<glm::vec2> points = {{540, 960}, {200, 300}, {900, 1800}, {540, 960}};
+    const auto agree = [&] {
+        std::vector<Selectable*> alone;
+        for (const glm::vec2& p : points) alone.push_back(EventSystem::HitTest(p));
+        EXPECT_EQ(EventSystem::HitTestAll(points), alone);
+    };
+    agree();
     // A tap by path is a finger on the middle of the button: a covered one is not pressed, and the
     // failure names what took the tap.
     const auto covered = ClickByPath("Low/Under");
@@ -138,19 +146,23 @@ TEST_F(Ui, TapGoesToTheTopmostGraphic) {
 
     high->GetComponent<GraphicRaycaster>()->SetEnabled(false);
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "Over");
+    agree();
     world().Find("Low/Over")->GetComponent<Image>()->raycastTarget = false;
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "Under");
+    agree();
 
     // A full-screen image with no button swallows the tap; a group that does not block lets it through.
     SceneObject* blocker = MakePanel(low, "Blocker");
     blocker->AddComponent<Image>();
     EXPECT_EQ(EventSystem::HitTest({540, 960}), nullptr);
+    agree();
     const auto swallowed = ClickByPath("Low/Under");
     EXPECT_NE(std::string(swallowed.message()).find("\"Low/Blocker\", which covers it and is no button"),
               std::string::npos)
         << swallowed.message();
     blocker->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "Under");
+    agree();
 
     InputDriver::Tap({200, 300});
     RunFrames(1);
