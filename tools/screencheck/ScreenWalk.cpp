@@ -47,6 +47,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kStillFrames = 40;       // a screen has settled when nothing opened or closed this long
+constexpr int kLookEvery = 5;          // frames between two looks at a settling screen
+constexpr float kCoverStep = 0.1f;     // game time per frame while the loading cover is up
+constexpr int kCoverFrames = 6;        // the frames of 1/60 s such a step stands for
 constexpr int kByItselfFrames = 600;  // how long a screen without a way out may take to end by itself
 // A screen with nothing to tap that still changes (a count-up, a cage opening, coins flying) is a
 // sequence under way, waited on up to this long; one on which nothing changes this long is a stall.
@@ -73,6 +76,13 @@ bool RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 bool CoverUp() { return World::Get().Find("CanvasCover/PanelProtectionLag") != nullptr; }
+
+// Until the loading cover lifts (the level built, the services ready, the cover's fade over), in
+// large steps of game time: under it nothing is shown or tapped. False when it never lifts.
+bool UnderCover(int maxFrames) {
+    for (int i = 0; i < maxFrames && CoverUp(); i += kCoverFrames) World::Get().Frame(kCoverStep);
+    return !CoverUp();
+}
 
 std::string TopState() {
     GameStateController* c = GameStateController::instance();
@@ -186,26 +196,34 @@ void ScreenWalk::Boot() {
         RunUntil([loads] { return World::Get().sceneLoadCount() != loads; }, 120);
     }
     // The loading cover lifts once the level is built and its fade is over.
-    RunUntil([] { return !CoverUp(); }, 15 * 60);
+    UnderCover(15 * 60);
     Settle();
 }
 
 void ScreenWalk::Settle(int maxFrames) {
-    // The shown canvases are compared every frame, what a tap reaches every tenth.
+    // The shown canvases are compared every few frames, what a tap reaches every tenth frame.
+    // Under the loading cover game time runs on in large steps: nothing shows, nothing is tapped.
     std::string last = ScreenAudit::Signature(false), lastFull = ScreenAudit::Signature();
     int still = 0;
-    for (int i = 0; i < maxFrames && still < kStillFrames; ++i) {
-        World::Get().Frame(kFrame);
+    for (int i = 0; i < maxFrames && still < kStillFrames;) {
+        if (CoverUp()) {
+            World::Get().Frame(kCoverStep);
+            i += kCoverFrames;
+            still = 0;
+            continue;
+        }
+        Frames(kLookEvery);
+        i += kLookEvery;
         const std::string now = ScreenAudit::Signature(false);
         bool same = now == last;
-        if (i % 10 == 9) {
+        if (i % 10 == 0) {
             const std::string full = ScreenAudit::Signature();
             same = same && full == lastFull;
             lastFull = full;
         }
         // The loading cover of a scene reloaded a moment after the tap (an offer's decline waits
         // 0.2 s, then the interstitial) stands still until the level is built: not settled yet.
-        still = same && !CoverUp() ? still + 1 : 0;
+        still = same && !CoverUp() ? still + kLookEvery : 0;
         last = now;
     }
 }
@@ -221,11 +239,12 @@ bool ScreenWalk::Tap(const std::string& path) {
     World::Get().Frame(kFrame);
     // A tap that reloads the scene (continue, try again) shows the loading cover until the next
     // level is built: the next screen is the one under it.
-    RunUntil([] { return !CoverUp(); }, 15 * 60);
+    UnderCover(15 * 60);
     Settle();
-    // Some screens close a moment after the tap (the run's offer gives way to the victory 1.1 s on).
+    // Some screens close a moment after the tap (the run's offer gives way to the victory 1.1 s on):
+    // up to 3 s of game time are waited on, in steps of 1/12 s (nothing is tapped meanwhile).
     if (ScreenAudit::Signature() == before) {
-        for (int i = 0; i < 18 && ScreenAudit::Signature() == before; ++i) Frames(10);
+        for (int i = 0; i < 36 && ScreenAudit::Signature() == before; ++i) World::Get().Frame(5 * kFrame);
         Settle();
     }
     return true;
