@@ -12,6 +12,7 @@
 #include "flow/Money.h"
 #include "flow/SoundManager.h"
 #include "flow/StateNames.h"
+#include "flow/VersionConstants.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Text.h"
@@ -21,6 +22,7 @@
 #include "runner/CamLocalZMover.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "zoo/AnimalNames.h"
 #include "zoo/AnimalsCage.h"
 #include "zoo/ButtonUnlockAnimal.h"
 
@@ -230,7 +232,12 @@ Routine VictoryState::VictoryAnimal() {
 
     Show(animalUI, true);
     animalNameString = animalCage ? animalCage->animalName : std::string();
-    if (animalNameText) animalNameText->text = animalNameString;
+    // The player reads the look's title in the edition's words, not the look's own name.
+    if (animalNameText)
+        animalNameText->text = animalCage ? animal_names::LookTitle(animalCage->animalTypeChoosen, animalNameString,
+                                                                    VersionConstants::instance &&
+                                                                        VersionConstants::instance->chineseVersion)
+                                          : std::string();
     if (animalNumberOfLock)
         animalNumberOfLock->text = std::to_string(animalCage ? animalCage->numberOfLockToUnlock : 0);
     const int rarity = animalCage ? static_cast<int>(animalCage->animalRarity) : -1;

@@ -22,6 +22,7 @@
 #include "zoo/DiamondPlacer.h"
 #include "zoo/HabitatDecorationsData.h"
 #include "zoo/MapExtensions.h"
+#include "zoo/AnimalNames.h"
 #include "zoo/MapExtensionsData.h"
 #include "zoo/ZooCentralIsland.h"
 #include "zoo/ZooCentralIslandData.h"
@@ -64,27 +65,9 @@ bool Chinese() {
     return VersionConstants::instance && VersionConstants::instance->chineseVersion;
 }
 
-// The Chinese edition's name of a species; the worldwide edition spells the type's name.
-const char* ChineseSpecies(AnimalType t) {
-    switch (t) {
-        case AnimalType::Alpaca: return "羊驼";
-        case AnimalType::Cow: return "奶牛";
-        case AnimalType::Flamingo: return "火烈鸟";
-        case AnimalType::Giraffe: return "长颈鹿";
-        case AnimalType::Goat: return "山羊";
-        case AnimalType::Gorilla: return "大猩猩";
-        case AnimalType::Horse: return "马";
-        case AnimalType::Kangaroo: return "袋鼠";
-        case AnimalType::Pig: return "猪";
-        case AnimalType::Rabbit: return "兔子";
-        case AnimalType::Tiger: return "老虎";
-        case AnimalType::Turtle: return "乌龟";
-        default: return "动物";
-    }
-}
-
+// The species as a sentence names it, in the edition's words.
 std::string SpeciesName(AnimalType t) {
-    return Chinese() ? ChineseSpecies(t) : ToString(t);
+    return animal_names::Species(t, Chinese());
 }
 
 // The level a locked piece waits for, in the edition's words.
@@ -345,7 +328,7 @@ void ZooMapManager::RefreshBuyUpgradePanel() {
     // The Chinese edition names the species with a full-width colon and marks a full habitat its way.
     const bool cn = Chinese();
     const std::string species =
-        cn ? std::string(ChineseSpecies(record->animalType)) + "：" : Capitals(ToString(record->animalType)) + "S :";
+        cn ? animal_names::Species(record->animalType, true) + "：" : Capitals(ToString(record->animalType)) + "S :";
     const std::string fullMark = cn ? "（满）" : "(FULL)";
     const std::string rate = OneDecimal(currentHabitatExtension ? currentHabitatExtension->rateDiamonds : 0.0f) +
                              (cn ? "/分钟" : "/min");
@@ -467,7 +450,7 @@ void ZooMapManager::OnOpenFreeAnimalPopup() {
         SetText(textOnPopUp, Chinese() ? "释放" + species : "Free the " + species);
         Show(freeAnimalButton, true);
     } else {
-        SetText(textOnPopUp, Chinese() ? "需要升级" + species + "的岛屿" : "You need to upgrade the island of  " + species);
+        SetText(textOnPopUp, Chinese() ? "需要升级" + species + "的岛屿" : "You need to upgrade the " + species + " island");
         Show(freeAnimalButton, false);
     }
 }

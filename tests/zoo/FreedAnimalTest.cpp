@@ -20,6 +20,7 @@
 #include "runner/Player.h"
 #include "screens/VictoryState.h"
 #include "zoo/Animal.h"
+#include "zoo/AnimalNames.h"
 #include "zoo/AnimalsCage.h"
 #include "zoo/CageInZooMap.h"
 #include "zoo/CentralIslandDataInFile.h"
@@ -118,7 +119,11 @@ TEST_F(FreedAnimal, TheVictoryScreenOpensTheLocksWithKeysAndSendsTheNextSceneToT
     RunSeconds(0.6);
     const std::string freed = cage->animalName;
     EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/AnimalUI"));
-    EXPECT_EQ(FindObjectOfType<VictoryState>()->animalNameText->text, cage->animalName);
+    // The player reads the look's title, not the look's own name.
+    const std::string title = FindObjectOfType<VictoryState>()->animalNameText->text;
+    EXPECT_EQ(title, animal_names::LookTitle(AnimalType::Cow, cage->animalName, false));
+    EXPECT_NE(title.find("COW"), std::string::npos) << title;
+    EXPECT_EQ(title.find('_'), std::string::npos) << title;
     EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/AnimalUI/COMMON"));
     EXPECT_FALSE(Shown("CanvasVictory/PanelGeneral/AnimalUI/RARE"));
     EXPECT_TRUE(Shown(kOpen));

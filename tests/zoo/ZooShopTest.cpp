@@ -251,7 +251,7 @@ TEST_F(ZooShop, TransferPassTakesOnlyWhatHabitatsCanHoldAndNeverMovesAnAnimalTwi
 
     player->OnTriggerEnter(island);
     EXPECT_TRUE(m->freeAnimalCentralIslandPopup->activeSelf());
-    EXPECT_EQ(m->textOnPopUp->text, "Free the Cow");
+    EXPECT_EQ(m->textOnPopUp->text, "Free the cow");
     EXPECT_TRUE(m->freeAnimalButton->activeSelf());
     // Two presses: the second pass waits for the first and works from the list as it is then.
     m->CheckIfAnimalCanGoToHisHabitat();
@@ -271,7 +271,7 @@ TEST_F(ZooShop, TransferPassTakesOnlyWhatHabitatsCanHoldAndNeverMovesAnAnimalTwi
     player->OnTriggerExit(island);
     EXPECT_FALSE(m->freeAnimalCentralIslandPopup->activeSelf());
     player->OnTriggerEnter(island);
-    EXPECT_EQ(m->textOnPopUp->text, "You need to upgrade the island of  Goat");
+    EXPECT_EQ(m->textOnPopUp->text, "You need to upgrade the goat island");
     EXPECT_FALSE(m->freeAnimalButton->activeSelf());
     m->CheckIfAnimalCanGoToHisHabitat();
     RunSeconds(2.5);
@@ -290,7 +290,7 @@ TEST_F(ZooShop, FreeAnimalPopupWithoutAnimalOrHabitat) {
         EnterZoo(20, 0);
         ZooMapManager* m = Manager();
         for (const Case& c : {Case{{}, "No animals, play, save the animals and come back", "没有动物，去闯关救出动物再回来"},
-                              Case{{Look(AnimalType::Horse, "Horse_Plain")}, "You need a new island for the Horse",
+                              Case{{Look(AnimalType::Horse, "Horse_Plain")}, "You need a new island for the horse",
                                    "马需要一个新岛屿"}}) {
             auto& waiting = ZooCentralIslandData::instance->allAnimalsVariations;
             waiting.clear();
