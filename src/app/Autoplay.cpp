@@ -68,6 +68,8 @@ std::optional<glm::vec2> PlayButton() {
 // costs a search that is not used. A bonus level is followed by the level it was offered before.
 LevelSpec NextLevelGuess(const LevelSpec& played, const LevelBuilder& b) {
     LevelSpec next;
+    next.speedUpgrade = played.speedUpgrade;  // the save's upgrades hold for the whole run
+    next.agilityUpgrade = played.agilityUpgrade;
     next.number = played.kind == LevelKind::Bonus ? played.number : played.number + 1;
     if (next.number >= 6 && next.number % 5 == 0 && b.useHardPatterns && !b.testNewPatterns) {
         next.kind = LevelKind::Hard;

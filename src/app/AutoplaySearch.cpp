@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,8 +43,12 @@ constexpr const char* kSearchOption = "--level-search";
 void ExecSearch(const LevelSpec& spec, bool seekPerfect, int fd) {
     if (dup2(fd, STDOUT_FILENO) < 0) return;
     const std::string kind = std::to_string(static_cast<int>(spec.kind)), number = std::to_string(spec.number);
+    // The upgrade factors in thousandths: the search plans at the speeds the game runs with.
+    const std::string speed = std::to_string(std::lround(spec.speedUpgrade * 1000)),
+                      agility = std::to_string(std::lround(spec.agilityUpgrade * 1000));
     char* const args[] = {const_cast<char*>("slidestack"), const_cast<char*>(kSearchOption), const_cast<char*>(kind.c_str()),
-                          const_cast<char*>(number.c_str()), const_cast<char*>(seekPerfect ? "1" : "0"), nullptr};
+                          const_cast<char*>(number.c_str()), const_cast<char*>(seekPerfect ? "1" : "0"),
+                          const_cast<char*>(speed.c_str()), const_cast<char*>(agility.c_str()), nullptr};
     std::vector<char*> env;
     for (char** e = environ; *e; ++e) env.push_back(*e);
     std::string mark = std::string(kSearchProcessVariable) + "=1";
@@ -128,10 +133,12 @@ std::optional<Found> Searches::Get(const LevelSpec& spec, bool seekPerfect, std:
 
 std::optional<int> SearchMain(int argc, char** argv) {
     if (argc < 2 || std::strcmp(argv[1], kSearchOption) != 0) return std::nullopt;
-    uint64_t kind = 0, number = 0, perfect = 0;
-    if (argc != 5 || !text::ParseWhole(argv[2], 0, static_cast<uint64_t>(LevelKind::TimeAttack), kind) ||
-        !text::ParseWhole(argv[3], 1, 1'000'000, number) || !text::ParseWhole(argv[4], 0, 1, perfect)) {
-        std::fprintf(stderr, "slidestack: %s KIND NUMBER PERFECT: the autoplay's search process\n", kSearchOption);
+    uint64_t kind = 0, number = 0, perfect = 0, speed = 1000, agility = 1000;
+    if (argc != 7 || !text::ParseWhole(argv[2], 0, static_cast<uint64_t>(LevelKind::TimeAttack), kind) ||
+        !text::ParseWhole(argv[3], 1, 1'000'000, number) || !text::ParseWhole(argv[4], 0, 1, perfect) ||
+        !text::ParseWhole(argv[5], 1000, 2000, speed) || !text::ParseWhole(argv[6], 1000, 2000, agility)) {
+        std::fprintf(stderr, "slidestack: %s KIND NUMBER PERFECT SPEED AGILITY: the autoplay's search process\n",
+                     kSearchOption);
         return 2;
     }
     Log::SetConsoleLevel(LogLevel::Error);
@@ -139,6 +146,8 @@ std::optional<int> SearchMain(int argc, char** argv) {
     LevelSpec spec;
     spec.kind = static_cast<LevelKind>(kind);
     spec.number = static_cast<int>(number);
+    spec.speedUpgrade = static_cast<float>(speed) / 1000;
+    spec.agilityUpgrade = static_cast<float>(agility) / 1000;
     SearchInChild(spec, perfect == 1, STDOUT_FILENO);
 }
 

@@ -42,6 +42,8 @@
 #include "retention/SkinManager.h"
 #include "runner/PatternsLoader.h"
 #include "runner/TimeAttackCheat.h"
+#include "screens/Upgrades.h"
+#include "screens/VariableText.h"
 #include "screens/VictoryState.h"
 
 namespace content {
@@ -125,6 +127,8 @@ const std::pair<const char*, const char*> kChinese[] = {
     {"DAY -1", "前一天"},
     {"DAY +1", "后一天"},
     {"NEW PATTERNS ON/OFF", "新图案开关"},
+    {"UPGRADES", "升级"},
+    {"RESET UPGRADES", "重置升级"},
 };
 
 // The on-screen log stays on or off across the scene loads of a session, as the tester left it.
@@ -298,10 +302,30 @@ void BuildSecondPage(SceneObject* canvas) {
         if (GameManager::instance) GameManager::instance->RestartGame();
     });
 
+    // The coin upgrades' levels (speed, coins, agility) and putting them all back to 0. The reset
+    // is saved, or the next scene would read the old levels back from the player save.
+    Label("UpgradesLabel", page, "UPGRADES", {200, 670}, 36, {360, 80});
+    auto* upgrades = page->AddComponent<UpgradeManager>();
+    float x = 440;
+    for (const char* level : {"speedVariableLevel", "forceVariableLevel", "agilityVariableLevel"}) {
+        SharedInt* v = &SharedInt::Get(level);
+        upgrades->variables.emplace_back(v);
+        Text* shown = Label(std::string("Upgrade_") + level, page, "0", {x, 670}, 40, {100, 90});
+        shown->gameObject()->AddComponent<VariableText>()->variable = v;
+        x += 110;
+    }
+    MakeButton("ResetUpgrades", page, "RESET UPGRADES", {880, 670}, {320, 90},
+               [u = Ref<UpgradeManager>(upgrades), note] {
+                   if (!u) return;
+                   u->ResetAllVariables();
+                   if (Data::instance) Data::instance->SaveData();
+                   note("Upgrades back to level 0", "升级已重置为 0 级");
+               });
+
     // What the tools did, newest at the bottom.
-    SceneObject* view = Ui("ScrollDebug", page, {540, 460}, {1000, 480});
+    SceneObject* view = Ui("ScrollDebug", page, {540, 400}, {1000, 360});
     view->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
-    Text* lines = Label("Text", view, "", {500, 240}, 32, {980, 460});
+    Text* lines = Label("Text", view, "", {500, 180}, 32, {980, 340});
     lines->alignment = Text::Alignment::LowerLeft;
     view->AddComponent<ScrollDebug>()->_debugText = lines;
     page->SetActive(false);

@@ -190,6 +190,24 @@ Text* Caption(Button* b) {
     return b->transform().Find("Text")->gameObject()->GetComponent<Text>();
 }
 
+// A text or a button on its spot of a screen's layout, with both editions' words.
+Text* SpotLabel(const ScreenLayout& layout, const char* name, SceneObject* parent) {
+    const HomeSpot& spot = Spot(layout, name);
+    Text* t = Label(name, parent, spot.words, spot.pos, spot.fontSize, spot.size);
+    return spot.chinese ? Words(t, spot.chinese) : t;
+}
+Button* SpotButton(const ScreenLayout& layout, const char* name, SceneObject* parent, Color c) {
+    const HomeSpot& spot = Spot(layout, name);
+    Button* b = MakeButton(name, parent, spot.words, spot.pos, spot.size, c);
+    Caption(b)->fontSize = spot.fontSize;
+    if (spot.chinese) Words(Caption(b), spot.chinese);
+    return b;
+}
+SceneObject* SpotObject(const ScreenLayout& layout, const char* name, SceneObject* parent) {
+    const HomeSpot& spot = Spot(layout, name);
+    return Ui(name, parent, spot.pos, spot.size);
+}
+
 // A video for a few more pucks on the stack; the home screen's and the run's buttons both go once
 // the pucks are given.
 void BindExtraPucksAtStart(Button* b) {
@@ -442,7 +460,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->playButton->onClick.AddListener([b = Ref<SceneObject>(menu->playButton->gameObject())] {
         if (b) b->SetActive(false);
     });
-    BuildCoinUpgrade(canvas);
+    BuildCoinUpgrades(canvas);
     const Color blue(0.2f, 0.6f, 1.0f);
     const auto button = [&](const char* name) { return HomeButton(name, canvas, blue)->gameObject(); };
     menu->settingsButton = button("SettingsButton");
@@ -532,8 +550,8 @@ void SkipLevel() {
 }
 
 void BuildRunButtons(SceneObject* hud) {
-    Button* skip = MakeButton("SkipLevelButton", hud, "SKIP", {150, 300}, {240, 120}, Color(0.95f, 0.55f, 0.2f));
-    Words(Caption(skip), "跳过");
+    const ScreenLayout& layout = HudLayout();
+    Button* skip = SpotButton(layout, "SkipLevelButton", hud, Color(0.95f, 0.55f, 0.2f));
     auto* anim = skip->gameObject()->AddComponent<Animation>();
     anim->playAutomatically = false;
     anim->clip = "SkipLevelAppear";
@@ -547,9 +565,7 @@ void BuildRunButtons(SceneObject* hud) {
     skip->gameObject()->AddComponent<SkipLevelButton>();
     skip->onClick.AddListener(SkipLevel);
     // Plays the level again at once, with no ad.
-    Button* replay = MakeButton("ReplayButton", hud, "RETRY", {150, 1800}, {220, 100}, Color(0.45f, 0.45f, 0.55f));
-    Words(Caption(replay), "重玩");
-    Caption(replay)->fontSize = 44;
+    Button* replay = SpotButton(layout, "ReplayButton", hud, Color(0.45f, 0.45f, 0.55f));
     auto* again = replay->gameObject()->AddComponent<ReplayButton>();
     replay->onClick.AddListener([r = Ref<ReplayButton>(again)] {
         if (r) r->Replay();
@@ -558,7 +574,6 @@ void BuildRunButtons(SceneObject* hud) {
 
 // A run counter as the home counters are: a dark pill under the count, the icon of its kind at
 // the pill's left (the icon is a child, so it shows and hides with the count).
-constexpr glm::vec2 kHudPill{380, 110};
 void Pill(SceneObject* o) {
     auto* pill = o->AddComponent<Image>();
     pill->sprite = shape::panel;
@@ -570,13 +585,14 @@ void PillIcon(SceneObject* o, const char* sprite, float height) {
     image->sprite = sprite;
     image->raycastTarget = false;
 }
-Text* HudCounter(const std::string& name, SceneObject* canvas, glm::vec2 pos, const char* sprite) {
-    SceneObject* o = Ui(name, canvas, pos, kHudPill);
+Text* HudCounter(const char* name, SceneObject* canvas, const char* sprite) {
+    const HomeSpot& spot = Spot(HudLayout(), name);
+    SceneObject* o = Ui(name, canvas, spot.pos, spot.size);
     Pill(o);  // before the text, so the count lies over it
     auto* t = o->AddComponent<Text>();
-    t->text = "0";
-    t->fontSize = 72;
-    PillIcon(o, sprite, kHudPill.y);
+    t->text = spot.words;
+    t->fontSize = spot.fontSize;
+    PillIcon(o, sprite, spot.size.y);
     return t;
 }
 
@@ -585,22 +601,24 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     SceneObject* canvas = CanvasRoot("CanvasGame", 10);
     game->gameCanvas = canvas;
     game->directionSwipe = directionSwipe;
-    game->levelText = Label("LevelText", canvas, "LEVEL", {540, 1800})->gameObject();
+    const ScreenLayout& hud = HudLayout();
+    game->levelText = SpotLabel(hud, "LevelText", canvas)->gameObject();
     game->levelText->AddComponent<LevelText>();
-    game->scoreText = HudCounter("ScoreText", canvas, {540, 1690}, icon::puck)->gameObject();
+    game->scoreText = HudCounter("ScoreText", canvas, icon::puck)->gameObject();
     game->scoreText->AddComponent<ScoreLevelText>()->scoreText = game->scoreText->GetComponent<Text>();
-    game->bonusLevelText =
-        Words(Label("BonusLevelText", canvas, "BONUS LEVEL", {540, 1800}), "奖励关卡")->gameObject();
-    game->moneyLevel = HudCounter("MoneyLevel", canvas, {540, 1690}, icon::coin)->gameObject();
+    game->bonusLevelText = SpotLabel(hud, "BonusLevelText", canvas)->gameObject();
+    game->moneyLevel = HudCounter("MoneyLevel", canvas, icon::coin)->gameObject();
     game->moneyLevel->AddComponent<MoneyLevelText>();
-    Text* timer = Label("TimerTimeAttack", canvas, "", {540, 1700}, 72);
+    Text* timer = SpotLabel(hud, "TimerTimeAttack", canvas);
     timer->gameObject()->AddComponent<Timer_UI>()->timerText = timer;
     game->timerTimeAttackText = timer->gameObject();
-    game->progressionprogressionPanel = Ui("ProgressionPanel", canvas, {540, 1620}, {800, 40});
-    SceneObject* keyUI = Ui("KeyUI", canvas, {900, 1560}, {260, 100});
+    game->progressionprogressionPanel = SpotObject(hud, "ProgressionPanel", canvas);
+    const HomeSpot& keySpot = Spot(hud, "KeyUI");
+    SceneObject* keyUI = SpotObject(hud, "KeyUI", canvas);
     Pill(keyUI);
-    auto* keyText = Label("KeyCount", keyUI, "0", {160, 50}, 54, {160, 100});
-    PillIcon(keyUI, icon::key, 100);
+    auto* keyText = Label("KeyCount", keyUI, keySpot.words, {keySpot.size.x * 0.6f, keySpot.size.y * 0.5f},
+                          keySpot.fontSize, {keySpot.size.x * 0.6f, keySpot.size.y});
+    PillIcon(keyUI, icon::key, keySpot.size.y);
     auto* keysUi = keyUI->AddComponent<KeysUiDuringGame>();
     keysUi->textKeyUiDuringGame = keyText;
     keyUI->SetActive(false);
@@ -612,23 +630,28 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     offline->SetActive(false);
     game->popUpInternet = offline;
     // Offered from the home screen into the run, until the final zone or the pucks are given.
-    Button* addPucks = MakeButton("AddExtraPuckButton", canvas, "+PUCKS", {900, 300}, {240, 120});
-    Words(Caption(addPucks), "+冰球");
+    Button* addPucks = SpotButton(hud, "AddExtraPuckButton", canvas, Color(0.2f, 0.6f, 1.0f));
     BindExtraPucksAtStart(addPucks);
     game->buttonAddExtraPuck = addPucks->gameObject();
     SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
-    Words(Label("Text", offer, "MISSING PUCKS? GET MORE!", {540, 1100}), "冰球不够？再来一些！");
-    Button* moreByVideo = MakeButton("WatchVideo", offer, "WATCH A VIDEO", {540, 900}, {600, 150});
-    Words(Caption(moreByVideo), "观看视频");
+    const ScreenLayout& offerLayout = RunEndOfferLayout();
+    SpotLabel(offerLayout, "Text", offer);
+    Button* moreByVideo = SpotButton(offerLayout, "WatchVideo", offer, Color(0.2f, 0.6f, 1.0f));
     moreByVideo->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->ShowRV("AddPucksAtEnd");
     });
     GuardRewardedButton(moreByVideo);
-    Button* noThanks = MakeButton("NoThanks", offer, "NO THANKS", {540, 700});
-    Words(Caption(noThanks), "不用了，谢谢");
+    Button* noThanks = SpotButton(offerLayout, "NoThanks", offer, Color(0.2f, 0.6f, 1.0f));
     noThanks->onClick.AddListener([] {
         if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RefuseExtraPuckEnd();
     });
+    // The offer opens as the run ends, while the player may still be swiping: a tap meant for the
+    // run must not decline it the moment it shows. (The video button has its own guard: it waits
+    // for a video.)
+    auto* declineGuard = noThanks->gameObject()->AddComponent<TapToContinueDesactivator>();
+    declineGuard->button = noThanks;
+    declineGuard->seconds = 0.6f;
+    declineGuard->whenShown = true;
     offer->SetActive(false);
     game->addExtraPuckEndPanelOffer = offer;
     // Laid out at the scene's first frame, then hidden until the first swipe shows it.
@@ -646,7 +669,8 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
 // three ways on (keys, a rewarded video, leaving the animal).
 void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
     v->colorPanelGeneralAnimal = Color(0.1f, 0.25f, 0.15f, 0.85f);
-    SceneObject* ui = Ui("AnimalUI", bg, {540, 1500}, {900, 300});
+    const ScreenLayout& layout = VictoryLayout();
+    SceneObject* ui = SpotObject(layout, "AnimalUI", bg);
     v->animalUI = ui;
     v->animalNameText = Label("AnimalName", ui, "", {450, 200}, 80);
     const char* rarities[][2] = {{"COMMON", "普通"}, {"RARE", "稀有"}, {"EPIC", "史诗"}};
@@ -655,7 +679,7 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
         label->SetActive(false);
         v->raritytextPanels.emplace_back(label);
     }
-    SceneObject* panel = Ui("UnlockAnimalPanel", bg, {540, 800}, {1000, 700});
+    SceneObject* panel = SpotObject(layout, "UnlockAnimalPanel", bg);
     v->unlockAnimalPanel = panel;
     Words(Label("LocksTitle", panel, "LOCKS", {500, 640}, 48), "锁");
     v->animalNumberOfLock = Label("LockCount", panel, "0", {500, 560}, 72);
@@ -683,7 +707,7 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
         if (v) v->GoToVictoryMoneyPanel();
     });
     v->button_LeaveItHere = leave->gameObject();
-    SceneObject* earn = Label("YouEarn", bg, "0", {540, 1150}, 64)->gameObject();
+    SceneObject* earn = SpotLabel(layout, "YouEarn", bg)->gameObject();
     earn->AddComponent<MoneyLevelText>();
     v->youEarnPanel = earn;
     v->animalRescueSequence = [v = Ref<VictoryState>(v)] {
@@ -704,33 +728,42 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     SceneObject* bg = Panel("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
     v->panelGeneral = bg->GetComponent<Image>();
     v->colorPanelGeneralNormal = Color(0.1f, 0.1f, 0.2f, 0.85f);
-    v->levelCompletedText =
-        Label("LevelCompleted", bg, "LEVEL\nCOMPLETED", {540, 1600}, 80, {900, 200})->gameObject();
+    const ScreenLayout& layout = VictoryLayout();
+    // Its own component writes the title in the edition's words.
+    v->levelCompletedText = SpotLabel(layout, "LevelCompleted", bg)->gameObject();
     v->levelCompletedText->AddComponent<LevelCompletedText>();
-    SceneObject* score = Ui("Score", bg, {540, 1400}, {900, 160});
+    // The two editions' score lines, one shown by the edition switch.
+    const HomeSpot& scoreSpot = Spot(layout, "Score");
+    SceneObject* score = SpotObject(layout, "Score", bg);
     auto* scoreLine = score->AddComponent<ScoreVictoryPanel>();
-    scoreLine->scoreTextWW = Label("ValueWW", score, "SCORE: 0", {450, 80}, 72, {900, 160});
-    scoreLine->scoreText = Label("ValueCN", score, "得分: 0", {450, 80}, 72, {900, 160});
+    scoreLine->scoreTextWW =
+        Label("ValueWW", score, scoreSpot.words, scoreSpot.size * 0.5f, scoreSpot.fontSize, scoreSpot.size);
+    scoreLine->scoreText =
+        Label("ValueCN", score, scoreSpot.chinese, scoreSpot.size * 0.5f, scoreSpot.fontSize, scoreSpot.size);
     scoreLine->scoreText->gameObject()->SetActive(false);
     auto* scoreEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     scoreEdition->TextGO_WW = scoreLine->scoreTextWW->gameObject();
     scoreEdition->TextGO_CN = scoreLine->scoreText->gameObject();
     v->score = score;
-    v->multiplicatorText = Label("Multiplicator", bg, "1x", {540, 1260}, 64);
-    v->moneyLevelText = Label("MoneyLevel", bg, "0", {540, 1150}, 64)->gameObject();
+    v->multiplicatorText = SpotLabel(layout, "Multiplicator", bg);
+    v->moneyLevelText = SpotLabel(layout, "MoneyLevel", bg)->gameObject();
     v->moneyLevelText->AddComponent<MoneyLevelText>();
-    v->moneyForBossLevel =
-        Words(Label("MoneyForBossLevel", bg, "COINS COLLECTED", {540, 1060}, 48), "收集的金币")->gameObject();
-    SceneObject* mini = Ui("PanelMiniGame", bg, {540, 800}, {900, 300});
+    v->moneyForBossLevel = SpotLabel(layout, "MoneyForBossLevel", bg)->gameObject();
+    SceneObject* mini = SpotObject(layout, "PanelMiniGame", bg);
     v->doubleButton = Label("DoubleButton", mini, "X2", {450, 150}, 64);
     v->panelMiniGame = mini;
-    v->buttonChest = MakeButton("ButtonChest", bg, "CHEST", {540, 600})->gameObject();
-    v->panelKeysUI = Ui("PanelKeys", bg, {900, 1800}, {240, 100});
-    Label("Keys", v->panelKeysUI.get(), "0", {120, 50}, 54, {240, 100})
+    v->buttonChest = SpotButton(layout, "ButtonChest", bg, Color(0.2f, 0.6f, 1.0f))->gameObject();
+    // The keys won so far, in a pill with the key's icon as on the home screen; the burst's keys
+    // fly into it.
+    const HomeSpot& keySpot = Spot(layout, "PanelKeys");
+    v->panelKeysUI = SpotObject(layout, "PanelKeys", bg);
+    Pill(v->panelKeysUI.get());
+    PillIcon(v->panelKeysUI.get(), icon::key, keySpot.size.y);
+    Label("Keys", v->panelKeysUI.get(), keySpot.words, {keySpot.size.x * 0.6f, keySpot.size.y * 0.5f},
+          keySpot.fontSize, {keySpot.size.x * 0.6f, keySpot.size.y})
         ->gameObject()
         ->AddComponent<KeyTextUpdater>();
-    Button* tap = MakeButton("TapToContinue", bg, "TAP TO CONTINUE", {540, 400}, {700, 160});
-    Words(Caption(tap), "点击继续");
+    Button* tap = SpotButton(layout, "TapToContinue", bg, Color(0.2f, 0.6f, 1.0f));
     tap->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (v) v->AddMoneyAndGoToPopUpPage();
     });

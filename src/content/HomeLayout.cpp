@@ -48,10 +48,12 @@ constexpr HomeSpot kSpots[] = {
     {"AddExtraPuckButton",       {kRight, kRow[4]},  kSide,        "+PUCKS",        "+冰球",    40,   nullptr},
     {"TimeAttackButton",         {kRight, kRow[5]},  kSide,        "TIME ATTACK",   "限时挑战", 38,   nullptr},
     {"ReturnNormalMode",         {kRight, kRow[5]},  kSide,        "BACK",          "返回",     40,   "TimeAttackButton"},
-    // The publisher's cross-promotion card, in the corner right of the coin upgrade.
-    {"CrossPromo",               {955, 350},         {230, 150},   "MORE GAMES",    "更多游戏", 32,   nullptr},
-    // The coin upgrade, under the play button.
-    {"CoinUpgradeButton",        {540, 350},         {300, 150},   "COINS",         "金币",     40,   nullptr},
+    // The publisher's cross-promotion card, right of the play button.
+    {"CrossPromo",               {955, 540},         {230, 150},   "MORE GAMES",    "更多游戏", 32,   nullptr},
+    // The coin upgrades, in a row under the play button.
+    {"SpeedUpgradeButton",       {300, 350},         {220, 150},   "SPEED",         "速度",     40,   nullptr},
+    {"CoinUpgradeButton",        {540, 350},         {220, 150},   "COINS",         "金币",     40,   nullptr},
+    {"AgilityUpgradeButton",     {780, 350},         {220, 150},   "AGILITY",       "灵活",     40,   nullptr},
     // Five taps on this invisible spot open the developer menu (debug builds).
     {"ButtonResetAll",           {50, 330},          {100, 160},   "",              nullptr,    0,    nullptr},
 };
@@ -72,8 +74,17 @@ std::span<const HomeSpot> HomeSpots() {
 }
 
 bool TakeTurns(const HomeSpot& a, const HomeSpot& b) {
+    // `takesTurnsWith` names one spot or several, separated by commas.
     const auto with = [](const HomeSpot& x, const HomeSpot& y) {
-        return x.takesTurnsWith && std::string_view(x.takesTurnsWith) == y.name;
+        if (!x.takesTurnsWith) return false;
+        std::string_view names = x.takesTurnsWith;
+        while (!names.empty()) {
+            const size_t comma = names.find(',');
+            if (names.substr(0, comma) == y.name) return true;
+            if (comma == std::string_view::npos) break;
+            names.remove_prefix(comma + 1);
+        }
+        return false;
     };
     return with(a, b) || with(b, a);
 }

@@ -16,7 +16,7 @@ struct HomeSpot {
     const char* words;      // worldwide words ("" for none)
     const char* chinese;    // the Chinese edition's words (nullptr: the same as worldwide)
     float fontSize;
-    const char* takesTurnsWith;  // a spot that is never shown at the same time as this one
+    const char* takesTurnsWith;  // spots never shown at the same time as this one ("A" or "A,B")
 };
 
 // The spot of that name; an unknown name is a building fault, logged, and gets a spot off-screen.

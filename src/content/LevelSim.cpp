@@ -91,6 +91,8 @@ LevelSpec LevelSpec::Built(const LevelBuilder& b) {
         default: s.kind = b.isAnimalLevel ? LevelKind::Animal : LevelKind::Normal; break;
     }
     s.number = s.kind == LevelKind::TimeAttack ? b.currentTimeAttack : b.currentLevel;
+    s.speedUpgrade = Player::UpgradeFactor(Player::kSpeedUpgrade);
+    s.agilityUpgrade = Player::UpgradeFactor(Player::kAgilityUpgrade);
     return s;
 }
 
@@ -235,11 +237,14 @@ bool LevelSim::Build(const LevelSpec& spec) {
     if (const SwipeRecorder* rec = s_->player_->GetComponent<SwipeRecorder>())
         for (int i = 0; i < kBuildFrames && rec->DirectionRecorded() != Direction::Zero; ++i) Frame();
     s_->player_->OnProgressBarreOk();
-    // The character runs at the speed the game's defaults give it, so that the level's moving pieces
-    // meet a played run where the search saw them.
+    // The character runs at the speeds the game's defaults give it, with the spec's coin upgrades
+    // (held as the game holds them), so that the level's moving pieces meet a played run where the
+    // search saw them.
     const Player::Speeds speeds = Player::SpeedsForIndex(AdsManager::kDefaultSpeedPlayer);
-    s_->player_->speedPlayer = speeds.player;
-    s_->player_->speedPlayerFinalZone = speeds.finalZone;
+    const auto held = [](float f) { return f >= 1 ? std::min(f, Player::kMostUpgradeFactor) : 1.0f; };
+    s_->player_->speedPlayer = speeds.player * held(spec.speedUpgrade);
+    s_->player_->speedPlayerFinalZone = speeds.finalZone * held(spec.speedUpgrade);
+    s_->player_->speedOnBridge = 25 * held(spec.agilityUpgrade);
     s_->readyFrame_ = s_->frames_;
     return true;
 }

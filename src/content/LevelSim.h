@@ -34,6 +34,9 @@ struct LevelSpec {
     std::vector<std::string> patterns;
     // The level with its hazards stopped: rolling blocks and cannons off, moving props at rest.
     bool hazardsOff = false;
+    // The coin upgrades the character runs with (factors on its slide and bridge speeds, 1: none):
+    // a level that moves with time is met otherwise by a faster character.
+    float speedUpgrade = 1, agilityUpgrade = 1;
 };
 
 class LevelSim {

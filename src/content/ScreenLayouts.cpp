@@ -37,7 +37,52 @@ constexpr HomeSpot kWheelPrize[] = {
     {"ClaimButton",           {400, 100},     {420, 140},   "CLAIM",          "领取",     54,   nullptr},
 };
 
+// The run's HUD. The level's mode chooses its title (the level or the bonus level) and its counter
+// (the score, the bonus level's coins or the time-attack countdown), so those take turns.
+constexpr HomeSpot kHud[] = {
+    {"ReplayButton",          {150, 1800},    {220, 100},   "RETRY",          "重玩",     44,   nullptr},
+    {"LevelText",             {540, 1800},    {560, 100},   "LEVEL",          nullptr,    60,   nullptr},
+    {"BonusLevelText",        {540, 1800},    {560, 100},   "BONUS LEVEL",    "奖励关卡", 60,   "LevelText"},
+    {"ScoreText",             {540, 1690},    {380, 110},   "0",              nullptr,    72,   nullptr},
+    {"MoneyLevel",            {540, 1690},    {380, 110},   "0",              nullptr,    72,   "ScoreText"},
+    {"TimerTimeAttack",       {540, 1690},    {380, 110},   "",               nullptr,    72,   "ScoreText,MoneyLevel"},
+    // Hidden in the run (the level's progress shows on the home screen); kept clear all the same.
+    {"ProgressionPanel",      {540, 1605},    {800, 40},    "",               nullptr,    0,    nullptr},
+    {"KeyUI",                 {900, 1520},    {260, 100},   "0",              nullptr,    54,   nullptr},
+    {"SkipLevelButton",       {150, 300},     {240, 120},   "SKIP",           "跳过",     54,   nullptr},
+    {"AddExtraPuckButton",    {900, 300},     {240, 120},   "+PUCKS",         "+冰球",    54,   nullptr},
+};
+
+// The offer of more pucks when the run ends short of them, over the HUD.
+constexpr HomeSpot kRunEndOffer[] = {
+    {"Text",                  {540, 1100},    {1000, 120},  "MISSING PUCKS? GET MORE!", "冰球不够？再来一些！", 60, nullptr},
+    {"WatchVideo",            {540, 900},     {600, 150},   "WATCH A VIDEO",  "观看视频", 54,   nullptr},
+    {"NoThanks",              {540, 700},     {420, 150},   "NO THANKS",      "不用了，谢谢", 54, nullptr},
+};
+
+// The victory screen. A perfect animal level's rescue shows the animal and its cage panel instead
+// of the title, the score and the mini game; its earnings line takes the level coins' place.
+constexpr HomeSpot kVictory[] = {
+    {"PanelKeys",             {900, 1800},    {260, 100},   "0",              nullptr,    54,   nullptr},
+    {"LevelCompleted",        {540, 1600},    {900, 200},   "LEVEL\nCOMPLETED", nullptr, 80,   nullptr},
+    {"Score",                 {540, 1400},    {900, 160},   "SCORE: 0",       "得分: 0",  72,   nullptr},
+    {"Multiplicator",         {540, 1260},    {900, 100},   "1x",             nullptr,    64,   nullptr},
+    {"MoneyLevel",            {540, 1150},    {900, 100},   "0",              nullptr,    64,   nullptr},
+    {"MoneyForBossLevel",     {540, 1060},    {900, 80},    "COINS COLLECTED", "收集的金币", 48, nullptr},
+    {"PanelMiniGame",         {540, 800},     {900, 300},   "",               nullptr,    0,    nullptr},
+    // Kept hidden: the chest's way is the treasure screen's.
+    {"ButtonChest",           {540, 600},     {420, 150},   "CHEST",          nullptr,    54,   "PanelMiniGame"},
+    {"TapToContinue",         {540, 400},     {700, 160},   "TAP TO CONTINUE", "点击继续", 54,  nullptr},
+    {"AnimalUI",              {540, 1500},    {900, 300},   "",               nullptr,    80,   "LevelCompleted,Score"},
+    {"UnlockAnimalPanel",     {540, 800},     {1000, 700},  "",               nullptr,    48,
+     "PanelMiniGame,ButtonChest,TapToContinue,MoneyLevel,MoneyForBossLevel"},
+    {"YouEarn",               {540, 1150},    {900, 100},   "0",              nullptr,    64,   "MoneyLevel,UnlockAnimalPanel"},
+};
+
 constexpr ScreenLayout kSettingsLayout{"settings", kSettings};
+constexpr ScreenLayout kHudLayout{"run HUD", kHud};
+constexpr ScreenLayout kRunEndOfferLayout{"run end offer", kRunEndOffer};
+constexpr ScreenLayout kVictoryLayout{"victory", kVictory};
 constexpr ScreenLayout kWheelLayout{"wheel", kWheel};
 constexpr ScreenLayout kWheelPrizeLayout{"wheel prize", kWheelPrize};
 
@@ -47,6 +92,15 @@ constexpr HomeSpot kNowhere{"", {-1000, -1000}, {0, 0}, "", nullptr, 0, nullptr}
 
 const ScreenLayout& SettingsLayout() {
     return kSettingsLayout;
+}
+const ScreenLayout& HudLayout() {
+    return kHudLayout;
+}
+const ScreenLayout& RunEndOfferLayout() {
+    return kRunEndOfferLayout;
+}
+const ScreenLayout& VictoryLayout() {
+    return kVictoryLayout;
 }
 const ScreenLayout& WheelLayout() {
     return kWheelLayout;

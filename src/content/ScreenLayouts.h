@@ -1,7 +1,7 @@
 #pragma once
-// The layouts of the settings screen and the prize wheel, each in one place as the home screen's
-// (HomeLayout.h): where each object sits and what it says in both editions. Their builders take
-// every spot from here.
+// The layouts of the settings screen, the run's HUD, the victory screen and the prize wheel, each in
+// one place as the home screen's (HomeLayout.h): where each object sits and what it says in both
+// editions. Their builders take every spot from here.
 #include <span>
 #include <string_view>
 
@@ -15,6 +15,10 @@ struct ScreenLayout {
 };
 
 const ScreenLayout& SettingsLayout();
+const ScreenLayout& HudLayout();
+// The run's end offer of more pucks, over the HUD.
+const ScreenLayout& RunEndOfferLayout();
+const ScreenLayout& VictoryLayout();
 // The wheel screen: its panel (the title, the wheel, spin and close) and the prize panel over it.
 // The prize panel's spots are in the panel's own units (its bottom-left corner is the origin).
 const ScreenLayout& WheelLayout();

@@ -1,11 +1,12 @@
 #pragma once
-// The home screen's coin upgrade: a button under the play button that raises the coins each puck
-// pays at the finish, for a price that grows with its level.
+// The home screen's coin upgrades, in a row under the play button: the character's speed, the
+// coins each puck pays at the finish and its agility on curved bridges, each for a price that
+// grows with its level.
 
 class SceneObject;
 
 namespace content {
 
-void BuildCoinUpgrade(SceneObject* homeCanvas);
+void BuildCoinUpgrades(SceneObject* homeCanvas);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "flow/Data.h"
 #include "flow/LevelManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/SharedVariables.h"
 #include "platform/tween/Tween.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -357,11 +358,20 @@ void Player::MovePlayerToStartPosition(const glm::vec3& pos) {
     if (lastPositionRecorder) lastPositionRecorder->AddPositionToListPosition(pos);
 }
 
+// A factor below 1 or out of reason (a damaged value) never slows the character or lets it fly
+// through a level at many times its speed.
+float Player::UpgradeFactor(const char* variable) {
+    const float f = SharedFloat::Get(variable, 1).value;
+    if (!(f >= 1)) return 1;
+    return std::min(f, kMostUpgradeFactor);
+}
+
 void Player::OnProgressBarreOk() {
     const Speeds s = SpeedsForIndex(AdsManager::instance ? AdsManager::instance->ABtestSpeedPlayer : 0);
-    speedPlayer = s.player;
-    speedPlayerFinalZone = s.finalZone;
-    speedOnBridge = 25;
+    const float speed = UpgradeFactor(kSpeedUpgrade);
+    speedPlayer = s.player * speed;
+    speedPlayerFinalZone = s.finalZone * speed;
+    speedOnBridge = 25 * UpgradeFactor(kAgilityUpgrade);
     AllowSwipe("OnProgressBarreOk");
 }
 

@@ -200,6 +200,13 @@ public:
         float player, finalZone;
     };
     static Speeds SpeedsForIndex(int abTestSpeedPlayer);
+    // The coin upgrades' tuning values the character runs with: factors on its slide speed (both
+    // in the level and in the final zone) and on its steering speed on curved bridges. 1 until the
+    // home screen's upgrade buttons set them from the saved upgrade levels.
+    static constexpr const char* kSpeedUpgrade = "variableSpeedUpgrade";
+    static constexpr const char* kAgilityUpgrade = "variableAgilityUpgrade";
+    static constexpr float kMostUpgradeFactor = 2;
+    static float UpgradeFactor(const char* variable);
 
     // Reactions.
     Routine WhatHappenOnTheSpecialTile(Ref<SceneObject> gameObj, TypeTile tileType);

@@ -22,6 +22,10 @@ Routine TapToContinueDesactivator::ReactivateLater() {
     if (button) button->interactable = true;
 }
 
+void TapToContinueDesactivator::OnEnable() {
+    if (whenShown) DesactivateForXSecond();
+}
+
 void TapToContinueDesactivator::OnDisable() {
     if (!waiting_) return;
     waiting_ = false;

@@ -14,8 +14,11 @@ public:
         l.Required("button", button);
     }
     float seconds = 1;
+    // Bound to the moment its object shows: each time it is shown the button waits again.
+    bool whenShown = false;
 
     void DesactivateForXSecond();
+    void OnEnable() override;
     // Hidden while it waits (its routine ends with it), it gives the button back at once.
     void OnDisable() override;
 

@@ -16,15 +16,18 @@ void UpgradeToBuyIncrementedPrice::Start() {
     UpgradeVariable();
 }
 
-// Coins won or spent elsewhere on the screen (a gift, a shop) change whether this one can be paid.
+// Coins won or spent elsewhere on the screen (a gift, a shop) change whether this one can be paid;
+// a reset of the levels changes its level and price.
 void UpgradeToBuyIncrementedPrice::OnEnable() {
     Money::OnAddingMoneyGeneral.Add([this] { CalculateNewPrice(); }, this);
     Money::OnBuyingStuff.Add([this] { CalculateNewPrice(); }, this);
+    UpgradeManager::OnResetVariable.Add([this] { CalculateNewPrice(); }, this);
 }
 
 void UpgradeToBuyIncrementedPrice::OnDisable() {
     Money::OnAddingMoneyGeneral.RemoveOwner(this);
     Money::OnBuyingStuff.RemoveOwner(this);
+    UpgradeManager::OnResetVariable.RemoveOwner(this);
 }
 
 int UpgradeToBuyIncrementedPrice::PriceToPay() const {

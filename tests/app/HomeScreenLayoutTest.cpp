@@ -56,14 +56,17 @@ TEST(HomeLayout, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
     }
 }
 
-// The settings and wheel screens are laid out from tables of their own, checked the same way; the
-// wheel's prize panel (800 x 700) in its own units.
+// The settings, run HUD, victory and wheel screens are laid out from tables of their own, checked
+// the same way; the wheel's prize panel (800 x 700) in its own units.
 TEST(ScreenLayouts, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
     struct Screen {
         const content::ScreenLayout& layout;
         glm::vec2 bounds;
     };
     for (const Screen& screen : {Screen{content::SettingsLayout(), {1080, 1920}},
+                                 Screen{content::HudLayout(), {1080, 1920}},
+                                 Screen{content::RunEndOfferLayout(), {1080, 1920}},
+                                 Screen{content::VictoryLayout(), {1080, 1920}},
                                  Screen{content::WheelLayout(), {1080, 1920}},
                                  Screen{content::WheelPrizeLayout(), {800, 700}}}) {
         SCOPED_TRACE(screen.layout.screen);

@@ -109,7 +109,7 @@ TEST_F(BossLevel, TheFirstChallengeIsWonAtTheChestPastTheBossAndTheRoadLevelStay
     const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || world().Find(noThanks); }, 1800));
     if (top() != "Victory") {
-        ASSERT_TRUE(ClickByPath(noThanks));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ClickByPath(noThanks)); }, 120));
     }
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
 

@@ -173,7 +173,9 @@ TEST_F(GameScene, ARunThroughLevelOneTheVictoryScreenLevelTwoAndAReplayAfterAFal
     const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || Shown(noThanks); }, 1200)) << player->count();
     if (top() != "Victory") {
-        ASSERT_TRUE(ClickByPath(noThanks));
+        // A tap the moment the offer shows was meant for the run: the decline takes it a moment later.
+        EXPECT_FALSE(ClickByPath(noThanks));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ClickByPath(noThanks)); }, 120));
     }
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
     EXPECT_TRUE(Sounded("Swipe"));
@@ -322,7 +324,7 @@ TEST_F(GameScene, ATimeAttackWinStopsTheClockAndTheNextSceneBuildsTheNextTimeAtt
     const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || Shown(noThanks); }, 1200));
     if (top() != "Victory") {
-        ASSERT_TRUE(ClickByPath(noThanks));
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ClickByPath(noThanks)); }, 120));
     }
     ASSERT_TRUE(RunUntil([&] { return top() == "Victory"; }, 1200));
     const float left = ta->GetTimer();

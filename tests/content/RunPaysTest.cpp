@@ -28,7 +28,7 @@ protected:
         const char* noThanks = "CanvasGame/AddExtraPuckEndOffer/NoThanks";
         ASSERT_TRUE(RunUntil([&] { return top() == "Victory" || world().Find(noThanks); }, 1200));
         if (top() != "Victory") {
-            ASSERT_TRUE(ClickByPath(noThanks));
+            ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ClickByPath(noThanks)); }, 120));
         }
         ASSERT_TRUE(RunUntil([&] { return world().Find("CanvasVictory/PanelGeneral/TapToContinue") != nullptr; }, 1200));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdsManager.h"
 #include "content/Content.h"
 #include "flow/GameManager.h"
 #include "flow/Money.h"
@@ -10,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "runner/Player.h"
 #include "screens/Upgrades.h"
 #include "screens/VariableText.h"
 
@@ -33,6 +35,13 @@ protected:
     }
     static bool Pressable(UpgradeToBuyIncrementedPrice* u) { return u->GetComponent<Button>()->interactable; }
     int& Coins() { return SharedInt::Get("variableMoneyGeneral").value; }
+    // The game scene on a player save, until the loading cover lifts and the character has its speeds.
+    bool LoadGame(const PlayerData& d) {
+        if (!SaveFile<PlayerData>("/data1113.dat").Save(d)) return false;
+        content::RegisterScenes();
+        world().LoadSceneNow(content::kGameScene);
+        return RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag"); }, 600);
+    }
 };
 
 TEST_F(Upgrades, PriceGrowsWithTheLevelIsPaidTruncatedAndNeedsNoMoreThanTheCoins) {
@@ -147,6 +156,65 @@ TEST_F(Upgrades, TheHomeScreenCoinUpgradeIsBoughtWithCoinsSavedAndPaysTheRunnerM
     ASSERT_TRUE(RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag"); }, 600));
     EXPECT_EQ(shown("Level"), "Lvl 1");
     EXPECT_FLOAT_EQ(perPuck.value, 2);
+}
+
+// Speed and agility, tapped on the home screen: paid, saved, and the next scene's character slides
+// and steers on bridges faster by what the levels give (2% and 4% a level).
+TEST_F(Upgrades, SpeedAndAgilityBoughtOnTheHomeScreenMakeTheNextRunFaster) {
+    PlayerData d = PlayerData::NewFile();
+    d.money = 1000;
+    ASSERT_TRUE(LoadGame(d));
+    const Player::Speeds base = Player::SpeedsForIndex(AdsManager::instance->ABtestSpeedPlayer);
+    Player* player = FindObjectOfType<Player>();
+    ASSERT_TRUE(player);
+    EXPECT_FLOAT_EQ(player->speedPlayer, base.player);
+    EXPECT_FLOAT_EQ(player->speedOnBridge, 25);
+    struct Row {
+        const char* path;
+        const char* price;
+    };
+    for (const Row& r : {Row{"CanvasMenu/SpeedUpgradeButton", "180"}, Row{"CanvasMenu/AgilityUpgradeButton", "120"}}) {
+        SCOPED_TRACE(r.path);
+        EXPECT_EQ(world().Find(std::string(r.path) + "/Price")->GetComponent<Text>()->text, r.price);
+        ASSERT_TRUE(ClickByPath(r.path));
+        RunFrames(1);
+    }
+    EXPECT_EQ(Coins(), 1000 - 180 - 120);
+    PlayerData saved;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").TryRead(saved));
+    EXPECT_EQ(saved.speedLevel, 1);
+    EXPECT_EQ(saved.agilityLevel, 1);
+    EXPECT_EQ(saved.forceLevel, 0);
+
+    GameManager::ReloadScene();
+    RunFrames(2);
+    ASSERT_TRUE(RunUntil([&] { return !world().Find("CanvasCover/PanelProtectionLag"); }, 600));
+    player = FindObjectOfType<Player>();
+    ASSERT_TRUE(player);
+    EXPECT_FLOAT_EQ(player->speedPlayer, base.player * 1.02f);
+    EXPECT_FLOAT_EQ(player->speedPlayerFinalZone, base.finalZone * 1.02f);
+    EXPECT_FLOAT_EQ(player->speedOnBridge, 25 * 1.04f);
+}
+
+// Saved levels out of reason (a damaged or edited save) never slow the character nor let it run
+// more than twice its speed.
+TEST_F(Upgrades, TheCharacterKeepsItsUpgradedSpeedsWithinReason) {
+    struct Row {
+        int32_t speedLevel, agilityLevel;
+        float speed, agility;
+    };
+    for (const Row& r : {Row{25, 5, 1.5f, 1.2f}, Row{2000000000, 2000000000, 2, 2}, Row{-50, -1, 1, 1}}) {
+        SCOPED_TRACE(r.speedLevel);
+        PlayerData d = PlayerData::NewFile();
+        d.speedLevel = r.speedLevel;
+        d.agilityLevel = r.agilityLevel;
+        ASSERT_TRUE(LoadGame(d));
+        const Player::Speeds base = Player::SpeedsForIndex(AdsManager::instance->ABtestSpeedPlayer);
+        Player* player = FindObjectOfType<Player>();
+        ASSERT_TRUE(player);
+        EXPECT_FLOAT_EQ(player->speedPlayer, base.player * r.speed);
+        EXPECT_FLOAT_EQ(player->speedOnBridge, 25 * r.agility);
+    }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "platform/system/Settings.h"
 #include "platform/system/SnapshotHeap.h"
 #include "runner/PatternFile.h"
+#include "runner/Player.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
                  "[--states N] [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
-                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off]\n");
+                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off] [--upgrades SPEED,AGILITY]\n");
     return 2;
 }
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> patterns;
     bool replay = false;
     int minLineHoles = 0;  // a floor: the holes every shortest play fills on the final line
+    float speedUpgrade = 1, agilityUpgrade = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -184,6 +186,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             minLineHoles = static_cast<int>(n);
+        } else if (a == "--upgrades") {
+            // The coin upgrades' factors on the character's slide and bridge speeds (1,1: none).
+            if (std::sscanf(v, "%f,%f", &speedUpgrade, &agilityUpgrade) != 2 || !(speedUpgrade >= 1) ||
+                !(agilityUpgrade >= 1) || speedUpgrade > Player::kMostUpgradeFactor ||
+                agilityUpgrade > Player::kMostUpgradeFactor)
+                return Usage();
         } else if (a == "--rebuild") {
             const std::string t = v;
             if (t != "yes" && t != "no") return Usage();
@@ -221,6 +229,11 @@ int main(int argc, char** argv) {
     for (const std::string& p : patterns) {
         if (!PatternReads(p)) return 1;
         specs.push_back({LevelKind::Normal, 1, {p}});
+    }
+
+    for (LevelSpec& s : specs) {
+        s.speedUpgrade = speedUpgrade;
+        s.agilityUpgrade = agilityUpgrade;
     }
 
     if (replay) return Finish(Replay(specs, play));
