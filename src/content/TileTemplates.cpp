@@ -159,6 +159,7 @@ void RegisterTileTemplates() {
     const TileKind floor{"LevelUpWall", kLayerDefault, {0, -0.5f, 0}, kUnit, false, kGround, "Floor", Material::Shared(kGround)};
     Resources::RegisterTemplate(tiles::kFloor, [floor](Transform* parent) {
         SceneObject* o = Tile(parent, "Floor", floor);
+        o->GetComponent<MeshRenderer>()->castShadows = false;  // flat under the character: nothing to shade
         o->AddComponent<CubeBottom>();
         o->AddComponent<LevelUpWall>();
         return o;
@@ -367,8 +368,10 @@ void RegisterTileTemplates() {
         kind.resolved = Material::Shared(kHoles);
         Resources::RegisterTemplate(name, [kind, object = name + 5](Transform* parent) {
             SceneObject* o = Tile(parent, object, kind);  // "Tile_Hole" makes an object "Hole"
+            o->GetComponent<MeshRenderer>()->castShadows = false;  // the pit and its rim lie on the floor
             SceneObject* cover = World::Get().CreateObject("Cover", &o->transform);
             auto* rim = cover->AddComponent<MeshRenderer>();
+            rim->castShadows = false;
             rim->SetSharedMaterial(kind.resolved);
             rim->meshCenter = kind.center;
             rim->meshSize = kind.size;
@@ -435,6 +438,7 @@ void RegisterTileTemplates() {
         Resources::RegisterTemplate(name, [tag](Transform* parent) {
             SceneObject* o = Tile(parent, tag, {tag, kLayerWall, kUp, kUnit, false, nullptr});
             auto* plate = o->AddComponent<MeshRenderer>();
+            plate->castShadows = false;
             plate->SetSharedMaterial(Material::Shared(kArrows));
             plate->meshCenter = {0, 0.02f, 0};
             plate->meshSize = {0.9f, 0.04f, 0.9f};

@@ -56,6 +56,20 @@ TEST_F(SceneLists, CameraSeesEastOnTheRightAndBatchesByShape) {
     EXPECT_EQ(drawer.instanceCount(), 3u);
 }
 
+// A mesh that casts no shadow (a floor, a pit) is kept apart from the casters, which alone go into
+// the shadow map; both are drawn.
+TEST_F(SceneLists, MeshesThatCastNoShadowAreKeptApart) {
+    world().CreateObject("Main Camera")->AddComponent<Camera>();
+    Add("Wall", PrimitiveType::Cube, {0, 0, 10}, Color::white());
+    Add("Floor", PrimitiveType::Cube, {0, -1, 10}, Color::white())->castShadows = false;
+    drawer.Collect(0.5f);
+    const auto cube = static_cast<size_t>(PrimitiveShape::Cube);
+    ASSERT_EQ(drawer.opaque[cube].size(), 1u);
+    ASSERT_EQ(drawer.uncast[cube].size(), 1u);
+    EXPECT_EQ(drawer.uncast[cube][0].model[3].y, -1.0f);
+    EXPECT_EQ(drawer.instanceCount(), 2u);
+}
+
 // What the renderer leaves out of a view: only spheres wholly past one side of it (they would be
 // clipped away); one that reaches in by a little is kept.
 TEST_F(SceneLists, ViewsKeepWhatReachesIntoThem) {

@@ -51,6 +51,36 @@ TEST(Models, EveryModelReadsAndStaysInItsBounds) {
     }
 }
 
+// The coarse shape a model casts its shadow with (and is drawn with from afar) keeps the model's
+// outline within its bounds in no more triangles; only a model made wholly of tiny parts has none.
+TEST(Models, EachCoarseShapeKeepsItsModelsOutlineInFewerTriangles) {
+    const ModelLibrary& lib = ModelLibrary::Get();
+    size_t full = 0, coarse = 0;
+    for (size_t i = 0; i < lib.size(); ++i) {
+        const ModelDef& def = lib.def(i);
+        const MeshData& m = lib.mesh(i);
+        const MeshData& c = lib.coarse(i);
+        full += m.positions.size();
+        coarse += c.positions.size();
+        EXPECT_LE(c.positions.size(), m.positions.size()) << def.name;
+        ASSERT_EQ(c.colors.size(), c.positions.size()) << def.name;
+        ASSERT_EQ(c.normals.size(), c.positions.size()) << def.name;
+        if (c.positions.empty()) continue;
+        glm::vec3 lo(1e9f), hi(-1e9f), clo(1e9f), chi(-1e9f);
+        for (const glm::vec3& p : m.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+        for (const glm::vec3& p : c.positions) clo = glm::min(clo, p), chi = glm::max(chi, p);
+        // Within the model's box: a square corner where a round one was, or a round part in fewer
+        // segments, may stand out a little past the model itself.
+        const glm::vec3 slack = 0.05f * (def.boundsMax - def.boundsMin);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(clo * def.unscale, def.boundsMin - slack))) << def.name;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(chi * def.unscale, def.boundsMax + slack))) << def.name;
+        // Across, the outline keeps most of the model's size (only tiny parts are left out).
+        for (int a : {0, 2})
+            EXPECT_GE(chi[a] - clo[a], 0.75f * (hi[a] - lo[a])) << def.name << " axis " << a;
+    }
+    EXPECT_LT(coarse * 2, full) << "the coarse shapes take well under half the triangles";
+}
+
 // Drawn alone, a model covers a fair share of its picture and leaves the picture's rim clear.
 TEST(Models, EveryModelDrawsInsideItsPicture) {
 #if defined(__SANITIZE_ADDRESS__)

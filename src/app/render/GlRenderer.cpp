@@ -224,15 +224,18 @@ unsigned Link(const char* vs, const char* fs) {
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
+constexpr float kCoarseDistance = 30.0f;  // from the eye, in world units
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-    for (Mesh& m : meshes_) {
-        if (m.vbo) glDeleteBuffers(1, &m.vbo);
-        if (m.instances) glDeleteBuffers(1, &m.instances);
-        if (m.indices) glDeleteBuffers(1, &m.indices);
-        if (m.vao) glDeleteVertexArrays(1, &m.vao);
-    }
+    for (std::vector<Mesh>* list : {&meshes_, &casters_})
+        for (Mesh& m : *list) {
+            if (m.vbo) glDeleteBuffers(1, &m.vbo);
+            if (m.instances) glDeleteBuffers(1, &m.instances);
+            if (m.indices) glDeleteBuffers(1, &m.indices);
+            if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        }
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) DeleteTexture(white_);
@@ -266,6 +269,8 @@ bool GlRenderer::Init() {
     meshes_.resize(kPrimitiveMeshes + models.size());
     for (size_t i = 0; i < kPrimitiveMeshes; ++i) Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveShape>(i)));
     for (size_t i = 0; i < models.size(); ++i) Upload(meshes_[kPrimitiveMeshes + i], models.mesh(i));
+    casters_.resize(models.size());
+    for (size_t i = 0; i < models.size(); ++i) Upload(casters_[i], models.coarse(i));
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -281,6 +286,11 @@ bool GlRenderer::Init() {
     const uint32_t white = 0xffffffffu;
     white_ = CreateTexture(1, 1, &white);
     return true;
+}
+
+GlRenderer::Mesh* GlRenderer::Coarse(size_t mesh) {
+    if (mesh < kPrimitiveMeshes || mesh - kPrimitiveMeshes >= casters_.size()) return nullptr;
+    return &casters_[mesh - kPrimitiveMeshes];
 }
 
 void GlRenderer::Upload(Mesh& m, const MeshData& data) {
@@ -396,8 +406,9 @@ bool Frustum::Touches(const glm::vec3& center, float radius) const {
     return true;
 }
 
-void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view) {
-    if (items.empty()) return;
+void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view, const glm::vec3* eye,
+                           Mesh* far) {
+    if (items.empty() || m.count == 0) return;
     // Software OpenGL shades every vertex of every instance on the main thread, and most of a long
     // level lies behind the camera or past the screen's sides.
     visible_.clear();
@@ -407,16 +418,38 @@ void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, cons
         if (view.Touches(glm::vec3(it.model * glm::vec4(m.center, 1)), m.radius * scale)) visible_.push_back(it);
     }
     if (visible_.empty()) return;
+    size_t nearCount = visible_.size();
+    if (eye) {
+        order_.clear();
+        for (size_t i = 0; i < visible_.size(); ++i) {
+            const glm::vec3 d = glm::vec3(visible_[i].model * glm::vec4(m.center, 1)) - *eye;
+            order_.emplace_back(glm::dot(d, d), static_cast<uint32_t>(i));
+        }
+        std::sort(order_.begin(), order_.end());
+        sorted_.clear();
+        for (const auto& [distance, i] : order_) sorted_.push_back(visible_[i]);
+        visible_.swap(sorted_);
+        // Past kCoarseDistance the coarse shape stands in: a few pixels in the haze show no bevel.
+        if (far && far->count > 0)
+            nearCount = static_cast<size_t>(
+                std::lower_bound(order_.begin(), order_.end(), std::pair{kCoarseDistance * kCoarseDistance, 0u}) -
+                order_.begin());
+    }
+    Submit(m, visible_.data(), nearCount);
+    if (far) Submit(*far, visible_.data() + nearCount, visible_.size() - nearCount);
+}
+
+void GlRenderer::Submit(Mesh& m, const MeshInstance* items, size_t count) {
+    if (count == 0) return;
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    const size_t bytes = visible_.size() * sizeof(MeshInstance);
-    if (visible_.size() > m.capacity) {
-        m.capacity = visible_.size() * 2;
+    if (count > m.capacity) {
+        m.capacity = count * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.capacity * sizeof(MeshInstance)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), visible_.data());
-    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(visible_.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(MeshInstance)), items);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
 glm::mat4 ShadowFrame(const CameraView& camera, const glm::vec3& lightDirection, float reach) {
@@ -498,7 +531,8 @@ bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& came
     for (size_t i = 0; i < n; ++i) {
         const auto shape = static_cast<PrimitiveShape>(i);
         if (shape == PrimitiveShape::Quad) continue;  // billboards and flat signs cast nothing
-        DrawBatch(meshes_[i], opaque[i], lightView);
+        Mesh* coarse = Coarse(i);
+        DrawBatch(coarse ? *coarse : meshes_[i], opaque[i], lightView);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
@@ -523,7 +557,7 @@ void GlRenderer::DrawSky(const CameraView& camera) {
 }
 
 void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
-                            const LightSetup& light) {
+                            const LightSetup& light, const MeshBatches* uncast) {
     const bool shadows = DrawShadowMap(opaque, camera, light);
     const bool sky = camera.fogEnd > camera.fogStart && camera.clearColorBuffer;
     glEnable(GL_DEPTH_TEST);
@@ -566,8 +600,19 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
         } else {
             glEnable(GL_CULL_FACE);
         }
-        DrawBatch(meshes_[i], opaque[i], view);
+        DrawBatch(meshes_[i], opaque[i], view, &camera.eye, Coarse(i));
     }
+    // The ground last: it hides nothing, and what stands on it has already hidden much of it.
+    if (uncast)
+        for (size_t i = 0; i < n && i < uncast->size(); ++i) {
+            const auto shape = static_cast<PrimitiveShape>(i);
+            if (shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+            }
+            DrawBatch(meshes_[i], (*uncast)[i], view, &camera.eye, Coarse(i));
+        }
     if (sky) {
         DrawSky(camera);
         glUseProgram(program);

@@ -2,7 +2,9 @@
 // Draws lit, coloured primitive meshes with OpenGL 3.3 core (one instanced draw per shape), and the
 // UI as batches of textured triangles.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -92,11 +94,12 @@ public:
     ~GlRenderer();
     bool Init();
     void BeginFrame(int width, int height, const CameraView& camera);
-    // Opaque batches first, then transparent ones without depth writes.
-    // With light.shadows, the opaque batches are drawn into the shadow map first; with a sky
-    // (fogEnd > 0) the sky fills the background before the meshes.
+    // Opaque batches first (`uncast`, when given, are opaque ones that cast no shadow), then
+    // transparent ones without depth writes. With light.shadows, the opaque batches are drawn into
+    // the shadow map first, in their coarse shapes; with a sky (fogEnd > 0) the sky fills the
+    // background the meshes left.
     void DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
-                    const LightSetup& light);
+                    const LightSetup& light, const MeshBatches* uncast = nullptr);
     void SetQuality(const RenderQuality& q) { quality_ = q; }
     const RenderQuality& quality() const { return quality_; }
     void DrawUi(const std::vector<UiVertex>& vertices, const std::vector<UiDraw>& draws);
@@ -113,8 +116,14 @@ private:
         glm::vec3 center{0};  // the sphere around the mesh's vertices
         float radius = 0;
     };
-    // Draws the instances that reach into `view`; the others would be clipped away whole.
-    void DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view);
+    // Draws the instances that reach into `view`; the others would be clipped away whole. With an
+    // eye, the nearest first, so what they hide fails the depth test before it is shaded, and the
+    // far ones in the `far` shape when given.
+    void DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view,
+                   const glm::vec3* eye = nullptr, Mesh* far = nullptr);
+    void Submit(Mesh& m, const MeshInstance* items, size_t count);
+    // A model's coarse shape (nullptr for the primitives, which have none).
+    Mesh* Coarse(size_t mesh);
     void DrawSky(const CameraView& camera);
     // Renders the casters' depth from the light; false when shadows are off or cannot be drawn.
     bool DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light);
@@ -127,8 +136,11 @@ private:
     unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;
     size_t uiCapacity_ = 0;
     std::vector<MeshInstance> visible_;  // the instances of one batch inside the view, reused
+    std::vector<std::pair<float, uint32_t>> order_;  // their distances to the eye, reused for sorting
+    std::vector<MeshInstance> sorted_;
     void Upload(Mesh& m, const MeshData& data);
     std::vector<Mesh> meshes_;
+    std::vector<Mesh> casters_;  // the models' coarse shapes: the shadow map's, and the far ones'
     struct Uniforms {
         int viewProj, lightDir, lightColor, ambient, skyAmbient, groundAmbient, eye, fogColor, fogRange,
             lightViewProj, shadowMap, shadowOn, shadowStrength;

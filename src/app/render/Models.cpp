@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr int kCoarseSegments = 8;
+constexpr float kCoarseSmallest = 0.1f;
+
 bool ReadFloats(std::istringstream& in, float* out, int n) {
     for (int i = 0; i < n; ++i)
         if (!(in >> out[i]) || !std::isfinite(out[i])) return false;
@@ -95,13 +98,15 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
     return {};
 }
 
-MeshData PartMesh(const ModelPart& p) {
+MeshData PartMesh(const ModelPart& p, bool coarse) {
     using namespace shapes;
-    const int segments = PartSegments(p);
+    // A coarse part keeps its outline in few segments and loses its bevels (a shadow shows nothing more).
+    const int segments = coarse ? std::min(PartSegments(p), kCoarseSegments) : PartSegments(p);
+    const float bevel = coarse ? 0.0f : p.radius;
     // A rounded edge in one step reads as round at the sizes the game shows; more segments smooth it.
-    if (p.shape == "roundbox") return RoundBox(p.size, p.radius, segments >= 24 ? 2 : 1);
-    if (p.shape == "cylinder") return Cylinder(p.size, p.radius, p.top < 0 ? 1 : p.top, segments);
-    if (p.shape == "cone") return Cylinder(p.size, p.radius, p.top < 0 ? 0 : p.top, segments);
+    if (p.shape == "roundbox") return coarse ? Box(p.size) : RoundBox(p.size, p.radius, segments >= 24 ? 2 : 1);
+    if (p.shape == "cylinder") return Cylinder(p.size, bevel, p.top < 0 ? 1 : p.top, segments);
+    if (p.shape == "cone") return Cylinder(p.size, bevel, p.top < 0 ? 0 : p.top, segments);
     if (p.shape == "sphere") return Sphere(p.size, segments);
     if (p.shape == "capsule") return Capsule(p.size, segments);
     if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments);
@@ -117,14 +122,16 @@ glm::mat4 Rotation(glm::vec3 deg) {
 }
 
 void AddParts(const ModelDef& def, const std::map<std::string, ModelDef>& all, std::set<std::string>& open,
-              MeshData& out) {
+              bool coarse, MeshData& out) {
     if (!open.insert(def.name).second) return;  // an include cycle
     for (const std::string& inc : def.includes) {
         auto it = all.find(inc);
-        if (it != all.end()) AddParts(it->second, all, open, out);
+        if (it != all.end()) AddParts(it->second, all, open, coarse, out);
     }
     for (const ModelPart& p : def.parts) {
-        const MeshData m = PartMesh(p);
+        // Eyes, spots and studs cast no shadow a player could tell.
+        if (coarse && std::max({p.size.x, p.size.y, p.size.z}) < kCoarseSmallest) continue;
+        const MeshData m = PartMesh(p, coarse);
         const glm::mat4 t = glm::translate(glm::mat4(1), p.at) * Rotation(p.rotation);
         const glm::mat3 r(t);
         for (size_t i = 0; i < m.positions.size(); ++i) {
@@ -221,10 +228,10 @@ std::vector<ModelDef> ParseModels(const std::string& text, const std::string& fi
     return out;
 }
 
-MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all) {
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, bool coarse) {
     MeshData out;
     std::set<std::string> open;
-    AddParts(def, all, open, out);
+    AddParts(def, all, open, coarse, out);
     if (def.unscale != glm::vec3(1)) {
         for (auto& p : out.positions) p /= def.unscale;
         for (auto& n : out.normals) n = glm::normalize(n * def.unscale);
@@ -253,6 +260,7 @@ ModelLibrary::ModelLibrary() {
             if (!all.count(inc)) errors_.lines.push_back("model '" + d.name + "' includes unknown '" + inc + "'");
         index_[d.name] = static_cast<int>(meshes_.size());
         meshes_.push_back(BakeModel(d, all));
+        coarse_.push_back(BakeModel(d, all, true));
     }
     for (const std::string& e : errors_.lines) Log::Error("Model: ", e);
 }

@@ -54,7 +54,9 @@ int PartSegments(const ModelPart& p);
 // Reads one file's models; bad models are left out and reported.
 std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors);
 // The model's triangles with their colours, includes resolved through `all` (cycles are cut).
-MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all);
+// `coarse`: the same outline for drawing shadows, round parts in at most 8 segments, no bevels,
+// and no parts under 0.1 units.
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, bool coarse = false);
 
 // Every model of assets/models, baked once on first use.
 class ModelLibrary {
@@ -64,13 +66,14 @@ public:
     int Find(const std::string& name) const;
     size_t size() const { return meshes_.size(); }
     const MeshData& mesh(size_t i) const { return meshes_[i]; }
+    const MeshData& coarse(size_t i) const { return coarse_[i]; }  // for the shadows
     const ModelDef& def(size_t i) const { return defs_[i]; }
     const std::vector<std::string>& errors() const { return errors_.lines; }
 
 private:
     ModelLibrary();
     std::vector<ModelDef> defs_;
-    std::vector<MeshData> meshes_;
+    std::vector<MeshData> meshes_, coarse_;
     std::map<std::string, int> index_;
     ModelErrors errors_;
 };

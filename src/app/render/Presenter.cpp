@@ -114,7 +114,7 @@ void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
         RenderRequestedPictures();
     }
     gl_.BeginFrame(width, height, scene_.camera);
-    if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light);
+    if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light, &scene_.uncast);
     gl_.DrawUi(ui_.vertices, ui_.draws);
     texts_.EndFrame();
 }

@@ -60,17 +60,17 @@ constexpr float kDrag = 1.8f;               // particles slow as they fly
 
 size_t SceneDrawer::instanceCount() const {
     size_t n = 0;
-    for (const auto& b : opaque) n += b.size();
-    for (const auto& b : transparent) n += b.size();
+    for (const MeshBatches* batches : {&opaque, &uncast, &transparent})
+        for (const auto& b : *batches) n += b.size();
     return n;
 }
 
 void SceneDrawer::Collect(float aspect) {
     const size_t meshes = kPrimitiveMeshes + ModelLibrary::Get().size();
-    opaque.resize(meshes);
-    transparent.resize(meshes);
-    for (auto& b : opaque) b.clear();
-    for (auto& b : transparent) b.clear();
+    for (MeshBatches* batches : {&opaque, &uncast, &transparent}) {
+        batches->resize(meshes);
+        for (auto& b : *batches) b.clear();
+    }
     particles_.clear();
     trails_.clear();
     texts.clear();
@@ -136,7 +136,7 @@ void SceneDrawer::Visit(const SceneObject* obj) {
             if (mr->meshCenter != glm::vec3(0.0f) || mr->meshSize != glm::vec3(1.0f))
                 m = m * glm::translate(glm::mat4(1.0f), mr->meshCenter) * glm::scale(glm::mat4(1.0f), mr->meshSize);
             const Color col = mr->sharedMaterial ? mr->sharedMaterial->color : Color::white();
-            auto& batch = (col.a < 0.999f ? transparent : opaque)[MeshIndexOf(*mr)];
+            auto& batch = (col.a < 0.999f ? transparent : mr->castShadows ? opaque : uncast)[MeshIndexOf(*mr)];
             batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
             if (ps->isEmitting()) particles_.push_back(ps);

@@ -22,6 +22,7 @@ public:
     CameraView camera;
     LightSetup light;
     MeshBatches opaque, transparent;
+    MeshBatches uncast;  // opaque meshes that cast no shadow (floors, pits, plates)
     // World texts, drawn over the scene facing the screen.
     struct WorldText {
         const TextMesh* text;
