@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/ui/SafeArea.h"
 
 void BannerManager::Awake() {
     auto& ev = AdMediation::banner;
@@ -10,7 +11,12 @@ void BannerManager::Awake() {
     // Clicked, presented, dismissed and left-application need no action.
 }
 
+void BannerManager::Update() {
+    SafeArea::bottom = Services::ads().IsBannerShowing() ? kBannerHeight : 0.0f;
+}
+
 void BannerManager::OnDestroy() {
+    SafeArea::bottom = 0.0f;
     auto& ev = AdMediation::banner;
     ev.loaded.RemoveOwner(this);
     ev.loadFailed.RemoveOwner(this);

@@ -1,5 +1,6 @@
 #pragma once
-// Shows the banner once the ad network has loaded one, unless ads were removed.
+// Shows the banner once the ad network has loaded one, unless ads were removed, and keeps the
+// screens' safe area clear of the banner's strip while it shows.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -7,6 +8,7 @@
 class BannerManager : public Component {
 public:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     void BannerOnAdLoadedEvent();

@@ -21,6 +21,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WindowToggle.h"
 #include "platform/render/Material.h"
@@ -202,8 +203,9 @@ constexpr int kColumns = 3;
 // One shop cell: the picture (pressing it selects an owned decoration), the selection frame, the
 // price button, the try button and the level lock.
 void ShopCell(SceneObject* root, int i, DecorsManager* manager) {
+    // Four rows above the try button and the back button, which rises over the banner.
     const glm::vec2 pos{200.0f + 340.0f * static_cast<float>(i % kColumns),
-                        1500.0f - 340.0f * static_cast<float>(i / kColumns)};
+                        1560.0f - 320.0f * static_cast<float>(i / kColumns)};
     SceneObject* cell = Ui("DecorButton" + std::to_string(i), root, pos, {300, 320});
     auto* b = cell->AddComponent<DecorButton>();
     b->selectedButton = Box("Selected", cell, {150, 180}, {290, 250}, Color(1.0f, 0.85f, 0.2f))->gameObject();
@@ -248,11 +250,11 @@ void BuildShopScreen(DecorsManager* manager) {
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
     manager->buttonsDecorRoot = grid;
     for (int i = 0; i < static_cast<int>(std::size(kDecors)); ++i) ShopCell(grid, i, manager);
-    MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130})->onClick.AddListener([] {
-        SwitchTo(StateNames::Menu);
-    });
+    Button* back = MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130});
+    back->onClick.AddListener([] { SwitchTo(StateNames::Menu); });
+    back->gameObject()->AddComponent<SafeAreaLift>();
     // How the shop sells, until it is closed or an owned decoration is chosen.
-    SceneObject* panel = Ui("PanelBuy", canvas, {540, 250}, {960, 110});
+    SceneObject* panel = Ui("PanelBuy", canvas, {540, 370}, {960, 110});
     SceneObject* window = Box("Window", panel, {480, 55}, {960, 110}, Color(0.2f, 0.25f, 0.4f))->gameObject();
     Label("Text", window, "BUY WITH COINS OR TRY AFTER A VIDEO", "用金币购买或看视频试用", {430, 55}, 38, {840, 100});
     auto* buyPanel = panel->AddComponent<PanelBuyDecor>();
@@ -324,7 +326,7 @@ void BuildOfferScreen(DecorsManager* manager) {
     // The shop's way in, shown while a locked decoration is left to try.
     SceneObject* shop = W().Find("CanvasDecorsShop");
     if (shop) {
-        Button* open = MakeButton("NewDecorOfferButton", shop, "TRY A NEW DECOR", "试用新装饰", {540, 250},
+        Button* open = MakeButton("NewDecorOfferButton", shop, "TRY A NEW DECOR", "试用新装饰", {540, 370},
                                   {560, 90}, Color(0.85f, 0.3f, 0.6f));
         open->onClick.AddListener([ref, fromShop, b = Ref<SceneObject>(open->gameObject())] {
             if (!ref || !ref->IsThereADecorToTestAvailable()) {

@@ -442,7 +442,7 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
         if (auto* pucks = FindObjectOfType<PuckManager>(true)) pucks->ResetPuck();
     });
     // The mission cheats hide themselves while the daily missions are switched off.
-    SceneObject* missions = Ui("MissionCheats", canvas, {540, 320}, {1080, 120});
+    SceneObject* missions = Ui("MissionCheats", canvas, {540, 330}, {1080, 120});
     auto* renew = missions->AddComponent<RenewMission>();
     renew->missionManager = FindObjectOfType<MissionManager>(true);
     MakeButton("RenewMissions", missions, "RENEW MISSIONS", {300, 60}, {440, 100},
@@ -456,13 +456,14 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
     // The steps taken with the button beside it.
     renew->levelMissionsText = Label("MissionsLevelText", missions, "0", {990, 60}, 40, {120, 100});
     auto* missionsAb = canvas->AddComponent<ABtestMissionCHEAT>();
-    missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", {780, 200}, 44, {300, 80});
-    MakeButton("MissionsAbTest", canvas, "MISSIONS A/B", {300, 200}, {440, 100},
+    // The last row stays clear of the banner's strip along the bottom edge.
+    missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", {490, 210}, 44, {160, 80});
+    MakeButton("MissionsAbTest", canvas, "MISSIONS A/B", {230, 210}, {360, 100},
                [m = Ref<ABtestMissionCHEAT>(missionsAb)] {
                    if (m) m->ToggleAbTestOnOff();
                });
 
-    MakeButton("ResetLevel", canvas, "BACK TO LEVEL 1", {300, 80}, {440, 100},
+    MakeButton("ResetLevel", canvas, "BACK TO LEVEL 1", {820, 210}, {400, 100},
                [r = Ref<ButtonResetAll>(hidden)] {
                    if (r) r->ResetAll();
                });

@@ -26,12 +26,10 @@
 #include "retention/BundlePopUpState.h"
 #include "retention/ClaimNewSkin.h"
 #include "retention/GaugeNewSkin.h"
-#include "retention/ItemTemplate.h"
 #include "retention/NewSkinOffer.h"
 #include "retention/NewSkinOfferState.h"
 #include "retention/OfferCell.h"
 #include "retention/OfferShopScreen.h"
-#include "retention/SkinsTool.h"
 #include "retention/ToggleTextIfGaugeFull.h"
 #include "runner/RotateAnimator.h"
 #include "screens/GameIcons.h"
@@ -123,7 +121,6 @@ void BuildNewSkinOffer() {
     state->skinOffer = offer;
     state->gaugeNewSkin = gauge;
     offer->gaugeScript = gauge;
-    offer->rotationBeginning = {-20, 0, 0};
 
     SceneObject* window = Ui("OfferWindow", canvas, {540, 960}, {900, 1300});
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
@@ -135,12 +132,10 @@ void BuildNewSkinOffer() {
     glow->SetActive(false);
     offer->glow = glow;
     offer->panel = Ui("ModelPanel", window, {450, 800}, {500, 500});
-    // The skin the gauge fills toward: the first of the offer's queue.
-    AddItemPreview(offer->panel.get(), "Picture", ItemKind::Skin, {250, 250}, 440, [] {
-        if (!SkinsTool::instance || SkinsTool::instance->allShadowSkins.empty()) return -1;
-        return ItemTemplate::Of(SkinsTool::instance->allShadowSkins.front()).newIndex;
+    // The skin the gauge fills toward: the first of the offer's queue as the offer opened.
+    AddItemPreview(offer->panel.get(), "Picture", ItemKind::Skin, {250, 250}, 440, [o = Ref<NewSkinOffer>(offer)] {
+        return o ? o->shownSkinId() : -1;
     })->turnSpeed = kShowcaseTurnSpeed;
-    offer->positionToPlaceModel = Ui("ModelAnchor", offer->panel.get(), {250, 250}, {0, 0});
 
     SceneObject* bar = Ui("Gauge", window, {450, 480}, {700, 70});
     bar->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.14f, 1);

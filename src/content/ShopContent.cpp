@@ -27,6 +27,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WindowToggle.h"
 #include "retention/BuySkinButton.h"
@@ -246,10 +247,13 @@ struct ShopKind {
     int count;
     std::string (*name)(int);
     const char* unlockFlags;  // the shared flag list of unlocked items
-    float previewScale;       // of the buy window's model
+    const char* windowTitle;  // the buy window's header
+    const char* windowTitleChinese;
 };
-const ShopKind kSkinShop{ItemKind::Skin, "SKINS", "皮肤", kSkinCount, SkinName, "unlockedSkins", 1.5f};
-const ShopKind kPuckShop{ItemKind::Puck, "PUCKS", "冰球", kPuckCount, PuckName, "unlockedPucks", 2.0f};
+const ShopKind kSkinShop{ItemKind::Skin, "SKINS", "皮肤", kSkinCount, SkinName, "unlockedSkins",
+                         "NEW SKIN", "新皮肤"};
+const ShopKind kPuckShop{ItemKind::Puck, "PUCKS", "冰球", kPuckCount, PuckName, "unlockedPucks",
+                         "NEW PUCK", "新冰球"};
 
 bool Unlocked(const char* flags, int id) {
     const auto& f = SharedFlagList::Get(flags).flags;
@@ -267,8 +271,9 @@ Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, gl
 void GridButton(SceneObject* root, int i, ShopManager* shop, const ShopKind& kind) {
     constexpr int kColumns = 5;
     const glm::vec2 size{190, 190};
+    // Seven rows of skins fit between the title and the back button, lifted over the banner.
     const glm::vec2 pos{140.0f + 200.0f * static_cast<float>(i % kColumns),
-                        1560.0f - 205.0f * static_cast<float>(i / kColumns)};
+                        1620.0f - 200.0f * static_cast<float>(i / kColumns)};
     SceneObject* o = Ui("Item_" + std::to_string(i), root, pos, size);
     o->AddComponent<Image>()->color = Color(0.9f, 0.9f, 0.9f);
     auto* b = o->AddComponent<Button>();
@@ -279,7 +284,6 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, const ShopKind& kin
     look->chinese = chineseEdition();
     ItemPreview* picture = AddItemPreview(o, "Picture", kind.item, {95, 112}, 130, [i] { return i; });
     picture->dark = [flags = kind.unlockFlags, i] { return !Unlocked(flags, i); };
-    look->position_Model_in_Button = Ui("ModelAnchor", o, {95, 110}, {0, 0});
     look->skinLock = Icon("Lock", o, icon::lock, {35, 155}, 56)->gameObject();
     look->skinChecked = Icon("Check", o, icon::check, {158, 158}, 56)->gameObject();
     // The badge behind the price or the video icon: hiding it hides both.
@@ -306,11 +310,9 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     panel->gameObjectsSkin = templates;
     panel->panel = Ui("Preview", window, {450, 600}, {400, 400});
     const Ref<ShopManager> ref(shop);
-    AddItemPreview(panel->panel.get(), "Picture", kind.item, {200, 200}, 340, [ref] {
-        return ref ? ref->selectionnedSkinId : -1;
+    AddItemPreview(panel->panel.get(), "Picture", kind.item, {200, 200}, 340, [p = Ref<PanelBuy>(panel)] {
+        return p ? p->shownId() : -1;
     })->turnSpeed = kShowcaseTurnSpeed;
-    panel->positionToPlaceModel = Ui("PreviewAnchor", panel->panel.get(), {200, 200}, {0, 0});
-    panel->scaleObject = kind.previewScale;
     shop->panelBuy = window;
     shop->panelBuyWindow = toggle;
     SceneObject* price = Ui("Price", window, {450, 390}, {600, 90});
@@ -336,7 +338,9 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     shop->adsBtn = video->gameObject();
     shop->shadowCompleteLvlsText =
         Words(Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100}), "通关即可获得")->gameObject();
-    shop->glow = Words(Label("Glow", window, "UNLOCKED!", {450, 820}, 56, {600, 80}), "已解锁！")->gameObject();
+    Words(Label("Title", window, kind.windowTitle, {450, 820}, 64, {700, 100}), kind.windowTitleChinese);
+    // In the place of the buy or video button, which the unlock hides.
+    shop->glow = Words(Label("Glow", window, "UNLOCKED!", {450, 250}, 64, {600, 100}), "已解锁！")->gameObject();
     Button* close = MakeButton("CloseButton", window, "CLOSE", {450, 90}, {300, 110}, Color(0.5f, 0.5f, 0.55f));
     Words(Caption(close), "关闭");
     close->onClick.AddListener([p = Ref<PanelBuy>(panel), ref] {
@@ -378,6 +382,7 @@ SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedOb
     }
     BuyWindow(canvas, shop, templates, kind);
     Button* back = MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130});
+    back->gameObject()->AddComponent<SafeAreaLift>();
     Words(Caption(back), "返回");
     back->onClick.AddListener([] { SwitchTo(StateNames::Menu); });
     return canvas;
@@ -448,7 +453,6 @@ void BuildNewPuckPopUp() {
     AddItemPreview(p->panel.get(), "Picture", ItemKind::Puck, {250, 250}, 420,
                    [] { return SharedInt::Get("selectionnedPuck").value; })
         ->turnSpeed = kShowcaseTurnSpeed;
-    p->positionToPlaceModel = Ui("ModelAnchor", p->panel.get(), {250, 250}, {0, 0});
     Button* go = MakeButton("NoThanksButton", window, "", {450, 150}, {600, 140}, Color(0.2f, 0.75f, 0.3f));
     go->interactable = false;
     go->onClick.AddListener([r = Ref<NewPuckPopUpState>(p)] {

@@ -1,11 +1,8 @@
 #include "retention/NewPuckPopUpState.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "flow/GameManager.h"
 #include "flow/VersionConstants.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -14,7 +11,6 @@
 #include "retention/PuckData.h"
 #include "retention/PuckManager.h"
 #include "retention/SkinsTool.h"
-#include "runner/Rotator.h"
 
 namespace {
 
@@ -44,22 +40,11 @@ void NewPuckPopUpState::Enter(AState*) {
     StartRoutine(ShowNoThanks());
 }
 
+// Gives the queue's first puck; the popup's picture follows the selected puck, so it shows it.
 void NewPuckPopUpState::UpdateModel() {
     const auto* queue = Queue();
     if (!queue || queue->empty()) return;
     const ItemTemplate& t = ItemTemplate::Of(queue->front());
-    const glm::vec3 at =
-        positionToPlaceModel ? positionToPlaceModel->transform.position() : transform().position();
-    SceneObject* copy = t.MakeCopy(at, glm::quat(1, 0, 0, 0), panel ? &panel->transform : &transform());
-    if (copy) {
-        for (Collider* c : copy->GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-        auto* r = copy->AddComponent<Rotator>();
-        r->speed = 23;
-        r->ForwardY = true;
-        copy->transform.SetEulerAngles({-60, 0, 0});
-        copy->transform.SetLocalScale(copy->transform.localScale() * 400.0f);
-        model = copy;
-    }
     UnlockNewPuck(t.newIndex);
     if (PuckData::instance) PuckData::instance->SaveData();
     const bool chinese = VersionConstants::instance && VersionConstants::instance->chineseVersion;

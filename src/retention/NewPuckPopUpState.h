@@ -20,9 +20,8 @@ public:
     Ref<SceneObject> noThanksButtonText, panel;
     Ref<Text> text_noThanksTapToContinue;
     Ref<Button> noThanksButton;
-    Ref<SceneObject> positionToPlaceModel, newPuckPopUpCanvas, cameraNewPuckPopup;
+    Ref<SceneObject> newPuckPopUpCanvas, cameraNewPuckPopup;
     Ref<WindowToggle> offerWindow;
-    Ref<SceneObject> model;  // the given puck's turning copy, made as the popup opens
 
     void Enter(AState* from) override;
     void Exit(AState*) override {}
@@ -45,10 +44,8 @@ public:
         l.Required("panel", panel);
         l.Required("text_noThanksTapToContinue", text_noThanksTapToContinue);
         l.Required("noThanksButton", noThanksButton);
-        l.Required("positionToPlaceModel", positionToPlaceModel);
         l.Required("newPuckPopUpCanvas", newPuckPopUpCanvas);
         l.Required("cameraNewPuckPopup", cameraNewPuckPopup);
         l.Required("offerWindow", offerWindow);
-        l.Optional("model", model, "the given puck's copy, made as the popup opens");
     }
 };

@@ -1,13 +1,11 @@
 #include "retention/NewSkinOffer.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
 #include "flow/Data.h"
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WindowToggle.h"
@@ -16,7 +14,6 @@
 #include "retention/ShadowsSkinRejectedData.h"
 #include "retention/SkinManager.h"
 #include "retention/SkinsTool.h"
-#include "runner/Rotator.h"
 
 namespace {
 
@@ -73,22 +70,12 @@ void NewSkinOffer::OnGaugeNotFull() {
 
 void NewSkinOffer::UpdateModel() {
     if (!SkinsTool::instance || SkinsTool::instance->allShadowSkins.empty()) {
+        shownSkinId_ = -1;
         if (skinOfferWindow) skinOfferWindow->TurnOff();
         if (GameManager::instance) GameManager::instance->InterstitialAndGoNextLevel();
         return;
     }
-    const ItemTemplate& t = ItemTemplate::Of(SkinsTool::instance->allShadowSkins.front());
-    const glm::vec3 at =
-        positionToPlaceModel ? positionToPlaceModel->transform.position() : transform().position();
-    SceneObject* copy = t.MakeCopy(at, glm::quat(1, 0, 0, 0), panel ? &panel->transform : &transform());
-    if (!copy) return;
-    for (Collider* c : copy->GetComponentsInChildren<Collider>(true)) c->SetEnabled(false);
-    copy->transform.SetEulerAngles(rotationBeginning);
-    auto* r = copy->AddComponent<Rotator>();
-    r->speed = 10;
-    r->ForwardY = true;
-    copy->transform.SetLocalScale(copy->transform.localScale() * 200.0f);
-    modelColorized = copy;
+    shownSkinId_ = ItemTemplate::Of(SkinsTool::instance->allShadowSkins.front()).newIndex;
 }
 
 void NewSkinOffer::RVWatchUnlockSkin() {
@@ -112,7 +99,6 @@ void NewSkinOffer::UnlockNewSkinOffer() {
     if (SkinManager* shop = FindObjectOfType<SkinManager>(true)) shop->RefreshSkinStore();
     Show(glow, true);
     if (Data::instance) Data::instance->SaveData();
-    Show(modelColorized, true);
     skinJustClaimed = true;
     OnRVClaimSkinWatched.Raise();
 }

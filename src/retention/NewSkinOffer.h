@@ -1,7 +1,6 @@
 #pragma once
 // The new-skin offer popup's content: the next skin of the offer queue turning above the gauge,
 // the boost button (once per showing), the claim button once the gauge is full, and the decline.
-#include <glm/vec3.hpp>
 
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
@@ -22,8 +21,8 @@ public:
     SharedInt* selectionnedSkin = &SharedInt::Get("selectionnedSkin");
     SharedFlagList* unlockBoolSkinsVariable = &SharedFlagList::Get("unlockedSkins");
     SharedFlagList* shadowsRejectedBool = &SharedFlagList::Get("shadowsRejected");
-    Ref<SceneObject> positionToPlaceModel, panel, buttonRVSkinOffer, addPercentageButton;
-    Ref<SceneObject> rotatorModelColorized, glow, modelColorized;
+    Ref<SceneObject> panel, buttonRVSkinOffer, addPercentageButton;
+    Ref<SceneObject> glow;
     Ref<WindowToggle> skinOfferWindow;
     int indexModelToOffer = 0;  // not used
     bool addPercentAlreadyPressed = false;
@@ -31,13 +30,15 @@ public:
     Ref<Button> noThanksButton;
     int index_NextShadowSkin = 0;  // not used
     Ref<GaugeNewSkin> gaugeScript;
-    glm::vec3 rotationBeginning{0, 0, 0};
 
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
 
+    // Takes the offer queue's first skin as the skin shown (the popup's picture draws it), or goes
+    // on to the next level when the queue is empty.
     void UpdateModel();
+    int shownSkinId() const { return shownSkinId_; }
     void UnlockNewSkinOffer();
     void LoseShadowSkin();
     void RVWatchUnlockSkin();
@@ -51,15 +52,13 @@ public:
 
 private:
     int gaugeFullListener_ = 0, gaugeNotFullListener_ = 0;
+    int shownSkinId_ = -1;
 public:
     void DeclareLinks(LinkList& l) const override {
-        l.Required("positionToPlaceModel", positionToPlaceModel);
         l.Required("panel", panel);
         l.Required("buttonRVSkinOffer", buttonRVSkinOffer);
         l.Required("addPercentageButton", addPercentageButton);
-        l.Optional("rotatorModelColorized", rotatorModelColorized, "the turning of the offered skin's copy, made as the offer opens");
         l.Required("glow", glow);
-        l.Optional("modelColorized", modelColorized, "the offered skin's copy, made as the offer opens");
         l.Required("skinOfferWindow", skinOfferWindow);
         l.Required("noThanksButton", noThanksButton);
         l.Required("gaugeScript", gaugeScript);

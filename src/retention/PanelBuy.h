@@ -1,7 +1,6 @@
 #pragma once
-// The buy window of a shop: a large turning preview of the pressed item.
-#include <glm/glm.hpp>
-
+// The buy window of a shop: the pressed item's large turning picture, which shows the item this
+// window was last given.
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -13,27 +12,24 @@ class WindowToggle;
 class PanelBuy : public Component {
 public:
     SharedObjectList* gameObjectsSkin = nullptr;  // the shop's templates
-    Ref<SceneObject> positionToPlaceModel, panel;
-    Ref<Component> rotatorModelColorized;
-    Ref<SceneObject> modelColorized;
+    Ref<SceneObject> panel;                       // holds the item's picture
     Ref<WindowToggle> buyWindow;
-    glm::vec3 rotationObject{0, 0, 0};
-    float scaleObject = 1;
 
     void Start() override;
 
+    // The window shows item `id` of its shop (none for an id outside the list).
     void UpdateModel(int id);
-    void TurnOnColorizedModel();
     void CloseWindow();
+    // The window shows no item.
     void DeleteModel();
-    void ABtestExchangeFirstSkin(SceneObject* copy);
+    int shownId() const { return shownId_; }
     void DeclareLinks(LinkList& l) const override {
-        l.Required("positionToPlaceModel", positionToPlaceModel);
         l.Required("panel", panel);
-        l.Optional("rotatorModelColorized", rotatorModelColorized, "the turning of the pressed item's copy, made as the window opens");
-        l.Optional("modelColorized", modelColorized, "the pressed item's copy, made as the window opens");
         l.Required("buyWindow", buyWindow);
     }
+
+private:
+    int shownId_ = -1;
 };
 
 // The first-skin experiment on a copy of skin 0 or 33: the alternative look when it is on.

@@ -37,7 +37,6 @@ protected:
     std::string ItemSettingKey(size_t id) const override { return "PuckSkin " + std::to_string(id); }
     void OnLaidOut() override;
     const char* VideoPlacement() const override { return "Puck_Shop"; }
-    float ModelScale() const override { return 80; }
     Model ModelOn(const SceneObject* button) const override;
     void SetModelType(Component* item, UnlockType type) override;
     void PrepareCopy(SceneObject* copy) override;

@@ -163,21 +163,20 @@ void ShopManager::RefreshSkinStore() {
     }
 }
 
+// The button's item is a copy of its template kept hidden under the button: its type and stored
+// state decide the button's look and press (the cell's picture draws the item).
 void ShopManager::FillingWithObjectsToBuy(int i) {
     SceneObject* button = ButtonObject(i);
     if (!button || ModelOn(button).item) return;
-    auto* look = button->GetComponent<SkinButton>();
-    const Transform* at = look && look->position_Model_in_Button ? &look->position_Model_in_Button->transform
-                                                                 : &button->transform;
     const ItemTemplate& t = ItemTemplate::Of(listSkinForShop[static_cast<size_t>(i)]);
-    SceneObject* copy =
-        t.MakeCopy(at->position(), glm::quat(glm::radians(rotationModelInUi)), &button->transform);
+    SceneObject* copy = t.MakeCopy(button->transform.position(), glm::quat(1, 0, 0, 0), &button->transform);
     if (!copy) return;
+    copy->SetActive(false);
     PrepareCopy(copy);
     Model m = ModelOn(button);
     if (m.type == UnlockType::bundle && Services::sdk().IsNoAds()) SetModelType(m.item, UnlockType::normal);
-    if (m.type == UnlockType::adsReward && look) look->AddAdRewardIcon();
-    copy->transform.SetLocalScale(glm::vec3(ModelScale()));
+    if (m.type == UnlockType::adsReward)
+        if (auto* look = button->GetComponent<SkinButton>()) look->AddAdRewardIcon();
     CanvasToVectorOne();
 }
 
@@ -344,7 +343,6 @@ void ShopManager::UnlockPressed(const Ref<SceneObject>& hideButton) {
     Selected().value = selectionnedSkinId;
     UnlockSkinInData(selectionnedSkinId);
     Show(hideButton, false);
-    if (PanelBuy* preview = Panel()) preview->TurnOnColorizedModel();
     Show(glow, true);
 }
 

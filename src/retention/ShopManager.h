@@ -35,7 +35,6 @@ public:
     Color color_selected{0.3f, 0.8f, 0.3f}, color_selectedButNotUnlocked{0.9f, 0.9f, 0.5f},
         color_lockedSkin{0.45f, 0.45f, 0.5f}, color_UnlockedSkin{0.95f, 0.95f, 0.95f},
         color_buyButtonColorNotEnough{0.6f, 0.6f, 0.6f};
-    glm::vec3 rotationModelInUi{0, 0, 0};
     Ref<SceneObject> particleCoinForUi, glow, buyBtn, adsBtn, shadowCompleteLvlsText;
     std::vector<std::string> listSkinForShop;  // template names, in button order
 
@@ -90,7 +89,6 @@ protected:
     // After the grid is laid out at the scene's opening: the shop's screen waits hidden.
     virtual void OnLaidOut() = 0;
     virtual const char* VideoPlacement() const = 0;
-    virtual float ModelScale() const = 0;
     virtual Model ModelOn(const SceneObject* button) const = 0;
     virtual void SetModelType(Component* item, UnlockType type) = 0;
     // A new copy on a button: the first-skin experiment, the stored state.

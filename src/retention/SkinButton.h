@@ -12,7 +12,7 @@ class Text;
 
 class SkinButton : public Component {
 public:
-    Ref<SceneObject> skinLock, skinChecked, icon_AdReward, position_Model_in_Button, price_Game_Object;
+    Ref<SceneObject> skinLock, skinChecked, icon_AdReward, price_Game_Object;
     Ref<Text> price_Text;
     Ref<Image> priceOrAdd;
     Ref<SceneObject> coin;
@@ -47,7 +47,6 @@ public:
         l.Required("skinLock", skinLock);
         l.Required("skinChecked", skinChecked);
         l.Required("icon_AdReward", icon_AdReward);
-        l.Required("position_Model_in_Button", position_Model_in_Button);
         l.Required("price_Game_Object", price_Game_Object);
         l.Required("price_Text", price_Text);
         l.Required("priceOrAdd", priceOrAdd);

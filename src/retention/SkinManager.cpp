@@ -62,19 +62,6 @@ void SkinManager::UnlockFirstSkin() {
     Save();
 }
 
-void SkinManager::FillWithObjectNoMaterialBlack(int id) {
-    SceneObject* button = ButtonObject(id);
-    if (!button || id < 0 || static_cast<size_t>(id) >= gameObjectsSkin->items.size()) return;
-    SceneObject* copy = ItemTemplate::Of(gameObjectsSkin->items[static_cast<size_t>(id)])
-                            .MakeCopy(button->transform.position(),
-                                      glm::quat(glm::radians(rotationModelInUi)), &button->transform);
-    auto* skin = copy ? copy->GetComponent<Skin>() : nullptr;
-    if (!skin) return;
-    if (skin->skinType == UnlockType::shadow) skin->TurnSkinIntoShadow();
-    if (skin->skinType == UnlockType::adsReward)
-        if (auto* look = button->GetComponent<SkinButton>()) look->AddAdRewardIcon();
-}
-
 void SkinManager::ShowParticleCoinsUi() {
     StartRoutine(ParticleCoinsUi());
 }

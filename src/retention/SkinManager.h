@@ -22,7 +22,6 @@ public:
     void DesactiveSkinState();
     void ABtestExchangeFirstSkin(SceneObject* model);
     // A copy of template id on button id, with only the shadow and video rules.
-    void FillWithObjectNoMaterialBlack(int id);
     void ShowParticleCoinsUi();
 
 protected:
@@ -33,7 +32,6 @@ protected:
     std::string ItemSettingKey(size_t id) const override { return "ShadowSkin " + std::to_string(id); }
     void OnLaidOut() override { DesactiveSkinState(); }
     const char* VideoPlacement() const override { return "Skin_Shop"; }
-    float ModelScale() const override { return 60; }
     Model ModelOn(const SceneObject* button) const override;
     void SetModelType(Component* item, UnlockType type) override;
     void PrepareCopy(SceneObject* copy) override;

@@ -15,7 +15,9 @@
 #include "platform/save/SaveFile.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/services/AdMediation.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "retention/NewPuckPopUpState.h"
 #include "retention/PuckDataSerializable.h"
@@ -152,29 +154,70 @@ TEST_F(ShopsInPlay, AVideoSkinUnlocksOnlyWhenItsVideoCompletesAndLeavingDressesT
     EXPECT_FALSE(Shown("CharacterParent/Model/Body"));
 }
 
-// The buy window shows one preview whatever was pressed before; a bought item's button model is
+// The buy window shows the last pressed item, and no item copy is left in the world for the
+// presses; a bought item's button model (kept hidden: its type and state drive the button) is
 // remade with its unlocked look at a refresh of a later frame.
 TEST_F(ShopsInPlay, OnePreviewAtATimeAndABoughtModelIsRemadeLater) {
     LoadGame(5, 5000);
     ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
+    const size_t skins = world().FindObjectsOfType<Skin>(true).size();
     for (int i : {1, 2, 3}) {
         Press("CanvasSkinShop", i);
     }
     Press("CanvasSkinShop", 4);
     RunFrames(1);
-    EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/Preview")->GetComponentsInChildren<Skin>().size(), 1u);
+    EXPECT_EQ(world().Find("CanvasSkinShop/PanelBuy/Preview/Picture")->GetComponent<ItemPreview>()->shownId(), 4);
+    EXPECT_EQ(world().FindObjectsOfType<Skin>(true).size(), skins);
+    EXPECT_TRUE(world().FindObjectsOfType<Skin>(false).size() <= 1u);  // the hero's own, at most
 
     const std::string item = "CanvasSkinShop/Buttons/Item_4";
+    const auto models = [&] { return world().Find(item)->GetComponentsInChildren<Skin>(true).size(); };
     ASSERT_TRUE(ClickByPath("CanvasSkinShop/PanelBuy/BuyButton"));
     auto* shop = FindObjectOfType<SkinManager>();
     shop->RefreshSkinStore();  // same frame: the old model is still there, none is made
-    EXPECT_EQ(world().Find(item)->GetComponentsInChildren<Skin>().size(), 1u);
+    EXPECT_EQ(models(), 1u);
     RunFrames(1);
-    EXPECT_EQ(world().Find(item)->GetComponentsInChildren<Skin>().size(), 0u);
+    EXPECT_EQ(models(), 0u);
     shop->RefreshSkinStore();
-    ASSERT_EQ(world().Find(item)->GetComponentsInChildren<Skin>().size(), 1u);
+    ASSERT_EQ(models(), 1u);
     EXPECT_FALSE(Shown(item + "/Badge"));
     EXPECT_TRUE(Shown(item + "/Check"));
+}
+
+// While the banner shows, each shop's BACK sits clear above its strip and a tap there goes home;
+// once ads are removed, BACK is back where the screen lays it out, in the room the banner left.
+TEST_F(ShopsInPlay, TheShopsBackButtonsKeepClearOfTheBannerWhileItShows) {
+    LoadGame(30, 0);
+    struct Shop {
+        const char* button;
+        const char* back;
+    };
+    const Shop shops[] = {{"CanvasMenu/SkinShopButton", "CanvasSkinShop/BackButton"},
+                          {"CanvasMenu/PuckShopButton", "CanvasPuckShop/BackButton"},
+                          {"CanvasMenu/DecorShopButton", "CanvasDecorsShop/BackButton"}};
+    // Opens the shop, reads where BACK is drawn, and leaves by it.
+    const auto backBottom = [&](const Shop& s) {
+        SCOPED_TRACE(s.back);
+        float bottom = -1;
+        EXPECT_TRUE(ClickByPath(s.button));
+        RunFrames(1);
+        if (SceneObject* back = world().Find(s.back)) bottom = back->GetComponent<RectTransform>()->CanvasRect().min.y;
+        EXPECT_TRUE(ClickByPath(s.back));
+        EXPECT_EQ(top(), "Menu");
+        return bottom;
+    };
+    ASSERT_TRUE(services.ads().bannerVisible);
+    for (const Shop& s : shops) EXPECT_GE(backBottom(s), kBannerHeight) << s.back;
+
+    ASSERT_TRUE(ClickByPath("CanvasMenu/OfferShopButton"));
+    RunSeconds(0.5);
+    ASSERT_TRUE(ClickByPath("CanvasOfferShop/ThirdOffer/BuyButton"));
+    RunFrames(3);
+    ASSERT_FALSE(services.ads().bannerVisible);
+    ASSERT_TRUE(ClickByPath("CanvasOfferShop/RewardPanel/OkButton"));
+    ASSERT_TRUE(ClickByPath("CanvasOfferShop/CloseButton"));
+    RunSeconds(0.5);
+    for (const Shop& s : shops) EXPECT_LT(backBottom(s), kBannerHeight) << s.back;
 }
 
 // Bundle skins are sold in the bundle, or for coins once ads are removed; a shadow skin whose offer

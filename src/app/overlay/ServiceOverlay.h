@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/services/AdMediation.h"
 #include "platform/ui/RectTransform.h"
 
 class UiDrawer;
@@ -33,7 +34,7 @@ public:
     static Rect ConfirmButton() { return {{170, 760}, {520, 880}}; }
     static Rect CancelButton() { return {{560, 760}, {910, 880}}; }
     // The banner's strip along the bottom edge, while the ad network shows one.
-    static Rect Banner() { return {{0, 0}, {1080, 140}}; }
+    static Rect Banner() { return {{0, 0}, {1080, kBannerHeight}}; }
 
 private:
     Kind kind_ = Kind::None;

@@ -9,6 +9,9 @@
 enum class BannerSize { Smart, Standard, Large };
 enum class BannerPosition { Bottom, Top };
 
+// The height of a smart banner's strip along the bottom edge, in canvas units (1080 x 1920).
+inline constexpr float kBannerHeight = 140;
+
 struct AdPlacement {
     std::string name;
     std::string rewardName;
@@ -51,6 +54,8 @@ public:
     virtual void LoadBanner(BannerSize size, BannerPosition position) = 0;
     virtual void DisplayBanner() = 0;
     virtual void DestroyBanner() = 0;
+    // True while a banner is on screen (displayed after a load, not destroyed since).
+    virtual bool IsBannerShowing() const = 0;
 
     // Ready turns false once the interstitial is shown; the next one needs a new load.
     virtual bool IsInterstitialReady() const = 0;

@@ -16,6 +16,7 @@ public:
     void LoadBanner(BannerSize size, BannerPosition position) override;
     void DisplayBanner() override;
     void DestroyBanner() override;
+    bool IsBannerShowing() const override { return bannerVisible; }
 
     bool IsInterstitialReady() const override { return interstitialReady_; }
     void LoadInterstitial() override;
