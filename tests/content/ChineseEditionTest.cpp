@@ -15,7 +15,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Text.h"
-#include "screens/MenuState.h"
 #include "screens/PercentageSuccess.h"
 
 namespace {
@@ -100,8 +99,7 @@ TEST_F(ChineseEdition, ShopsMissionsChestAndOffersSpeakChinese) {
     EXPECT_EQ(Worldwide("CanvasTreasurePopup"), Found());
     GameStateController::instance()->SwitchState("Menu");
 
-    // The offer shop's button lies under another one for now: opened as its button would.
-    FindObjectOfType<MenuState>()->TriggerShop();
+    ASSERT_TRUE(ClickByPath("CanvasMenu/OfferShopButton"));
     RunSeconds(0.5);
     EXPECT_EQ(Worldwide("CanvasOfferShop"), Found());
 }

@@ -23,10 +23,15 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveStore.h"
+#include "platform/services/AdMediation.h"
+#include "platform/services/ServiceSim.h"
+#include "platform/services/Services.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Settings.h"
 #include "flow/PlayerData.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "runner/TimeAttackData.h"
 #include "zoo/DecorsManager.h"
@@ -146,6 +151,22 @@ TEST_F(DevMenu, TheMenuFollowsTheTimeAttackLevelAddsCurrencyAndGoesBackToLevelOn
     PlayerData saved;
     ASSERT_TRUE(SaveFile<PlayerData>(Data::savedFileName.value).TryRead(saved));
     EXPECT_EQ(saved.bestLevelEver, 1);
+}
+
+// The banner shows over the menu as over every screen: no control of either page lies under it.
+TEST_F(DevMenu, BothPagesKeepEveryControlClearOfTheBanner) {
+    ASSERT_TRUE(Services::sim().ads.bannerVisible);
+    OpenMenu();
+    const auto under = [&] {
+        std::vector<std::string> found;
+        for (Selectable* s : world().Find("CanvasCheat")->GetComponentsInChildren<Selectable>())
+            if (s->GetComponent<RectTransform>()->CanvasRect().min.y < kBannerHeight)
+                found.push_back(s->gameObject()->name);
+        return found;
+    };
+    EXPECT_EQ(under(), std::vector<std::string>());
+    ASSERT_TRUE(ClickByPath("CanvasCheat/MoreButton"));
+    EXPECT_EQ(under(), std::vector<std::string>());
 }
 
 TEST_F(DevMenu, WipingTheSavesRecreatesDefaultsSkipsMissingAndForeignNamesAndRestarts) {
