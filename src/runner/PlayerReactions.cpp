@@ -80,8 +80,16 @@ Routine Player::WhatHappenOnTheSpecialTile(Ref<SceneObject> gameObj, TypeTile ti
         case TypeTile::slopeUp:
         case TypeTile::slopeDown: {
             Slope* slope = tile ? tile->GetComponentInParent<Slope>() : nullptr;
-            if (!slope) break;
-            StartRoutine(GoOnTheSlope(tileType == TypeTile::slopeUp ? slope->slopeDown : slope->slopeUp));
+            Ref<SceneObject> other = !slope ? Ref<SceneObject>{} : tileType == TypeTile::slopeUp ? slope->slopeDown : slope->slopeUp;
+            if (!other) {
+                // A ramp's end with no ramp or other end above it: the character stops there as at
+                // a wall instead of waiting with its input shut for a glide that never comes.
+                Log::Error("Slope end ", tile ? tile->name : std::string("(none)"), " has no slope with another end");
+                StopThePlayer();
+                AllowSwipe("slope without its other end");
+                break;
+            }
+            StartRoutine(GoOnTheSlope(other));
             break;
         }
         case TypeTile::lastHole: ReactToLastHole(); break;

@@ -254,6 +254,30 @@ TEST_F(ReactionTest, SlopeGlideStacksItsPucksAndPlansOnFromTheOtherEnd) {
     EXPECT_EQ(positions->positionsPlayer.front(), At(0, 1));
 }
 
+// A ramp's end whose ramp is missing (or has lost its other end) stops the character on it with
+// its input open, rather than leaving the run stuck.
+TEST_F(ReactionTest, ASlopeEndWithoutItsSlopeStopsTheCharacterWithInputOpen) {
+    for (bool withSlope : {false, true}) {
+        SetUp();
+        Build({"#",
+               ".",
+               ".",
+               "P"});
+        SceneObject* piece = world().CreateObject("Slope");
+        SceneObject* end = world().CreateObject("SlopeUp", &piece->transform);
+        end->tag = "SlopeUp";
+        end->layer = 9;
+        end->transform.SetPosition(At(0, 1));
+        end->AddComponent<BoxCollider>();
+        if (withSlope) piece->AddComponent<Slope>()->slopeUp = end;  // no slopeDown
+        player->speedPlayer = 60;
+        player->GoNorth();
+        EXPECT_TRUE(RunUntilStill()) << withSlope;
+        EXPECT_EQ(pos(), At(0, 1)) << withSlope;
+        EXPECT_TRUE(player->swipeAllow) << withSlope;
+    }
+}
+
 TEST_F(ReactionTest, AppearingCubeIsAWallForAboutOnePointFourSecondsAfterTheCharacterLeaves) {
     Build({"#",
            ".",

@@ -2,6 +2,7 @@
 // interstitial timer, and the habitat's corners.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "platform/services/ServiceSim.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimAnalytics.h"
+#include "platform/render/Camera.h"
+#include "runner/CamLocalZMover.h"
+#include "runner/CamMover.h"
+#include "runner/CamOffsetterZoo.h"
 #include "runner/Player.h"
 #include "zoo/Animal.h"
 #include "zoo/CageInZooMap.h"
@@ -271,6 +276,25 @@ TEST_F(ZooMapScene, TheHomeButtonOpensTheVisitWhichStartsSwipesAndEndsHome) {
     EXPECT_NEAR(std::stof(last.values.at("value")), 3.0f, 0.1f);
     ASSERT_TRUE(RunUntil([&] { return Top() == "Menu" && !Map(); }, 900));
     EXPECT_FALSE(Data::instance->isZooMap);
+}
+
+// On the map the camera takes the map's own pose (cam_PosRot_ZooMap) and, with the character at
+// the start of the central island, the map's dolly offset from the trigger there (CamOffsetterZoo).
+TEST_F(ZooMapScene, TheCameraTakesTheMapsPoseAndDollyOffset) {
+    EnterZoo();
+    CamMover* mover = CamMover::OfMainCamera();
+    ASSERT_NE(mover, nullptr);
+    ASSERT_TRUE(mover->cam_PosRot_ZooMap && mover->xAxisObject);
+    EXPECT_TRUE(mover->preventXLock);
+    const glm::quat want = mover->cam_PosRot_ZooMap->transform.rotation();
+    EXPECT_GT(std::abs(glm::dot(mover->xAxisObject->transform.rotation(), want)), 0.9999f);
+    const CamOffsetterZoo* zone = FindObjectOfType<CamOffsetterZoo>();
+    ASSERT_NE(zone, nullptr);
+    RunSeconds(1);
+    const CamLocalZMover* dolly = Camera::main()->GetComponent<CamLocalZMover>();
+    ASSERT_NE(dolly, nullptr);
+    EXPECT_FLOAT_EQ(dolly->patternOffsetZ, zone->camOffset);
+    EXPECT_NE(zone->camOffset, 0.0f);
 }
 
 bool InternetPopUp() {
