@@ -147,13 +147,16 @@ TEST(StarterLibrary, ThemesFileHoldsFiveThemesOrMore) {
 }  // namespace
 
 // The road's lists (tutorial and main) carry each of the tiles that act on the stack or the way:
-// stop doors, multiplier gates and puck eaters, each in at least three pieces.
-TEST(StarterLibrary, TheRoadsPiecesCarryStopDoorsGatesAndEaters) {
+// stop doors, multiplier gates, puck eaters and ramps up to raised floor, each in at least three pieces.
+TEST(StarterLibrary, TheRoadsPiecesCarryStopDoorsGatesEatersAndRamps) {
     std::map<CellKind, int> pieces;
     for (const char* folder : {"_Levels_01_Tutorial", "_Levels_02_Main"})
         for (const PatternAsset& a : ReadFolder(folder))
-            for (CellKind k : {CellKind::StopDoor, CellKind::Multiplier, CellKind::Eater}) pieces[k] += a.Count(k) > 0;
+            for (CellKind k : {CellKind::StopDoor, CellKind::Multiplier, CellKind::Eater, CellKind::RampNorth, CellKind::RampSouth})
+                pieces[k] += a.Count(k) > 0;
     EXPECT_GE(pieces[CellKind::StopDoor], 3);
     EXPECT_GE(pieces[CellKind::Multiplier], 3);
     EXPECT_GE(pieces[CellKind::Eater], 3);
+    EXPECT_GE(pieces[CellKind::RampNorth], 3);
+    EXPECT_GE(pieces[CellKind::RampSouth], 3);
 }
