@@ -183,7 +183,11 @@ void BuildNewSkinOffer() {
 
 // The scene's icon table (built before the offers, awake or not yet).
 const GameIcons* Icons() {
-    return GameIcons::instance ? GameIcons::instance.get() : FindObjectOfType<GameIcons>(true);
+    if (GameIcons::instance) return GameIcons::instance.get();
+    // Asleep during the build: found once a scene, not by a walk of the scene for every icon.
+    static Ref<GameIcons> asleep;
+    if (!asleep) asleep = FindObjectOfType<GameIcons>(true);
+    return asleep.get();
 }
 
 // The icon of a reward kind, as every screen shows it.

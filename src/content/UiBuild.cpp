@@ -22,9 +22,15 @@ SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm
 }
 
 SceneObject* EditionSwitches() {
+    // Every text of a build adds its switch here: the object is looked up once a scene, not by a
+    // walk of the whole scene for each text.
+    static Ref<SceneObject> known;
+    if (known && known->activeInHierarchy()) return known.get();
     World& w = World::Get();
-    if (SceneObject* o = w.Find("EditionSwitches")) return o;
-    return w.CreateObject("EditionSwitches");
+    SceneObject* o = w.Find("EditionSwitches");
+    if (!o) o = w.CreateObject("EditionSwitches");
+    known = o;
+    return o;
 }
 
 Text* Words(Text* t, const char* chinese) {

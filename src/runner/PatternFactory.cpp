@@ -1,6 +1,7 @@
 #include "runner/PatternFactory.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -29,21 +30,30 @@ namespace {
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
-SceneObject* Place(const char* templateName, Transform* parent, glm::vec3 local, float yaw = 0) {
-    // Consecutive cells mostly use one template: keep the last one looked up.
-    static std::string lastName;
-    static Template lastTemplate;
-    static int lastVersion = -1;
-    if (lastVersion != Resources::templateVersion() || lastName != templateName) {
-        lastVersion = Resources::templateVersion();
-        lastName = templateName;
-        lastTemplate = Resources::HasTemplate(templateName) ? Resources::Load(templateName) : Template{};
+// The tile template of a name (one of the names in `tiles`), looked up once and again only after a
+// new registration: copying it out of the registry at every change of cell kind in a row cost
+// more than the cell's object. A deque, so that a template being called stays where it is while
+// another is added.
+const Template& TileTemplate(const char* name) {
+    static std::deque<std::pair<const char*, Template>> known;
+    static int version = -1;
+    if (version != Resources::templateVersion()) {
+        version = Resources::templateVersion();
+        known.clear();
     }
-    if (!lastTemplate) {
+    for (const auto& [n, t] : known)
+        if (n == name) return t;
+    known.emplace_back(name, Resources::HasTemplate(name) ? Resources::Load(name) : Template{});
+    return known.back().second;
+}
+
+SceneObject* Place(const char* templateName, Transform* parent, glm::vec3 local, float yaw = 0) {
+    const Template& t = TileTemplate(templateName);
+    if (!t) {
         Log::Error("PatternFactory: no tile template \"", templateName, "\"");
         return nullptr;
     }
-    SceneObject* o = lastTemplate(parent);
+    SceneObject* o = t(parent);
     if (!o) return nullptr;
     o->transform.SetLocalPosition(local);
     if (yaw != 0) o->transform.SetLocalRotation(Yaw(yaw));
@@ -213,8 +223,8 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                     if (SceneObject* o = Place(tiles::kHole, gr, at)) {
                         if (!closing) {
                             closing = root->AddComponent<HolesToRemove>();
-                            closing->groundBlock = Resources::HasTemplate(tiles::kHoleGround) ? Resources::Load(tiles::kHoleGround) : Template{};
-                            closing->wallBlock = Resources::HasTemplate(tiles::kTempleWall) ? Resources::Load(tiles::kTempleWall) : Template{};
+                            closing->groundBlock = TileTemplate(tiles::kHoleGround);
+                            closing->wallBlock = TileTemplate(tiles::kTempleWall);
                             closing->mat_TempleWall = Material::Shared("TempleWall");
                         }
                         closing->holesToRemove.emplace_back(o);
