@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "LevelPlan.h"
 #include "ScreenAudit.h"
 #include "ads/StorePrices.h"
 #include "content/Content.h"
@@ -55,8 +56,6 @@ constexpr int kByItselfFrames = 600;  // how long a screen without a way out may
 // sequence under way, waited on up to this long; one on which nothing changes this long is a stall.
 constexpr int kSequenceFrames = 90 * 60;
 constexpr int kStallFrames = 5 * 60;
-constexpr int kFallSwipes = 300;      // swipes the search for a fall may play
-constexpr int kPerfectStates = 600;   // states the search for a perfect animal level may see
 constexpr int kPopupTaps = 2;         // taps into popups beyond the depth of the screen holding them
 // The run's end is walked this many taps past the play: the run's offer, the gauge, continue, the
 // next offer (and on a defeat: the revive, its video, the run again).
@@ -405,50 +404,19 @@ std::string ScreenWalk::Describe(const std::vector<Step>& steps) const {
 }
 
 void ScreenWalk::SearchLevel() {
-    // The level's finishing swipes, searched once: the search builds scenes of its own.
+    // The level's swipes, searched once, apart: the search builds scenes of its own.
     LevelBuilder* builder = FindObjectOfType<LevelBuilder>();
     if (!builder) return;
     const LevelSpec spec = LevelSpec::Built(*builder);
     const bool perfect = spec.kind == LevelKind::Animal && save_.perfectEnd;
     World::Get().Reset();
-    LevelSearch search;
-    search.seekPerfect = perfect;  // a perfect animal level ends on the cage's rescue
-    search.maxSeconds = 1e9;       // bounded by states: the walk must not depend on the machine's speed
-    if (perfect) search.maxStates = kPerfectStates;
-    const LevelCheck check = search.Check(spec);
-    if (!check.finishable) return;
-    swipes_ = check.shortest;
-    if (perfect && check.perfect && check.perfectPath != check.shortest) perfect_ = check.perfectPath;
-    if (save_.perfectEnd && perfect_.empty())
-        std::printf("screencheck: %s: no perfect end found within %d states\n", check.level.c_str(), kPerfectStates);
-    // A fall (over a hole, off the grid, onto a bridge without its pucks), as the search met it.
-    fall_ = check.lost;
-    // In time attack the run is lost when its time is up: the first swipe starts the clock, then
-    // the player waits.
-    if (fall_.empty() && spec.kind == LevelKind::TimeAttack && check.timer > 0 && !swipes_.empty()) {
-        fall_ = {swipes_.front()};
-        const int waits = static_cast<int>(check.timer * 60.0f / LevelSim::kWaitFrames) + 8;
-        fall_.insert(fall_.end(), static_cast<size_t>(waits), Direction::Zero);
-    }
-    // Else the winning way up to some swipe, then one the other way that loses the run, nearest
-    // the start first (each try builds the level again).
-    int budget = kFallSwipes;
-    for (size_t k = 0; k < swipes_.size() && fall_.empty() && budget > 0; ++k) {
-        const std::vector<Direction> way(swipes_.begin(), swipes_.begin() + static_cast<std::ptrdiff_t>(k));
-        for (Direction d : {Direction::South, Direction::East, Direction::West, Direction::North}) {
-            if (d == swipes_[k] || budget <= 0) continue;
-            budget -= static_cast<int>(k) + 1;
-            LevelSim sim;
-            if (!sim.Build(spec) || sim.Play(way) != LevelSim::Outcome::Still) break;
-            if (sim.Swipe(d) == LevelSim::Outcome::Lost) {
-                fall_ = way;
-                fall_.push_back(d);
-                break;
-            }
-        }
-    }
+    const LevelPlan plan = PlanLevelApart(spec, perfect);
+    if (!plan.finishable) return;
+    swipes_ = plan.win;
+    perfect_ = plan.perfect;
+    fall_ = plan.fall;
     if (std::getenv("SCREENCHECK_TRACE"))
-        std::printf("trace %s: %s: win %s, perfect %s, fall %s\n", save_.name.c_str(), check.level.c_str(),
+        std::printf("trace %s: %s: win %s, perfect %s, fall %s\n", save_.name.c_str(), plan.level.c_str(),
                     LevelSearch::Text(swipes_).c_str(), LevelSearch::Text(perfect_).c_str(),
                     LevelSearch::Text(fall_).c_str());
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "KnownList.h"
+#include "LevelPlan.h"
 #include "LinkAudit.h"
 #include "ScreenAudit.h"
 #include "ScreenWalk.h"
@@ -87,6 +89,7 @@ fs::path WorkBase() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> planned = PlanMain(argc, argv)) return *planned;
     std::vector<std::string> saves;
     std::vector<bool> editions = {false, true};
     bool screenRules = true, linkRules = true, verbose = false;
