@@ -17,8 +17,10 @@ void UpgradeToBuyIncrementedPrice::Start() {
 }
 
 // Coins won or spent elsewhere on the screen (a gift, a shop) change whether this one can be paid;
-// a reset of the levels changes its level and price.
+// a reset of the levels changes its level and price. Hidden meanwhile (another screen over the
+// home screen), it shows them as they are when it shows again.
 void UpgradeToBuyIncrementedPrice::OnEnable() {
+    CalculateNewPrice();
     Money::OnAddingMoneyGeneral.Add([this] { CalculateNewPrice(); }, this);
     Money::OnBuyingStuff.Add([this] { CalculateNewPrice(); }, this);
     UpgradeManager::OnResetVariable.Add([this] { CalculateNewPrice(); }, this);

@@ -366,4 +366,36 @@ TEST_F(DevMenuPageTwo, TheNewPatternsSwitchNamesEachPieceInTheLog) {
     ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));  // the logs, left on, go off for what follows
 }
 
+// The upgrades' row shows the three saved levels; its reset puts them back to 0 for good (saved,
+// so the next scene keeps it) and the home screen's buttons show level 0 and its price again.
+TEST_F(DevMenuPageTwo, TheUpgradesResetIsSavedAndRepricesTheHomeButtons) {
+    PlayerData d = PlayerData::NewFile();
+    d.speedLevel = 3;
+    d.forceLevel = 2;
+    d.agilityLevel = 1;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    WaitForHome();
+    const auto text = [&](const std::string& path) { return world().Find(path)->GetComponent<Text>()->text; };
+    EXPECT_EQ(text("CanvasMenu/SpeedUpgradeButton/Level"), "Lvl 3");
+    OpenPageTwo();
+    RunFrames(1);
+    const char* page = "CanvasCheat/PageTwo/Upgrade_";
+    EXPECT_EQ(text(std::string(page) + "speedVariableLevel"), "3");
+    EXPECT_EQ(text(std::string(page) + "forceVariableLevel"), "2");
+    EXPECT_EQ(text(std::string(page) + "agilityVariableLevel"), "1");
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/ResetUpgrades"));
+    for (const char* level : {"speedVariableLevel", "forceVariableLevel", "agilityVariableLevel"})
+        EXPECT_EQ(text(std::string(page) + level), "0") << level;
+    PlayerData saved;
+    ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").TryRead(saved));
+    EXPECT_EQ(saved.speedLevel, 0);
+    EXPECT_EQ(saved.forceLevel, 0);
+    EXPECT_EQ(saved.agilityLevel, 0);
+    CloseMenu();
+    EXPECT_EQ(text("CanvasMenu/SpeedUpgradeButton/Level"), "Lvl 0");
+    EXPECT_EQ(text("CanvasMenu/SpeedUpgradeButton/Price"), "180");
+}
+
 #endif
