@@ -75,14 +75,6 @@ World& W() {
     return World::Get();
 }
 
-SceneObject* CanvasRoot(const std::string& name, int order) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    o->AddComponent<GraphicRaycaster>();
-    return o;
-}
-
 // The Chinese edition's words for the menu's captions.
 const std::pair<const char*, const char*> kChinese[] = {
     {"DEVELOPER", "开发者菜单"},

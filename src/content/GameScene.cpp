@@ -145,14 +145,6 @@ constexpr const char* kMoreGamesUrl = "https://example.com/more-games";
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
 
-SceneObject* CanvasRoot(const std::string& name, int order) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    o->AddComponent<GraphicRaycaster>();  // taps reach the canvas's buttons
-    return o;
-}
-
 SceneObject* Panel(const std::string& name, SceneObject* parent, Color c = Color(0, 0, 0, 0)) {
     SceneObject* o = W().CreateObject(name, &parent->transform);
     o->AddComponent<RectTransform>()->StretchFull();
@@ -184,10 +176,6 @@ TimerLastTouch* IdleTimer() {
 }
 TimerInterstitial* Cooldown() {
     return FindObjectOfType<TimerInterstitial>();
-}
-
-Text* Caption(Button* b) {
-    return b->transform().Find("Text")->gameObject()->GetComponent<Text>();
 }
 
 // A text or a button on its spot of a screen's layout, with both editions' words.

@@ -5,6 +5,8 @@
 #include "platform/core/World.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,6 +21,18 @@ SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm
     r->anchoredPosition = pos;
     r->sizeDelta = size;
     return o;
+}
+
+SceneObject* CanvasRoot(const std::string& name, int order, bool takesTaps) {
+    SceneObject* o = World::Get().CreateObject(name);
+    o->AddComponent<RectTransform>()->StretchFull();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    if (takesTaps) o->AddComponent<GraphicRaycaster>();  // taps reach the canvas's buttons
+    return o;
+}
+
+Text* Caption(Button* b) {
+    return b->transform().Find("Text")->gameObject()->GetComponent<Text>();
 }
 
 SceneObject* EditionSwitches() {

@@ -12,6 +12,11 @@ namespace content {
 
 // A UI object anchored at its parent's bottom-left corner: its centre at `pos`, `size` across.
 SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size);
+// A screen's canvas over the whole window, drawn in `order` (higher over lower); one that takes no
+// taps lets them through to the canvases under it.
+SceneObject* CanvasRoot(const std::string& name, int order, bool takesTaps = true);
+// The caption of a button built with one (its "Text" child).
+Text* Caption(Button* b);
 
 // The edition switches of every screen sit on one object that is active from the start, so each
 // text has its edition's words before its screen first shows.

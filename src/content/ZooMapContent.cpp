@@ -483,14 +483,6 @@ void BuildMap(SceneObject* patternRoot) {
 
 // ---- the screens ---------------------------------------------------------------------------
 
-SceneObject* CanvasRoot(const std::string& name, int order) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    o->AddComponent<GraphicRaycaster>();
-    return o;
-}
-
 SceneObject* Panel(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
     SceneObject* o = Ui(name, parent, pos, size);
     o->AddComponent<Image>()->color = c;
