@@ -195,6 +195,7 @@ void BuildScenery(Transform* root) {
     const ZooLayout& plan = TheZooLayout();
     SceneObject* scenery = Point("Scenery", root, {0, 0, 0});
     Drawn("Shore", &scenery->transform, "ZooCentralShore", {0, 0, 0});
+    Drawn("Lawn", &scenery->transform, "ZooLawn", {0, 0, 0})->GetComponent<MeshRenderer>()->castShadows = false;
     // Four habitats to an island: its sand spans their pens and the hedge row north of them.
     for (size_t i = 0; i + 3 < plan.habitats.size(); i += 4) {
         float lo = 1e9f, hi = -1e9f;
