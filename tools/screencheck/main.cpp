@@ -4,6 +4,7 @@
 // Findings listed in the known-violations file are excused; anything else, and any listed entry
 // that no longer occurs, fails the run (exit 1).
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +13,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "KnownList.h"
@@ -86,6 +89,21 @@ fs::path WorkBase() {
     return base && *base ? fs::path(base) : fs::temp_directory_path();
 }
 
+// The work directories of walks that were stopped before they cleaned up (a test killed at its
+// time limit): in memory they would stay until the machine restarts.
+void RemoveAbandoned(const fs::path& base) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(base, ec)) {
+        const std::string name = e.path().filename().string();
+        constexpr std::string_view kPrefix = "screencheck-";
+        if (name.rfind(kPrefix, 0) != 0 || name.size() == kPrefix.size() ||
+            name.find_first_not_of("0123456789", kPrefix.size()) != std::string::npos)
+            continue;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(e.path(), ec);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +161,7 @@ int main(int argc, char** argv) {
     // Every save below is thrown away at the end, so none is flushed to the disk, and a memory-backed
     // directory is taken where the system has one: a walk boots the game hundreds of times, and on
     // a busy disk its small writes and deletes took most of the walk's time.
+    RemoveAbandoned(WorkBase());
     const fs::path root = WorkBase() / ("screencheck-" + std::to_string(::getpid()));
     fs::create_directories(root);
     atomic_file::SetFlushToDisk(false);
