@@ -34,6 +34,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "retention/ABtestMissionCHEAT.h"
 #include "retention/PuckManager.h"
@@ -181,12 +182,14 @@ SceneObject* BuildLogUi() {
     canvas->AddComponent<Canvas>()->sortingOrder = 96;  // no raycaster: the lines take no touches
     auto* log = canvas->AddComponent<LogUi>();
     log->logsOn = logsOnInSession;
-    // Low on the screen, where the home screen, the run and the menu keep no controls.
-    SceneObject* container = Ui("LogContainer", canvas, {0, 230}, {0, 0});
+    // Low on the screen, where the home screen, the run and the menu keep no controls: four lines
+    // from the band's top down, the band raised over the banner while it shows.
+    SceneObject* container = Ui("LogContainer", canvas, {540, 155}, {1080, 200});
+    container->AddComponent<SafeAreaLift>();
     log->logContainer = container;
     log->logPrefab = [](Transform* parent) {
         const float row = static_cast<float>(parent->children().size());
-        Text* t = Label("Log", parent->gameObject(), "", {460, -50 * row}, 34, {900, 50});
+        Text* t = Label("Log", parent->gameObject(), "", {460, 175 - 50 * row}, 34, {900, 50});
         t->alignment = Text::Alignment::MiddleLeft;
         return t->gameObject();
     };

@@ -318,6 +318,14 @@ TEST_F(DevMenuPageTwo, LogsPicturesAndTheReplayKey) {
     ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));
     ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST0"));
     EXPECT_EQ(lines->transform.children().size(), 2u);  // "Logs on", "Chest mode 0"
+    // Four lines stand over the banner's strip, which shows meanwhile.
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST0"));
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/CHEST0"));
+    RunFrames(1);
+    ASSERT_TRUE(Services::sim().ads.bannerVisible);
+    ASSERT_EQ(lines->transform.children().size(), 4u);
+    for (Transform* line : lines->transform.children())
+        EXPECT_GE(line->gameObject()->GetComponent<RectTransform>()->CanvasRect().min.y, kBannerHeight);
     RunSeconds(3.2);
     EXPECT_TRUE(lines->transform.children().empty());
     EXPECT_NE(world().Find("CanvasCheat/PageTwo/ScrollDebug/Text")->GetComponent<Text>()->text.find("Chest mode 2"),
