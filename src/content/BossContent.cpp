@@ -91,7 +91,7 @@ void OpenChallenges() {
 
 // The shooter rides on the character; it fires once a boss fight starts its target search.
 void BuildShooter() {
-    Player* player = FindObjectOfType<Player>(true);
+    Player* player = ScenePlayer();
     if (!player) return;
     SceneObject* po = player->gameObject();
     po->AddComponent<TargetPoint>()->targetTransform = po;

@@ -32,7 +32,6 @@
 #include "runner/Themes.h"
 #include "screens/LevelPopUp.h"
 #include "screens/MenuState.h"
-#include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/DecorComponents.h"
 #include "zoo/DecorData.h"
 #include "zoo/DecorsManager.h"
@@ -155,14 +154,7 @@ Text* Label(const std::string& name, SceneObject* parent, const std::string& s, 
     auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
     t->text = s;
     t->fontSize = fontSize;
-    if (chinese) {
-        SceneObject* switches = W().Find("EditionSwitches");
-        if (!switches) switches = W().CreateObject("EditionSwitches");
-        auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
-        toggle->TextToToggle = t;
-        toggle->wordsEnglish = s;
-        toggle->wordsChinese = chinese;
-    }
+    if (chinese) Words(t, chinese);
     return t;
 }
 

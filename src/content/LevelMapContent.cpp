@@ -140,7 +140,7 @@ void BuildLevelMap() {
     BuildCollectionButton(map);
     BuildDots(map);
     map->SetActive(shown);
-    menu->player = FindObjectOfType<Player>(true);
+    menu->player = ScenePlayer();
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "runner/Player.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 
 namespace content {
@@ -53,6 +54,13 @@ Text* Words(Text* t, const char* chinese) {
     toggle->wordsEnglish = t->text;
     toggle->wordsChinese = chinese;
     return t;
+}
+
+Player* ScenePlayer() {
+    // Several screens ask while the scene is built: found once a scene, not by a walk for each.
+    static Ref<Player> known;
+    if (!known) known = World::Get().FindObjectOfType<Player>(true);
+    return known.get();
 }
 
 void GuardRewardedButton(Button* b) {

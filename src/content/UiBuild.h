@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 class Button;
+class Player;
 class SceneObject;
 class Text;
 
@@ -23,6 +24,10 @@ Text* Caption(Button* b);
 SceneObject* EditionSwitches();
 // The Chinese edition's words for a text; the worldwide words are the text as built.
 Text* Words(Text* t, const char* chinese);
+
+// The scene's character, for the screens built after it (it is not awake yet, so not yet
+// `Player::active`); nullptr before it is built.
+Player* ScenePlayer();
 
 // A rewarded-video button stays disabled, dimmed by a cover over it, until a video is available.
 void GuardRewardedButton(Button* b);

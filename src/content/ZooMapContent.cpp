@@ -520,7 +520,7 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     SceneObject* canvas = CanvasRoot("CanvasZooMap", 20);
     state->zooMapCanvas = canvas;
     state->directionSwipe = W().Find("DirectionSwipe");
-    state->player = FindObjectOfType<Player>(true);
+    state->player = ScenePlayer();
     if (menu) state->crossPromo = menu->crossPromo;
 
     MakeButton("LeaveButton", canvas, "HOME", "主页", {140, 1860}, {240, 100})

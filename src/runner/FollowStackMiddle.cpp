@@ -14,7 +14,7 @@ void FollowStackMiddle::OnEnable() {
 void FollowStackMiddle::OnDisable() { Player::OnRefreshHeight.RemoveOwner(this); }
 
 void FollowStackMiddle::Start() {
-    if (Player* p = FindObjectOfType<Player>()) puckHeight = p->puckHeight;
+    if (Player* p = Player::active ? Player::active.get() : FindObjectOfType<Player>()) puckHeight = p->puckHeight;
 }
 
 void FollowStackMiddle::RefreshHeight(int n) {

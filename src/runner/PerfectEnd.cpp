@@ -5,7 +5,7 @@
 #include "runner/Player.h"
 
 void PerfectEnd::Start() {
-    player = FindObjectOfType<Player>();
+    player = Player::active ? Player::active.get() : FindObjectOfType<Player>();
 }
 
 // Any collider counts, the character's pucks included: the test is on the character's position.

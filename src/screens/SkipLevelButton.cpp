@@ -6,7 +6,7 @@
 #include "runner/Player.h"
 
 void SkipLevelButton::Start() {
-    player = FindObjectOfType<Player>();
+    player = Player::active ? Player::active.get() : FindObjectOfType<Player>();
     anim = GetComponent<Animation>();
     transform().SetLocalScale({0, 0, 0});
     started_ = true;

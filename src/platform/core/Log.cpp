@@ -21,6 +21,7 @@ struct ConsoleSink : LogSink {
         const char* tag = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
+    bool Takes(LogLevel level) const override { return level >= threshold; }
 };
 
 struct LogState {
@@ -40,6 +41,14 @@ void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
     if (level == LogLevel::Info && !s.enabled) return;
     for (LogSink* sink : s.sinks) sink->Write(level, line);
+}
+
+bool Log::Takes(LogLevel level) {
+    const LogState& s = State();
+    if (level == LogLevel::Info && !s.enabled) return false;
+    for (const LogSink* sink : s.sinks)
+        if (sink->Takes(level)) return true;
+    return false;
 }
 
 void Log::AddSink(LogSink* sink) { State().sinks.push_back(sink); }

@@ -13,13 +13,21 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view line) = 0;
+    // Whether lines of this level reach Write at all.
+    virtual bool Takes(LogLevel) const { return true; }
 };
 
 class Log {
 public:
     static void Write(LogLevel level, std::string_view line);
     template <class... A>
-    static void Info(const A&... args) { Write(LogLevel::Info, text::Concat(args...)); }
+    static void Info(const A&... args) {
+        // Most runs print no debug lines, and a level build logs hundreds: a line no sink takes is
+        // not put together.
+        if (Takes(LogLevel::Info)) Write(LogLevel::Info, text::Concat(args...));
+    }
+    // Whether a line of this level reaches any sink.
+    static bool Takes(LogLevel level);
     template <class... A>
     static void Warning(const A&... args) { Write(LogLevel::Warning, text::Concat(args...)); }
     template <class... A>

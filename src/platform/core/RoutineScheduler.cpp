@@ -106,6 +106,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(Component* owner) {
+    if (owner->routines_.empty()) return;  // most components, at every teardown
     // Only the routines alive now: any started while these die survive.
     std::vector<RoutineState*> list = owner->routines_;
     for (RoutineState* s : list) Kill(s);
