@@ -4,6 +4,7 @@
 #include <chrono>
 #include <queue>
 #include <span>
+#include <tuple>
 #include <unordered_set>
 
 #include "platform/system/SnapshotHeap.h"
@@ -40,12 +41,14 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
     // (so pucks are gathered before the ride that needs them); then furthest along +Z, the shorter
     // sequence and the older one.
     struct Node {
-        int paid, budget;
+        int paid, budget, gathered;
         float z;
         size_t order;
         std::vector<Direction> path;
     };
     const auto later = [this](const Node& a, const Node& b) {
+        if (order == Order::Gather && a.gathered != b.gathered) return a.gathered < b.gathered;
+        if (order == Order::Gather && a.z != b.z) return a.z < b.z;
         if (order == Order::Progress && a.paid != b.paid) return a.paid < b.paid;
         if (order == Order::Progress && a.budget != b.budget) return a.budget < b.budget;
         if (order == Order::Progress && a.z != b.z) return a.z < b.z;
@@ -54,7 +57,8 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
     };
     std::priority_queue<Node, std::vector<Node>, decltype(later)> open(later);
     size_t made = 0;
-    open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.progress(), made++, {}});
+    int wins = 0;
+    open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.gathered(), sim_.progress(), made++, {}});
     // The swipes the sim's level has taken since it was built, while the character is still. A
     // sequence that goes on from them plays on from there instead of building the level again:
     // the level is the same either way, frame for frame.
@@ -126,9 +130,23 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
                     r.finishable = true;
                     r.shortest = next;
                 }
-                if (sim_.perfect() || (order == Order::Progress && !seekPerfect)) {
-                    r.perfect = sim_.perfect();
-                    if (r.perfect) r.perfectPath = next;
+                const LevelSim::FinalLine f = sim_.Line();
+                const auto rank = [](const LevelSim::FinalLine& l, bool perfect) {
+                    return std::tuple(perfect, l.Coins(), l.holesFilled);
+                };
+                if (!r.bestFound || rank(f, sim_.perfect()) > rank(r.best, r.bestPerfect)) {
+                    r.bestFound = true;
+                    r.best = f;
+                    r.bestPerfect = sim_.perfect();
+                    r.bestPath = next;
+                }
+                if (sim_.perfect() && !r.perfect) {
+                    r.perfect = true;
+                    r.perfectPath = next;
+                }
+                // The gather search goes on past a perfect end, for one that pays more.
+                if (order == Order::Gather ? maxWins > 0 && ++wins >= maxWins
+                                           : sim_.perfect() || (order == Order::Progress && !seekPerfect)) {
                     r.states = static_cast<int>(seen.size());
                     return r;
                 }
@@ -149,7 +167,7 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
                 r.states = static_cast<int>(seen.size());
                 return r;
             }
-            open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.progress(), made++, std::move(next)});
+            open.push({sim_.bridgesPaid(), sim_.bridgeBudget(), sim_.gathered(), sim_.progress(), made++, std::move(next)});
         }
     }
     r.exhausted = true;

@@ -8,6 +8,9 @@
 // On a level whose pieces move or fire with time, a wait of half a second is a move like a swipe.
 //  - progress: the sequences that took the character furthest along the level first; it stops at
 //    the first win. Much faster on long levels, and its sequences are short but not always shortest.
+//  - gather: the sequences that took the most of the level's pucks first, then the furthest along;
+//    it goes on after a win, up to the state limit or a perfect end, for the best paid end: the
+//    play of a player who sweeps the level before going on.
 #include <string>
 #include <vector>
 
@@ -23,6 +26,11 @@ struct LevelCheck {
     std::vector<Direction> perfectPath;   // the shortest that wins with a perfect end
     std::vector<Direction> furthest;      // the sequence that took the character furthest along
     std::vector<Direction> lost;          // the first sequence met that lost the run (a fall)
+    // The best end met: a perfect end first, then the most coins, then the most holes filled.
+    bool bestFound = false;
+    bool bestPerfect = false;
+    LevelSim::FinalLine best;
+    std::vector<Direction> bestPath;
     float furthestZ = 0;
     std::string unpaidBridge;  // at the furthest state: the first bridge not yet paid in full
     // A level that is not finished with its hazards but is with them stopped: the first hazard that
@@ -39,13 +47,15 @@ struct LevelCheck {
 
 class LevelSearch {
 public:
-    enum class Order { BreadthFirst, Progress };
+    enum class Order { BreadthFirst, Progress, Gather };
     Order order = Order::Progress;
     int maxStates = 400;
     // Wall-clock seconds one level's search may take; past it the search stops, not settled.
     double maxSeconds = 60;
     // Progress order: go on after the first win, for a perfect end, up to the state limit.
     bool seekPerfect = false;
+    // Gather order: the wins it plays before it stops short of a perfect end (0: no limit).
+    int maxWins = 0;
     // Where the program's heap can be kept (LevelSim::CanKeep), the level is put back to the state
     // each move is tried from instead of built and played again; false builds it again every time.
     bool keepLevels = true;

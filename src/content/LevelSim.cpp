@@ -13,6 +13,9 @@
 #include "platform/core/World.h"
 #include "platform/system/SnapshotHeap.h"
 #include "platform/system/Random.h"
+#include "flow/LevelManager.h"
+#include "flow/IntCast.h"
+#include "platform/math/Int32.h"
 #include "runner/CannonTick.h"
 #include "runner/CubeHole.h"
 #include "runner/Enemy_Cannon.h"
@@ -139,7 +142,11 @@ bool LevelSim::Build(const LevelSpec& spec) {
     // The reset above dropped every listener of the static events: listen again for this run.
     EndOfRun::OnRunOver.Add([this](RunOutcome o) {
         switch (o) {
-            case RunOutcome::perfect: s_->end_.perfect = s_->end_.won = true; break;
+            case RunOutcome::perfect:
+                s_->end_.perfect = s_->end_.won = true;
+                // Every puck left but the holder is turned in, a point and a coin each, from now on.
+                if (s_->player_) s_->perfectPucks_ = s_->player_->count() - 1;
+                break;
             case RunOutcome::victory: s_->end_.won = true; break;
             case RunOutcome::gameOver:
             case RunOutcome::defeat: s_->end_.lost = true; break;
@@ -155,6 +162,13 @@ bool LevelSim::Build(const LevelSpec& spec) {
     s_->tick_ = nullptr;
     s_->timed_ = s_->hazards_ = false;
     s_->bumpListener_ = Player::OnBumpEnemy.Add([this](int n) { OnBump(n); });
+    // The run's points, as the victory screen reads them; those a perfect end adds as it turns the
+    // stack in are counted apart, as the whole stack is known when the end begins.
+    s_->score_ = s_->perfectPoints_ = s_->perfectPucks_ = 0;
+    LevelManager::OnAddingPoint.Add([this](int k) {
+        s_->score_ = Int32::Add(s_->score_, k);
+        if (s_->player_ && s_->player_->perfectEnd) s_->perfectPoints_ = Int32::Add(s_->perfectPoints_, k);
+    });
 
     // The level's inputs, as Data and the SDK would give them.
     LevelLinks& links = LevelLinks::Get();
@@ -181,6 +195,9 @@ bool LevelSim::Build(const LevelSpec& spec) {
         s_->finger_ = w.CreateObject("SimFinger");
         s_->finger_->AddComponent<SimFinger>();
         content::BuildPlayer();
+        // The score keeper the character credits its points to.
+        auto* score = w.CreateObject("LevelManager")->AddComponent<LevelManager>();
+        if (Player* p = FindObjectOfType<Player>()) p->levelManager = score;
     });
     w.LoadSceneNow(0);
     const int listener = LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
@@ -280,11 +297,14 @@ LevelSim::FinalLine LevelSim::Line() const {
     if (!s_->player_) return line;
     line.holesFilled = s_->player_->numberOfPucksInHolesLastLine;
     line.multiplier = s_->player_->multiplicatorVictory;
+    line.perfectPucks = s_->perfectPucks_;
+    line.score = s_->score_ - s_->perfectPoints_ + s_->perfectPucks_;
     std::vector<const FinalRoom*> along;
     const FinalRoom* last = nullptr;
     for (const FinalRoom* r : World::Get().FindObjectsOfType<FinalRoom>()) {
         if (r->isFinalRoom) last = r;
         else if (!r->holes.empty()) along.push_back(r);  // not the stair entrance, which has no holes
+        if (!r->isFinalRoom) line.holes += static_cast<int>(r->holes.size());
         line.rooms += !r->isFinalRoom && r->holes.size() > 1;
     }
     std::sort(along.begin(), along.end(), [](const FinalRoom* a, const FinalRoom* b) {
@@ -298,6 +318,10 @@ LevelSim::FinalLine LevelSim::Line() const {
         if (along[i]->transform().position().z <= z + 0.01f) line.roomReached = static_cast<int>(i) + 1;
     if (last && last->transform().position().z <= z + 0.01f) line.roomReached = -1;
     return line;
+}
+
+int LevelSim::FinalLine::Coins() const {
+    return TruncToInt32(static_cast<float>(score) * multiplier) / 10 + perfectPucks;
 }
 
 LevelSim::Outcome LevelSim::Play(const std::vector<Direction>& swipes) {
@@ -440,6 +464,13 @@ int LevelSim::bridgeBudget() const {
     if (i >= s_->bridges_.size() || !s_->player_) return 0;
     const int price = static_cast<int>(s_->bridges_[i].holes.size());
     return std::min(price, s_->bridges_[i].Paid() + s_->player_->count() - 1);
+}
+
+int LevelSim::gathered() const {
+    snapshot_heap::GameScope game;
+    int n = 0;
+    for (const Ref<SceneObject>& puck : s_->pucks_) n += !puck || !puck->activeInHierarchy() || puck->tag != "Puck";
+    return n;
 }
 
 std::string LevelSim::UnpaidBridge() const {

@@ -67,6 +67,8 @@ public:
     // put toward it, in its holes and in the stack, up to its price (0 once every bridge is paid).
     int bridgesPaid() const;
     int bridgeBudget() const;
+    // The level's pucks taken so far (into the stack, and from it into holes).
+    int gathered() const;
     bool perfect() const { return s_->perfect_; }
     int frames() const { return s_->frames_; }
     // Game seconds since the level was ready, and the time-attack timer it set (0: none).
@@ -83,9 +85,15 @@ public:
     // the last room) and the multiplier the run was paid at.
     struct FinalLine {
         int holesFilled = 0;
+        int holes = 0;  // the holes of the line's rooms and blocks (its stairs are paid in pucks besides)
         int rooms = 0;
         int roomReached = 0;
         float multiplier = 0;
+        int score = 0;        // the run's points before the multiplier, a perfect end's turned-in pucks too
+        int perfectPucks = 0; // pucks turned into coins one by one at a perfect end
+        // The coins the victory screen pays for this run: the multiplied score's tenth, and one coin
+        // for each puck a perfect end turned in.
+        int Coins() const;
     };
     FinalLine Line() const;
 
@@ -134,6 +142,7 @@ private:
         std::vector<Ref<PuckBonus>> bonuses_;
         std::vector<std::string> hits_;
         int bumpListener_ = -1;
+        int score_ = 0, perfectPoints_ = 0, perfectPucks_ = 0;
         bool timed_ = false;
         bool hazards_ = false;
         std::vector<std::string> patterns_;

@@ -4,12 +4,12 @@ namespace content::level {
 
 // Every fifth level from 10 on takes its pieces from the hard list.
 inline constexpr bool kUseHardPatterns = true;
-// No stairs at the start of the final line yet. The stairs cost 25 to 100 pucks, taken from the
-// line's rooms when the level leaves 61 pucks or more for them; a run short for the next stair wins
-// where it stands at 1.0x. The road's pieces are not tuned for them: with them, 58 of levels 1-100
-// open with stairs that the shortest play cannot climb, so it ends on them without filling a hole
-// (levelcheck --stairs on). They come on once the pieces give a short play those pucks.
-inline constexpr bool kUseStairsInEnd = false;
+// The final line opens with stairs when the level leaves 61 pucks or more for it: they cost 25 to
+// 100 pucks, taken from the line's rooms, and a run short for the next stair wins where it stands at
+// 1.0x. The last piece of each level opens with a "+" gate on its entry cell, which every play of
+// the level passes: its pucks let the shortest play climb the stairs and fill the first rooms, and
+// let a player who sweeps the level reach the perfect tile (levelcheck --best-states 150).
+inline constexpr bool kUseStairsInEnd = true;
 
 // The bridges between pieces are the curved bridges the character rides. A curved bridge takes
 // about four fifths of the pucks laid in the piece before it, so every piece of the lists is a set

@@ -29,6 +29,7 @@
 #include "runner/CubeHole.h"
 #include "runner/CubeStopDoor.h"
 #include "runner/EndOfRun.h"
+#include "runner/CubeMultiplier.h"
 #include "runner/FinalRoom.h"
 #include "runner/LightUp_Ground.h"
 #include "runner/LevelBuilder.h"
@@ -179,18 +180,18 @@ TEST_F(RunEnd, WithoutTheOfferAnEmptyStackWinsInTheRoomItStoppedIn) {
     EXPECT_FLOAT_EQ(player->multiplicatorVictory, room->multiplicateurFinalRoom);
 }
 
-// With the final line opened by stairs, level 1's shortest play climbs the first wall blocks (five
-// pucks each, a unit up each) and is short for the next one: the run is won there, paid the line's
-// first multiplier, not nothing.
+// Level 1's final line opens with stairs. With the gate of its last piece giving nothing, its
+// shortest play climbs the first wall blocks (five pucks each, a unit up each) and is short for the
+// next one: the run is won there, paid the line's first multiplier, not nothing.
 TEST_F(RunEnd, AStackTooShortForTheNextStairWinsThereAtTheLinesFirstMultiplier) {
-    content::SetStairsInEnd(true);
-    struct Off {
-        ~Off() { content::SetStairsInEnd(false); }
-    } off;
     const std::vector<Direction> swipes = Solve(1);
     ASSERT_FALSE(swipes.empty());
     LoadGame(1);
     AdsManager::instance->rewardedGoAllTheWay = false;
+    // The gate still stops the character where the play expects it, and adds no puck.
+    std::vector<CubeMultiplier*> gates = world().FindObjectsOfType<CubeMultiplier>();
+    ASSERT_EQ(gates.size(), 1u);
+    gates.front()->number = 0;
     const std::vector<WallBlockTile*> blocks = world().FindObjectsOfType<WallBlockTile>();
     ASSERT_FALSE(blocks.empty());
     bool won = false;

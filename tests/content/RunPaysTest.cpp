@@ -62,6 +62,25 @@ TEST_F(RunPays, EachPuckScoresOnTheRunScreenAndTheVictoryPaysCoinsAndTheHighScor
     EXPECT_EQ(saved.highScore, score);
 }
 
+// The level checker's figures for a level's best end are what the game pays for it: played in the
+// game scene by real swipes, the perfect end it found pays its coins (the multiplied score's tenth
+// and a coin for each puck turned in) and fills every hole of the line.
+TEST_F(RunPays, TheCheckersBestEndPaysInTheGameWhatTheCheckerSays) {
+    const LevelCheck best = Best(3, 300);
+    ASSERT_TRUE(best.bestPerfect) << LevelSearch::Text(best.bestPath);
+    EXPECT_EQ(best.best.holesFilled, best.best.holes);
+    EXPECT_GT(best.best.perfectPucks, 0);
+    LoadGame(3);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    Player* player = FindObjectOfType<Player>();
+    Play(best.bestPath);
+    FinishToVictory();
+    EXPECT_TRUE(player->madeAPerfect);
+    EXPECT_FLOAT_EQ(player->multiplicatorVictory, best.best.multiplier);
+    EXPECT_EQ(player->numberOfPucksInHolesLastLine, best.best.holesFilled);
+    EXPECT_EQ(SharedInt::Get("variableMoneyLevel").value, best.best.Coins());
+}
+
 // The first animal level puts the first key ever on the last puck of its second pattern, which its
 // shortest play sweeps up.
 TEST_F(RunPays, AKeyCarriedOnAPuckGoesIntoTheKeyWalletAndItsSave) {

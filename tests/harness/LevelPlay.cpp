@@ -17,6 +17,22 @@ std::vector<Direction> LevelPlayRun::Solve(int level, LevelKind kind) {
     return check.shortest;
 }
 
+LevelCheck LevelPlayRun::Best(int level, int states, LevelKind kind) {
+    LevelCheck check;
+    {
+        LevelSearch search;
+        search.order = LevelSearch::Order::Gather;
+        search.maxStates = states;
+        search.maxSeconds = 1e9;
+        check = search.Check({kind, level, {}});
+    }
+    EXPECT_TRUE(check.bestFound) << check.level;
+    TearDown();
+    SetUp();
+    log.Clear();
+    return check;
+}
+
 void LevelPlayRun::Play(const std::vector<Direction>& swipes) {
     Player* player = world().FindObjectOfType<Player>();
     if (!player) {

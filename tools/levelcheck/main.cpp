@@ -4,6 +4,7 @@
 //   levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] [--states N]
 //              [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ]
 //              [--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off]
+//              [--upgrades SPEED,AGILITY] [--best-states N] [--min-perfect PERCENT] [--min-coins LEVELS:COINS]
 // --search bfs finds shortest sequences and searches for a perfect end; progress (the default) is
 // faster and stops at the first win, or with --perfect yes goes on for a perfect end. --pattern
 // checks one pattern file alone after the start piece. --play plays one sequence (letters N S W E)
@@ -15,11 +16,16 @@
 // curved lays the bridges as curved rides whatever the content's default; an unfinished level
 // then names the first bridge its furthest state had not paid in full. Under each finished level a
 // line tells where its shortest play ends on the final line: the holes it filled, the room it stops
-// in (of the line's multiplier rooms; "last" for the chest or cage) and the multiplier paid; with
-// --min-line-holes a level whose shortest play fills fewer holes there fails the run. The search
+// in (of the line's multiplier rooms; "last" for the chest or cage), the multiplier paid and the
+// coins the victory pays; with --min-line-holes a level whose shortest play fills fewer holes there
+// fails the run. With --best-states N a second line tells the best end a player who sweeps the
+// level before going on reaches (a search of N states a level that takes the most pucks first): the
+// same figures, "perfect" when it ends on the perfect tile, and the sequence. --min-perfect
+// fails the run when fewer of its levels than that share have a perfect end found; --min-coins
+// 10:700 when the best ends of its first 10 levels pay fewer than 700 coins together. The search
 // keeps each level it built and puts it back for every move it tries (the checker's heap is saved
 // and restored whole); --rebuild yes builds and plays the level again instead, with the same results.
-// --stairs on lets the final line open with stairs whatever the content's default.
+// --stairs on|off lets the final line open with stairs or not, whatever the content's default.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -87,11 +93,50 @@ int Finish(int status) {
     return status;
 }
 
+// "holes 17/67 room 4/13 x1.3 coins 10" for an end on the final line: holes filled of the line's.
+std::string LineText(const LevelSim::FinalLine& f) {
+    return text::Concat("holes ", f.holesFilled, "/", f.holes, " room ", f.roomReached < 0 ? std::string("last") : std::to_string(f.roomReached),
+                        "/", f.rooms, " x", text::FixedText(f.multiplier, 1), " coins ", f.Coins());
+}
+
+// The ends of a set of levels, summed up: by room, by multiplier, and the spread of holes and coins.
+struct Ends {
+    std::map<int, int> rooms;
+    std::map<int, int> tenths;  // multipliers, in tenths
+    std::vector<int> holes, coins;
+    int perfect = 0, onStairs = 0;
+    void Add(const LevelSim::FinalLine& f, bool isPerfect) {
+        ++rooms[f.roomReached];
+        ++tenths[static_cast<int>(std::lround(f.multiplier * 10))];
+        holes.push_back(f.holesFilled);
+        coins.push_back(f.Coins());
+        perfect += isPerfect;
+        onStairs += f.roomReached == 0 && f.multiplier > 0;
+    }
+    static std::string Spread(std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        int sum = 0;
+        for (int x : v) sum += x;
+        return text::Concat("min ", v.front(), ", median ", v[v.size() / 2], ", max ", v.back(), ", total ", sum);
+    }
+    void Print(const char* what) const {
+        if (holes.empty()) return;
+        std::string by, at;
+        for (auto [room, n] : rooms) by += text::Concat(" ", room < 0 ? std::string("last") : std::to_string(room), ":", n);
+        for (auto [m, n] : tenths) at += text::Concat(" x", text::FixedText(static_cast<float>(m) / 10, 1), ":", n);
+        std::printf("%s, levels by the room they end in:%s\n", what, by.c_str());
+        std::printf("%s, levels by the multiplier paid:%s\n", what, at.c_str());
+        std::printf("%s, holes filled on the final line: %s; %d end on the stairs\n", what, Spread(holes).c_str(), onStairs);
+        std::printf("%s, coins paid: %s; %d perfect ends\n", what, Spread(coins).c_str(), perfect);
+    }
+};
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelcheck [--type normal|hard|bonus|animal] [--levels A-B] [--ta A-B] [--assets DIR] "
                  "[--states N] [--seconds N] [--search progress|bfs] [--perfect yes|no] [--bridges rows|curved] [--play SEQ] "
-                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off] [--upgrades SPEED,AGILITY]\n");
+                 "[--pattern FILE]... [--min-line-holes N] [--rebuild yes|no] [--stairs on|off] [--upgrades SPEED,AGILITY] "
+                 "[--best-states N] [--min-perfect PERCENT] [--min-coins LEVELS:COINS]\n");
     return 2;
 }
 
@@ -142,6 +187,9 @@ int main(int argc, char** argv) {
     bool replay = false;
     int minLineHoles = 0;  // a floor: the holes every shortest play fills on the final line
     float speedUpgrade = 1, agilityUpgrade = 1;
+    int bestStates = 0;  // states of the search for each level's best end (0: none)
+    int minPerfect = 0;    // a floor: the share of levels, in percent, with a perfect end found
+    int coinLevels = 0, minCoins = 0;  // a floor: the coins the best ends of the first levels pay
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -192,6 +240,23 @@ int main(int argc, char** argv) {
                 !(agilityUpgrade >= 1) || speedUpgrade > Player::kMostUpgradeFactor ||
                 agilityUpgrade > Player::kMostUpgradeFactor)
                 return Usage();
+        } else if (a == "--best-states" || a == "--min-perfect") {
+            std::string error;
+            uint64_t n = 0;
+            if (!text::OptionNumber(a.c_str(), v, 0, a == "--best-states" ? 10'000'000 : 100, n, error)) {
+                std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
+                return 2;
+            }
+            (a == "--best-states" ? bestStates : minPerfect) = static_cast<int>(n);
+        } else if (a == "--min-coins") {
+            const std::string t = v;
+            const size_t colon = t.find(':');
+            uint64_t l = 0, c = 0;
+            if (colon == std::string::npos || !text::ParseWhole(std::string_view(t).substr(0, colon), 1, kMaxLevel, l) ||
+                !text::ParseWhole(std::string_view(t).substr(colon + 1), 0, 1'000'000'000, c))
+                return Usage();
+            coinLevels = static_cast<int>(l);
+            minCoins = static_cast<int>(c);
         } else if (a == "--rebuild") {
             const std::string t = v;
             if (t != "yes" && t != "no") return Usage();
@@ -239,9 +304,13 @@ int main(int argc, char** argv) {
     if (replay) return Finish(Replay(specs, play));
 
     int failed = 0, belowFloor = 0;
-    std::map<int, int> reached;  // levels by the room their shortest play ends in
-    std::vector<int> holes;      // the holes each shortest play fills on the final line
-    int onStairs = 0;            // shortest plays that end on the line's stairs, before its first room
+    Ends shortestEnds, bestEnds;
+    int bestLevels = 0, earlyCoins = 0, earlyLevels = 0;
+    LevelSearch best;
+    best.order = LevelSearch::Order::Gather;
+    best.maxStates = bestStates;
+    best.maxSeconds = search.maxSeconds;
+    best.keepLevels = search.keepLevels;
     const auto start = std::chrono::steady_clock::now();
     for (const LevelSpec& s : specs) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -252,18 +321,33 @@ int main(int argc, char** argv) {
         std::string line;
         if (r.finishable && s.kind != LevelKind::Bonus) {
             LevelSim sim;
-            const LevelSim::FinalLine f = sim.Build(s) && sim.Play(r.shortest) == LevelSim::Outcome::Won
-                                              ? sim.Line()
-                                              : LevelSim::FinalLine{};
-            ++reached[f.roomReached];
-            holes.push_back(f.holesFilled);
-            onStairs += f.roomReached == 0 && f.multiplier > 0;
-            line = text::Concat("  line: holes ", f.holesFilled, " room ",
-                                f.roomReached < 0 ? std::string("last") : std::to_string(f.roomReached), "/", f.rooms,
-                                " x", text::FixedText(f.multiplier, 1));
+            const bool won = sim.Build(s) && sim.Play(r.shortest) == LevelSim::Outcome::Won;
+            const LevelSim::FinalLine f = won ? sim.Line() : LevelSim::FinalLine{};
+            shortestEnds.Add(f, won && sim.perfect());
+            line = "  line: " + LineText(f);
             if (f.holesFilled < minLineHoles) {
                 ++belowFloor;
                 line += text::Concat(" BELOW FLOOR (", minLineHoles, " holes)");
+            }
+        }
+        // The best end of a player who sweeps the level first (time-attack levels are paid by their
+        // timer, bonus levels in coins picked up: neither has the line's rooms).
+        std::string bestLine;
+        if (r.finishable && bestStates > 0 && s.kind != LevelKind::Bonus && s.kind != LevelKind::TimeAttack) {
+            const auto b0 = std::chrono::steady_clock::now();
+            LevelCheck b = best.Check(s);
+            const double bestMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count();
+            // The shortest play is a play too: the best end is never worse than it.
+            if (!b.bestFound) b = r;
+            if (b.bestFound) {
+                ++bestLevels;
+                bestEnds.Add(b.best, b.bestPerfect);
+                if (earlyLevels < coinLevels) {
+                    ++earlyLevels;
+                    earlyCoins += b.best.Coins();
+                }
+                bestLine = text::Concat("  best: ", LineText(b.best), b.bestPerfect ? " perfect" : "", ", ", b.states,
+                                        " states, ", std::lround(bestMs), " ms, by ", LevelSearch::Text(b.bestPath));
             }
         }
         const std::string time = r.timer > 0 ? text::Concat(" time:", std::lround(r.seconds * 10) / 10.0f, "/", r.timer, "s") : "";
@@ -282,21 +366,25 @@ int main(int argc, char** argv) {
                     r.perfect && r.perfectPath != r.shortest ? LevelSearch::Text(r.perfectPath).c_str() : "",
                     r.level.c_str());
         if (!line.empty()) std::printf("%s\n", line.c_str());
+        if (!bestLine.empty()) std::printf("%s\n", bestLine.c_str());
         std::fflush(stdout);
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%zu levels, %d not finishable, %.1f s\n", specs.size(), failed, total);
-    if (!reached.empty()) {
-        std::string by;
-        for (auto [room, n] : reached)
-            by += text::Concat(" ", room < 0 ? std::string("last") : std::to_string(room), ":", n);
-        std::printf("final line, levels by the room the shortest play ends in:%s\n", by.c_str());
-    }
-    if (!holes.empty()) {
-        std::sort(holes.begin(), holes.end());
-        std::printf("final line, holes the shortest plays fill: min %d, median %d, max %d; %d end on the stairs\n",
-                    holes.front(), holes[holes.size() / 2], holes.back(), onStairs);
-    }
+    shortestEnds.Print("shortest plays");
+    bestEnds.Print("best ends");
     if (belowFloor) std::printf("%d levels end below the floor of %d holes on the final line\n", belowFloor, minLineHoles);
+    // A floor of perfect ends: levels whose best end was not searched count as without one.
+    if (minPerfect > 0 && bestEnds.perfect * 100 < minPerfect * static_cast<int>(specs.size())) {
+        ++belowFloor;
+        std::printf("%d of %zu levels have a perfect end found, below the floor of %d%%\n", bestEnds.perfect, specs.size(), minPerfect);
+    }
+    if (coinLevels > 0) {
+        std::printf("the best ends of the first %d levels pay %d coins together\n", earlyLevels, earlyCoins);
+        if (earlyLevels < coinLevels || earlyCoins < minCoins) {
+            ++belowFloor;
+            std::printf("below the floor of %d coins in the first %d levels\n", minCoins, coinLevels);
+        }
+    }
     return Finish(failed || belowFloor ? 1 : 0);
 }
