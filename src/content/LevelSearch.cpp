@@ -64,12 +64,20 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
     // the level is the same either way, frame for frame.
     std::vector<Direction> held;
     bool holding = true;
-    // Where the heap can be kept, the level as built and as each sequence leaves it before its next
-    // moves are tried are kept too, and put back for each move: the same level, byte for byte,
-    // without building and playing it again.
+    // Where the heap can be kept, the level as built and as the last sequences left it before their
+    // next moves were tried are kept too, and put back: for each move, and for a later sequence that
+    // goes on from one of them (played on from there, not from the build). The same level, byte for
+    // byte, without building and playing it again.
     const bool keep = keepLevels && LevelSim::CanKeep();
-    snapshot_heap::Snapshot built, node;
-    std::vector<Direction> nodePath;
+    struct Kept {
+        std::vector<Direction> path;
+        snapshot_heap::Snapshot snap;
+        size_t used = 0;
+    };
+    std::vector<Kept> kept(keep ? kKept : 0);
+    size_t clock = 0;
+    Kept* node = nullptr;
+    snapshot_heap::Snapshot built;
     if (keep) sim_.Keep(built);
     while (!open.empty()) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -82,28 +90,38 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
         const bool timed = sim_.timed();
         bool atNode = false;  // the sim stands where `path` leaves it, and `node` holds that
         if (keep) {
-            const bool onFromNode = node.taken() && path.size() == nodePath.size() + 1 &&
-                                    std::equal(nodePath.begin(), nodePath.end(), path.begin());
             if (!(holding && held == path)) {
-                if (onFromNode) {
-                    sim_.PutBack(node);
-                    holding = sim_.Swipe(path.back()) == LevelSim::Outcome::Still;
-                } else {
-                    sim_.PutBack(built);
-                    holding = sim_.Play(path) == LevelSim::Outcome::Still;
-                }
+                // On from the longest kept sequence this one goes on from, else from the build.
+                const Kept* from = nullptr;
+                for (const Kept& k : kept)
+                    if (k.snap.taken() && k.path.size() <= path.size() && (!from || k.path.size() > from->path.size()) &&
+                        std::equal(k.path.begin(), k.path.end(), path.begin()))
+                        from = &k;
+                sim_.PutBack(from ? from->snap : built);
+                const std::vector<Direction> rest(path.begin() + static_cast<std::ptrdiff_t>(from ? from->path.size() : 0),
+                                                  path.end());
+                holding = sim_.Play(rest) == LevelSim::Outcome::Still;
                 held = path;
             }
             if (holding) {
-                sim_.Keep(node);
-                nodePath = path;
+                // Kept where this sequence already is, else in place of the one used least lately.
+                Kept* slot = &*std::min_element(kept.begin(), kept.end(),
+                                                [](const Kept& a, const Kept& b) { return a.used < b.used; });
+                for (Kept& k : kept)
+                    if (k.snap.taken() && k.path == path) slot = &k;
+                if (!(slot->snap.taken() && slot->path == path)) {
+                    sim_.Keep(slot->snap);
+                    slot->path = path;
+                }
+                slot->used = ++clock;
+                node = slot;
                 atNode = true;
             }
         }
         for (Direction d : timed ? std::span<const Direction>(kMovesTimed) : std::span<const Direction>(kSwipes)) {
             if (keep) {
                 if (!atNode) continue;  // the sequence does not leave the character still
-                if (held != path) sim_.PutBack(node);
+                if (held != path) sim_.PutBack(node->snap);
                 held = path;
                 holding = true;
             } else {

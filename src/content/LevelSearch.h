@@ -67,5 +67,7 @@ public:
 
 private:
     LevelCheck Search(const LevelSpec& spec);
+    // Levels kept at once (about 2 MB each): the last sequences tried, to go on from.
+    static constexpr int kKept = 32;
     LevelSim sim_;
 };

@@ -180,13 +180,13 @@ TEST_F(RunEnd, WithoutTheOfferAnEmptyStackWinsInTheRoomItStoppedIn) {
     EXPECT_FLOAT_EQ(player->multiplicatorVictory, room->multiplicateurFinalRoom);
 }
 
-// Level 1's final line opens with stairs. With the gate of its last piece giving nothing, its
+// Level 4 (the first animal level) opens its final line with stairs. With the gate of its last piece giving nothing, its
 // shortest play climbs the first wall blocks (five pucks each, a unit up each) and is short for the
 // next one: the run is won there, paid the line's first multiplier, not nothing.
 TEST_F(RunEnd, AStackTooShortForTheNextStairWinsThereAtTheLinesFirstMultiplier) {
-    const std::vector<Direction> swipes = Solve(1);
+    const std::vector<Direction> swipes = Solve(4, LevelKind::Animal);
     ASSERT_FALSE(swipes.empty());
-    LoadGame(1);
+    LoadGame(4);
     AdsManager::instance->rewardedGoAllTheWay = false;
     // The gate still stops the character where the play expects it, and adds no puck.
     std::vector<CubeMultiplier*> gates = world().FindObjectsOfType<CubeMultiplier>();
