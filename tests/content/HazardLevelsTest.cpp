@@ -111,6 +111,8 @@ TEST_F(HazardLevels, TheFirstHazardLevelsAreWonByRealSwipesAndTheirPiecesDoTheir
              EXPECT_TRUE(std::none_of(h->holesToRemove.begin(), h->holesToRemove.end(), [](const Ref<SceneObject>& o) { return bool(o); }));
          },
          [this] { EXPECT_GE(log.Count("shootRate == "), 1); }},
+        // A level whose plan waits for a piece that moves.
+        {25, nullptr, nullptr},
     };
     bool waited = false;  // some plan waits for a piece that moves
     for (const Case& c : cases) {

@@ -65,7 +65,9 @@ TEST_F(RoadTiles, AGateOnTheWayDoublesTheStackAndHides) {
     ASSERT_FALSE(swipes.empty());
     Player* player = LoadGame(8);
     ASSERT_NE(player, nullptr);
+    // The doubling gates (the last piece opens with a gate that adds).
     std::vector<CubeMultiplier*> gates = InPieces<CubeMultiplier>();
+    std::erase_if(gates, [](const CubeMultiplier* g) { return g->multiplierType != MultiplierType::multiply; });
     ASSERT_FALSE(gates.empty());
     RunFrames(2);  // a gate shows its operation from its first frame
     for (const CubeMultiplier* g : gates) {  // a doubling gate reads "x2" over a gain's colour

@@ -94,9 +94,10 @@ int Finish(int status) {
 }
 
 // "holes 17/67 room 4/13 x1.3 coins 10" for an end on the final line: holes filled of the line's.
-std::string LineText(const LevelSim::FinalLine& f) {
+// A time-attack victory pays its own coins, not the line's: none are told for it.
+std::string LineText(const LevelSim::FinalLine& f, bool coins = true) {
     return text::Concat("holes ", f.holesFilled, "/", f.holes, " room ", f.roomReached < 0 ? std::string("last") : std::to_string(f.roomReached),
-                        "/", f.rooms, " x", text::FixedText(f.multiplier, 1), " coins ", f.Coins());
+                        "/", f.rooms, " x", text::FixedText(f.multiplier, 1), coins ? text::Concat(" coins ", f.Coins()) : std::string());
 }
 
 // The ends of a set of levels, summed up: by room, by multiplier, and the spread of holes and coins.
@@ -105,11 +106,11 @@ struct Ends {
     std::map<int, int> tenths;  // multipliers, in tenths
     std::vector<int> holes, coins;
     int perfect = 0, onStairs = 0;
-    void Add(const LevelSim::FinalLine& f, bool isPerfect) {
+    void Add(const LevelSim::FinalLine& f, bool isPerfect, bool paidByLine = true) {
         ++rooms[f.roomReached];
         ++tenths[static_cast<int>(std::lround(f.multiplier * 10))];
         holes.push_back(f.holesFilled);
-        coins.push_back(f.Coins());
+        if (paidByLine) coins.push_back(f.Coins());
         perfect += isPerfect;
         onStairs += f.roomReached == 0 && f.multiplier > 0;
     }
@@ -127,7 +128,8 @@ struct Ends {
         std::printf("%s, levels by the room they end in:%s\n", what, by.c_str());
         std::printf("%s, levels by the multiplier paid:%s\n", what, at.c_str());
         std::printf("%s, holes filled on the final line: %s; %d end on the stairs\n", what, Spread(holes).c_str(), onStairs);
-        std::printf("%s, coins paid: %s; %d perfect ends\n", what, Spread(coins).c_str(), perfect);
+        if (!coins.empty()) std::printf("%s, coins paid: %s", what, Spread(coins).c_str());
+        std::printf("%s%d perfect ends\n", coins.empty() ? (std::string(what) + ", ").c_str() : "; ", perfect);
     }
 };
 
@@ -323,8 +325,9 @@ int main(int argc, char** argv) {
             LevelSim sim;
             const bool won = sim.Build(s) && sim.Play(r.shortest) == LevelSim::Outcome::Won;
             const LevelSim::FinalLine f = won ? sim.Line() : LevelSim::FinalLine{};
-            shortestEnds.Add(f, won && sim.perfect());
-            line = "  line: " + LineText(f);
+            const bool paidByLine = s.kind != LevelKind::TimeAttack;
+            shortestEnds.Add(f, won && sim.perfect(), paidByLine);
+            line = "  line: " + LineText(f, paidByLine);
             if (f.holesFilled < minLineHoles) {
                 ++belowFloor;
                 line += text::Concat(" BELOW FLOOR (", minLineHoles, " holes)");
