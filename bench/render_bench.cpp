@@ -89,7 +89,7 @@ double TrianglesCollected(const SceneDrawer& scene) {
         std::vector<size_t> n;
         for (size_t i = 0; i < kPrimitiveMeshes; ++i)
             n.push_back(BuildPrimitive(static_cast<PrimitiveShape>(i)).positions.size() / 3);
-        for (size_t i = 0; i < ModelLibrary::Get().size(); ++i) n.push_back(ModelLibrary::Get().mesh(i).positions.size() / 3);
+        for (size_t i = 0; i < ModelLibrary::Get().size(); ++i) n.push_back(ModelLibrary::Get().Bake(i).positions.size() / 3);
         return n;
     }();
     double total = 0;

@@ -35,7 +35,7 @@ TEST(Models, EveryModelReadsAndStaysInItsBounds) {
     ASSERT_GT(lib.size(), 60u);
     for (size_t i = 0; i < lib.size(); ++i) {
         const ModelDef& def = lib.def(i);
-        const MeshData& m = lib.mesh(i);
+        const MeshData m = lib.Bake(i);
         ASSERT_GE(m.positions.size(), 3u) << def.name;
         ASSERT_EQ(m.colors.size(), m.positions.size()) << def.name;
         glm::vec3 lo(1e9f), hi(-1e9f);
@@ -58,8 +58,7 @@ TEST(Models, EachCoarseShapeKeepsItsModelsOutlineInFewerTriangles) {
     size_t full = 0, coarse = 0;
     for (size_t i = 0; i < lib.size(); ++i) {
         const ModelDef& def = lib.def(i);
-        const MeshData& m = lib.mesh(i);
-        const MeshData& c = lib.coarse(i);
+        const MeshData m = lib.Bake(i), c = lib.Bake(i, true);
         full += m.positions.size();
         coarse += c.positions.size();
         EXPECT_LE(c.positions.size(), m.positions.size()) << def.name;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         if (a == "--list") {
             const ModelLibrary& lib = ModelLibrary::Get();
             for (size_t m = 0; m < lib.size(); ++m)
-                std::printf("%s %zu triangles\n", lib.def(m).name.c_str(), lib.mesh(m).positions.size() / 3);
+                std::printf("%s %zu triangles\n", lib.def(m).name.c_str(), lib.Bake(m).positions.size() / 3);
             return lib.errors().empty() ? 0 : 1;
         } else if (a == "--all") {
             all = true;

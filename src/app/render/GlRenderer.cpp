@@ -268,9 +268,9 @@ bool GlRenderer::Init() {
     const ModelLibrary& models = ModelLibrary::Get();
     meshes_.resize(kPrimitiveMeshes + models.size());
     for (size_t i = 0; i < kPrimitiveMeshes; ++i) Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveShape>(i)));
-    for (size_t i = 0; i < models.size(); ++i) Upload(meshes_[kPrimitiveMeshes + i], models.mesh(i));
+    for (size_t i = 0; i < models.size(); ++i) Upload(meshes_[kPrimitiveMeshes + i], models.Bake(i));
     casters_.resize(models.size());
-    for (size_t i = 0; i < models.size(); ++i) Upload(casters_[i], models.coarse(i));
+    for (size_t i = 0; i < models.size(); ++i) Upload(casters_[i], models.Bake(i, true));
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
     glGenBuffers(1, &uiVbo_);

@@ -15,8 +15,18 @@ ModelPreview::~ModelPreview() {
     for (auto& [key, t] : cache_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.texture);
-        glDeleteRenderbuffers(1, &t.depth);
     }
+    for (auto& [size, depth] : depths_) glDeleteRenderbuffers(1, &depth);
+}
+
+unsigned ModelPreview::DepthBuffer(int size) {
+    auto [it, fresh] = depths_.try_emplace(size, 0u);
+    if (fresh) {
+        glGenRenderbuffers(1, &it->second);
+        glBindRenderbuffer(GL_RENDERBUFFER, it->second);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size, size);
+    }
+    return it->second;
 }
 
 bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t, float turn) {
@@ -39,10 +49,7 @@ bool ModelPreview::Render(const std::string& model, glm::vec4 color, Target& t, 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-        glGenRenderbuffers(1, &t.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.size, t.size);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, DepthBuffer(t.size));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
 
@@ -127,7 +134,6 @@ std::vector<uint8_t> ModelPreview::Pixels(const std::string& model, glm::vec4 co
     if (t.fbo) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.texture);
-        glDeleteRenderbuffers(1, &t.depth);
     }
     return px;
 }

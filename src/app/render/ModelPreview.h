@@ -30,12 +30,15 @@ public:
 
 private:
     struct Target {
-        unsigned fbo = 0, texture = 0, depth = 0;
+        unsigned fbo = 0, texture = 0;
         int size = 0;
         float turn = 0;  // of the picture last drawn
     };
     bool Render(const std::string& model, glm::vec4 color, Target& t, float turn);
+    // One depth buffer for every picture of a size: a picture needs it only while it is drawn.
+    unsigned DepthBuffer(int size);
 
     GlRenderer& gl_;
     std::map<std::string, Target> cache_;
+    std::map<int, unsigned> depths_;  // by size
 };

@@ -245,22 +245,19 @@ ModelLibrary& ModelLibrary::Get() {
 }
 
 ModelLibrary::ModelLibrary() {
-    std::map<std::string, ModelDef> all;
     for (const TextAsset& file : Resources::LoadFolder("models", ".model"))
         for (ModelDef& d : ParseModels(file.text, file.name + ".model", errors_)) {
-            if (all.count(d.name)) {
+            if (all_.count(d.name)) {
                 errors_.lines.push_back(file.name + ".model: model '" + d.name + "' is defined twice");
                 continue;
             }
             defs_.push_back(d);
-            all.emplace(d.name, std::move(d));
+            all_.emplace(d.name, std::move(d));
         }
-    for (const ModelDef& d : defs_) {
-        for (const std::string& inc : d.includes)
-            if (!all.count(inc)) errors_.lines.push_back("model '" + d.name + "' includes unknown '" + inc + "'");
-        index_[d.name] = static_cast<int>(meshes_.size());
-        meshes_.push_back(BakeModel(d, all));
-        coarse_.push_back(BakeModel(d, all, true));
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        for (const std::string& inc : defs_[i].includes)
+            if (!all_.count(inc)) errors_.lines.push_back("model '" + defs_[i].name + "' includes unknown '" + inc + "'");
+        index_[defs_[i].name] = static_cast<int>(i);
     }
     for (const std::string& e : errors_.lines) Log::Error("Model: ", e);
 }

@@ -58,22 +58,24 @@ std::vector<ModelDef> ParseModels(const std::string& text, const std::string& fi
 // and no parts under 0.1 units.
 MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, bool coarse = false);
 
-// Every model of assets/models, baked once on first use.
+// Every model of assets/models, read once on first use. The triangles are baked when asked and not
+// kept: the renderer uploads each model once, and a CPU copy of every model's triangles would hold
+// tens of megabytes for nothing.
 class ModelLibrary {
 public:
     static ModelLibrary& Get();
     // The index of a model, or -1 when no model has that name.
     int Find(const std::string& name) const;
-    size_t size() const { return meshes_.size(); }
-    const MeshData& mesh(size_t i) const { return meshes_[i]; }
-    const MeshData& coarse(size_t i) const { return coarse_[i]; }  // for the shadows
+    size_t size() const { return defs_.size(); }
+    // `coarse`: the shape the shadows are drawn with.
+    MeshData Bake(size_t i, bool coarse = false) const { return BakeModel(defs_[i], all_, coarse); }
     const ModelDef& def(size_t i) const { return defs_[i]; }
     const std::vector<std::string>& errors() const { return errors_.lines; }
 
 private:
     ModelLibrary();
     std::vector<ModelDef> defs_;
-    std::vector<MeshData> meshes_, coarse_;
+    std::map<std::string, ModelDef> all_;  // by name, for the includes
     std::map<std::string, int> index_;
     ModelErrors errors_;
 };
