@@ -5,12 +5,15 @@
 
 #include <algorithm>
 
+#define GL_GLEXT_PROTOTYPES 1
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 Window::~Window() { Close(); }
 
 void Window::Close() {
+    if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
+    lastFrame_ = nullptr;
     if (gl_) SDL_GL_DeleteContext(gl_);
     if (window_) SDL_DestroyWindow(window_);
     if (window_ || gl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -76,7 +79,21 @@ void Window::PixelsPerPoint(float& x, float& y) const {
     y = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+namespace {
+constexpr GLuint64 kFrameWaitNs = 500'000'000;  // a stalled driver does not stop the game for longer
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    // One frame may be drawn by the driver while the game makes the next; the one before must be done.
+    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (lastFrame_) {
+        auto previous = static_cast<GLsync>(lastFrame_);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(previous);
+    }
+    lastFrame_ = done;
+}
 
 bool Window::SetVsync(bool on) {
     vsync_ = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;

@@ -22,6 +22,9 @@ public:
     // Hands pending events to the router; false once the player closed the window (or pressed Escape).
     bool PumpEvents(InputRouter& router);
     bool isOpen() const { return gl_ != nullptr; }
+    // Shows the frame drawn, then waits until the driver has finished the frame before it: a driver
+    // that queues frames faster than it draws them (software OpenGL on a busy machine) would hold
+    // every queued frame's work in memory, without bound.
     void Present();
     // Asks the swap to wait for the display's refresh (or not); true when the driver granted it.
     bool SetVsync(bool on);
@@ -43,4 +46,5 @@ private:
     void* gl_ = nullptr;
     uint64_t lastTicks_ = 0;
     bool vsync_ = false;
+    void* lastFrame_ = nullptr;  // the fence after the frame presented last (a GLsync)
 };
