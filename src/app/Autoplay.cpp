@@ -79,6 +79,19 @@ LevelSpec NextLevelGuess(const LevelSpec& played, const LevelBuilder& b) {
     return next;
 }
 
+// The searches to have under way when `spec` is built: its own, then the levels the road most
+// likely builds after it. Animal levels are played for a perfect end until a rescue was seen.
+constexpr int kLevelsAhead = 8;
+std::vector<std::pair<LevelSpec, bool>> Ahead(const LevelSpec& spec, const LevelBuilder& b, bool rescueSeen) {
+    std::vector<std::pair<LevelSpec, bool>> ahead;
+    LevelSpec level = spec;
+    for (int i = 0; i <= kLevelsAhead; ++i) {
+        if (i > 0) level = NextLevelGuess(level, b);
+        ahead.emplace_back(level, level.kind == LevelKind::Animal && !rescueSeen);
+    }
+    return ahead;
+}
+
 // A swipe the way the touch screen gives it, then frames until the character is still again.
 void Swipe(Direction d) {
     // Input opens once the cover is gone; a swipe before that only starts the run.
@@ -178,7 +191,12 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
         auto reloaded = [sceneLoads] { return World::Get().sceneLoadCount() != sceneLoads; };
         if (builder->lvType == LevelBuilder::LevelType::Zoo) {
             // The scene opened on the zoo map after an animal was freed: its way home loads the home screen.
-            if (!road.AnswerUntil(reloaded, why)) {
+            if (!road.AnswerUntil(
+                    [&] {
+                        searches.Pump();
+                        return reloaded();
+                    },
+                    why)) {
                 failure = "zoo map: the way home never came: " + why;
                 break;
             }
@@ -187,14 +205,19 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
         }
         const LevelSpec spec = LevelSpec::Built(*builder);
         // On animal levels the player plays for a perfect end, which opens the cage's rescue and then
-        // the zoo map, until one rescue was seen (the search for it is the costly one). The search
-        // runs beside the home screen's frames.
+        // the zoo map, until one rescue was seen (the search for it is the costly one). The searches
+        // run beside the home screen's frames and the levels played before.
         const bool seekPerfect = spec.kind == LevelKind::Animal && !rescueSeen;
-        searches.Start(spec, seekPerfect);
+        searches.Plan(Ahead(spec, *builder, rescueSeen));
         const std::string name =
             (spec.kind == LevelKind::Bonus ? "bonus level " : "level ") + std::to_string(spec.number);
         // The home screen, or a popup over it.
-        if (!road.AnswerUntil([&] { return PlayButton() || TopState() == StateNames::Game || reloaded(); }, why)) {
+        if (!road.AnswerUntil(
+                [&] {
+                    searches.Pump();
+                    return PlayButton() || TopState() == StateNames::Game || reloaded();
+                },
+                why)) {
             failure = name + ": the play button never came: " + why;
             break;
         }
@@ -206,9 +229,6 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
             failure = name + ": " + error;
             break;
         }
-        // The next level's search runs beside this level's play and road.
-        const LevelSpec next = NextLevelGuess(spec, *builder);
-        searches.Start(next, next.kind == LevelKind::Animal && !rescueSeen);
         if (!found->finishable) {
             failure = name + ": LOST the checker found no way to finish it";
             break;
@@ -226,11 +246,16 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
         }
         for (Direction d : found->swipes) {
             if (Ended()) break;
+            searches.Pump();
             Swipe(d);
         }
         const int loads = World::Get().sceneLoadCount();
         const bool ended = road.AnswerUntil(
-            [loads] { return World::Get().sceneLoadCount() != loads || TopState() == StateNames::Defeat; }, why);
+            [&] {
+                searches.Pump();
+                return World::Get().sceneLoadCount() != loads || TopState() == StateNames::Defeat;
+            },
+            why);
         const std::string road_ = Joined(road.TakeTapLog());
         if (!ended || TopState() == StateNames::Defeat) {
             failure = name + ": LOST " + (ended ? "the run ended in a defeat" : why) + " (after " + road_ + ")";
@@ -241,7 +266,7 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
                     road_.c_str());
         std::fflush(stdout);
         (spec.kind == LevelKind::Bonus ? bonusWon : won)++;
-        if (spec.kind == LevelKind::Animal && found->perfect) rescueSeen = true;
+        if (spec.kind == LevelKind::Animal && found->perfect) rescueSeen = true;  // the next Plan drops the perfect searches
     }
     if (!failure.empty()) std::printf("%s\n", failure.c_str());
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,9 +1,12 @@
 #include "app/AutoplaySearch.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -73,62 +76,125 @@ Searches::~Searches() {
     }
 }
 
-void Searches::Start(const LevelSpec& spec, bool seekPerfect) {
-    const Key key{spec.kind, spec.number, seekPerfect};
-    if (done_.count(key) || running_.count(key)) return;
+void Searches::Plan(const std::vector<std::pair<LevelSpec, bool>>& ahead) {
+    std::vector<Key> wanted;
+    for (const auto& [spec, perfect] : ahead) wanted.emplace_back(spec.kind, spec.number, perfect);
+    // A running search the road will not need any more only takes a core from the ones it will.
+    for (auto it = running_.begin(); it != running_.end();) {
+        if (std::find(wanted.begin(), wanted.end(), it->first) != wanted.end()) {
+            ++it;
+            continue;
+        }
+        kill(it->second.pid, SIGKILL);
+        close(it->second.fd);
+        int status = 0;
+        Wait(it->second.pid, status);
+        it = running_.erase(it);
+    }
+    planned_.clear();
+    for (const Key& key : wanted)
+        if (!done_.count(key) && !failed_.count(key) && !running_.count(key) &&
+            std::find(planned_.begin(), planned_.end(), key) == planned_.end())
+            planned_.push_back(key);
+    Pump();
+}
+
+bool Searches::Launch(const Key& key) {
+    // Closed on exec, so no search process holds another's pipe (the child's stdout is a dup of its own).
     int fds[2];
-    if (pipe(fds) != 0) return;  // Get reports it when the answer is needed
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
     const pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
-        return;
+        return false;
     }
+    LevelSpec spec;
+    spec.kind = std::get<0>(key);
+    spec.number = std::get<1>(key);
     if (pid == 0) {
         close(fds[0]);
-        ExecSearch(spec, seekPerfect, fds[1]);
-        SearchInChild(spec, seekPerfect, fds[1]);
+        ExecSearch(spec, std::get<2>(key), fds[1]);
+        SearchInChild(spec, std::get<2>(key), fds[1]);
     }
     close(fds[1]);
-    running_[key] = {pid, fds[0]};
+    // The parent reads without blocking while the game plays; Get waits with poll.
+    fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+    running_[key] = Child{pid, fds[0], {}};
+    return true;
 }
 
-std::optional<Found> Searches::Get(const LevelSpec& spec, bool seekPerfect, std::string& error) {
-    const Key key{spec.kind, spec.number, seekPerfect};
-    if (auto d = done_.find(key); d != done_.end()) return d->second;
-    Start(spec, seekPerfect);
-    const auto r = running_.find(key);
-    if (r == running_.end()) {
-        error = "the search could not be started";
-        return std::nullopt;
-    }
-    const Child child = r->second;
-    running_.erase(r);
-    std::string text;
+bool Searches::Read(Child& child, bool wait) {
     char buffer[4096];
     for (;;) {
         const ssize_t n = read(child.fd, buffer, sizeof buffer);
         if (n > 0) {
-            text.append(buffer, static_cast<size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            break;
+            child.text.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            return true;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!wait) return false;
+            pollfd p{child.fd, POLLIN, 0};
+            poll(&p, 1, -1);
+        } else if (errno != EINTR) {
+            return true;  // a broken pipe ends the answer; Collect judges what came
         }
     }
+}
+
+void Searches::Collect(const Key& key, Child& child) {
     close(child.fd);
     int status = 0;
     Wait(child.pid, status);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.size() < 4 || text[2] != ' ' || text.back() != '\n') {
-        error = "the search process failed";
-        return std::nullopt;
-    }
+    const std::string& text = child.text;
     Found found;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.size() < 4 || text[2] != ' ' || text.back() != '\n') {
+        failed_[key] = "the search process failed";
+        return;
+    }
     found.finishable = text[0] == '1';
     found.perfect = text[1] == '1';
     if (!LevelSearch::Parse(text.substr(3, text.size() - 4), found.swipes)) {
-        error = "the search answered '" + text + "'";
+        failed_[key] = "the search answered '" + text + "'";
+        return;
+    }
+    done_[key] = found;
+}
+
+void Searches::Pump() {
+    for (auto it = running_.begin(); it != running_.end();) {
+        if (Read(it->second, false)) {
+            Collect(it->first, it->second);
+            it = running_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (running_.size() < kParallel && !planned_.empty()) {
+        const Key key = planned_.front();
+        planned_.erase(planned_.begin());
+        if (!Launch(key)) failed_[key] = "the search could not be started";
+    }
+}
+
+std::optional<Found> Searches::Get(const LevelSpec& spec, bool seekPerfect, std::string& error) {
+    const Key key{spec.kind, spec.number, seekPerfect};
+    Pump();
+    if (!done_.count(key) && !failed_.count(key) && !running_.count(key)) {
+        std::erase(planned_, key);
+        if (!Launch(key)) failed_[key] = "the search could not be started";
+    }
+    if (auto r = running_.find(key); r != running_.end()) {
+        Read(r->second, true);
+        Collect(key, r->second);
+        running_.erase(r);
+    }
+    Pump();
+    if (auto f = failed_.find(key); f != failed_.end()) {
+        error = f->second;
         return std::nullopt;
     }
-    return done_[key] = found;
+    return done_.at(key);
 }
 
 std::optional<int> SearchMain(int argc, char** argv) {
