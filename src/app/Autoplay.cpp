@@ -122,15 +122,31 @@ std::string Joined(const std::vector<std::string>& items) {
     return s;
 }
 
+// Where the run's own data directory is made: in memory (/dev/shm) unless TMPDIR names a place.
+// The game writes its saves durably, two disk flushes each, some fifty times a level; a directory
+// thrown away at the end needs none of them, and on a disk they were most of the run's time.
+std::optional<std::string> MakeTemporaryDir() {
+    std::error_code ec;
+    std::vector<fs::path> places;
+    if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ec)) places.emplace_back("/dev/shm");
+    if (const fs::path tmp = fs::temp_directory_path(ec); !ec) places.push_back(tmp);
+    for (const fs::path& place : places) {
+        std::string pattern = (place / "slidestack-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) return pattern;
+    }
+    return std::nullopt;
+}
+
 // A fresh temporary directory holding a copy of `from` (its files and folders; links are left out,
 // so nothing the copy holds points back outside it).
 std::optional<std::string> PrivateDataDir(const std::string& from, std::string& error) {
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "slidestack-autoplay-XXXXXX").string();
-    if (ec || !mkdtemp(pattern.data())) {
+    const std::optional<std::string> made = MakeTemporaryDir();
+    if (!made) {
         error = "no temporary data directory could be made";
         return std::nullopt;
     }
+    const std::string pattern = *made;
     if (from.empty() || !fs::is_directory(from, ec)) return pattern;
     const fs::path root(from);
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();

@@ -5,10 +5,10 @@
 // level. A player who declines says no to every offer; with --accept-offers the player watches each
 // offered video once and takes its reward (a bonus level taken is played too, beside the N).
 //
-// The run plays in a temporary data directory of its own, holding a copy of --data-dir when one is
-// given, so no save outside it is ever rewritten; a damaged save in the copy is started from defaults
-// as the game does, and the game's error says so. One line per level, then the totals and what the
-// player save holds at the end; exit status 0 only if all N were won.
+// The run plays in a temporary data directory of its own (in memory where it can), holding a copy
+// of --data-dir when one is given, so no save outside it is ever rewritten; a damaged save in the
+// copy is started from defaults as the game does, and the game's error says so. One line per level,
+// then the totals and what the player save holds at the end; exit status 0 only if all N were won.
 #include <functional>
 #include <optional>
 
