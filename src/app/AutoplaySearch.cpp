@@ -76,9 +76,13 @@ Searches::~Searches() {
     }
 }
 
+Searches::Key Searches::KeyOf(const LevelSpec& spec, bool seekPerfect) {
+    return {spec.kind, spec.number, seekPerfect, std::lround(spec.speedUpgrade * 1000), std::lround(spec.agilityUpgrade * 1000)};
+}
+
 void Searches::Plan(const std::vector<std::pair<LevelSpec, bool>>& ahead) {
     std::vector<Key> wanted;
-    for (const auto& [spec, perfect] : ahead) wanted.emplace_back(spec.kind, spec.number, perfect);
+    for (const auto& [spec, perfect] : ahead) wanted.push_back(KeyOf(spec, perfect));
     // A running search the road will not need any more only takes a core from the ones it will.
     for (auto it = running_.begin(); it != running_.end();) {
         if (std::find(wanted.begin(), wanted.end(), it->first) != wanted.end()) {
@@ -112,6 +116,8 @@ bool Searches::Launch(const Key& key) {
     LevelSpec spec;
     spec.kind = std::get<0>(key);
     spec.number = std::get<1>(key);
+    spec.speedUpgrade = static_cast<float>(std::get<3>(key)) / 1000;
+    spec.agilityUpgrade = static_cast<float>(std::get<4>(key)) / 1000;
     if (pid == 0) {
         close(fds[0]);
         ExecSearch(spec, std::get<2>(key), fds[1]);
@@ -178,7 +184,7 @@ void Searches::Pump() {
 }
 
 std::optional<Found> Searches::Get(const LevelSpec& spec, bool seekPerfect, std::string& error) {
-    const Key key{spec.kind, spec.number, seekPerfect};
+    const Key key = KeyOf(spec, seekPerfect);
     Pump();
     if (!done_.count(key) && !failed_.count(key) && !running_.count(key)) {
         std::erase(planned_, key);

@@ -52,7 +52,10 @@ public:
     std::optional<Found> Get(const LevelSpec& spec, bool seekPerfect, std::string& error);
 
 private:
-    using Key = std::tuple<LevelKind, int, bool>;
+    // Kind, number, perfect, and the speed and agility upgrades in thousandths (as a search process
+    // is told them).
+    using Key = std::tuple<LevelKind, int, bool, long, long>;
+    static Key KeyOf(const LevelSpec& spec, bool seekPerfect);
     struct Child {
         int pid = -1;
         int fd = -1;
