@@ -98,10 +98,7 @@ TEST_F(GameScene, TheCharacterLeansIntoASlideAndSquashesAsAPuckLands) {
     const int before = player->count();
     float leanest = 0, flattest = 10, tallest = 0, puckFlattest = 10;
     RunFrames(1);
-    InputDriver::Swipe(swipes.front() == Direction::North   ? SwipeDirection::Up
-                       : swipes.front() == Direction::South ? SwipeDirection::Down
-                       : swipes.front() == Direction::West  ? SwipeDirection::Left
-                                                            : SwipeDirection::Right);
+    InputDriver::Swipe(swipes.front());
     for (int i = 0; i < 60; ++i) {
         RunFrames(1);
         leanest = std::max(leanest, skin->transform.localEulerAngles().x);

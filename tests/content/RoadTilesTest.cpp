@@ -128,10 +128,7 @@ TEST_F(RoadTiles, ACornerTheCharacterTurnsOnSwellsAndSettles) {
     float widest = 1;
     for (Direction d : swipes) {
         ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
-        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                           : d == Direction::South ? SwipeDirection::Down
-                           : d == Direction::West  ? SwipeDirection::Left
-                                                   : SwipeDirection::Right);
+        InputDriver::Swipe(d);
         int still = 0;
         RunUntil([&] {
             for (const CornerCube* c : corners) widest = std::max(widest, c->GetComponent<MeshRenderer>()->meshSize.x);
@@ -183,10 +180,7 @@ TEST_F(RoadTiles, RampsTakeTheCharacterUpToRaisedFloorAndDownWithTheirPucks) {
     bool climbed = false, descended = false, midway = false;
     for (Direction d : swipes) {
         ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
-        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                           : d == Direction::South ? SwipeDirection::Down
-                           : d == Direction::West  ? SwipeDirection::Left
-                                                   : SwipeDirection::Right);
+        InputDriver::Swipe(d);
         int still = 0;
         RunUntil([&] {
             const float y = player->transform().position().y;

@@ -304,10 +304,7 @@ protected:
         Play(std::vector<Direction>(swipes.begin(), swipes.end() - 1));
         ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
         const Direction d = swipes.back();
-        InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                           : d == Direction::South ? SwipeDirection::Down
-                           : d == Direction::West  ? SwipeDirection::Left
-                                                   : SwipeDirection::Right);
+        InputDriver::Swipe(d);
         ASSERT_TRUE(RunUntil([&] { return player->atTheEnd; }, 600));
     }
     static int Holes(const std::vector<FinalRoom*>& rooms, size_t n) {

@@ -22,13 +22,6 @@ protected:
     }
 };
 
-SwipeDirection SwipeOf(Direction d) {
-    return d == Direction::North   ? SwipeDirection::Up
-           : d == Direction::South ? SwipeDirection::Down
-           : d == Direction::West  ? SwipeDirection::Left
-                                   : SwipeDirection::Right;
-}
-
 }  // namespace
 
 // As a slide stops, the stack is drawn pressed down and swaying over in the way it went, the
@@ -48,7 +41,7 @@ TEST_F(StackSway, TheStackIsDrawnSwayingAtAStopWhileThePucksStayInTheirColumn) {
     std::vector<glm::vec3> drawnMoves, riderMoves;  // how far from rest they were drawn
     float pressed = 1;
     RunFrames(1);
-    InputDriver::Swipe(SwipeOf(swipes.front()));
+    InputDriver::Swipe(swipes.front());
     for (int i = 0; i < 90; ++i) {
         RunFrames(1);
         const bool swaying = player->animatorStack->IsInState("StopAnims");

@@ -16,6 +16,13 @@ void Swipe(SwipeDirection d, float distance, glm::vec2 from) {
     Drag(from, from + dir * distance);
 }
 
+void Swipe(Direction d) {
+    Swipe(d == Direction::North   ? SwipeDirection::Up
+          : d == Direction::South ? SwipeDirection::Down
+          : d == Direction::West  ? SwipeDirection::Left
+                                  : SwipeDirection::Right);
+}
+
 void Drag(const glm::vec2& from, const glm::vec2& to) {
     Input::FeedDrag(from, to);
 }

@@ -44,10 +44,7 @@ void LevelPlayRun::Play(const std::vector<Direction>& swipes) {
         if (d == Direction::Zero)
             RunFrames(LevelSim::kWaitFrames);  // the checker's wait: no finger on the screen
         else
-            InputDriver::Swipe(d == Direction::North   ? SwipeDirection::Up
-                               : d == Direction::South ? SwipeDirection::Down
-                               : d == Direction::West  ? SwipeDirection::Left
-                                                       : SwipeDirection::Right);
+            InputDriver::Swipe(d);
         int still = 0;
         RunUntil([&] { return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3; },
                  600);
