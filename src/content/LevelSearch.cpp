@@ -74,11 +74,12 @@ LevelCheck LevelSearch::Search(const LevelSpec& spec) {
         snapshot_heap::Snapshot snap;
         size_t used = 0;
     };
-    std::vector<Kept> kept(keep ? kKept : 0);
     size_t clock = 0;
     Kept* node = nullptr;
     snapshot_heap::Snapshot built;
     if (keep) sim_.Keep(built);
+    const size_t slots = keep ? std::clamp<size_t>(kKeptBytes / std::max<size_t>(built.bytes(), 1), 1, kKept) : 0;
+    std::vector<Kept> kept(slots);
     while (!open.empty()) {
         if (std::chrono::steady_clock::now() > deadline) {
             r.outOfTime = true;

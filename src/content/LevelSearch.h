@@ -11,6 +11,7 @@
 //  - gather: the sequences that took the most of the level's pucks first, then the furthest along;
 //    it goes on after a win, up to the state limit or a perfect end, for the best paid end: the
 //    play of a player who sweeps the level before going on.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,10 @@ public:
 
 private:
     LevelCheck Search(const LevelSpec& spec);
-    // Levels kept at once (about 2 MB each): the last sequences tried, to go on from.
+    // Levels kept at once: the last sequences tried, to go on from. Each is a copy of the level's
+    // heap (a few MB, more in a debug build), so the bytes they may take together bound them too:
+    // the checker stays within a phone-sized memory whatever the build.
     static constexpr int kKept = 32;
+    static constexpr std::size_t kKeptBytes = 24u << 20;
     LevelSim sim_;
 };
