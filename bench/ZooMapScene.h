@@ -100,4 +100,13 @@ inline void Finish(const std::string& dir) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// The full zoo seeded and its map entered; its data directory, or "" (everything put away) when
+// the map did not open.
+inline std::string OpenFullZoo() {
+    const std::string dir = SeedFullZoo();
+    if (!dir.empty() && EnterZooMap()) return dir;
+    Finish(dir);
+    return "";
+}
+
 }  // namespace zoobench

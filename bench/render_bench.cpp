@@ -167,10 +167,9 @@ void BM_DrawZooMap(benchmark::State& state) {
     }
     Log::SetConsoleLevel(LogLevel::Error);
     World::Get().Reset();
-    const std::string dir = zoobench::SeedFullZoo();
-    if (dir.empty() || !zoobench::EnterZooMap()) {
+    const std::string dir = zoobench::OpenFullZoo();
+    if (dir.empty()) {
         state.SkipWithError("the zoo map did not open");
-        zoobench::Finish(dir);
         return;
     }
     Presenter presenter;

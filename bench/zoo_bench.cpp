@@ -10,10 +10,9 @@ namespace {
 void BM_ZooMapFrame(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
     World::Get().Reset();
-    const std::string dir = zoobench::SeedFullZoo();
-    if (dir.empty() || !zoobench::EnterZooMap()) {
+    const std::string dir = zoobench::OpenFullZoo();
+    if (dir.empty()) {
         state.SkipWithError("the zoo map did not open");
-        zoobench::Finish(dir);
         return;
     }
     World& w = World::Get();

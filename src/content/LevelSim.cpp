@@ -254,9 +254,9 @@ bool LevelSim::Build(const LevelSpec& spec) {
     if (const SwipeRecorder* rec = s_->player_->GetComponent<SwipeRecorder>())
         for (int i = 0; i < kBuildFrames && rec->DirectionRecorded() != Direction::Zero; ++i) Frame();
     s_->player_->OnProgressBarreOk();
-    // The character runs at the speeds the game's defaults give it, with the spec's coin upgrades
-    // (held as the game holds them), so that the level's moving pieces meet a played run where the
-    // search saw them.
+    // The character runs at the speeds the game's defaults give it, with the coin upgrades the level
+    // asks for (held as the game holds them), so that the level's moving pieces meet a played run
+    // where the search saw them.
     const Player::Speeds speeds = Player::SpeedsForIndex(AdsManager::kDefaultSpeedPlayer);
     const auto held = [](float f) { return f >= 1 ? std::min(f, Player::kMostUpgradeFactor) : 1.0f; };
     s_->player_->speedPlayer = speeds.player * held(spec.speedUpgrade);
