@@ -166,6 +166,8 @@ void BuildEntryButton() {
     cn->onClick.AddListener(OpenChallenges);
     entry->challengeModeButton = ww->gameObject();
     entry->challengeModeButtonCN = cn->gameObject();
+    HideWhenPlayIsTapped(ww->gameObject());
+    HideWhenPlayIsTapped(cn->gameObject());
 }
 
 // ---- the boss's island ----------------------------------------------------------------------------

@@ -358,10 +358,7 @@ void BindMenuButton() {
     looks->decorShopButton = HomeCaption(spot.name, "TextWW", open->gameObject(), false)->gameObject();
     looks->decorShopButtonCN = HomeCaption(spot.name, "TextCN", open->gameObject(), true)->gameObject();
     looks->decorShopButtonCN->SetActive(false);
-    if (menu->playButton)
-        menu->playButton->onClick.AddListener([b = Ref<SceneObject>(open->gameObject())] {
-            if (b) b->SetActive(false);
-        });
+    HideWhenPlayIsTapped(open->gameObject());
 }
 
 }  // namespace

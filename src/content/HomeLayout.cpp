@@ -148,6 +148,14 @@ void OverHomeScreen(SceneObject* popup) {
     modal->popups.emplace_back(popup);
 }
 
+void HideWhenPlayIsTapped(SceneObject* button) {
+    MenuState* menu = FindObjectOfType<MenuState>(true);
+    if (!menu || !menu->playButton || !button) return;
+    menu->playButton->onClick.AddListener([b = Ref<SceneObject>(button)] {
+        if (b) b->SetActive(false);
+    });
+}
+
 Text* HomeCaption(const char* spot, const char* name, SceneObject* parent, bool chineseWords) {
     const HomeSpot& s = Home(spot);
     Text* t = SpotText(s, parent, name, s.size * 0.5f, s.size, false);

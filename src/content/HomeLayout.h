@@ -41,6 +41,8 @@ Text* HomeText(const char* name, SceneObject* canvas);
 Button* HomeButton(const char* name, SceneObject* parent, Color color, const char* insideSpot = nullptr);
 // A popup drawn over the home screen: while it shows, the home screen's buttons take no taps.
 void OverHomeScreen(SceneObject* popup);
+// A home button that goes with the others once PLAY is tapped (the swipe tutorial takes the screen).
+void HideWhenPlayIsTapped(SceneObject* button);
 // A caption of a spot's words on an object of that spot (centred, the object's size).
 Text* HomeCaption(const char* spot, const char* name, SceneObject* parent, bool chineseWords);
 

@@ -359,10 +359,11 @@ void BuildOfferShop() {
     shop->OnHideScreen.Add([m] {
         if (m) m->OfferShopScreenOnHide();
     });
-    HomeButton("OfferShopButton", menu->gameCanvas.get(), Color(0.2f, 0.6f, 1.0f))
-        ->onClick.AddListener([m] {
-            if (m) m->TriggerShop();
-        });
+    Button* open = HomeButton("OfferShopButton", menu->gameCanvas.get(), Color(0.2f, 0.6f, 1.0f));
+    open->onClick.AddListener([m] {
+        if (m) m->TriggerShop();
+    });
+    HideWhenPlayIsTapped(open->gameObject());
     canvas->SetActive(true);
 }
 

@@ -118,7 +118,7 @@ protected:
         std::vector<Selectable*> buttons;
         for (Selectable* s : canvas->GetComponentsInChildren<Selectable>())
             if (s->IsInteractable() && RectOf(s->gameObject()).size().x > 0) buttons.push_back(s);
-        ASSERT_GT(buttons.size(), 2u);
+        ASSERT_FALSE(buttons.empty());
         for (Selectable* s : buttons) {
             const Rect r = RectOf(s->gameObject());
             EXPECT_EQ(EventSystem::HitTest(r.center()), s) << s->name() << " is under another widget";
@@ -167,6 +167,12 @@ TEST_P(HomeScreen, EveryButtonTakesItsOwnTapsAndItsCaptionFitsBeforeAndAfterPlay
     RunFrames(1);
     EXPECT_FALSE(world().Find("CanvasMenu/PlayButton"));  // the swipe tutorial takes over
     ASSERT_NE(world().Find("CanvasMenu/TutorialSwipe"), nullptr);
+    // Only the coin upgrades stay for the swipe that starts the run; every way to another screen went.
+    for (Selectable* s : world().Find("CanvasMenu")->GetComponentsInChildren<Selectable>()) {
+        if (!s->IsInteractable() || RectOf(s->gameObject()).size().x <= 0) continue;
+        EXPECT_TRUE(s->name().ends_with("UpgradeButton") || s->name() == "ButtonResetAll")
+            << s->name() << " is still on the screen after play";
+    }
     SCOPED_TRACE("after play");
     CheckScreen(font);
 }
