@@ -14,6 +14,7 @@
 #include "content/Content.h"
 #include "content/LevelSearch.h"
 #include "content/LevelSim.h"
+#include "content/UiBuild.h"
 #include "flow/AState.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "screens/MenuState.h"
 #include "zoo/CentralIslandDataInFile.h"
 #include "zoo/MapExtensionsData.h"
 #include "zoo/ZooCentralIslandData.h"
@@ -473,7 +475,12 @@ int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) 
     const std::string state = TopState();
     const std::string top = options_.topCanvas ? options_.topCanvas() : "";
     n.home = path.empty() || (state == StateNames::Menu && top == "CanvasMenu");
-    n.run = state == StateNames::Game;
+    // The run, or the home screen once PLAY has handed it to the swipe that starts the run.
+    const MenuState* menu = FindObjectOfType<MenuState>();
+    const Player* player = content::ScenePlayer();
+    n.run = state == StateNames::Game ||
+            (state == StateNames::Menu && menu && menu->directionSwipe && menu->directionSwipe->activeInHierarchy() &&
+             player && player->swipeAllow);
     for (SceneObject* b : ScreenAudit::TappableButtons()) n.buttons.push_back(PathOf(b));
     const int id = static_cast<int>(nodes_.size());
     bySignature_[sig] = id;
