@@ -299,15 +299,24 @@ void BuildSecondPage(SceneObject* canvas) {
 
     // The coin upgrades' levels (speed, coins, agility) and putting them all back to 0. The reset
     // is saved, or the next scene would read the old levels back from the player save.
-    Label("UpgradesLabel", page, "UPGRADES", {200, 670}, 36, {360, 80});
+    // Each level under the name its home screen button shows.
+    Label("UpgradesLabel", page, "UPGRADES", {200, 670}, 36, {260, 80});
     auto* upgrades = page->AddComponent<UpgradeManager>();
-    float x = 440;
-    for (const char* level : {"speedVariableLevel", "forceVariableLevel", "agilityVariableLevel"}) {
+    const struct {
+        const char* variable;
+        const char* homeButton;
+    } kLevels[] = {{"speedVariableLevel", "SpeedUpgradeButton"},
+                   {"forceVariableLevel", "CoinUpgradeButton"},
+                   {"agilityVariableLevel", "AgilityUpgradeButton"}};
+    float x = 405;
+    for (const auto& [level, homeButton] : kLevels) {
         SharedInt* v = &SharedInt::Get(level);
         upgrades->variables.emplace_back(v);
-        Text* shown = Label(std::string("Upgrade_") + level, page, "0", {x, 670}, 40, {100, 90});
+        const HomeSpot& named = Home(homeButton);
+        Words(Label(std::string("UpgradeName_") + level, page, named.words, {x, 700}, 24, {120, 36}), named.chinese);
+        Text* shown = Label(std::string("Upgrade_") + level, page, "0", {x, 650}, 40, {120, 56});
         shown->gameObject()->AddComponent<VariableText>()->variable = v;
-        x += 110;
+        x += 125;
     }
     MakeButton("ResetUpgrades", page, "RESET UPGRADES", {880, 670}, {320, 90},
                [u = Ref<UpgradeManager>(upgrades), note] {

@@ -8,6 +8,7 @@
 
 #include "content/Content.h"
 #include "content/EffectLooks.h"
+#include "content/TriggerMarkers.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -174,6 +175,7 @@ BoxCollider* Trigger(const std::string& name, Transform* parent, glm::vec3 at, g
     auto* box = o->AddComponent<BoxCollider>();
     box->SetSize(size);
     box->isTrigger = true;
+    MarkTrigger(o, {0, 0, 0}, size);
     return box;
 }
 

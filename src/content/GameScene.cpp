@@ -37,6 +37,7 @@
 #include "content/OfferContent.h"
 #include "content/ShopContent.h"
 #include "content/ScreenLayouts.h"
+#include "content/SwipeHint.h"
 #include "content/UiBuild.h"
 #include "content/UpgradeContent.h"
 #include "content/WheelContent.h"
@@ -112,6 +113,7 @@
 #include "runner/TimeAttackPopUpState.h"
 #include "runner/TweakLightSettings.h"
 #include "screens/GameCanvas.h"
+#include "screens/FindEnableSource.h"
 #include "screens/GameIcons.h"
 #include "screens/IconNames.h"
 #include "screens/HighScoreText.h"
@@ -429,6 +431,9 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->levelText->AddComponent<LevelText>();
     // The mode texts wait hidden: the layout of the level's mode shows its own.
     menu->bonusLevelText = HomeText("BonusLevelText", canvas)->gameObject();
+    // Two screen rules show and hide the badge (the home layout and the menu canvas): its showing
+    // is logged for whoever traces which one did.
+    menu->bonusLevelText->AddComponent<FindEnableSource>();
     const HomeSpot& bestSpot = Home("HighScoreText");
     SceneObject* best = Ui(bestSpot.name, canvas, bestSpot.pos, bestSpot.size);
     Words(Label("Title", best, bestSpot.words, {170, 35}, bestSpot.fontSize, {280, 70}), bestSpot.chinese);
@@ -448,6 +453,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->playButton->onClick.AddListener([b = Ref<SceneObject>(menu->playButton->gameObject())] {
         if (b) b->SetActive(false);
     });
+    BuildSwipeHand(menu->tutotialSwipeHand.get(), menu->playButton.get());
     BuildCoinUpgrades(canvas);
     const Color blue(0.2f, 0.6f, 1.0f);
     const auto button = [&](const char* name) { return HomeButton(name, canvas, blue)->gameObject(); };

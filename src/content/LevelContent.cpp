@@ -9,6 +9,7 @@
 #include "content/HazardTemplates.h"
 #include "content/LevelTuning.h"
 #include "content/TileTemplates.h"
+#include "content/TriggerMarkers.h"
 #include "content/ZooContent.h"
 #include "content/ZooMapContent.h"
 #include "platform/core/Log.h"
@@ -96,6 +97,7 @@ Template Room(const std::string& name, bool isFinalRoom, bool labelled = false) 
             SceneObject* focus = World::Get().CreateObject("CamFocusPoint", &o->transform);
             focus->tag = "CamFocusPoint";
             focus->transform.SetLocalPosition({0, 1, 3});
+            MarkTrigger(focus, {0, 0, 0}, glm::vec3(0.4f));
         }
         // A bonus room's floor has a colour of its own.
         const auto floor = isFinalRoom ? Material::Shared(ThemeFile::BonusMaterial(name)) : nullptr;

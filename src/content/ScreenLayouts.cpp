@@ -79,10 +79,24 @@ constexpr HomeSpot kVictory[] = {
     {"YouEarn",               {540, 1150},    {900, 100},   "0",              nullptr,    64,   "MoneyLevel,UnlockAnimalPanel"},
 };
 
+// The victory's multiplier mini game, in its panel's units (900 x 300, origin at the bottom left):
+// one group: the reward's badge ("X2" over the coins it would bring) at the gauge's left end, the
+// gauge with its prize of the moment above it and the tap under it. The success mark takes the
+// gauge's place once the video has paid.
+constexpr HomeSpot kVictoryMiniGame[] = {
+    // The badge holds the caption (its upper half) and the coins (its lower half).
+    {"DoubleBadge",           {160, 160},     {220, 240},   "X2",             nullptr,    64,   nullptr},
+    {"Coins",                 {580, 250},     {400, 70},    "+0",             nullptr,    52,   nullptr},
+    {"Gauge",                 {580, 170},     {560, 70},    "",               nullptr,    0,    nullptr},
+    {"TapToStop",             {580, 70},      {420, 90},    "TAP TO STOP",    "点击停止", 44,   nullptr},
+    {"RewardSuccess",         {580, 170},     {140, 140},   "OK",             "成功",     60,   "Gauge,Coins,TapToStop"},
+};
+
 constexpr ScreenLayout kSettingsLayout{"settings", kSettings};
 constexpr ScreenLayout kHudLayout{"run HUD", kHud};
 constexpr ScreenLayout kRunEndOfferLayout{"run end offer", kRunEndOffer};
 constexpr ScreenLayout kVictoryLayout{"victory", kVictory};
+constexpr ScreenLayout kVictoryMiniGameLayout{"victory mini game", kVictoryMiniGame};
 constexpr ScreenLayout kWheelLayout{"wheel", kWheel};
 constexpr ScreenLayout kWheelPrizeLayout{"wheel prize", kWheelPrize};
 
@@ -101,6 +115,9 @@ const ScreenLayout& RunEndOfferLayout() {
 }
 const ScreenLayout& VictoryLayout() {
     return kVictoryLayout;
+}
+const ScreenLayout& VictoryMiniGameLayout() {
+    return kVictoryMiniGameLayout;
 }
 const ScreenLayout& WheelLayout() {
     return kWheelLayout;

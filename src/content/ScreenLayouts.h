@@ -19,6 +19,8 @@ const ScreenLayout& HudLayout();
 // The run's end offer of more pucks, over the HUD.
 const ScreenLayout& RunEndOfferLayout();
 const ScreenLayout& VictoryLayout();
+// The victory's mini game panel, in the panel's own units (its bottom-left corner is the origin).
+const ScreenLayout& VictoryMiniGameLayout();
 // The wheel screen: its panel (the title, the wheel, spin and close) and the prize panel over it.
 // The prize panel's spots are in the panel's own units (its bottom-left corner is the origin).
 const ScreenLayout& WheelLayout();

@@ -7,6 +7,7 @@
 
 #include "content/EffectLooks.h"
 #include "content/RunnerTuning.h"
+#include "content/TriggerMarkers.h"
 
 #include "platform/anim/Animation.h"
 #include "platform/physics/BoxCollider.h"
@@ -80,6 +81,9 @@ SceneObject* Tile(Transform* parent, const char* name, const TileKind& t) {
         r->meshSize = t.size;
         if (t.model) r->UseModel(t.model);
     }
+    // A trigger only the character's body meets (the rays pass it) is a volume the level designer
+    // places unseen: it carries its marker, off once it runs.
+    if (t.trigger && !t.material && t.layer == kLayerIgnoreRay) MarkTrigger(o, t.center, t.size);
     return o;
 }
 

@@ -200,13 +200,19 @@ void BuildWheel(MenuState* menu) {
 
 // ---- the multiplier mini game ------------------------------------------------------------------
 
-// The panel (900 x 300): the reward caption on the left, the gauge with its tap on the right.
+// The panel is laid out from its own table (VictoryMiniGameLayout): the reward's badge at the
+// gauge's left end, the gauge's prize above it and its tap under it, so they read as one group.
 void BuildMiniGame(VictoryState* v) {
     SceneObject* mini = v->panelMiniGame.get();
     if (!mini) return;
-    constexpr float kWidth = 560, kHeight = 70;
+    const ScreenLayout& layout = VictoryMiniGameLayout();
+    const HomeSpot& gaugeSpot = Spot(layout, "Gauge");
+    const float kWidth = gaugeSpot.size.x, kHeight = gaugeSpot.size.y;
+    // A spot of the table in the gauge's own units (its children show and hide with it).
+    const glm::vec2 gaugeCorner = gaugeSpot.pos - gaugeSpot.size * 0.5f;
+    const auto onGauge = [&](const HomeSpot& spot) { return spot.pos - gaugeCorner; };
     // Tapping the gauge stops it; the gauge (and so the tap) goes once the reward is granted.
-    SceneObject* gaugeObj = Ui("Gauge", mini, {600, 200}, {kWidth, kHeight});
+    SceneObject* gaugeObj = Ui("Gauge", mini, gaugeSpot.pos, gaugeSpot.size);
     gaugeObj->AddComponent<Image>()->color = Color(0.3f, 0.3f, 0.45f);
     gaugeObj->AddComponent<SliderMultiplier>();
     auto* slider = gaugeObj->AddComponent<Slider>();
@@ -225,37 +231,57 @@ void BuildMiniGame(VictoryState* v) {
             ->color = b.c;
     auto* mini_game = gaugeObj->AddComponent<TapToStopSliderAndMultiply>();
     mini_game->slider = slider;
-    Button* tap = MakeButton("TapToStop", gaugeObj, "TAP TO STOP", "点击停止", {kWidth / 2, -60}, {420, 90},
+    const HomeSpot& tapSpot = Spot(layout, "TapToStop");
+    Button* tap = MakeButton(tapSpot.name, gaugeObj, tapSpot.words, tapSpot.chinese, onGauge(tapSpot), tapSpot.size,
                              Color(0.9f, 0.4f, 0.2f));
+    Caption(tap)->fontSize = tapSpot.fontSize;
     tap->onClick.AddListener([g = Ref<TapToStopSliderAndMultiply>(mini_game)] {
         if (g) g->StopSliderMultiplier();
     });
-    mini_game->numberOfCoinsIfIPress = Label("Coins", gaugeObj, "+0", {kWidth / 2, 105}, 52, {400, 70});
+    const HomeSpot& coinsSpot = Spot(layout, "Coins");
+    mini_game->numberOfCoinsIfIPress =
+        Label(coinsSpot.name, gaugeObj, coinsSpot.words, onGauge(coinsSpot), coinsSpot.fontSize, coinsSpot.size);
     // The needle follows the gauge's value.
     SceneObject* needle = Ui("Needle", gaugeObj, {0, kHeight / 2}, {14, 90});
     needle->AddComponent<Image>()->color = Color::white();
     slider->onValueChanged.AddListener(
-        [r = Ref<RectTransform>(needle->GetComponent<RectTransform>())](float value) {
+        [r = Ref<RectTransform>(needle->GetComponent<RectTransform>()), kWidth](float value) {
             if (r) r->anchoredPosition.x = kWidth * value;
         });
 
-    SceneObject* success = Ui("RewardSuccess", mini, {600, 200}, {140, 140});
+    const HomeSpot& successSpot = Spot(layout, "RewardSuccess");
+    SceneObject* success = Ui(successSpot.name, mini, successSpot.pos, successSpot.size);
     auto* mark = success->AddComponent<Image>();
     mark->color = Color(0.3f, 0.9f, 0.4f);
     success->AddComponent<RewardSuccess>()->imageRewardOk = mark;
-    Words(Label("Mark", success, "OK", {70, 70}, 60, {140, 140}), "成功");
+    Words(Label("Mark", success, successSpot.words, successSpot.size * 0.5f, successSpot.fontSize, successSpot.size),
+          successSpot.chinese);
     mini_game->rewardSuccess = success->GetComponent<RewardSuccess>();
     mini_game->sliderMultiplier = gaugeObj->GetComponent<SliderMultiplier>();
     mini_game->moneyManager = FindObjectOfType<Money>(true);
     mini_game->gameManager = FindObjectOfType<GameManager>(true);
 
     if (v->doubleButton) {
+        // The badge: a pill drawn under the reward's caption (its upper half) and the coins it
+        // would bring (its lower half).
+        const HomeSpot& badgeSpot = Spot(layout, "DoubleBadge");
+        SceneObject* badge = Ui(badgeSpot.name, mini, badgeSpot.pos, badgeSpot.size);
+        badge->transform.SetAsFirstSibling();
+        auto* pill = badge->AddComponent<Image>();
+        pill->sprite = shape::panel;
+        pill->color = Color(0.05f, 0.07f, 0.15f, 0.55f);
+        pill->raycastTarget = false;
+        const glm::vec2 half{badgeSpot.size.x - 20, badgeSpot.size.y * 0.5f - 10};
+        const glm::vec2 upper = badgeSpot.pos + glm::vec2(0, badgeSpot.size.y * 0.25f);
+        const glm::vec2 lower = badgeSpot.pos - glm::vec2(0, badgeSpot.size.y * 0.25f);
         if (auto* r = v->doubleButton->gameObject()->GetComponent<RectTransform>()) {
-            r->anchoredPosition = {150, 230};
-            r->sizeDelta = {280, 90};
+            r->anchoredPosition = upper;
+            r->sizeDelta = half;
         }
+        v->doubleButton->text = badgeSpot.words;
+        v->doubleButton->fontSize = badgeSpot.fontSize;
         auto* caption = v->doubleButton->gameObject()->AddComponent<TapToDoubleButton>();
-        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", {150, 150}, 48, {280, 70});
+        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", lower, 48, half);
     }
 }
 

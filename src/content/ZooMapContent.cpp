@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/TriggerMarkers.h"
 #include "content/UiBuild.h"
 #include "content/ZooLayout.h"
 #include "content/ZooContent.h"
@@ -128,6 +129,7 @@ SceneObject* Trigger(const std::string& name, Transform* parent, glm::vec3 at, g
     auto* box = o->AddComponent<BoxCollider>();
     box->isTrigger = true;
     box->SetSize(size);
+    MarkTrigger(o, {0, 0, 0}, size);
     return o;
 }
 const glm::vec3 kCellTrigger{0.8f, 1, 0.8f};

@@ -57,7 +57,8 @@ TEST(HomeLayout, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
 }
 
 // The settings, run HUD, victory and wheel screens are laid out from tables of their own, checked
-// the same way; the wheel's prize panel (800 x 700) in its own units.
+// the same way; the wheel's prize panel (800 x 700) and the victory's mini game (900 x 300) in
+// their own units.
 TEST(ScreenLayouts, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
     struct Screen {
         const content::ScreenLayout& layout;
@@ -67,6 +68,7 @@ TEST(ScreenLayouts, NoTwoSpotsShareScreenSpaceUnlessTheyTakeTurns) {
                                  Screen{content::HudLayout(), {1080, 1920}},
                                  Screen{content::RunEndOfferLayout(), {1080, 1920}},
                                  Screen{content::VictoryLayout(), {1080, 1920}},
+                                 Screen{content::VictoryMiniGameLayout(), {900, 300}},
                                  Screen{content::WheelLayout(), {1080, 1920}},
                                  Screen{content::WheelPrizeLayout(), {800, 700}}}) {
         SCOPED_TRACE(screen.layout.screen);

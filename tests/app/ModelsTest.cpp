@@ -22,6 +22,7 @@
 #include "platform/resources/Resources.h"
 #include "runner/Boss.h"
 #include "runner/LevelBuilder.h"
+#include "screens/HideAtStart.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -227,8 +228,10 @@ TEST_F(NamedMeshes, EveryNamedMeshHasAModel) {
         if (r->primitive == PrimitiveType::None) named.insert(r->mesh);
     EXPECT_GT(named.size(), 60u);
     for (const std::string& n : named) EXPECT_GE(ModelLibrary::Get().Find(n), 0) << n;
-    for (MeshRenderer* r : runner->GetComponentsInChildren<MeshRenderer>(true))
+    for (MeshRenderer* r : runner->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (r->GetComponent<HideAtStart>()) continue;  // a trigger's marker: off from its first frame
         EXPECT_NE(r->primitive, PrimitiveType::Cube) << r->gameObject()->name << " is a bare box";
+    }
 }
 
 }  // namespace

@@ -393,6 +393,17 @@ TEST_F(DevMenuPageTwo, TheUpgradesResetIsSavedAndRepricesTheHomeButtons) {
     EXPECT_EQ(text(std::string(page) + "speedVariableLevel"), "3");
     EXPECT_EQ(text(std::string(page) + "forceVariableLevel"), "2");
     EXPECT_EQ(text(std::string(page) + "agilityVariableLevel"), "1");
+    // Each level sits under the name its home screen button shows.
+    const std::pair<const char*, const char*> kNames[] = {
+        {"speedVariableLevel", "SPEED"}, {"forceVariableLevel", "COINS"}, {"agilityVariableLevel", "AGILITY"}};
+    for (const auto& [level, name] : kNames) {
+        const std::string label = std::string("CanvasCheat/PageTwo/UpgradeName_") + level;
+        EXPECT_EQ(text(label), name);
+        const Rect above = world().Find(label)->GetComponent<RectTransform>()->CanvasRect();
+        const Rect shown = world().Find(std::string(page) + level)->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_NEAR(above.center().x, shown.center().x, 1) << level;
+        EXPECT_GE(above.min.y, shown.max.y - 1) << level;
+    }
     ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/ResetUpgrades"));
     for (const char* level : {"speedVariableLevel", "forceVariableLevel", "agilityVariableLevel"})
         EXPECT_EQ(text(std::string(page) + level), "0") << level;

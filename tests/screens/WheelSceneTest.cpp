@@ -166,6 +166,39 @@ TEST_F(WheelScene, TheGaugeStopsWhereTappedAndTheVideoMultipliesTheLevelCoinsOnc
     EXPECT_TRUE(Shown("CanvasVictory/PanelGeneral/PanelMiniGame/RewardSuccess"));
 }
 
+// The mini game reads as one group inside its panel: the reward's badge holds its caption over
+// its coins at the gauge's left end, the gauge's prize sits just above the gauge and its tap just
+// under it.
+TEST_F(WheelScene, TheMiniGamesCaptionsSitWithTheirGauge) {
+    Load(3);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    InputDriver::Swipe(SwipeDirection::Up);
+    RunFrames(2);
+    GameManager::instance->Victory();
+    ASSERT_TRUE(RunUntil([&] { return Shown(kGauge); }, 600));
+    const auto rect = [&](const std::string& path) {
+        return At<RectTransform>(("CanvasVictory/PanelGeneral/PanelMiniGame" + path).c_str())->CanvasRect();
+    };
+    const Rect panel = rect(""), gauge = rect("/Gauge"), badge = rect("/DoubleBadge");
+    const Rect caption = rect("/DoubleButton"), coins = rect("/DoubleCoins");
+    const Rect prize = rect("/Gauge/Coins"), tap = rect("/Gauge/TapToStop");
+    const auto inside = [](const Rect& in, const Rect& out) {
+        return in.min.x >= out.min.x - 0.5f && in.min.y >= out.min.y - 0.5f && in.max.x <= out.max.x + 0.5f &&
+               in.max.y <= out.max.y + 0.5f;
+    };
+    for (const Rect* r : {&gauge, &badge, &prize, &tap}) EXPECT_TRUE(inside(*r, panel));
+    EXPECT_TRUE(inside(caption, badge));
+    EXPECT_TRUE(inside(coins, badge));
+    EXPECT_GT(caption.min.y, coins.center().y);  // the caption over its coins
+    EXPECT_NEAR(badge.max.x, gauge.min.x, 40);   // at the gauge's left end
+    EXPECT_NEAR(badge.center().y, gauge.center().y, 20);
+    EXPECT_NEAR(prize.center().x, gauge.center().x, 1);
+    EXPECT_NEAR(prize.min.y, gauge.max.y, 20);
+    EXPECT_NEAR(tap.center().x, gauge.center().x, 1);
+    EXPECT_NEAR(tap.max.y, gauge.min.y, 30);
+    EXPECT_EQ(At<Text>("CanvasVictory/PanelGeneral/PanelMiniGame/DoubleButton")->text, "X2");
+}
+
 TEST_F(WheelScene, TheBonusOfferAfterLevelFiveIgnoresNoThanksForItsFirstMoment) {
     Load(5);
     ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));

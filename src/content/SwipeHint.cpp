@@ -1,0 +1,47 @@
+#include "content/SwipeHint.h"
+
+#include <algorithm>
+
+#include "platform/anim/Animation.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "content/UiBuild.h"
+#include "screens/IconNames.h"
+#include "screens/PlayAnimation.h"
+
+namespace content {
+
+void BuildSwipeHand(SceneObject* hand, Button* play) {
+    if (!hand) return;
+    const glm::vec2 size = hand->GetComponent<RectTransform>()->sizeDelta;
+    const float tip = size.x * 0.45f;
+    SceneObject* finger = Ui("Fingertip", hand, {size.x * 0.5f, tip * 0.5f}, glm::vec2(tip));
+    auto* dot = finger->AddComponent<Image>();
+    dot->sprite = shape::disc;
+    dot->color = Color(1, 1, 1, 0);  // unseen until the clip plays
+    dot->raycastTarget = false;
+    auto* anim = hand->AddComponent<Animation>();
+    anim->playAutomatically = false;
+    anim->clip = "SwipeUp";
+    // The tip rises from the spot's foot to its top in the first 70 %, fading in then out, and
+    // waits out the rest before the next stroke. It stays inside its spot.
+    anim->AddClip({"SwipeUp", 1.2f, true,
+                   [r = Ref<RectTransform>(finger->GetComponent<RectTransform>()), i = Ref<Image>(dot), size,
+                    tip](Transform&, float f) {
+                       if (!r || !i) return;
+                       const float u = std::clamp(f / 0.7f, 0.0f, 1.0f);
+                       r->anchoredPosition.y = tip * 0.5f + (size.y - tip) * u;
+                       const float fade = f < 0.7f ? std::min(u * 4, (1 - u) * 4) : 0.0f;
+                       i->color.a = std::clamp(fade, 0.0f, 0.9f);
+                   }});
+    auto* player = hand->AddComponent<PlayAnimation>();
+    if (play)
+        play->onClick.AddListener([p = Ref<PlayAnimation>(player)] {
+            if (p) p->PlayAnim();
+        });
+}
+
+}  // namespace content
