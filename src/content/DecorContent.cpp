@@ -72,14 +72,21 @@ std::vector<Themes> ColorPatterns(const DecorRow& r) {
     return {first, Themes{deeper, lighter, Color::white(), lighter, lighter}};
 }
 
-SceneObject* Shape(const char* name, Transform* parent, PrimitiveType shape, glm::vec3 at, glm::vec3 size, Color c) {
+// The shared material of a scenery part in one colour, looked up as the decoration's templates are
+// made rather than for every part each spawner sets down.
+std::shared_ptr<Material> PartMaterial(const char* name, Color c) {
+    auto m = Material::Shared(std::string("Decor_") + name + "_" + std::to_string(c.r) + std::to_string(c.g));
+    m->color = c;
+    return m;
+}
+
+SceneObject* Shape(const char* name, Transform* parent, PrimitiveType shape, glm::vec3 at, glm::vec3 size,
+                   const std::shared_ptr<Material>& m) {
     SceneObject* o = World::Get().CreateObject(name, parent);
     o->transform.SetLocalPosition(at);
     auto* r = o->AddComponent<MeshRenderer>();
     r->primitive = shape;
     r->meshSize = size;
-    auto m = Material::Shared(std::string("Decor_") + name + "_" + std::to_string(c.r) + std::to_string(c.g));
-    m->color = c;
     r->SetSharedMaterial(m);
     return o;
 }
@@ -87,7 +94,7 @@ SceneObject* Shape(const char* name, Transform* parent, PrimitiveType shape, glm
 // The scenery beside the road: trees set down by spawners on both sides, in the decoration's colours.
 Template Trees(const DecorRow& r) {
     const Color crown = Color::Lerp(r.ground, Color::black(), 0.35f), trunk(0.45f, 0.3f, 0.18f);
-    Template tree = [crown, trunk](Transform* parent) {
+    Template tree = [crown = PartMaterial("Crown", crown), trunk = PartMaterial("Trunk", trunk)](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Tree", parent);
         Shape("Trunk", &o->transform, PrimitiveType::Cylinder, {0, 0.6f, 0}, {0.4f, 0.6f, 0.4f}, trunk);
         Shape("Crown", &o->transform, PrimitiveType::Sphere, {0, 1.8f, 0}, {1.6f, 1.6f, 1.6f}, crown);
@@ -106,7 +113,8 @@ Template Trees(const DecorRow& r) {
 
 // A flower bed on each side, one flower of three kinds picked at random.
 Template Flowers(const DecorRow& r) {
-    const Color colors[] = {r.walls, Color(0.95f, 0.35f, 0.45f), Color(1.0f, 0.85f, 0.25f)};
+    const std::shared_ptr<Material> colors[] = {PartMaterial("Flower", r.walls), PartMaterial("Flower", Color(0.95f, 0.35f, 0.45f)),
+                                                PartMaterial("Flower", Color(1.0f, 0.85f, 0.25f))};
     return [colors](Transform* parent) {
         SceneObject* o = World::Get().CreateObject("Decor_Flowers", parent);
         for (float x : {-8.0f, 8.0f}) {

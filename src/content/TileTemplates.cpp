@@ -101,9 +101,15 @@ const char* kArrows = ThemeManager::kArrowMaterial;
 const char* kEndWalls = ThemeManager::kEndWallsMaterial;
 const char* kHoles = "Holes";
 
+// The kind with its material looked up, for templates that make many tiles of it.
+TileKind Resolved(TileKind kind) {
+    if (kind.material) kind.resolved = Material::Shared(kind.material);
+    return kind;
+}
+
 template <class C = void>
 void Reg(const char* name, TileKind kind) {
-    if (kind.material) kind.resolved = Material::Shared(kind.material);
+    kind = Resolved(std::move(kind));
     Resources::RegisterTemplate(name, [=](Transform* parent) {
         SceneObject* o = Tile(parent, name + 5, kind);  // "Tile_Wall" makes an object "Wall"
         if constexpr (!std::is_void_v<C>) o->AddComponent<C>();
@@ -451,10 +457,10 @@ void RegisterTileTemplates() {
         });
 
     // Pucks and coins: a thin disc on the pucks' layer, a trigger the character's rays find.
+    const TileKind puck = Resolved({"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true, ThemeManager::kPuckMaterial});
     for (const char* name : {"Puck", "Coin"})
-        Resources::RegisterTemplate(name, [name](Transform* parent) {
-            SceneObject* o = Tile(parent, name, {"Puck", kLayerPuck, {0, 0.1f, 0}, {0.8f, 0.2f, 0.8f}, true,
-                                                 ThemeManager::kPuckMaterial});
+        Resources::RegisterTemplate(name, [name, puck](Transform* parent) {
+            SceneObject* o = Tile(parent, name, puck);
             o->GetComponent<MeshRenderer>()->UseModel(name);
             o->AddComponent<Puck>();
             return o;
@@ -527,11 +533,12 @@ void RegisterTileTemplates() {
     });
 
     // Borders: a "Border" root for the voids to find, with a wall the sliding ray stops at.
+    const TileKind borderWall = Resolved({"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
     for (const char* name : {"BorderStraight", "BorderCorner"})
-        Resources::RegisterTemplate(name, [name](Transform* parent) {
+        Resources::RegisterTemplate(name, [name, borderWall](Transform* parent) {
             SceneObject* o = World::Get().CreateObject(name, parent);
             o->tag = "Border";
-            Tile(&o->transform, "Wall", {"Wall", kLayerWall, kUp, kUnit, false, kWalls, "Wall"});
+            Tile(&o->transform, "Wall", borderWall);
             return o;
         });
     // The opening of a back wall: a border with no wall in it.

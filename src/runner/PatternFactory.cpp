@@ -60,6 +60,15 @@ SceneObject* Place(const char* templateName, Transform* parent, glm::vec3 local,
     return o;
 }
 
+// The floor blocks a placed tile brings (on itself or, for raised floor, on a child), listed as they
+// are made: the same order as a walk of the piece, without walking every object of it.
+void AddBottoms(SceneObject* o, LdPattern* ld) {
+    if (!o) return;
+    if (CubeBottom* b = o->GetComponent<CubeBottom>()) ld->cubesBottom.emplace_back(b);
+    for (Transform* child : o->transform.children())
+        if (CubeBottom* b = child->gameObject()->GetComponent<CubeBottom>()) ld->cubesBottom.emplace_back(b);
+}
+
 bool StandsOnFloor(CellKind k) {
     switch (k) {
         case CellKind::Floor: case CellKind::Start: case CellKind::Stop: case CellKind::ArrowNorth:
@@ -126,8 +135,9 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
             while (end + 1 < a.width && StandsOnFloor(row[static_cast<size_t>(end + 1)].kind)) ++end;
             if ((end - c) % 2 != 0) --end;
             const float x = 0.5f * (a.CellX(c) + a.CellX(end));
-            if (SceneObject* floor = Place(tiles::kFloor, gr, {x, 0, static_cast<float>(r) + 0.5f}); floor && end > c)
-                floor->transform.SetLocalScale({static_cast<float>(end - c + 1), 1, 1});
+            SceneObject* floor = Place(tiles::kFloor, gr, {x, 0, static_cast<float>(r) + 0.5f});
+            if (floor && end > c) floor->transform.SetLocalScale({static_cast<float>(end - c + 1), 1, 1});
+            AddBottoms(floor, ld);
             c = end + 1;
         }
         for (int c = 0; c < a.width; ++c) {
@@ -242,7 +252,7 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
                     if (SceneObject* o = Place(tiles::kDoorTrigger, gr, at))
                         if (auto* t = o->GetComponent<Reactivateur>()) doorTriggers.push_back(t);
                     break;
-                case CellKind::Raised: Place(tiles::kRaised, gr, at); break;
+                case CellKind::Raised: AddBottoms(Place(tiles::kRaised, gr, at), ld); break;
                 // The ramp's template climbs north; a south ramp is the same turned about.
                 case CellKind::RampNorth: case CellKind::RampSouth:
                     if (SceneObject* o = Place(tiles::kRamp, gr, at, cell.kind == CellKind::RampNorth ? 0.0f : 180.0f))
@@ -253,6 +263,5 @@ SceneObject* PatternFactory::Build(const PatternAsset& a, Transform* parent) {
     }
     // The k-th door trigger from the entry closes the k-th door.
     for (size_t i = 0; i < doorTriggers.size() && i < doors.size(); ++i) doorTriggers[i]->colliderToReactivate = doors[i];
-    for (CubeBottom* b : root->GetComponentsInChildren<CubeBottom>(true)) ld->cubesBottom.emplace_back(b);
     return root;
 }
