@@ -9,18 +9,27 @@
 #include "platform/system/DataDir.h"
 
 namespace {
-struct Fallback {
-    std::map<std::string, std::vector<uint8_t>> memory;  // files the disk refused, by path
+// The bytes of each save file as last read or written, by path, with the file's stamp then. A
+// scene load wakes a dozen save classes; each asks the disk only whether its file is still the
+// one it knows (one stat) instead of opening and reading it again. A file the disk refused lives
+// in `memory` instead, and that copy wins over an older one left on the disk.
+struct Known {
+    atomic_file::Stamp stamp;
+    std::vector<uint8_t> bytes;
+};
+struct State {
+    std::map<std::string, Known> disk;
+    std::map<std::string, std::vector<uint8_t>> memory;
     std::set<std::string> reported;
 };
-Fallback& State() {
-    static Fallback f;
+State& Files() {
+    static State s;
     static bool registered = false;
     if (!registered) {
         registered = true;
-        Statics::Register([] { f = Fallback{}; });
+        Statics::Register([] { s = State{}; });
     }
-    return f;
+    return s;
 }
 }  // namespace
 
@@ -28,33 +37,52 @@ std::string SaveStore::path() const { return DataDir::File(fileName_); }
 
 bool SaveStore::Exists() const {
     const std::string p = path();
-    return atomic_file::Exists(p) || State().memory.count(p) > 0;
+    return Files().memory.count(p) > 0 || atomic_file::Exists(p);
 }
 
 std::optional<std::vector<uint8_t>> SaveStore::Read() const {
     const std::string p = path();
-    if (atomic_file::Exists(p)) return atomic_file::Read(p, kMaxBytes);
-    auto it = State().memory.find(p);
-    if (it != State().memory.end()) return it->second;
-    return std::nullopt;
+    State& s = Files();
+    if (auto m = s.memory.find(p); m != s.memory.end()) return m->second;
+    const auto stamp = atomic_file::StampOf(p);
+    if (!stamp) {
+        s.disk.erase(p);
+        return std::nullopt;
+    }
+    if (auto it = s.disk.find(p); it != s.disk.end() && it->second.stamp == *stamp) return it->second.bytes;
+    auto bytes = atomic_file::Read(p, kMaxBytes);
+    if (bytes) {
+        s.disk[p] = Known{*stamp, *bytes};  // stamped before the read: a change meanwhile reads again
+    } else {
+        s.disk.erase(p);
+    }
+    return bytes;
 }
 
 bool SaveStore::Write(const std::vector<uint8_t>& bytes) const {
     const std::string p = path();
-    Fallback& f = State();
+    State& s = Files();
     if (atomic_file::Write(p, bytes.data(), bytes.size())) {
-        f.memory.erase(p);
+        s.memory.erase(p);
+        if (const auto stamp = atomic_file::StampOf(p)) {
+            s.disk[p] = Known{*stamp, bytes};
+        } else {
+            s.disk.erase(p);
+        }
         return true;
     }
-    f.memory[p] = bytes;
-    if (f.reported.insert(p).second)
+    s.disk.erase(p);
+    s.memory[p] = bytes;
+    if (s.reported.insert(p).second)
         Log::Error("Save file ", p, " cannot be written: progress is kept in memory for this session only");
     return false;
 }
 
 void SaveStore::KeepAside(const std::string& reason) const {
     const std::string p = path();
-    State().memory.erase(p);
+    State& s = Files();
+    s.memory.erase(p);
+    s.disk.erase(p);
     if (!atomic_file::Exists(p)) return;
     const std::string aside = atomic_file::KeepAside(p, ".corrupt");
     if (aside.empty()) {
@@ -66,6 +94,7 @@ void SaveStore::KeepAside(const std::string& reason) const {
 
 void SaveStore::Delete() const {
     const std::string p = path();
-    State().memory.erase(p);
+    Files().memory.erase(p);
+    Files().disk.erase(p);
     atomic_file::Remove(p);
 }

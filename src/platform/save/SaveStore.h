@@ -1,6 +1,8 @@
 #pragma once
 // The byte side of a save file: where it lives, reading it whole, writing it crash-safely, keeping
 // a damaged file aside, and the in-memory stand-in used when the data directory cannot be written.
+// The bytes last read or written are kept: a file is read again only when its stamp on the disk
+// changed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ public:
     std::string path() const;
     // On disk, or held in memory after the disk refused it.
     bool Exists() const;
+    // The bytes last written, even when the disk refused them and still holds an older copy.
     std::optional<std::vector<uint8_t>> Read() const;
     // Writes through a temporary file renamed over the old one. When the disk refuses, the bytes
     // are kept in memory for the rest of the app run and the failure is logged once per file.

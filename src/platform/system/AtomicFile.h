@@ -14,6 +14,14 @@ std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxByte
 bool Write(const std::string& path, const void* data, size_t size);
 inline bool Write(const std::string& path, const std::string& text) { return Write(path, text.data(), text.size()); }
 bool Exists(const std::string& path);
+// What tells one version of a regular file from another: its identity, size and last change. A
+// write through this module renames a new file in, so it always changes the stamp.
+struct Stamp {
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t changedNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+std::optional<Stamp> StampOf(const std::string& path);  // nullopt: missing or not a regular file
 // The temporary file a write of `path` goes through.
 std::string TempPath(const std::string& path);
 // Removes temporary files a write left behind in `dir` (a process killed mid-write); how many.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "harness/AppRun.h"
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
@@ -72,4 +74,23 @@ TEST_F(SaveClass, SavesReplaceTheFileWholeAndRecreateADeletedOne) {
     EXPECT_FALSE(file.Exists());
     EXPECT_EQ(file.Load({}, "loaded", CountRecord{1}).count, 1);
     EXPECT_TRUE(file.Exists());
+}
+
+// A write the disk refuses (here its temporary file cannot be made) leaves the older file in
+// place; what the game reads back for the rest of the run is what it wrote last, not that file.
+TEST_F(SaveClass, AWriteTheDiskRefusesIsReadBackOverTheOlderFile) {
+    const SaveFile<CountRecord> file("/count.dat");
+    ASSERT_TRUE(file.Save(CountRecord{7}));
+    const std::string blocker = atomic_file::TempPath(DataDir::File("/count.dat"));
+    ASSERT_TRUE(std::filesystem::create_directory(blocker));
+    EXPECT_FALSE(file.Save(CountRecord{8}));
+    EXPECT_EQ(log.Count("cannot be written"), 1);
+    CountRecord r;
+    ASSERT_TRUE(file.TryRead(r));
+    EXPECT_EQ(r.count, 8);
+    EXPECT_EQ(file.Load({}, "loaded", CountRecord{1}).count, 8);
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(file.Save(CountRecord{9}));
+    ASSERT_TRUE(file.TryRead(r));
+    EXPECT_EQ(r.count, 9);
 }
