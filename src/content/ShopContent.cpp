@@ -376,10 +376,11 @@ SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedOb
     Words(Label("Title", canvas, kind.title, {540, 1800}, 80, {440, 120}), kind.titleChinese);
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
     shop->buttonsRoot = grid;
-    for (int i = 0; i < kind.count; ++i) {
-        GridButton(grid, i, shop, kind);
-        shop->listSkinForShop.push_back(kind.name(i));
-    }
+    for (int i = 0; i < kind.count; ++i) shop->listSkinForShop.push_back(kind.name(i));
+    shop->makeCells = [grid = Ref<SceneObject>(grid), shop, &kind] {
+        if (grid)
+            for (int i = 0; i < kind.count; ++i) GridButton(grid.get(), i, shop, kind);
+    };
     BuyWindow(canvas, shop, templates, kind);
     Button* back = MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130});
     back->gameObject()->AddComponent<SafeAreaLift>();

@@ -13,7 +13,7 @@ void PuckShopState::Enter(AState*) {
     Show(puckShopCanvas, true);
     Show(cameraPuckShop, true);
     if (graphicRaycaster) graphicRaycaster->SetEnabled(true);
-    if (puckManager) puckManager->RefreshSkinStore();
+    if (puckManager) puckManager->Open();
     Show(directionsSwipe, false);
 }
 

@@ -59,23 +59,39 @@ void ShopManager::OnDisable() {
 
 void ShopManager::InitShop() {
     if (AllLocked()) {
-        RefreshSkinStore();
         Selected().value = 0;
-        if (SceneObject* first = ButtonObject(0)) {
-            pressedButton = first;
-            selectionnedSkinId = ModelOn(first).id;
-            Focus(first);
-            BuyPressed();
-        }
+        GiveFirstItem();
     } else {
         Show(panelBuy, false);
-        RefreshSkinStore();
-        PressButtonSkinSelected();
     }
     RefreshSkinStore();
     Show(buyBtn, false);
     Save();
     OnLaidOut();
+}
+
+void ShopManager::Open() {
+    if (!cellsMade_ && makeCells) {
+        cellsMade_ = true;
+        {
+            World::BuildScope build;  // the cells wake once every field is set
+            makeCells();
+        }
+        RefreshSkinStore();
+        PressButtonSkinSelected();
+    }
+    RefreshSkinStore();
+}
+
+void ShopManager::GiveFirstItem() {
+    if (listSkinForShop.empty()) return;
+    const ItemTemplate& first = ItemTemplate::Of(listSkinForShop.front());
+    selectionnedSkinId = first.newIndex;
+    Pay(first.price);
+    UnlockPressed(buyBtn);
+    PlayUnlockSound();
+    Save();
+    AfterBuy();
 }
 
 void ShopManager::UnlockDirectly(int id) {
@@ -359,16 +375,20 @@ void ShopManager::PressButtonBuy() {
 void ShopManager::BuyPressed() {
     const Model m = ModelOn(pressedButton.get());
     if (!m.item) return;
-    if (Money::instance) {
-        Money::instance->BuyStuff(m.price);
-    } else {
-        moneyGeneral->value -= m.price;
-    }
+    Pay(m.price);
     UnlockPressed(buyBtn);
     PlayUnlockSound();
     Save();
     if (m.item) World::Get().Destroy(m.item->gameObject());
     AfterBuy();
+}
+
+void ShopManager::Pay(int price) {
+    if (Money::instance) {
+        Money::instance->BuyStuff(price);
+    } else {
+        moneyGeneral->value -= price;
+    }
 }
 
 void ShopManager::PressButtonAds() {

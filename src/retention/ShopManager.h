@@ -3,6 +3,7 @@
 // a copy of one item of `listSkinForShop`, its look by unlock state and type, and the presses,
 // purchases and video rewards. SkinManager and PuckManager supply the items' lists, flags and
 // saves and their few differences.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,15 +38,22 @@ public:
         color_buyButtonColorNotEnough{0.6f, 0.6f, 0.6f};
     Ref<SceneObject> particleCoinForUi, glow, buyBtn, adsBtn, shadowCompleteLvlsText;
     std::vector<std::string> listSkinForShop;  // template names, in button order
+    // Makes the grid's cells under `buttonsRoot`. Most runs of a level never open a shop, so its
+    // cells (and their pictures and item copies) are made the first time its screen opens.
+    std::function<void()> makeCells;
 
-    // The grid is laid out once the loading cover's bar is full (InitShop).
+    // The shop is prepared once the loading cover's bar is full (InitShop).
     void OnEnable() override;
     void OnDisable() override;
 
-    // Lays the grid out as the scene opens. With every item locked (after a debug reset) the first
-    // item is given for nothing; otherwise the selected item's button is pressed. The player save
-    // is written and the shop's screen waits hidden.
+    // Prepares the shop as the scene opens. With every item locked (a fresh save, a debug reset)
+    // the first item is given for nothing. The player save is written and the shop's screen waits
+    // hidden.
     void InitShop();
+    // The shop's screen opens: its cells are made the first time (the selected item's cell
+    // pressed), then every cell shows its item's state.
+    void Open();
+    bool cellsMade() const { return cellsMade_; }
     // Unlocks an item without a press (a purchased pack) and writes the save.
     void UnlockDirectly(int id);
     // Clears the shop's own progress: every item locked, the first selected. The stored settings of
@@ -112,9 +120,13 @@ protected:
     // The purchase of the pressed item, paid at its price. The first-time path gives the free
     // first item this way, whatever the wallet holds.
     void BuyPressed();
+    // The first item, given to a player who has none, whether or not the cells are made.
+    void GiveFirstItem();
+    void Pay(int price);
     static void Show(const Ref<SceneObject>& o, bool on) {
         if (o) o->SetActive(on);
     }
+    bool cellsMade_ = false;
 public:
     void DeclareLinks(LinkList& l) const override {
         l.Optional("pressedButton", pressedButton, "the cell last pressed, taken as it is pressed");

@@ -15,7 +15,7 @@ void SkinShopState::Enter(AState*) {
     Show(skinShopCanvas, true);
     Show(cameraSkinShop, true);
     if (graphicRaycaster) graphicRaycaster->SetEnabled(true);
-    if (skinManager) skinManager->RefreshSkinStore();
+    if (skinManager) skinManager->Open();
     Show(directionsSwipe, false);
     Log::Info("I open the skin shop");
     Show(lightMain, false);

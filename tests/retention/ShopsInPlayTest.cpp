@@ -184,6 +184,33 @@ TEST_F(ShopsInPlay, OnePreviewAtATimeAndABoughtModelIsRemadeLater) {
     EXPECT_TRUE(Shown(item + "/Check"));
 }
 
+// A shop's cells are made the first time its screen opens (most level loads never open it), once:
+// opening it again shows the same cells.
+TEST_F(ShopsInPlay, AShopsCellsAreMadeWhenItFirstOpens) {
+    LoadGame(5, 0);
+    struct Shop {
+        ShopManager* manager;
+        const char* button;
+        const char* canvas;
+    };
+    const Shop shops[] = {{FindObjectOfType<SkinManager>(true), "CanvasMenu/SkinShopButton", "CanvasSkinShop"},
+                          {FindObjectOfType<PuckManager>(true), "CanvasMenu/PuckShopButton", "CanvasPuckShop"}};
+    for (const Shop& s : shops) {
+        SCOPED_TRACE(s.button);
+        ASSERT_TRUE(s.manager && s.manager->buttonsRoot);
+        const auto& cells = s.manager->buttonsRoot->transform.children();
+        EXPECT_TRUE(cells.empty());
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_TRUE(ClickByPath(s.button));
+            RunFrames(1);
+            EXPECT_EQ(cells.size(), s.manager->listSkinForShop.size());
+            EXPECT_TRUE(Shown(std::string(s.canvas) + "/Buttons/Item_0"));
+            ASSERT_TRUE(ClickByPath(std::string(s.canvas) + "/BackButton"));
+            RunFrames(1);
+        }
+    }
+}
+
 // While the banner shows, each shop's BACK sits clear above its strip and a tap there goes home;
 // once ads are removed, BACK is back where the screen lays it out, in the room the banner left.
 TEST_F(ShopsInPlay, TheShopsBackButtonsKeepClearOfTheBannerWhileItShows) {
@@ -294,15 +321,15 @@ TEST_F(ShopsInPlay, ASavedSelectionWithoutATemplateFallsBackToTheFirstItems) {
     content::RegisterScenes();
     world().LoadSceneNow(content::kGameScene);
     ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
-    EXPECT_TRUE(log.Contains("Error here"));
     auto* hero = FindObjectOfType<CharacterParent_FollowStack>();
     ASSERT_TRUE(hero && hero->character);
     EXPECT_EQ(hero->character->name, "Skin_0");
     int placed = 0;
     for (Puck* p : world().FindObjectsOfType<Puck>()) placed += p->gameObject()->name == "Puck";
     EXPECT_GT(placed, 0);
-    // Pressing an item still works.
+    // The shop finds no cell for the saved puck as it opens; pressing an item still works.
     ASSERT_TRUE(ClickByPath("CanvasMenu/PuckShopButton"));
+    EXPECT_TRUE(log.Contains("Error here"));
     Press("CanvasPuckShop", 1);
     EXPECT_TRUE(Shown("CanvasPuckShop/PanelBuy"));
 }
