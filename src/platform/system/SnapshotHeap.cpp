@@ -178,11 +178,13 @@ void Free(void* p) {
         if (gHost || !gActive) std::free(p);
         return;
     }
+    // The header is read before the list's link is written: the link overwrites it.
     const Header* h = static_cast<const Header*>(p) - 1;
+    const uint32_t sizeClass = h->sizeClass;
     char* block = static_cast<char*>(p) - h->shift;
     State& s = St();
-    *reinterpret_cast<void**>(block) = s.freeLists[h->sizeClass];
-    s.freeLists[h->sizeClass] = block;
+    *reinterpret_cast<void**>(block) = s.freeLists[sizeClass];
+    s.freeLists[sizeClass] = block;
 }
 
 HostScope::HostScope() : was_(gHost) { gHost = true; }
