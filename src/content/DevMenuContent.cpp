@@ -28,6 +28,7 @@
 #include "flow/ScreenshotHandler.h"
 #include "flow/ScrollDebug.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Statics.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -125,7 +126,7 @@ const std::pair<const char*, const char*> kChinese[] = {
 };
 
 // The on-screen log stays on or off across the scene loads of a session, as the tester left it.
-bool logsOnInSession = false;
+Static<bool> logsOnInSession{false};
 
 Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
             float fontSize = 44, glm::vec2 size = {900, 80}) {
@@ -337,9 +338,12 @@ void BuildSecondPage(SceneObject* canvas) {
 
 SceneObject* BuildDebugOverlay() {
     SceneObject* canvas = CanvasRoot("CanvasDebugPanel", 95);
-    SceneObject* panel = Ui("PanelDebug", canvas, {540, 1700}, {1080, 400});
-    panel->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+    // A solid strip: its lines stay readable over whatever screen lies under it, and it hides the
+    // developer menu's top rows whole (none is left half under it, tapped through by mistake).
+    SceneObject* panel = Ui("PanelDebug", canvas, {540, 1680}, {1080, 440});
+    panel->AddComponent<Image>()->color = Color(0, 0, 0, 0.92f);
     auto* d = panel->AddComponent<DebugPanel>();
+    d->chinese = chineseEdition();
     d->interstitialTimer = Label("InterstitialTimer", panel, "", {420, 350}, 36, {800, 60});
     d->interstitialTimerLeft = Label("InterstitialTimerLeft", panel, "", {420, 280}, 36, {800, 60});
     d->ABTest1 = Label("ABTest1", panel, "", {420, 210}, 36, {800, 60});
@@ -355,6 +359,7 @@ SceneObject* BuildDebugOverlay() {
 CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonResetAll* hidden) {
     auto* cheat = stateObj->AddComponent<CheatState>();
     cheat->AllSaves = kAllSaves;
+    if (chineseEdition()) cheat->timeAttackCaption = "限时  ";
     const Ref<CheatState> c(cheat);
     SceneObject* canvas = CanvasRoot("CanvasCheat", 90);
     Ui("Panel", canvas, {540, 960}, {1080, 1920})->AddComponent<Image>()->color = kPanel;

@@ -13,6 +13,7 @@
 #include "content/ZooContent.h"
 #include "content/ZooMapContent.h"
 #include "platform/core/Log.h"
+#include "platform/core/Statics.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -145,7 +146,8 @@ Template Stairs(const std::string& name) {
 
 bool curvedBridges = level::kCurvedBridges;
 bool stairsInEnd = level::kUseStairsInEnd;
-bool tryNewPatterns = false;
+// The tester's switch to the new patterns' list lasts the app's run, across scene loads.
+Static<bool> tryNewPatterns{false};
 
 // A spline bridge: ridden along its path, or the pattern's rows of holes as they are.
 Template Spline(const std::string& name) {

@@ -376,7 +376,9 @@ void BuildChestButton(MenuState* menu, TimerTreasure* timer) {
     b->gameObject()->SetActive(false);
     SceneObject* driver = W().CreateObject("TimerChestCanvas");
     driver->AddComponent<TimerChestCanvas>()->treasureChestButton = b->gameObject();
-    driver->AddComponent<TimerButtonCanvasText>()->timerTreasure = countdown;
+    auto* text = driver->AddComponent<TimerButtonCanvasText>();
+    text->timerTreasure = countdown;
+    if (chineseEdition()) text->readyText = "可以打开！";
     menu->treasureChestButton = b->gameObject();
     menu->treasureTimerRunningOrFinished = [ref = Ref<TimerTreasure>(timer)] {
         return ref && (ref->timerTreasureIsOn || ref->timerIsFinished);

@@ -46,7 +46,7 @@ void CheatState::Exit(AState*) {
 
 void CheatState::UpdateUi() {
     if (timeAttackLevelText && TimeAttackData::instance)
-        timeAttackLevelText->text = "TA  " + std::to_string(TimeAttackData::instance->GetCurrentLevel());
+        timeAttackLevelText->text = timeAttackCaption + std::to_string(TimeAttackData::instance->GetCurrentLevel());
 }
 
 float CheatState::InterstitialGapFor(int abtest) {

@@ -19,6 +19,7 @@ public:
     Ref<SceneObject> cheatCanvas;
     Ref<Text> timeAttackLevelText;
     std::vector<std::string> AllSaves;  // save file names, each beginning with "/"
+    std::string timeAttackCaption = "TA  ";  // before the time-attack level, in the edition's words
 
     void Enter(AState* from) override;
     void Exit(AState* to) override;

@@ -15,6 +15,7 @@ public:
     Ref<Text> ABTest2;
     Ref<Text> ABTest3;
     Ref<TimerInterstitial> timerInterstitial;  // looked up at the first frame
+    bool chinese = false;  // the Chinese edition's words before the values
 
     void Start() override;
     void Update() override;

@@ -10,7 +10,7 @@ void TimerButtonCanvasText::OnEnable() {
     MenuState::OnEnterMenuState.Add([this] { updateUiNeeded = true; }, this);
     TimerTreasure::OnTimerIsFinished.Add(
         [this] {
-            if (timerTreasure) timerTreasure->text = "Ready!";
+            if (timerTreasure) timerTreasure->text = readyText;
             updateUiNeeded = false;
         },
         this);
@@ -27,6 +27,8 @@ void TimerButtonCanvasText::Start() {
 }
 
 void TimerButtonCanvasText::Update() {
+    // The countdown while it runs; the button shows only while it runs or once it is over.
     if (updateUiNeeded && timerTreasure && TimerTreasure::instance)
-        timerTreasure->text = TimerTreasure::instance->timerLeftString;
+        timerTreasure->text =
+            TimerTreasure::instance->timerTreasureIsOn ? TimerTreasure::instance->timerLeftString : readyText;
 }

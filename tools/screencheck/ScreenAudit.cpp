@@ -322,7 +322,22 @@ void ScreenAudit::CheckButtons() {
             return (gr.min.x <= r.min.x && gr.min.y <= r.min.y && gr.max.x >= r.max.x && gr.max.y >= r.max.y) ||
                    gr.size().x * gr.size().y >= 0.25f * Canvas::kWidth * Canvas::kHeight;
         };
-        if (hit && popup(hit->gameObject())) continue;
+        // A window drawn over it, whose own control or words took the tap (a shop's buy window over
+        // the grid, a page over the page under it): a face of the window's, not shared with the
+        // button, drawn over the whole button or a good part of the screen.
+        const auto window = [&](const SceneObject* o) {
+            for (const Transform* t = o ? &o->transform : nullptr; t; t = t->parent()) {
+                const SceneObject* w = t->gameObject();
+                bool shared = false;
+                for (const Transform* u = &s->gameObject()->transform; u && !shared; u = u->parent())
+                    shared = u == t;
+                if (shared) return false;
+                const Image* face = w->GetComponent<Image>();
+                if (face && face->enabled() && face->color.a >= 0.5f && popup(w)) return true;
+            }
+            return false;
+        };
+        if (hit && (popup(hit->gameObject()) || window(hit->gameObject()))) continue;
         if (hit) {
             Report("button-covered", s->gameObject(), path, "a tap at its centre reaches " + PathOf(hit->gameObject()));
         } else {
@@ -335,6 +350,7 @@ void ScreenAudit::CheckButtons() {
                 if (gr.min.x <= r.min.x && gr.min.y <= r.min.y && gr.max.x >= r.max.x && gr.max.y >= r.max.y) continue;
                 if (gr.size().x * gr.size().y >= 0.25f * Canvas::kWidth * Canvas::kHeight) continue;
             }
+            if (g && window(g->gameObject())) continue;
             Report("button-covered", s->gameObject(), path,
                    g ? "a tap at its centre is taken by " + PathOf(g->gameObject()) : "a tap at its centre reaches nothing");
         }

@@ -34,6 +34,8 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/LevelBuilder.h"
@@ -58,7 +60,8 @@ constexpr int kByItselfFrames = 600;  // how long a screen without a way out may
 // sequence under way, waited on up to this long; one on which nothing changes this long is a stall.
 constexpr int kSequenceFrames = 90 * 60;
 constexpr int kStallFrames = 5 * 60;
-constexpr int kPopupTaps = 2;         // taps into popups beyond the depth of the screen holding them
+constexpr int kPopupTaps = 2;
+constexpr int kHiddenTaps = 5;        // taps a spot that shows nothing is given before it is left be         // taps into popups beyond the depth of the screen holding them
 // The run's end is walked this many taps past the play: the run's offer, the gauge, continue, the
 // next offer (and on a defeat: the revive, its video, the run again).
 constexpr int kRoadDepth = 6;
@@ -107,6 +110,25 @@ ZooExtentionData Habitat(int id, int level, AnimalType type, std::vector<AnimalV
 
 }  // namespace
 
+#if SLIDESTACK_DEBUG_KEYS
+namespace {
+
+// The chest's wait before it shows on the home screen, and its countdown, in its first mode.
+constexpr float kChestAppears = 30;
+constexpr double kChestCountdown = 300;
+
+// From the home screen: the developer menu (five taps on its hidden spot), the chest's first mode
+// on its second page, back to the home screen; the wait for the chest, the clock moved on by
+// `clockOn` seconds, and the chest's button.
+std::vector<FirstTap> ChestTaps(double clockOn) {
+    return {{"CanvasMenu/ButtonResetAll", 5}, "CanvasCheat/MoreButton", "CanvasCheat/PageTwo/CHEST1",
+            "CanvasCheat/PageTwo/BackButton", "CanvasCheat/CloseButton", FirstTap::Wait(kChestAppears + 1, clockOn),
+            "CanvasMenu/TreasureChestButton"};
+}
+
+}  // namespace
+#endif
+
 const std::vector<SeedSave>& SeedSaves() {
     // The rich save's zoo: the first two bridges bought, a habitat full of cows at its first level
     // and one at its top level, a cow waiting on the boats for room; the third bridge, the garden
@@ -129,6 +151,15 @@ const std::vector<SeedSave>& SeedSaves() {
         // An animal level whose perfect end the search finds within its bound: the run's end is
         // walked from the cage's rescue (the home screen is the same as level 7's).
         {"rescue", 6, 0, 0, 0, false, {}, 0, {}, {}, {}, true},
+        // A level ending in 8: its victory opens the free-puck popup (the home screen is level16's).
+        {"level18", 18, 0, 0, 0, false, {}, 0},
+#if SLIDESTACK_DEBUG_KEYS
+        // The treasure chest, switched on in the developer menu (the only way its mode comes on):
+        // the chest shows on the home screen half a minute later and counts down five minutes on
+        // the clock. Its popup is walked while it counts down, and once it is over.
+        {"chest", 10, 0, 0, 0, false, ChestTaps(0), 1, {}, {}, {}, false, false},
+        {"chestready", 10, 0, 0, 0, false, ChestTaps(kChestCountdown + 1), 1, {}, {}, {}, false, false},
+#endif
     };
     return saves;
 }
@@ -229,15 +260,42 @@ void ScreenWalk::Settle(int maxFrames) {
     }
 }
 
-bool ScreenWalk::Tap(const std::string& path) {
+namespace {
+
+// One quick tap at a point: the press, the release, a frame for the input step to take it.
+void Press(glm::vec2 at) {
+    Input::FeedPointer(at, true);
+    Input::FeedPointer(at, false);
+    World::Get().Frame(kFrame);
+}
+
+// A spot that takes taps yet draws nothing a player could see: no visible tint, no words.
+bool DrawsNothing(const SceneObject* o) {
+    if (!o->activeInHierarchy()) return true;
+    for (const Graphic* g : o->GetComponents<Graphic>()) {
+        if (!g->enabled() || g->color.a < 0.05f) continue;
+        const auto* t = dynamic_cast<const Text*>(g);
+        if (!t || !t->text.empty()) return false;
+    }
+    for (const Transform* c : o->transform.children())
+        if (!DrawsNothing(c->gameObject())) return false;
+    return true;
+}
+
+}  // namespace
+
+bool ScreenWalk::Tap(const std::string& path, int times) {
     SceneObject* o = World::Get().Find(path);
     const RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
     if (!rt) return false;
     const glm::vec2 c = rt->CanvasRect().center();
     const std::string before = ScreenAudit::Signature();
-    Input::FeedPointer(c, true);
-    Input::FeedPointer(c, false);
-    World::Get().Frame(kFrame);
+    // Taps in a row come quickly, as a finger taps a spot again and again; the last is settled on.
+    for (int i = 1; i < times; ++i) {
+        Press(c);
+        World::Get().Frame(kFrame);
+    }
+    Press(c);
     // A tap that reloads the scene (continue, try again) shows the loading cover until the next
     // level is built: the next screen is the one under it.
     UnderCover(15 * 60);
@@ -249,6 +307,22 @@ bool ScreenWalk::Tap(const std::string& path) {
         Settle();
     }
     return true;
+}
+
+int ScreenWalk::TapHidden(const std::string& path, int more) {
+    SceneObject* o = World::Get().Find(path);
+    const RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+    if (!rt || !DrawsNothing(o)) return 0;
+    const glm::vec2 c = rt->CanvasRect().center();
+    const std::string before = ScreenAudit::Signature(false);
+    int taps = 0;
+    while (taps < more && ScreenAudit::Signature(false) == before) {
+        Press(c);
+        World::Get().Frame(kFrame);
+        ++taps;
+    }
+    Settle();
+    return taps;
 }
 
 void ScreenWalk::Slide(Direction d, bool settle) {
@@ -329,7 +403,7 @@ bool ScreenWalk::Apply(const Step& s, std::string& why) {
             return true;
         case Step::Kind::Swipe: Slide(s.swipe); return true;
         case Step::Kind::Tap:
-            if (Tap(s.path)) return true;
+            if (Tap(s.path, s.times)) return true;
             why = "no object at " + s.path + " on " + ScreenName();
             return false;
     }
@@ -338,11 +412,17 @@ bool ScreenWalk::Apply(const Step& s, std::string& why) {
 
 bool ScreenWalk::Replay(const std::vector<Step>& steps, std::string& why) {
     Boot();
-    for (const std::string& t : save_.firstTaps)
-        if (!Tap(t)) {
-            why = "the save's first tap on " + t + " found no object";
+    for (const FirstTap& t : save_.firstTaps) {
+        if (t.path.empty()) {
+            // Nothing is tapped meanwhile: game time in large steps, then the clock moved on.
+            for (float waited = 0; waited < t.wait; waited += kCoverStep) World::Get().Frame(kCoverStep);
+            if (t.clockOn > 0) Clock::Advance(t.clockOn);
+            Settle();
+        } else if (!Tap(t.path, t.times)) {
+            why = "the save's first tap on " + t.path + " found no object";
             return false;
         }
+    }
     for (const Step& s : steps) {
         if (!Apply(s, why)) return false;
         // As on the first walk: a screen with nothing to tap is waited on until it ends by itself
@@ -399,7 +479,7 @@ std::string ScreenWalk::Describe(const std::vector<Step>& steps) const {
                                                                 : nullptr;
         const std::string one = st.kind == Step::Kind::Swipe ? "swipe " + std::string(direction::Name(st.swipe))
                                 : what                       ? std::string(what)
-                                                             : st.path;
+                                                             : st.path + (st.times > 1 ? " x" + std::to_string(st.times) : "");
         s += (s.empty() ? "" : " > ") + one;
     }
     return s.empty() ? "home" : s;
@@ -460,6 +540,72 @@ std::string Grid(const std::string& path) {
     return g;
 }
 
+// The cell of a grid a button belongs to: the nearest of it and its parents below the canvas whose
+// name ends in a number ("Item_7", "DecorButton3"); none for a button of its own.
+const SceneObject* CellOf(const SceneObject* b) {
+    for (const Transform* t = &b->transform; t && t->parent(); t = t->parent()) {
+        const std::string& n = t->gameObject()->name;
+        if (!n.empty() && n.back() >= '0' && n.back() <= '9') return t->gameObject();
+    }
+    return nullptr;
+}
+
+// What each shown part of a cell looks like, by its path in the cell (numbers left out): its tint
+// and sprite, its words without numbers (prices and levels differ from cell to cell), whether it
+// takes taps. A part not shown is not listed.
+void Marks(const SceneObject* o, const std::string& at, std::map<std::string, std::string>& out) {
+    if (!o->activeInHierarchy()) return;
+    std::string look;
+    for (const Graphic* g : o->GetComponents<Graphic>()) {
+        if (!g->enabled()) continue;
+        char tint[40];
+        std::snprintf(tint, sizeof tint, "%.1f,%.1f,%.1f,%.1f ", g->color.r, g->color.g, g->color.b, g->color.a);
+        look += tint;
+        if (const auto* i = dynamic_cast<const Image*>(g)) look += i->sprite + " ";
+        if (const auto* t = dynamic_cast<const Text*>(g)) look += Grid(t->text) + " ";
+    }
+    for (const Selectable* sel : o->GetComponents<Selectable>()) look += sel->interactable ? "on " : "off ";
+    out[at] = look;
+    for (const Transform* c : o->transform.children())
+        Marks(c->gameObject(), at + "/" + Grid(c->gameObject()->name), out);
+}
+
+// The group of each button: a button of its own is its own group; the cells of one grid that show
+// the same marks (owned and selected, for coins, for a video, locked ...) are one group, for they
+// lead alike. A part whose look tells most cells apart is the item's own picture, not a mark.
+std::vector<std::string> Groups(const std::vector<SceneObject*>& buttons) {
+    std::map<const SceneObject*, std::map<std::string, std::string>> marks;
+    std::map<std::string, std::vector<const SceneObject*>> grids;
+    for (const SceneObject* b : buttons)
+        if (const SceneObject* cell = CellOf(b); cell && !marks.count(cell)) {
+            Marks(cell, "", marks[cell]);
+            grids[Grid(PathOf(cell))].push_back(cell);
+        }
+    std::map<std::string, std::set<std::string>> pictures;  // per grid, the parts that show the item
+    for (const auto& [grid, cells] : grids) {
+        if (cells.size() < 3) continue;
+        std::map<std::string, std::set<std::string>> looks;
+        for (const SceneObject* cell : cells)
+            for (const auto& [part, look] : marks[cell]) looks[part].insert(look);
+        for (const auto& [part, seen] : looks)
+            if (seen.size() * 2 > cells.size()) pictures[grid].insert(part);
+    }
+    std::vector<std::string> groups;
+    for (const SceneObject* b : buttons) {
+        const SceneObject* cell = CellOf(b);
+        if (!cell) {
+            groups.push_back(PathOf(b));
+            continue;
+        }
+        const std::string grid = Grid(PathOf(cell));
+        std::string g = Grid(PathOf(b)) + " |";
+        for (const auto& [part, look] : marks[cell])
+            g += " " + part + "=" + (pictures[grid].count(part) ? "" : look);
+        groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
 }  // namespace
 
 int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) {
@@ -481,7 +627,9 @@ int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) 
     n.run = state == StateNames::Game ||
             (state == StateNames::Menu && menu && menu->directionSwipe && menu->directionSwipe->activeInHierarchy() &&
              player && player->swipeAllow);
-    for (SceneObject* b : ScreenAudit::TappableButtons()) n.buttons.push_back(PathOf(b));
+    const std::vector<SceneObject*> buttons = ScreenAudit::TappableButtons();
+    for (SceneObject* b : buttons) n.buttons.push_back(PathOf(b));
+    n.groups = Groups(buttons);
     const int id = static_cast<int>(nodes_.size());
     bySignature_[sig] = id;
     nodes_.push_back(std::move(n));
@@ -583,15 +731,15 @@ void ScreenWalk::WalkZoo(int zoo, const OnScreen& onScreen, const OnViolation& r
 
 std::vector<std::vector<ScreenWalk::Step>> ScreenWalk::Children(const Node& node) const {
     std::vector<std::vector<Step>> children;
-    std::map<std::string, int> cells;  // the cells of a grid ("Buttons/Item_7") lead alike: one is tried
+    std::set<std::string> groups;  // one button of each group is tried: the others lead alike
     // A save walked for its run only leaves the home screen's taps to the others.
     const bool runOnly = node.path.empty() && save_.menuDepth == 0 && options_.maxDepth < 0;
-    for (const std::string& b : node.buttons) {
+    for (size_t i = 0; i < node.buttons.size(); ++i) {
+        const std::string& b = node.buttons[i];
         if (runOnly) break;
         // Over a zoo popup the map's own buttons lead as they do from the map, where they are walked.
         if (node.zooTaps >= 0 && zooButtons_.count(b)) continue;
-        const size_t end = b.find_last_not_of("0123456789");
-        if (end + 1 < b.size() && ++cells[b.substr(0, end + 1)] > 1) continue;
+        if (!groups.insert(node.groups[i]).second) continue;
         std::vector<Step> c = node.path;
         c.push_back({Step::Kind::Tap, b});
         children.push_back(std::move(c));
@@ -618,8 +766,10 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
         report({"unreachable", save_.name, edition, "home", why});
         return false;
     }
-    SearchLevel();
-    if (!Replay({}, why)) return false;
+    if (save_.playRun) {
+        SearchLevel();
+        if (!Replay({}, why)) return false;
+    }
     Arrive({}, onScreen);
     const int depth = options_.maxDepth >= 0 ? options_.maxDepth : save_.menuDepth;
     // Breadth first: each screen's taps, each from a fresh start on the way to the screen, so a
@@ -632,8 +782,7 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
                            : n.depth >= depth || static_cast<int>(n.path.size()) >= depth + kPopupTaps)
             continue;
         nodes_[q].expanded = true;
-        std::set<std::string> grids;  // the grids whose first chosen cell is walked on
-        for (const std::vector<Step>& child : Children(nodes_[q])) {
+        for (std::vector<Step> child : Children(nodes_[q])) {
             const Node& parent = nodes_[q];
             if (!Replay(parent.path, why)) break;
             if (!Apply(child.back(), why)) {
@@ -649,6 +798,11 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
                     continue;
                 }
             }
+            // A spot that shows nothing is tapped on until something opens, as a tester taps the
+            // developer menu's hidden spot; the taps it took are the way there.
+            if (child.back().kind == Step::Kind::Tap && child.back().times == 1 &&
+                ScreenAudit::Signature() == parent.signature)
+                child.back().times += TapHidden(child.back().path, kHiddenTaps - 1);
             const std::string sig = ScreenAudit::Signature();
             if (std::getenv("SCREENCHECK_TRACE"))
                 std::printf("trace %s: %s -> %s [%s]\n", save_.name.c_str(), Describe(child).c_str(),
@@ -666,14 +820,9 @@ bool ScreenWalk::Run(const OnScreen& onScreen, const OnViolation& report) {
             if (nodes_.size() > known) {
                 Node& met = nodes_[static_cast<size_t>(to)];
                 // A popup opened within the same screen (a shop's buy window, a mission's reward) is
-                // walked on at the depth of the screen that holds it; of the cells of one grid
-                // ("DecorButton7/Picture"), only the first chosen is walked on: the others lead alike.
+                // walked on at the depth of the screen that holds it.
                 const bool within = met.name == nodes_[q].name;
                 met.depth = nodes_[q].depth + (within ? 0 : 1);
-                const std::string& tapped = child.back().path;
-                const std::string grid = Grid(tapped);
-                if (within && child.back().kind == Step::Kind::Tap && grid != tapped && !grids.insert(grid).second)
-                    met.depth = depth;
                 if (nodes_[q].zooTaps >= 0) met.zooTaps = nodes_[q].zooTaps + 1;
                 // The zoo map, first met by taps: its character is walked over the map from here.
                 if (!zooWalked_ && !met.played && met.zooTaps < 0 && TopState() == StateNames::ZooMap)

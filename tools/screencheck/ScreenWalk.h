@@ -19,13 +19,30 @@
 #include "zoo/AnimalVariationSerializable.h"
 #include "zoo/ZooExtentionData.h"
 
+// A tap from the home screen on the way to a save's mode, repeated as often as the spot needs; or
+// (no path) a wait of game seconds, after which the device's clock is moved on by clockOn seconds,
+// as a player who comes back later finds the game.
+struct FirstTap {
+    FirstTap(const char* p, int n = 1) : path(p), times(n) {}
+    static FirstTap Wait(float seconds, double clockOn = 0) {
+        FirstTap w("");
+        w.wait = seconds;
+        w.clockOn = clockOn;
+        return w;
+    }
+    std::string path;
+    int times = 1;
+    float wait = 0;
+    double clockOn = 0;
+};
+
 // A save the walk starts from: the player's progress written by the game itself before the walk.
 struct SeedSave {
     std::string name;
     int level = 1;
     int coins = 0, diamonds = 0, keys = 0;
     bool bonusLevel = false;                 // the next level is a bonus level (as after its video)
-    std::vector<std::string> firstTaps;      // taps from the home screen that open the save's mode
+    std::vector<FirstTap> firstTaps;         // taps from the home screen that open the save's mode
     // Screens opened from the home screen (the run's end gets its own); 0: only the run is walked.
     int menuDepth = 1;
     // The zoo as the save finds it: the pieces bought, the habitats' records, the animals waiting
@@ -35,6 +52,8 @@ struct SeedSave {
     std::vector<AnimalVariationSerializable> waiting = {};
     // The run is also played for a perfect end (on an animal level: the cage's rescue).
     bool perfectEnd = false;
+    // The run is played from the home screen (a save walked for a popup its first taps open: not).
+    bool playRun = true;
 };
 
 const std::vector<SeedSave>& SeedSaves();
@@ -46,6 +65,7 @@ public:
         Kind kind = Kind::Tap;
         std::string path;  // the object tapped
         Direction swipe = Direction::Zero;  // the character's swipe on the zoo map
+        int times = 1;  // taps in a row (a hidden spot counts them)
     };
     struct Options {
         bool chinese = false;
@@ -69,6 +89,7 @@ private:
         std::vector<Step> path;
         std::string name, signature;
         std::vector<std::string> buttons;
+        std::vector<std::string> groups;  // per button: buttons of one group lead alike, one is tapped
         bool home = false;      // the home screen (also the next level's): where every way leads back to
         bool run = false;       // the run, which goes on by swipes
         bool played = false;    // reached after the run was played
@@ -83,7 +104,10 @@ private:
     void Boot();
     bool Replay(const std::vector<Step>& steps, std::string& why);
     bool Apply(const Step& step, std::string& why);
-    bool Tap(const std::string& path);
+    bool Tap(const std::string& path, int times = 1);
+    // Taps a spot that shows nothing again, quickly, until the screen changes (at most `more` taps):
+    // the number of taps made, 0 when it is not such a spot.
+    int TapHidden(const std::string& path, int more);
     void Slide(Direction d, bool settle = true);
     void WalkZoo(int zoo, const OnScreen& onScreen, const OnViolation& report);
     void Play(const std::vector<Direction>& swipes);

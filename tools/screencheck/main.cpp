@@ -41,7 +41,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: screencheck [--save NAME]... [--edition worldwide|chinese|both] [--screens|--links] [--shots DIR]\n"
     "                   [--known FILE] [--depth N] [--verbose]\n"
-    "  saves: fresh level7 level10 level16 level30 level37 timeattack bonus rescue (default: all)\n"
+    "  saves: fresh level7 level10 level16 level18 level30 level37 timeattack bonus rescue, and in debug\n"
+    "         builds chest chestready (default: all)\n"
     "  --screens: the screen rules only; --links: the links check only (default: both)\n";
 
 const std::set<std::string> kScreenRules = {

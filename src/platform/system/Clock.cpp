@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/core/Statics.h"
+
 namespace {
 bool g_fixed = false;
 int64_t g_ticks = 0;
-int g_dayShift = 0;
+// The tester's day shift lasts the app's run, across scene loads; a fresh run starts on today.
+Static<int> g_dayShift{0};
 
 int64_t ShiftTicks() { return static_cast<int64_t>(g_dayShift) * Clock::kTicksPerDay; }
 
