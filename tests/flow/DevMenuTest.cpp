@@ -9,11 +9,13 @@
 #include "ads/PurchaseGrants.h"
 #include "ads/TimerInterstitial.h"
 #include "content/Content.h"
+#include "content/LevelContent.h"
 #include "flow/CheatState.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
 #include "flow/GameStateController.h"
 #include "flow/KeysData.h"
+#include "flow/LogUi.h"
 #include "harness/AppRun.h"
 #include "harness/InputDriver.h"
 #include "harness/UiDriver.h"
@@ -300,6 +302,36 @@ TEST_F(DevMenuPageTwo, ADayOnOpensTheNextDailyTileOnce) {
     RunFrames(1);
     OpenPageTwo();
     EXPECT_EQ(world().Find("CanvasCheat/PageTwo/DateText")->GetComponent<Text>()->text, "Sunday, December 27, 2026");
+}
+
+// The tester's day shift, logs and new patterns hold across the scene loads of a session, and a
+// new start of the app begins without them.
+TEST_F(DevMenuPageTwo, TheTestersSwitchesLastTheSessionNotTheNextStart) {
+    LoadGame();
+    OpenPageTwo();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));
+    int loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/NewPatterns"));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    WaitForHome();
+    OpenPageTwo();
+    loads = world().sceneLoadCount();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/DayOn"));
+    ASSERT_TRUE(RunUntil([&] { return world().sceneLoadCount() > loads; }, 600));
+    WaitForHome();
+    EXPECT_EQ(Clock::dayShift(), 1);
+    EXPECT_TRUE(content::TryNewPatterns());
+    ASSERT_TRUE(LogUi::instance);
+    EXPECT_TRUE(LogUi::instance->logsOn);
+
+    world().Reset();
+    content::RegisterScenes();
+    world().LoadSceneNow(content::kGameScene);
+    WaitForHome();
+    EXPECT_EQ(Clock::dayShift(), 0);
+    EXPECT_FALSE(content::TryNewPatterns());
+    ASSERT_TRUE(LogUi::instance);
+    EXPECT_FALSE(LogUi::instance->logsOn);
 }
 
 #endif

@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
+#include "screens/ItemPreview.h"
 #include "screens/MenuState.h"
 #include "zoo/CentralIslandDataInFile.h"
 #include "zoo/MapExtensionsData.h"
@@ -552,9 +553,9 @@ const SceneObject* CellOf(const SceneObject* b) {
 
 // What each shown part of a cell looks like, by its path in the cell (numbers left out): its tint
 // and sprite, its words without numbers (prices and levels differ from cell to cell), whether it
-// takes taps. A part not shown is not listed.
+// takes taps. A part not shown is not listed, nor the item's own picture drawn in the cell.
 void Marks(const SceneObject* o, const std::string& at, std::map<std::string, std::string>& out) {
-    if (!o->activeInHierarchy()) return;
+    if (!o->activeInHierarchy() || o->GetComponent<ItemPreview>()) return;
     std::string look;
     for (const Graphic* g : o->GetComponents<Graphic>()) {
         if (!g->enabled()) continue;
