@@ -7,6 +7,9 @@
 // screen and its revive. The taps make a graph of screens, on which a screen that leads nowhere
 // (unreachable, dead-end, no-way-out) is found. On the zoo map the character is swiped as a player
 // swipes it, to every stop it can reach, and each popup its triggers open is checked and walked on.
+// The cells of a grid are tapped once per look (owned, for coins, for a video, locked ...), so each
+// kind of buy window is opened; a spot that takes taps but shows nothing (the developer menu's, in
+// debug builds) is tapped on until something opens.
 #include <cstdint>
 #include <functional>
 #include <map>
