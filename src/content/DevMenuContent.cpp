@@ -44,6 +44,7 @@
 #include "retention/SkinManager.h"
 #include "runner/PatternsLoader.h"
 #include "runner/TimeAttackCheat.h"
+#include "screens/HideAtStart.h"
 #include "screens/Upgrades.h"
 #include "screens/VariableText.h"
 #include "screens/VictoryState.h"
@@ -123,6 +124,7 @@ const std::pair<const char*, const char*> kChinese[] = {
     {"NEW PATTERNS ON/OFF", "新图案开关"},
     {"UPGRADES", "升级"},
     {"RESET UPGRADES", "重置升级"},
+    {"TRIGGERS", "触发区"},
 };
 
 // The on-screen log stays on or off across the scene loads of a session, as the tester left it.
@@ -291,6 +293,12 @@ void BuildSecondPage(SceneObject* canvas) {
         if (d) d->AddDays(1);
     });
 
+    // The level's trigger volumes drawn as their markers (HideAtStart), here and after reloads.
+    MakeButton("TriggersButton", page, "TRIGGERS", {935, 780}, {230, 80}, [note] {
+        HideAtStart::ShowMarkers(!HideAtStart::markersShown());
+        note(HideAtStart::markersShown() ? "Triggers shown" : "Triggers hidden",
+             HideAtStart::markersShown() ? "已显示触发区" : "已隐藏触发区");
+    });
     // The road's pieces from the new patterns' list, each named in the log, from the next level on.
     MakeButton("NewPatterns", page, "NEW PATTERNS ON/OFF", {540, 780}, {520, 80}, [] {
         SetTryNewPatterns(!TryNewPatterns());

@@ -23,8 +23,9 @@ void BuildSwipeHand(SceneObject* hand, Button* play) {
     dot->sprite = shape::disc;
     dot->color = Color(1, 1, 1, 0);  // unseen until the clip plays
     dot->raycastTarget = false;
+    // Where the hint is up from the start (a bonus or time-attack level), the stroke plays from the
+    // hand's first frame; the PLAY tap that opens the hint starts it again from its beginning.
     auto* anim = hand->AddComponent<Animation>();
-    anim->playAutomatically = false;
     anim->clip = "SwipeUp";
     // The tip rises from the spot's foot to its top in the first 70 %, fading in then out, and
     // waits out the rest before the next stroke. It stays inside its spot.

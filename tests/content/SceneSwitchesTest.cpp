@@ -68,17 +68,19 @@ TEST_F(SceneSwitches, TheLevelsTriggerMarkersAreNeverDrawnInPlayAndTheirTriggers
     EXPECT_TRUE(MarkersShown().empty());
 }
 
-// The hand waits still and unseen; the PLAY tap that opens the swipe tutorial sets its fingertip
-// sliding up its spot, stroke after stroke, never leaving it.
+// The hand waits hidden; the PLAY tap that opens the swipe tutorial starts its stroke: the
+// fingertip slides up its spot and fades, stroke after stroke, never leaving it.
 TEST_F(SceneSwitches, ThePlayTapSetsTheSwipeHandMovingInsideItsSpot) {
     LoadGame(3);
     const char* kHand = "CanvasMenu/TutorialSwipeHand";
     auto* anim = FindObjectOfType<MenuState>()->tutotialSwipeHand->GetComponent<Animation>();
     ASSERT_NE(anim, nullptr);
-    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(Shown(kHand));
+    const int plays = anim->playCount;
     ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
     ASSERT_TRUE(Shown(kHand));
     EXPECT_TRUE(anim->IsPlaying("SwipeUp"));
+    EXPECT_EQ(anim->playCount, plays + 1);  // the stroke starts as the tutorial shows
 
     RectTransform* tip = Rect("CanvasMenu/TutorialSwipeHand/Fingertip");
     const auto spot = Rect(kHand)->CanvasRect();
@@ -96,8 +98,9 @@ TEST_F(SceneSwitches, ThePlayTapSetsTheSwipeHandMovingInsideItsSpot) {
     EXPECT_GT(brightest, 0.5f);
 }
 
-// A developer tracing who shows the bonus-level badge sees each showing in the debug lines.
-TEST_F(SceneSwitches, TheBonusBadgeLogsEachTimeItIsShown) {
+// A bonus level's home screen opens on the swipe tutorial: its hand moves with no PLAY tap. A
+// developer tracing who shows the bonus-level badge sees each showing in the debug lines.
+TEST_F(SceneSwitches, ABonusLevelsHomeMovesTheHandAtOnceAndLogsItsBadgeShowing) {
     LoadGame(11);
     EXPECT_FALSE(log.Contains("Enabled (CanvasMenu/BonusLevelText)"));
     Data::instance->isBonusLevel = true;
@@ -106,6 +109,8 @@ TEST_F(SceneSwitches, TheBonusBadgeLogsEachTimeItIsShown) {
     ASSERT_TRUE(RunUntil([&] { return !CoverUp(); }, 600));
     EXPECT_TRUE(Shown("CanvasMenu/BonusLevelText"));
     EXPECT_TRUE(log.Contains("Enabled (CanvasMenu/BonusLevelText)"));
+    ASSERT_TRUE(Shown("CanvasMenu/TutorialSwipeHand"));
+    EXPECT_TRUE(world().Find("CanvasMenu/TutorialSwipeHand")->GetComponent<Animation>()->IsPlaying("SwipeUp"));
 }
 
 }  // namespace

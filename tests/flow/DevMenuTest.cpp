@@ -13,6 +13,7 @@
 #include "flow/CheatState.h"
 #include "flow/Data.h"
 #include "flow/DiamondsData.h"
+#include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "flow/KeysData.h"
 #include "flow/LogUi.h"
@@ -22,6 +23,7 @@
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/save/SaveFile.h"
 #include "platform/save/SaveStore.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "runner/TimeAttackData.h"
+#include "screens/HideAtStart.h"
 #include "zoo/DecorsManager.h"
 
 #if SLIDESTACK_DEBUG_KEYS
@@ -404,6 +407,32 @@ TEST_F(DevMenuPageTwo, TheNewPatternsSwitchNamesEachPieceInTheLog) {
     EXPECT_TRUE(world().Find("CanvasLogUi/LogContainer")->transform.children().empty());
     OpenPageTwo();
     ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/LogsButton"));  // the logs, left on, go off for what follows
+}
+
+// The trigger view draws every marker of the level's trigger volumes, keeps them drawn in the
+// scenes loaded after, and a second tap takes them away again.
+TEST_F(DevMenuPageTwo, TheTriggerViewDrawsTheLevelsMarkersUntilTappedAgain) {
+    LoadGame();
+    const auto drawn = [&] {
+        int n = 0;
+        for (HideAtStart* h : world().FindObjectsOfType<HideAtStart>()) n += h->GetComponent<MeshRenderer>()->enabled();
+        return n;
+    };
+    const int markers = static_cast<int>(world().FindObjectsOfType<HideAtStart>().size());
+    ASSERT_GT(markers, 0);
+    EXPECT_EQ(drawn(), 0);
+    OpenPageTwo();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/TriggersButton"));
+    EXPECT_EQ(drawn(), markers);
+    CloseMenu();
+    GameManager::ReloadScene();
+    RunFrames(2);
+    WaitForHome();
+    EXPECT_GT(drawn(), 0);
+    EXPECT_EQ(drawn(), static_cast<int>(world().FindObjectsOfType<HideAtStart>().size()));
+    OpenPageTwo();
+    ASSERT_TRUE(ClickByPath("CanvasCheat/PageTwo/TriggersButton"));
+    EXPECT_EQ(drawn(), 0);
 }
 
 // The upgrades' row shows the three saved levels; its reset puts them back to 0 for good (saved,
