@@ -80,7 +80,8 @@ struct Piece {
     float chance;
     Color color;
 };
-constexpr Color kCoins{1.0f, 0.8f, 0.2f}, kDiamonds{0.4f, 0.8f, 1.0f}, kKeys{0.9f, 0.5f, 0.2f},
+// Each kind's colour sets its icon apart (the key's orange icon would melt into an orange piece).
+constexpr Color kCoins{1.0f, 0.8f, 0.2f}, kDiamonds{0.4f, 0.8f, 1.0f}, kKeys{0.65f, 0.45f, 0.9f},
     kPucks{0.6f, 0.9f, 0.4f};
 const Piece kPieces[] = {{"Coins", 50, 30, kCoins},  {"Diamonds", 5, 15, kDiamonds},
                          {"Keys", 1, 15, kKeys},     {"ExtraPucks", 5, 15, kPucks},

@@ -194,12 +194,13 @@ void UiDrawer::DrawImage(const Image& img, Rect r, const glm::vec4& color) {
     const glm::vec4 col = color * look.tint;
     if (col.a <= 0) return;
     if (!img.hasSprite() && img.type != Image::Type::Filled && r.size().x >= 40 && r.size().y >= 40) {
-        if (const auto* button = img.gameObject()->GetComponent<Selectable>()) {
+        // A backdrop over the whole screen is drawn flat, even one whose tap closes its screen.
+        const bool backdrop = r.size().x >= Canvas::kWidth * 0.95f && r.size().y >= Canvas::kHeight * 0.9f;
+        if (const auto* button = img.gameObject()->GetComponent<Selectable>(); button && !backdrop) {
             DrawButton(*button, r, col);
             return;
         }
-        // Panels: opaque, big enough to hold something, and not a backdrop over the whole screen.
-        const bool backdrop = r.size().x >= Canvas::kWidth * 0.95f && r.size().y >= Canvas::kHeight * 0.9f;
+        // Panels: opaque, big enough to hold something, and not a backdrop.
         if (col.a >= 0.9f && r.size().x >= 160 && r.size().y >= 120 && !backdrop) {
             DrawPanel(r, col);
             return;
