@@ -12,6 +12,7 @@
 #include "app/render/TextCache.h"
 #include "app/render/UiDrawer.h"
 #include "harness/AppRun.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -96,8 +97,10 @@ TEST_F(UiSkin, BackdropsSeeThroughAndSmallImagesStayFlat) {
         const char* name;
         glm::vec2 min, max;
         Color color;
+        bool takesTaps = false;  // a backdrop whose tap closes its screen is no button to look at
     } cases[] = {
         {"Backdrop", {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.1f, 1)},
+        {"TappedBackdrop", {0, 0}, {1, 1}, Color(0, 0, 0, 0.92f), true},
         {"Veil", {0.2f, 0.2f}, {0.8f, 0.8f}, Color(0, 0, 0, 0.6f)},
         {"Chip", {0.5f, 0.5f}, {0.55f, 0.52f}, Color(1, 0.5f, 0, 1)},
     };
@@ -105,6 +108,7 @@ TEST_F(UiSkin, BackdropsSeeThroughAndSmallImagesStayFlat) {
         SCOPED_TRACE(c.name);
         RectTransform* rt = Box(c.name, c.min, c.max);
         rt->gameObject()->AddComponent<Image>()->color = c.color;
+        if (c.takesTaps) rt->gameObject()->AddComponent<Button>();
         Draw();
         EXPECT_EQ(ui.vertices.size(), 6u) << "one flat quad";
         EXPECT_EQ(Drawn(c.color.vec()).vertices, 6);
