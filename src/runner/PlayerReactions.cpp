@@ -61,10 +61,13 @@ Routine Player::WhatHappenOnTheSpecialTile(Ref<SceneObject> gameObj, TypeTile ti
         }
         case TypeTile::corner: {
             Ref<CornerCube> corner = tile ? tile->GetComponent<CornerCube>() : nullptr;
-            AllowSwipe("corner");
             if (swipeRecorder) swipeRecorder->Clear();
+            // Input opens only as the corner sends the character on: a swipe in the two frames it
+            // waits is held as during the slide, instead of turning the character off the corner
+            // and leaving the corner's own turn held for the next wall.
             co_await NextFrame();
             co_await NextFrame();
+            AllowSwipe("corner");
             if (!corner) break;
             Services::haptics().Pulse(HapticPulse::Heavy);
             corner->PlayAnim();
@@ -100,10 +103,7 @@ Routine Player::WhatHappenOnTheSpecialTile(Ref<SceneObject> gameObj, TypeTile ti
         case TypeTile::cubeHolePerfect: ReactToPerfectHole(); break;
         case TypeTile::cubeVoid: ReactToVoid(); break;
         case TypeTile::cannon: AllowSwipe("cannon"); break;
-        case TypeTile::buyPuck:
-            AllowSwipe("buyPuck");
-            RemoveOrAddPuck_Function(10, false, false);
-            break;
+        case TypeTile::buyPuck: StartRoutine(PourAtRest(10, false, "buyPuck")); break;
         case TypeTile::cubeMultiplier: {
             Ref<CubeMultiplier> gate = tile ? tile->GetComponent<CubeMultiplier>() : nullptr;
             if (gate) StartRoutine(PerformOperation(gate));

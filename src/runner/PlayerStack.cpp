@@ -21,6 +21,7 @@
 #include "runner/PuckDiamond.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/Player.h"
+#include "runner/SwipeRecorder.h"
 #include "runner/WallBlockTile.h"
 #include "zoo/MapExtensions.h"
 
@@ -249,14 +250,41 @@ void Player::ReactToLeftStack(SceneObject* top) {
 Routine Player::PerformOperation(Ref<CubeMultiplier> gate) {
     const int k = gate->ReturnNumberOfTileToAddOrSubstract(count());
     if (k > 0) {
-        RemoveOrAddPuck_Function(k, false, false);
+        StartRoutine(PourAtRest(k, false, "cubeMultiplier"));
     } else {
         Log::Info("XXX numberOfPuckToSubstract == ", k == INT32_MIN ? 2147483648LL : -static_cast<long long>(k));
-        RemoveOrAddPuck_Function(k == INT32_MIN ? INT32_MAX : -k, true, false);
+        StartRoutine(PourAtRest(k == INT32_MIN ? INT32_MAX : -k, true, "cubeMultiplier"));
     }
+    // The gate goes while its pucks may still be arriving; input opens when the last is in.
     co_await WaitForSeconds(0.1);
     if (gate) gate->gameObject()->SetActive(false);
-    AllowSwipe("cubeMultiplier");
+}
+
+namespace {
+// Keeps the held swipe from running out while it lives (also when its routine is stopped).
+struct KeepHeldSwipe {
+    Ref<SwipeRecorder> recorder;
+    explicit KeepHeldSwipe(SwipeRecorder* r) : recorder(r) {
+        if (recorder) recorder->keepHeld = true;
+    }
+    ~KeepHeldSwipe() {
+        if (recorder) recorder->keepHeld = false;
+    }
+    KeepHeldSwipe(const KeepHeldSwipe&) = delete;
+    KeepHeldSwipe& operator=(const KeepHeldSwipe&) = delete;
+};
+}  // namespace
+
+Routine Player::PourAtRest(int n, bool removingPuck, std::string reason) {
+    // A swipe made on the way here is dropped, as at every tile but a plain wall.
+    if (swipeRecorder) swipeRecorder->Clear();
+    KeepHeldSwipe keep(swipeRecorder.get());
+    DontAllowSwipe(reason);
+    co_await AddOrRemoveNumberOfPucks_Coroutine(n, removingPuck, false);
+    // A swipe made in the moment input opened at the end has already set the character off.
+    if (isMovingToTarget || movingToPosition_ || onTheSplineBridge || isEndSequence) co_return;
+    AllowSwipe(reason);
+    SimulateSwipeFromRecorder();
 }
 
 void Player::OnTriggerEnter(Collider* other) {

@@ -8,7 +8,7 @@ void SwipeRecorder::AddDirectionToRecordSwipe(Direction d) {
 }
 
 void SwipeRecorder::Update() {
-    if (swipeRecorded == Direction::Zero) return;
+    if (swipeRecorded == Direction::Zero || keepHeld) return;
     elapsed += Time::deltaTime;
     if (elapsed >= maxTimeRecordSwipe) {
         swipeRecorded = Direction::Zero;

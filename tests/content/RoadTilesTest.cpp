@@ -21,12 +21,14 @@
 #include "runner/CornerCube.h"
 #include "runner/CubeMultiplier.h"
 #include "runner/CubeStopDoor.h"
+#include "runner/EndOfRun.h"
 #include "runner/FirstPuck.h"
 #include "runner/LevelLinks.h"
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/Puck.h"
 #include "runner/Slope.h"
+#include "runner/SwipeRecorder.h"
 
 namespace {
 
@@ -84,12 +86,58 @@ TEST_F(RoadTiles, AGateOnTheWayDoublesTheStackAndHides) {
             if (g && !g->gameObject()->activeSelf()) {
                 ++met;
                 EXPECT_EQ(g->multiplierType, MultiplierType::multiply);
-                RunSeconds(1);  // the gate opens the way at once; its pucks come 0.04 s apart
+                RunSeconds(1);
                 EXPECT_GE(player->count(), 2 * before);  // the pucks of the slide to it, and as many again
                 g = nullptr;
             }
     }
     EXPECT_GE(met, 1);
+}
+
+// Level 1's shortest play, swiped as soon as the character comes to rest or three quarters of a
+// second later at every stop, reaches the same end: its last piece opens with a "+28" gate whose
+// pucks arrive for more than a second, and the swipe made meanwhile waits for the last of them.
+TEST_F(RoadTiles, TheSameSwipesReachTheSameEndAtAnyPace) {
+    const std::vector<Direction> swipes = Solve(1);
+    ASSERT_FALSE(swipes.empty());
+    struct End {
+        int holes = -1;
+        float z = 0;
+    };
+    std::vector<End> ends;
+    for (int pause : {0, 45}) {  // frames waited after the character has come to rest
+        TearDown();
+        SetUp();
+        Player* player = LoadGame(1);
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(player->swipeRecorder);
+        bool over = false;
+        EndOfRun::OnRunOver.Add([&](RunOutcome) { over = true; });
+        ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
+        for (size_t i = 0; i < swipes.size(); ++i) {
+            // At rest: standing on the same spot for three frames, with no swipe of ours still held.
+            glm::vec3 last = player->transform().position();
+            int rest = 0;
+            ASSERT_TRUE(RunUntil([&] {
+                const glm::vec3 p = player->transform().position();
+                const bool same = p == last && !player->onTheSplineBridge &&
+                                  player->swipeRecorder->DirectionRecorded() == Direction::Zero;
+                last = p;
+                return (rest = same ? rest + 1 : 0) >= 3;
+            }, 1200)) << "pause " << pause << ", swipe " << i;
+            RunFrames(pause);
+            InputDriver::Swipe(swipes[i]);
+            RunFrames(1);
+        }
+        // The line ends in a victory, or on a hole with the offer of more pucks.
+        ASSERT_TRUE(RunUntil([&] { return over || player->arrivedAtDestination; }, 1200)) << "pause " << pause;
+        EXPECT_TRUE(player->atTheEnd) << "pause " << pause;
+        ends.push_back({player->numberOfPucksInHolesLastLine, player->transform().position().z});
+    }
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_GT(ends[0].holes, 0);
+    EXPECT_EQ(ends[1].holes, ends[0].holes);
+    EXPECT_FLOAT_EQ(ends[1].z, ends[0].z);
 }
 
 // Level 17's pieces end in stop doors before their exits: each one its play stops in is open while

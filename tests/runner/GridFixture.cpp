@@ -178,7 +178,7 @@ SceneObject* GridFixture::Cell(char c, int nth) const {
 glm::vec3 GridFixture::pos() const { return player->transform().position(); }
 
 bool GridFixture::RunUntilStill(int maxFrames) {
-    // Still for three frames running: a corner opens input before it sends the character on.
+    // Still for three frames running: input may open for a moment between chained moves.
     int still = 0;
     return RunUntil(
         [&] {

@@ -40,6 +40,59 @@ TEST_F(StackTest, GateChangesTheCountAndHidesItself) {
     }
 }
 
+// While a gate's or a buy-puck tile's pucks arrive the character waits on it with input shut; a
+// swipe made then is carried out once the last puck is in, however soon or late in the pour it
+// came, so the next slide always leaves with the whole stack. One made on the way to the tile is
+// dropped, as at every tile but a plain wall.
+TEST_F(StackTest, ASwipeDuringAPourGoesOnWithTheWholeStack) {
+    struct Case {
+        const char* when;
+        char tile;            // M: a gate adding 20, B: a buy-puck tile (10)
+        double afterArrival;  // below 0: during the slide to the tile
+        bool carriedOut;
+    } cases[] = {
+        {"on the way", 'M', -1, false}, {"soon", 'M', 0.1, true}, {"mid-pour", 'M', 0.5, true},
+        {"near the end", 'M', 0.9, true}, {"after", 'M', 2.0, true},   {"buy, soon", 'B', 0.1, true},
+        {"buy, mid-pour", 'B', 0.3, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Build({"#", std::string(1, c.tile) + "..#", ".", ".", ".", "P"});
+        const int whole = c.tile == 'M' ? 21 : 11;
+        if (c.tile == 'M') {
+            auto* gate = Cell('M')->GetComponent<CubeMultiplier>();
+            gate->multiplierType = MultiplierType::add;
+            gate->number = 20;  // 20 pucks 0.04 s apart: about a second
+        }
+        player->speedPlayer = 60;
+        player->GoNorth();
+        if (c.afterArrival < 0) {
+            RunFrames(1);
+            player->GoEast();
+        }
+        ASSERT_TRUE(RunUntil([&] { return pos() == At(0, 4); }, 60)) << c.when;
+        if (c.afterArrival >= 0) {
+            RunSeconds(c.afterArrival);
+            player->GoEast();
+        }
+        int countLeaving = -1;
+        RunUntil([&] {
+            if (countLeaving < 0 && pos() != At(0, 4)) countLeaving = player->count();
+            return false;
+        }, 180);
+        EXPECT_EQ(player->count(), whole) << c.when;
+        EXPECT_EQ(Cell(c.tile)->activeSelf(), c.tile == 'B') << c.when;  // the gate hides, the buy tile stays
+        EXPECT_TRUE(player->swipeAllow) << c.when;
+        if (c.carriedOut) {
+            EXPECT_EQ(pos(), At(2, 4)) << c.when;
+            EXPECT_EQ(countLeaving, whole) << c.when;
+        } else {
+            EXPECT_EQ(pos(), At(0, 4)) << c.when;
+        }
+        TearDown();
+    }
+}
+
 TEST_F(StackTest, BuyPuckTileAddsTenEachTimeAndStays) {
     Build({"B", ".", "P", "#"});
     player->speedPlayer = 60;
