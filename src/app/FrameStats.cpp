@@ -1,5 +1,6 @@
 #include "app/FrameStats.h"
 
+#include <algorithm>
 #include <ctime>
 #include <unistd.h>
 
@@ -42,29 +43,39 @@ std::string FrameStats::Tally::Line() const {
     const double wall = Wall() - wallStart;
     const double cpu = ProcessCpu() - cpuStart;
     const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
-    char buf[256];
+    const double rest = wall - this->wall[Game] - this->wall[Draw] - this->wall[Present];
+    char buf[320];
     std::snprintf(buf, sizeof buf,
-                  "%.1f fps, cpu ms a frame: game %.2f, drawing %.2f, presenting %.2f; process %.2f cores, "
-                  "resident %.1f MB",
+                  "%.1f fps, cpu ms a frame: game %.2f, drawing %.2f, presenting %.2f; wall ms a frame: game %.2f, "
+                  "drawing %.2f, presenting %.2f, rest %.2f; process %.2f cores, resident %.1f MB",
                   wall > 0 ? static_cast<double>(frames) / wall : 0.0, parts[Game] * 1e3 / n, parts[Draw] * 1e3 / n,
-                  parts[Present] * 1e3 / n, wall > 0 ? cpu / wall : 0.0,
+                  parts[Present] * 1e3 / n, this->wall[Game] * 1e3 / n, this->wall[Draw] * 1e3 / n,
+                  this->wall[Present] * 1e3 / n, std::max(rest, 0.0) * 1e3 / n, wall > 0 ? cpu / wall : 0.0,
                   static_cast<double>(ResidentBytes()) / (1024.0 * 1024.0));
     return buf;
 }
 
 void FrameStats::Begin(Part p) {
     started_[p] = ThreadSeconds();
+    startedWall_[p] = Wall();
     nested_[p] = 0;
+    nestedWall_[p] = 0;
     outer_[p] = open_;
     open_ = p;
 }
 
 void FrameStats::End(Part p) {
     const double spent = ThreadSeconds() - started_[p];
-    period_.parts[p] += spent - nested_[p];
-    run_.parts[p] += spent - nested_[p];
+    const double spentWall = Wall() - startedWall_[p];
+    for (Tally* t : {&period_, &run_}) {
+        t->parts[p] += spent - nested_[p];
+        t->wall[p] += spentWall - nestedWall_[p];
+    }
     open_ = outer_[p];
-    if (open_ >= 0) nested_[open_] += spent;
+    if (open_ >= 0) {
+        nested_[open_] += spent;
+        nestedWall_[open_] += spentWall;
+    }
 }
 
 void FrameStats::FrameDone() {

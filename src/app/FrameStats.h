@@ -1,8 +1,10 @@
 #pragma once
 // FrameStats (--stats): what a run costs. Adds up the main thread's CPU time per part of the frame
 // (the game's step, drawing, presenting) and prints, every few seconds and for the whole run at
-// its end, frames a second, CPU milliseconds a frame for each part, the whole process's CPU use in
-// cores (drawing threads and sound included) and resident memory.
+// its end, frames a second, CPU milliseconds a frame for each part, the wall milliseconds a frame
+// of each part and of the rest (mostly the wait for the next frame's time), the whole process's CPU
+// use in cores (drawing threads and sound included) and resident memory. A part whose wall time far
+// exceeds its CPU time waits: for the driver's threads when presenting, for the machine when busy.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -30,6 +32,7 @@ public:
 private:
     struct Tally {
         double parts[kParts] = {};
+        double wall[kParts] = {};
         long frames = 0;
         double wallStart = 0, cpuStart = 0;
         void Start();
@@ -41,7 +44,9 @@ private:
     std::FILE* out_;
     Tally period_, run_;
     double started_[kParts] = {};
+    double startedWall_[kParts] = {};
     double nested_[kParts] = {};
+    double nestedWall_[kParts] = {};
     int outer_[kParts] = {-1, -1, -1};
     int open_ = -1;  // the part being measured, or -1
 };
