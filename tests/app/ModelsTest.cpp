@@ -12,6 +12,7 @@
 #include <GL/glext.h>
 
 #include "app/render/GlRenderer.h"
+#include "app/render/MeshShapes.h"
 #include "app/render/ModelPreview.h"
 #include "app/render/Models.h"
 #include "app/window/OffscreenContext.h"
@@ -79,6 +80,42 @@ TEST(Models, EachCoarseShapeKeepsItsModelsOutlineInFewerTriangles) {
             EXPECT_GE(chi[a] - clo[a], 0.75f * (hi[a] - lo[a])) << def.name << " axis " << a;
     }
     EXPECT_LT(coarse * 2, full) << "the coarse shapes take well under half the triangles";
+}
+
+// The height of the highest triangle over (x, z), seen from above; none: below -1e9.
+float TopAt(const MeshData& m, float x, float z) {
+    float top = -2e9f;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        const glm::vec3 a = m.positions[i], b = m.positions[i + 1], c = m.positions[i + 2];
+        const float d = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        if (std::abs(d) < 1e-9f) continue;  // edge-on from above
+        const float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / d;
+        const float v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / d;
+        if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
+        top = std::max(top, a.y + u * (b.y - a.y) + v * (c.y - a.y));
+    }
+    return top;
+}
+
+// A hole's rim is a frame: closed all round its four sides and corners at its full height, open over
+// the pit, with no bottom (it stands on the pit), its faces turned outward, in either quality.
+TEST(Models, AFrameClosesItsSidesAndLeavesItsOpeningClear) {
+    for (float radius : {0.04f, 0.0f}) {
+        const MeshData m = shapes::Frame({1.0f, 0.2f, 0.6f}, 0.14f, radius);
+        ASSERT_FALSE(m.positions.empty());
+        for (size_t i = 0; i < m.normals.size(); ++i) {
+            EXPECT_GT(m.normals[i].y, -0.01f) << "a face turned down at " << i;
+            EXPECT_LE(glm::length(glm::max(glm::abs(m.positions[i]) - glm::vec3(0.5f, 0.1f, 0.3f), 0.0f)), 1e-5f);
+        }
+        for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {  // wound toward the normals
+            const glm::vec3 n = glm::cross(m.positions[i + 1] - m.positions[i], m.positions[i + 2] - m.positions[i]);
+            EXPECT_GT(glm::dot(n, m.normals[i] + m.normals[i + 1] + m.normals[i + 2]), 0.0f) << i;
+        }
+        const glm::vec2 onTop[] = {{0, 0.23f}, {0, -0.23f}, {0.43f, 0}, {-0.43f, 0}, {0.43f, 0.23f}, {-0.43f, -0.23f}};
+        for (glm::vec2 p : onTop) EXPECT_NEAR(TopAt(m, p.x, p.y), 0.1f, 1e-4f) << p.x << " " << p.y;
+        for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.3f, 0.12f), glm::vec2(-0.3f, -0.12f)})
+            EXPECT_LT(TopAt(m, p.x, p.y), -1e9f) << "covered at " << p.x << " " << p.y;
+    }
 }
 
 // Drawn alone, a model covers a fair share of its picture and leaves the picture's rim clear.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace shapes {
 namespace {
@@ -115,7 +116,8 @@ MeshData RoundBox(glm::vec3 size, float radius, int arcSteps) {
 }
 
 // The profiles run in real units around a circle of radius size.x / 2; Z is stretched afterwards.
-MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices) {
+MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices, int arcSteps) {
+    arcSteps = std::clamp(arcSteps, 1, 4);
     const float h = size.y * 0.5f, rb = size.x * 0.5f, rt = rb * std::clamp(top, 0.0f, 4.0f);
     const float b = std::clamp(bevel, 0.0f, std::min({h, rb}));
     const glm::vec2 side = glm::normalize(glm::vec2(size.y, rb - rt));  // the side's normal (r, y)
@@ -123,13 +125,13 @@ MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices) {
     p.push_back({0, -h, 0, -1});
     if (b > 1e-5f) {
         p.push_back({rb - b, -h, 0, -1});
-        Arc(p, rb - b, -h + b, b, -kPi / 2, 0, 2);
+        Arc(p, rb - b, -h + b, b, -kPi / 2, 0, arcSteps);
     } else {
         p.push_back({rb, -h, 0, -1});
         p.push_back({rb, -h, side.x, side.y});
     }
     if (b > 1e-5f && rt > b) {
-        Arc(p, rt - b, h - b, b, 0, kPi / 2, 2);
+        Arc(p, rt - b, h - b, b, 0, kPi / 2, arcSteps);
         p.push_back({rt - b, h, 0, 1});
     } else {
         p.push_back({rt, h, side.x, side.y});
@@ -137,6 +139,44 @@ MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices) {
     }
     p.push_back({0, h, 0, 1});
     return Revolve(p, {1, size.z / std::max(size.x, 1e-4f)}, slices);
+}
+
+// The cross-section (across a side, from the opening outward, and up) swept along the four sides,
+// mitred at the corners: one strip of two triangles per section step and side.
+MeshData Frame(glm::vec3 size, float width, float radius) {
+    MeshData m;
+    const glm::vec2 half(size.x * 0.5f, size.z * 0.5f);
+    const float w = std::clamp(width, 1e-3f, std::min(half.x, half.y));
+    const float r = std::clamp(radius, 0.0f, std::min(w * 0.5f, size.y));
+    const float h = size.y * 0.5f, c = 1 - std::sqrt(0.5f);
+    // d: from the opening's edge outward, y: height; (nd, ny): the section's outward normal.
+    const ProfilePoint section[] = {
+        {0, -h, -1, 0},          {0, h - r, -1, 0},          {r * c, h - r * c, -std::sqrt(0.5f), std::sqrt(0.5f)},
+        {r, h, 0, 1},            {w - r, h, 0, 1},           {w - r * c, h - r * c, std::sqrt(0.5f), std::sqrt(0.5f)},
+        {w, h - r, 1, 0},        {w, -h, 1, 0},
+    };
+    // The four sides: outward direction, along direction, and the opening's half sizes across and along.
+    struct Side {
+        glm::vec3 out, along;
+        float across, length;
+    };
+    const Side sides[] = {{{0, 0, 1}, {1, 0, 0}, half.y - w, half.x - w},
+                          {{0, 0, -1}, {1, 0, 0}, half.y - w, half.x - w},
+                          {{1, 0, 0}, {0, 0, 1}, half.x - w, half.y - w},
+                          {{-1, 0, 0}, {0, 0, 1}, half.x - w, half.y - w}};
+    for (const Side& s : sides) {
+        auto at = [&](const ProfilePoint& p, float end) {
+            return s.out * (s.across + p.r) + s.along * (end * (s.length + p.r)) + glm::vec3(0, p.y, 0);
+        };
+        for (size_t i = 0; i + 1 < std::size(section); ++i) {
+            const ProfilePoint &p0 = section[i], &p1 = section[i + 1];
+            if (std::abs(p0.r - p1.r) < 1e-7f && std::abs(p0.y - p1.y) < 1e-7f) continue;  // a crease
+            const glm::vec3 n0 = s.out * p0.nr + glm::vec3(0, p0.ny, 0), n1 = s.out * p1.nr + glm::vec3(0, p1.ny, 0);
+            Facing(m, at(p0, -1), at(p0, 1), at(p1, 1), n0, n0, n1);
+            Facing(m, at(p0, -1), at(p1, 1), at(p1, -1), n0, n1, n1);
+        }
+    }
+    return m;
 }
 
 MeshData Sphere(glm::vec3 size, int slices) {

@@ -12,13 +12,17 @@ namespace shapes {
 
 MeshData Box(glm::vec3 size);
 MeshData RoundBox(glm::vec3 size, float radius, int arcSteps = 2);
-// Diameter size.x by size.z, height size.y; `bevel` rounds both rims; `top` is the top's share of
-// the bottom radius (1: a cylinder, 0: a cone's point).
-MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices);
+// Diameter size.x by size.z, height size.y; `bevel` rounds both rims in `arcSteps` steps; `top` is
+// the top's share of the bottom radius (1: a cylinder, 0: a cone's point).
+MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices, int arcSteps = 2);
 MeshData Sphere(glm::vec3 size, int slices);
 MeshData Capsule(glm::vec3 size, int slices);  // size.y is the whole height, caps included
 // A ring lying flat: outer diameter size.x by size.z, the tube `tube` wide (radius) and size.y tall.
 MeshData Torus(glm::vec3 size, float tube, int slices);
+// A square ring lying flat around an opening: outer size.x by size.z, size.y tall, its sides `width`
+// wide, the top's inner and outer edges rounded by `radius` in one step. It has no bottom: it stands
+// on what it frames (a hole's rim on its pit).
+MeshData Frame(glm::vec3 size, float width, float radius);
 // A flat outline (x, z points, either winding) raised size.y high; size.x and size.z scale it.
 MeshData Extrude(const std::vector<glm::vec2>& outline, glm::vec3 size);
 

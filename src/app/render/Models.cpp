@@ -44,7 +44,8 @@ bool ReadHex(const std::string& s, glm::vec3& c) {
     return true;
 }
 
-const std::set<std::string> kShapes = {"box", "roundbox", "cylinder", "cone", "sphere", "capsule", "torus", "extrude"};
+const std::set<std::string> kShapes = {"box",     "roundbox", "cylinder", "cone", "sphere",
+                                       "capsule", "torus",    "extrude",  "frame"};
 
 // One `part` line after its keyword; empty on success, else why not.
 std::string ReadPart(std::istringstream& in, ModelPart& p) {
@@ -61,6 +62,8 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
             ok = ReadVec(in, p.rotation);
         } else if (key == "radius") {
             ok = ReadFloats(in, &p.radius, 1) && p.radius >= 0;
+        } else if (key == "width") {
+            ok = ReadFloats(in, &p.width, 1) && p.width > 0;
         } else if (key == "top") {
             ok = ReadFloats(in, &p.top, 1) && p.top >= 0;
         } else if (key == "tint") {
@@ -95,6 +98,7 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
         if (!ok) return "bad value for '" + key + "'";
     }
     if (p.shape == "extrude" && p.points.size() < 3) return "an extrude needs points";
+    if (p.shape == "frame" && p.width <= 0) return "a frame needs a width";
     return {};
 }
 
@@ -103,10 +107,13 @@ MeshData PartMesh(const ModelPart& p, bool coarse) {
     // A coarse part keeps its outline in few segments and loses its bevels (a shadow shows nothing more).
     const int segments = coarse ? std::min(PartSegments(p), kCoarseSegments) : PartSegments(p);
     const float bevel = coarse ? 0.0f : p.radius;
-    // A rounded edge in one step reads as round at the sizes the game shows; more segments smooth it.
-    if (p.shape == "roundbox") return coarse ? Box(p.size) : RoundBox(p.size, p.radius, segments >= 24 ? 2 : 1);
-    if (p.shape == "cylinder") return Cylinder(p.size, bevel, p.top < 0 ? 1 : p.top, segments);
-    if (p.shape == "cone") return Cylinder(p.size, bevel, p.top < 0 ? 0 : p.top, segments);
+    // A rounded edge in one step reads as round at the sizes the game shows (a puck's rim is a few
+    // pixels); more segments smooth it.
+    const int arcSteps = segments >= 24 ? 2 : 1;
+    if (p.shape == "roundbox") return coarse ? Box(p.size) : RoundBox(p.size, p.radius, arcSteps);
+    if (p.shape == "cylinder") return Cylinder(p.size, bevel, p.top < 0 ? 1 : p.top, segments, arcSteps);
+    if (p.shape == "cone") return Cylinder(p.size, bevel, p.top < 0 ? 0 : p.top, segments, arcSteps);
+    if (p.shape == "frame") return Frame(p.size, p.width, bevel);
     if (p.shape == "sphere") return Sphere(p.size, segments);
     if (p.shape == "capsule") return Capsule(p.size, segments);
     if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments);

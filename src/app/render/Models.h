@@ -10,10 +10,12 @@
 //   part roundbox size 1 1 1 at 0 0 0 rot 0 45 0 radius 0.1 tint 0.9
 //   part cylinder size 0.8 0.2 0.8 radius 0.03 top 1 segments 24 color ffcc22
 //   part extrude size 1 0.1 1 points 0 0.4 0.3 0 -0.3 0
+//   part frame size 1 0.2 1 width 0.14 radius 0.04
 //   end
 //
 // Shapes: box, roundbox (radius), cylinder (radius: bevel; top: top radius share), cone (a cylinder
-// with top 0 by default), sphere, capsule, torus (radius: tube), extrude (points: x z outline).
+// with top 0 by default), sphere, capsule, torus (radius: tube), extrude (points: x z outline),
+// frame (a square ring with no bottom, its sides `width` wide; radius: the top edges' rounding).
 // Without `segments` a round part takes as many as its size needs: 20 from 0.3 units across (width
 // or depth), 12 from 0.12, else 8 (an eye or a spot is a few pixels on screen, and scenes hold many copies).
 // `color RRGGBB` keeps a part's colour; `tint F` (the default, 1) multiplies the material's by F.
@@ -32,6 +34,7 @@ struct ModelPart {
     glm::vec3 color{1};
     float tint = 1;
     float radius = 0, top = -1;  // top < 0: the shape's default
+    float width = 0;             // a frame's sides
     int segments = 0;  // 0: by the part's size (see PartSegments)
     std::vector<glm::vec2> points;
 };
