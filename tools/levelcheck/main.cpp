@@ -36,6 +36,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/LevelContent.h"
@@ -341,7 +342,8 @@ int main(int argc, char** argv) {
             LevelCheck b = best.Check(s);
             const double bestMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count();
             // The shortest play is a play too: the best end is never worse than it.
-            if (!b.bestFound) b = r;
+            const auto rank = [](const LevelCheck& c) { return std::tuple(c.bestPerfect, c.best.Coins(), c.best.holesFilled); };
+            if (!b.bestFound || (r.bestFound && rank(r) > rank(b))) b = r;
             if (b.bestFound) {
                 ++bestLevels;
                 bestEnds.Add(b.best, b.bestPerfect);
