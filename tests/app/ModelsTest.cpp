@@ -262,7 +262,7 @@ TEST_F(NamedMeshes, EveryNamedMeshHasAModel) {
     for (Boss* boss : runner->GetComponentsInChildren<Boss>(true)) boss->bombe(&runner->transform);
     std::set<std::string> named;
     for (MeshRenderer* r : world().FindObjectsOfType<MeshRenderer>(true))
-        if (r->primitive == PrimitiveType::None) named.insert(r->mesh);
+        if (r->primitive == PrimitiveType::None) named.insert(r->mesh());
     EXPECT_GT(named.size(), 60u);
     for (const std::string& n : named) EXPECT_GE(ModelLibrary::Get().Find(n), 0) << n;
     for (MeshRenderer* r : runner->GetComponentsInChildren<MeshRenderer>(true)) {

@@ -282,7 +282,7 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
         EXPECT_EQ(parts[0]->name, c.entrance);
         // The stairs' wall blocks are drawn as steps; each room's multiplier stands on a sign.
         for (const WallBlockTile* step : parts[0]->GetComponentsInChildren<WallBlockTile>(true))
-            EXPECT_EQ(step->GetComponent<MeshRenderer>()->mesh, "StairStep");
+            EXPECT_EQ(step->GetComponent<MeshRenderer>()->mesh(), "StairStep");
         for (int k = 0; k < c.rooms; ++k) EXPECT_NE(parts[static_cast<size_t>(1 + k)]->transform.Find("RoomGate"), nullptr);
         int holes = 0;
         for (int k = 0; k < c.rooms; ++k) {

@@ -120,7 +120,7 @@ TEST_F(PuckPlacerTest, OnlyAKeyThatStaysPutRidesOnItsPuck) {
         ASSERT_TRUE(key->keyMesh);
         const MeshRenderer* drawn = key->keyMesh->GetComponent<MeshRenderer>();
         ASSERT_NE(drawn, nullptr);
-        EXPECT_EQ(drawn->mesh, "Key");
+        EXPECT_EQ(drawn->mesh(), "Key");
         RunFrames(2);
         const glm::quat a = key->keyMesh->transform.rotation();
         RunFrames(20);

@@ -20,9 +20,10 @@ namespace {
 
 // The batch a renderer's mesh goes to: its model when it names one, else its primitive.
 size_t MeshIndexOf(const MeshRenderer& mr) {
-    if (mr.primitive == PrimitiveType::None && !mr.mesh.empty()) {
-        const int model = ModelLibrary::Get().Find(mr.mesh);
-        if (model >= 0) return kPrimitiveMeshes + static_cast<size_t>(model);
+    if (mr.primitive == PrimitiveType::None) {
+        if (mr.modelIndex == MeshRenderer::kModelUnknown)
+            mr.modelIndex = mr.mesh().empty() ? -1 : ModelLibrary::Get().Find(mr.mesh());
+        if (mr.modelIndex >= 0) return kPrimitiveMeshes + static_cast<size_t>(mr.modelIndex);
     }
     switch (mr.primitive) {
         case PrimitiveType::Sphere: return static_cast<size_t>(PrimitiveShape::Sphere);

@@ -14,21 +14,30 @@ T Lookup(const M& m, const std::string& key, T fallback) {
 }  // namespace
 
 void Animator::Awake() {
-    if (state_.empty() && !defaultState.empty()) state_ = defaultState;
+    if (state_.empty() && !defaultState.empty()) SetState(defaultState);
+}
+
+void Animator::SetState(const std::string& state) {
+    if (state != state_) {
+        state_ = state;
+        ++stateChanges_;
+    }
+    length_ = Lookup(lengths_, state_, 0.0f);
+}
+
+void Animator::SetStateLength(const std::string& state, float seconds) {
+    lengths_[state] = seconds;
+    if (state == state_) length_ = seconds;
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     ++playCount;
     played.push_back(state);
-    state_ = state;
-    const float length = Lookup(lengths_, state, 0.0f);
-    stateTime_ = std::max(0.0f, normalizedTime) * length;
+    SetState(state);
+    stateTime_ = std::max(0.0f, normalizedTime) * length_;
 }
 
-float Animator::normalizedTime() const {
-    const float length = Lookup(lengths_, state_, 0.0f);
-    return length > 0 ? stateTime_ / length : 0;
-}
+float Animator::normalizedTime() const { return length_ > 0 ? stateTime_ / length_ : 0; }
 
 bool Animator::GetBool(const std::string& name) const { return Lookup(bools_, name, false); }
 int Animator::GetInteger(const std::string& name) const { return Lookup(ints_, name, 0); }
@@ -48,16 +57,16 @@ void Animator::AddEvent(const std::string& state, float time, std::function<void
 
 void Animator::Update() {
     const float before = stateTime_;
-    const std::string state = state_;
+    const unsigned changes = stateChanges_;
     stateTime_ += Time::deltaTime * speed;
-    const float length = Lookup(lengths_, state, 0.0f);
-    if (length > 0) stateTime_ = std::min(stateTime_, length);
+    if (length_ > 0) stateTime_ = std::min(stateTime_, length_);
+    if (events_.empty()) return;
     Ref<Animator> self(this);
     for (size_t i = 0; i < events_.size(); ++i) {
         const StateEvent& e = events_[i];
-        if (e.state != state || !(before < e.time && e.time <= stateTime_)) continue;
+        if (e.state != state_ || !(before < e.time && e.time <= stateTime_)) continue;
         auto fn = e.fn;  // the event may add events or destroy this object
         fn();
-        if (!self || state_ != state) return;
+        if (!self || stateChanges_ != changes) return;  // an event that changed the state ends the pass
     }
 }

@@ -34,7 +34,7 @@ public:
     bool ConsumeTrigger(const std::string& name);
 
     // Content: a state's length in seconds, and calls at a time within it.
-    void SetStateLength(const std::string& state, float seconds) { lengths_[state] = seconds; }
+    void SetStateLength(const std::string& state, float seconds);
     void AddEvent(const std::string& state, float time, std::function<void()> fn);
 
     int playCount = 0;
@@ -49,8 +49,11 @@ private:
         float time;
         std::function<void()> fn;
     };
+    void SetState(const std::string& state);
     std::string state_;
     float stateTime_ = 0;
+    float length_ = 0;           // the current state's length, kept from the lengths table
+    unsigned stateChanges_ = 0;  // counts the changes of state_, so a frame need not copy the name
     std::map<std::string, bool, std::less<>> bools_, triggers_;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, float, std::less<>> floats_;

@@ -14,7 +14,6 @@ enum class PrimitiveType { None, Cube, Sphere, Cylinder, Capsule, Plane, Quad };
 class MeshRenderer : public Component {
 public:
     PrimitiveType primitive = PrimitiveType::Cube;
-    std::string mesh;  // a named mesh; used when primitive is None
     std::shared_ptr<Material> sharedMaterial = Material::Default();
     bool castShadows = true;
     // Where the mesh sits in its object's space: a unit mesh moved to `meshCenter` and scaled by
@@ -25,8 +24,15 @@ public:
     // Draws the named model instead of a primitive (a name no model has shows as a box).
     void UseModel(std::string name) {
         primitive = PrimitiveType::None;
-        mesh = std::move(name);
+        mesh_ = std::move(name);
+        modelIndex = kModelUnknown;
     }
+    const std::string& mesh() const { return mesh_; }  // the named mesh; used when primitive is None
+    // The drawer's index of the named model, looked up by name on the first draw and kept, so
+    // frames do not look each renderer's name up again (the models do not change while the game
+    // runs). Set back to unknown by UseModel.
+    static constexpr int kModelUnknown = -2;
+    mutable int modelIndex = kModelUnknown;
 
     Material& material();
     bool hasOwnMaterial() const { return ownMaterial_; }
@@ -36,5 +42,6 @@ public:
     }
 
 private:
+    std::string mesh_;
     bool ownMaterial_ = false;
 };

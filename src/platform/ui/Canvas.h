@@ -1,6 +1,8 @@
 #pragma once
 // The root of a UI tree. Screen-space canvases are 1080 x 1920 units, origin bottom-left, and draw
 // (and take touches) above lower sort orders; world-space canvases are placed by their transform.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -16,5 +18,11 @@ public:
     int sortingOrder = 0;
     Ref<Camera> worldCamera;
 
+    Canvas();
+    ~Canvas() override;
     void Awake() override;
+
+    // Every canvas alive, active or not, in no particular order: a touch looks through these
+    // instead of walking the whole scene for them.
+    static const std::vector<Canvas*>& All();
 };

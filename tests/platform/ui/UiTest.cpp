@@ -118,6 +118,31 @@ TEST_F(Ui, ListenersTakeABoundArgumentAndMayRemoveThemselvesWhileCalled) {
     EXPECT_EQ(got, (std::vector<std::string>{"5", "Menu", "once", "5", "Menu"}));
 }
 
+// Canvases of one sort order stack in hierarchy order, whatever order they were made in; a
+// canvas destroyed takes no more touches.
+TEST_F(Ui, CanvasesOfOneSortOrderStackInHierarchyOrder) {
+    SceneObject* holder = world().CreateObject("Holder");
+    auto canvasUnder = [&](SceneObject* parent, const std::string& name) {
+        SceneObject* c = parent ? world().CreateObject(name, &parent->transform) : world().CreateObject(name);
+        c->AddComponent<RectTransform>()->StretchFull();
+        c->AddComponent<Canvas>();
+        c->AddComponent<GraphicRaycaster>();
+        MakeButton(c, name + "Button");
+        return c;
+    };
+    SceneObject* x = canvasUnder(holder, "X");
+    SceneObject* r = canvasUnder(nullptr, "R");
+    SceneObject* y = canvasUnder(holder, "Y");  // made last, yet before R in the hierarchy
+    EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "RButton");
+    world().Destroy(r);
+    RunFrames(1);
+    EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "YButton");
+    y->GetComponent<Canvas>()->sortingOrder = -1;
+    EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "XButton");
+    x->SetActive(false);
+    EXPECT_EQ(EventSystem::HitTest({540, 960})->name(), "YButton");
+}
+
 TEST_F(Ui, TapGoesToTheTopmostGraphic) {
     SceneObject* low = MakeCanvas("Low", 0);
     SceneObject* high = MakeCanvas("High", 5);
