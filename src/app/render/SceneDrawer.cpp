@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/render/Models.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -132,23 +133,23 @@ void SceneDrawer::Visit(const SceneObject* obj) {
     for (const auto& comp : obj->components()) {
         Component* c = comp.get();
         if (!c->enabled()) continue;
-        if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
+        if (auto* mr = ComponentAs<MeshRenderer>(c)) {
             glm::mat4 m = obj->transform.localToWorldMatrix();
             if (mr->meshCenter != glm::vec3(0.0f) || mr->meshSize != glm::vec3(1.0f))
                 m = m * glm::translate(glm::mat4(1.0f), mr->meshCenter) * glm::scale(glm::mat4(1.0f), mr->meshSize);
             const Color col = mr->sharedMaterial ? mr->sharedMaterial->color : Color::white();
             auto& batch = (col.a < 0.999f ? transparent : mr->castShadows ? opaque : uncast)[MeshIndexOf(*mr)];
             batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+        } else if (auto* ps = ComponentAs<ParticleSystem>(c)) {
             if (ps->isEmitting()) particles_.push_back(ps);
-        } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
+        } else if (auto* tm = ComponentAs<TextMesh>(c)) {
             if (!tm->text.empty()) texts.push_back({tm, obj->transform.position()});
-        } else if (auto* tr = dynamic_cast<TrailRenderer*>(c)) {
+        } else if (auto* tr = ComponentAs<TrailRenderer>(c)) {
             trails_.push_back(tr);
-        } else if (auto* cam = dynamic_cast<Camera*>(c)) {
+        } else if (auto* cam = ComponentAs<Camera>(c)) {
             if (!anyCamera_) anyCamera_ = cam;
             if (!main_ && obj->CompareTag("MainCamera")) main_ = cam;
-        } else if (auto* l = dynamic_cast<Light*>(c)) {
+        } else if (auto* l = ComponentAs<Light>(c)) {
             if (!lightFound_ && l->type == Light::Type::Directional) {
                 lightFound_ = true;
                 light.direction = obj->transform.forward();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
@@ -23,7 +24,7 @@ Ref<SceneObject>& Selected() {
 
 bool BlocksRaycasts(const SceneObject* obj) {
     for (const auto& c : obj->components())
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts) return false;
+        if (auto* g = ComponentAs<CanvasGroup>(c.get()); g && g->enabled() && !g->blocksRaycasts) return false;
     return true;
 }
 
@@ -34,7 +35,7 @@ void Visit(const SceneObject* obj, const std::vector<glm::vec2>& points, bool is
     if (!isRoot && obj->GetComponent<Canvas>()) return;
     if (!BlocksRaycasts(obj)) return;
     for (const auto& c : obj->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentAs<Graphic>(c.get());
         if (!g || !g->enabled() || !g->raycastTarget) continue;
         const RectTransform* rt = obj->GetComponent<RectTransform>();
         if (!rt) continue;
