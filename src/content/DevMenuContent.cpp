@@ -393,6 +393,12 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
         if (c) c->SetABTestBackground(n);
     });
     selector->UpdateUI();
+    // The selector paints the values not chosen white: their numbers are written dark to be read.
+    for (const auto* row : {&selector->ABMiddleLevelAds, &selector->ABNumberPattern, &selector->ABAutomaticBackGroud})
+        for (const Ref<Button>& b : *row)
+            if (b)
+                if (Transform* caption = b->gameObject()->transform.Find("Text"))
+                    caption->gameObject()->GetComponent<Text>()->color = Color(0.1f, 0.1f, 0.15f);
 
     // Rows coloured by their own widgets.
     const auto choiceRow = [canvas](auto* row, const std::string& name, float y, int count, auto press) {

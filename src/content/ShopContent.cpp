@@ -318,6 +318,7 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     SceneObject* price = Ui("Price", window, {450, 390}, {600, 90});
     Icon("Coin", price, icon::coin, {170, 45}, 70);
     shop->buttonPriceText = Label("PriceText", price, "0", {330, 45}, 64, {260, 90});
+    shop->priceRow = price;
     // Its tint is the state: white lets the green through, grey (coins short) dims it.
     Button* buy = MakeButton("BuyButton", window, "BUY", {450, 250}, {420, 140}, Color(1, 1, 1));
     buy->GetComponent<Image>()->sprite = shape::buyButton;

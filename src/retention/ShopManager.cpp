@@ -329,11 +329,13 @@ void ShopManager::PressButtonSkin() {
 void ShopManager::SetButtonSkinType(UnlockType type) {
     switch (type) {
         case UnlockType::adsReward:
+            Show(priceRow, false);
             Show(buyBtn, false);
             Show(adsBtn, true);
             Show(shadowCompleteLvlsText, false);
             break;
         case UnlockType::shadow: {
+            Show(priceRow, false);
             Show(buyBtn, false);
             const bool byVideo = ModelOn(pressedButton.get()).state == Skin::kShadowState;
             Show(adsBtn, byVideo);
@@ -341,6 +343,7 @@ void ShopManager::SetButtonSkinType(UnlockType type) {
             break;
         }
         case UnlockType::normal:
+            Show(priceRow, true);
             Show(buyBtn, true);
             Show(adsBtn, false);
             Show(shadowCompleteLvlsText, false);

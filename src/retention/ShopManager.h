@@ -30,6 +30,7 @@ public:
     Ref<SceneObject> panelBuy;
     Ref<WindowToggle> panelBuyWindow;  // carries the window's PanelBuy
     Ref<Text> buttonPriceText;
+    Ref<SceneObject> priceRow;  // the buy window's price with its coin: shown for coin items only
     Ref<SceneObject> buttonsRoot;
     std::vector<Ref<Button>> allButton;
     int selectionnedSkinId = 0;
@@ -133,6 +134,7 @@ public:
         l.Required("panelBuy", panelBuy);
         l.Required("panelBuyWindow", panelBuyWindow);
         l.Required("buttonPriceText", buttonPriceText);
+        l.Required("priceRow", priceRow);
         l.Required("buttonsRoot", buttonsRoot);
         l.Optional("allButton", allButton, "the grid's buttons, collected under buttonsRoot at each refresh");
         l.Optional("particleCoinForUi", particleCoinForUi, "shown only by ShowParticleCoinsUi, which nothing in the game calls");

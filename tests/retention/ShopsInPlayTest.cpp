@@ -134,8 +134,13 @@ TEST_F(ShopsInPlay, AVideoSkinUnlocksOnlyWhenItsVideoCompletesAndLeavingDressesT
     LoadGame(5, 0);
     services.MakeRewardedAvailable();
     ASSERT_TRUE(ClickByPath("CanvasMenu/SkinShopButton"));
+    // After a coin skin's window, the video skin's shows no coin price.
+    Press("CanvasSkinShop", 1);
+    EXPECT_TRUE(Shown("CanvasSkinShop/PanelBuy/Price"));
+    ASSERT_TRUE(ClickByPath("CanvasSkinShop/PanelBuy/CloseButton"));
     Press("CanvasSkinShop", 21);
     EXPECT_FALSE(Shown("CanvasSkinShop/PanelBuy/BuyButton"));
+    EXPECT_FALSE(Shown("CanvasSkinShop/PanelBuy/Price"));
     ASSERT_TRUE(ClickByPath("CanvasSkinShop/PanelBuy/VideoButton"));
     WatchVideo(false);
     EXPECT_FALSE(SkinUnlocked(21));
