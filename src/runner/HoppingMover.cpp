@@ -45,6 +45,9 @@ void HoppingMover::Start() {
 void HoppingMover::OnDestroy() { LevelClock::OnRelease.RemoveOwner(this); }
 
 void HoppingMover::CheckDistance() {
+    // A mover the character has already touched is gone (deactivated) and hops no more; its poll
+    // goes on running, as polls do on inactive objects.
+    if (!gameObject()->activeInHierarchy()) return;
     if (!player) player = World::Get().FindWithTag("Player");  // the level may be built before him
     if (alreadyStartMoving || !player) return;
     if (glm::distance(transform().position(), player->transform.position()) >= distanceFromPlayerToStartMoving)

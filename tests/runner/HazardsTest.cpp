@@ -261,6 +261,24 @@ TEST_F(Hazards, ARollingBlockCostsPucksOnceAtTheFirstTouchMovingOrNot) {
     }
 }
 
+// A moving block polls for the character every half second: run into before a poll noticed him,
+// it is gone, and the polls after it neither set it hopping nor try to.
+TEST_F(Hazards, ARollingBlockRunIntoBeforeItNoticedTheCharacterStaysGoneQuietly) {
+    Build({"P"}, 30);
+    auto* block = Mover<MovingEnemy>(20, 0);  // out of range at its first poll
+    block->isMovingEnemy = true;
+    RunFrames(2);
+    player->transform().SetPosition({20, 0, 0});
+    RunFrames(3);
+    ASSERT_FALSE(block->gameObject()->activeSelf());
+    log.Clear();
+    RunSeconds(2);  // polls with the character on its cell
+    EXPECT_FALSE(block->alreadyStartMoving);
+    EXPECT_FALSE(block->gameObject()->activeSelf());
+    EXPECT_EQ(block->transform().position(), glm::vec3(20, 0.5f, 0));
+    for (const LogCapture::Line& l : log.lines) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+}
+
 TEST_F(Hazards, OnlyAMovingKeyIsTakenByTouchAndCountsOnce) {
     Build({"P"});
     int raised = 0;
