@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AutoplayRoad.h"
 #include "app/AutoplaySearch.h"
+#include "app/FrameStats.h"
 #include "flow/Data.h"
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
@@ -30,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWaitFrames = 60 * 60;  // a minute of game time for any one step
 constexpr int kStillFrames = 3;
 constexpr uint64_t kMaxAutoplay = 100000;  // levels one --autoplay run may play
@@ -39,7 +40,7 @@ constexpr const char* kPlayButton = "CanvasMenu/PlayButton";
 bool RunUntil(const std::function<bool()>& done, int maxFrames = kWaitFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        World::Get().Frame(kFrame);
+        StepFrame();
     }
     return done();
 }
@@ -101,11 +102,11 @@ void Swipe(Direction d) {
     });
     if (d == Direction::Zero) {
         // The checker's wait: the level's time runs, no finger on the screen.
-        for (int i = 0; i < LevelSim::kWaitFrames && !Ended(); ++i) World::Get().Frame(kFrame);
+        for (int i = 0; i < LevelSim::kWaitFrames && !Ended(); ++i) StepFrame();
     } else {
         const glm::vec2 from(540, 960);
         Input::FeedDrag(from, from + direction::ScreenVector(d) * 300.0f);
-        World::Get().Frame(kFrame);
+        StepFrame();
     }
     int still = 0;
     RunUntil([&still] {
@@ -185,6 +186,11 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
     }
     options.dataDir = *dir;
     boot(options);
+    std::optional<FrameStats> stats;  // this process's frames; the searches run in processes of their own
+    if (options.stats) {
+        stats.emplace();
+        MeasureFrames(&*stats);
+    }
     int builds = 0;
     LevelBuilder::OnLevelBuilderComplete.Add([&builds] { ++builds; });
 
@@ -254,7 +260,7 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
             Input::FeedPointer(*play, true);
             Input::FeedPointer(*play, false);
             // The tap clears the home screen and opens the swipes; the first swipe starts the run.
-            World::Get().Frame(kFrame);
+            StepFrame();
             if (EventSystem::currentSelectedObject() != button) {
                 failure = name + ": the play button's tap was not taken";
                 break;
@@ -294,6 +300,10 @@ int Run(const Plan& plan, AppOptions options, const BootFn& boot) {
                     saved.highScore);
     } else {
         std::printf("player save: %s\n", error.c_str());
+    }
+    if (stats) {
+        stats->ReportRun();
+        MeasureFrames(nullptr);
     }
     World::Get().Reset();
     std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FrameStats.h"
 #include "flow/GameStateController.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -149,8 +150,23 @@ bool Road::AnswerUntil(const std::function<bool()>& done, std::string& why) {
     return true;
 }
 
-void Road::Frame() {
+namespace {
+FrameStats* measured = nullptr;
+}  // namespace
+
+void MeasureFrames(FrameStats* stats) { measured = stats; }
+
+void StepFrame() {
+    if (measured) measured->Begin(FrameStats::Game);
     World::Get().Frame(kFrame);
+    if (measured) {
+        measured->End(FrameStats::Game);
+        measured->FrameDone();
+    }
+}
+
+void Road::Frame() {
+    StepFrame();
     ++frame_;
 }
 

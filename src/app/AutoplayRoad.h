@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+class FrameStats;
+
 namespace autoplay {
+
+// One frame of the game at the fixed step: every frame autoplay runs goes through here, so that
+// --stats measures them (MeasureFrames; none: not measured).
+void StepFrame();
+void MeasureFrames(FrameStats* stats);
 
 class Road {
 public:

@@ -12,6 +12,8 @@
 # With -DDAMAGED=DIR the run plays on a copy of a data directory made here, with a damaged player
 # save, damaged settings and a save that is a link to a file outside: the game must say so, start
 # from defaults and win, and neither the directory nor the linked file may change.
+#
+# With -DSTATS=1 the run also measures its frames (--stats) and must report them for the whole run.
 cmake_minimum_required(VERSION 3.20)
 
 set(args --headless --autoplay ${LEVELS} --seed 1)
@@ -36,6 +38,9 @@ foreach(line IN LISTS lines)
 endforeach()
 if(ACCEPT)
   list(APPEND args --accept-offers)
+endif()
+if(STATS)
+  list(APPEND args --stats)
 endif()
 set(watched "")
 if(DAMAGED)
@@ -65,6 +70,9 @@ endif()
 set(level ${CMAKE_MATCH_1})
 set(coins ${CMAKE_MATCH_2})
 set(highscore ${CMAKE_MATCH_3})
+if(STATS AND NOT out MATCHES "stats \\(whole run\\): [0-9.]+ fps, cpu ms a frame: game [0-9.]+")
+  message(FATAL_ERROR "the autoplay did not report its frames' figures")
+endif()
 math(EXPR expected "${LEVELS} + 1")
 if(NOT level EQUAL expected)
   message(FATAL_ERROR "the player save is at level ${level}, not ${expected}")
