@@ -83,7 +83,8 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// The triangles the scene hands the renderer this frame (before the renderer's view culling).
+// The triangles the scene hands the renderer this frame (before the renderer's view culling; "drawn":
+// after it).
 double TrianglesCollected(const SceneDrawer& scene) {
     static const std::vector<size_t> perMesh = [] {
         std::vector<size_t> n;
@@ -146,6 +147,7 @@ void BM_DrawLevelOne(benchmark::State& state) {
     if (!complete) state.SkipWithError("level 1 did not complete");
     state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
     state.counters["triangles"] = TrianglesCollected(presenter.scene());
+    state.counters["drawn"] = static_cast<double>(presenter.renderer().drawn().triangles);
     w.Reset();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
@@ -192,6 +194,7 @@ void BM_DrawZooMap(benchmark::State& state) {
     }
     state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
     state.counters["triangles"] = TrianglesCollected(presenter.scene());
+    state.counters["drawn"] = static_cast<double>(presenter.renderer().drawn().triangles);
     zoobench::Finish(dir);
 }
 BENCHMARK(BM_DrawZooMap)

@@ -449,6 +449,8 @@ void GlRenderer::Submit(Mesh& m, const MeshInstance* items, size_t count) {
                      GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(MeshInstance)), items);
+    drawn_.instances += count;
+    drawn_.triangles += count * static_cast<size_t>(m.count / 3);
     glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
@@ -559,6 +561,7 @@ void GlRenderer::DrawSky(const CameraView& camera) {
 void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
                             const LightSetup& light, const MeshBatches* uncast) {
     const bool shadows = DrawShadowMap(opaque, camera, light);
+    drawn_ = {};
     const bool sky = camera.fogEnd > camera.fogStart && camera.clearColorBuffer;
     glEnable(GL_DEPTH_TEST);
     // Opaque meshes overwrite what is behind them: blending them would only cost reads of the

@@ -103,6 +103,12 @@ public:
     void SetQuality(const RenderQuality& q) { quality_ = q; }
     const RenderQuality& quality() const { return quality_; }
     void DrawUi(const std::vector<UiVertex>& vertices, const std::vector<UiDraw>& draws);
+    // What the last DrawMeshes handed the driver for the picture (not the shadow map) after the view's
+    // culling: what software OpenGL transforms and rasterizes.
+    struct Drawn {
+        size_t instances = 0, triangles = 0;
+    };
+    const Drawn& drawn() const { return drawn_; }
 
     // RGBA8 textures for sprites and texts; `pixels` rows run top first.
     static unsigned CreateTexture(int width, int height, const void* pixels);
@@ -147,4 +153,5 @@ private:
     };
     Uniforms uMesh_{}, uVertexLit_{};
     int width_ = 0, height_ = 0;
+    Drawn drawn_;
 };

@@ -26,6 +26,7 @@ public:
     void SetQuality(const RenderQuality& q) { gl_.SetQuality(q); }
 
     const SceneDrawer& scene() const { return scene_; }
+    const GlRenderer& renderer() const { return gl_; }
 
 private:
     void DrawWorldTexts(const CanvasViewport& vp, float height);
