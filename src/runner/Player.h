@@ -226,8 +226,8 @@ public:
     void DiscardOnePuckWithoutChangingPosition(Ref<SceneObject> discardedPuck, bool removeThePuck);
     bool RemovePuckFromStak(int numberToRemove, WallBlockTile* wallBlockTile);
     Routine PerformOperation(Ref<CubeMultiplier> cubeMultiplier);
-    // Pucks a tile adds to or takes from the stack while the character stands on it (Algorithm 4's
-    // steps). Input stays shut until the last one has moved, and a swipe made meanwhile is carried
+    // Pucks a tile adds to or takes from the stack while the character stands on it, one after
+    // the other. Input stays shut until the last one has moved, and a swipe made meanwhile is carried
     // out then, so the next move starts from the same stack however soon the player swiped.
     Routine PourAtRest(int number, bool removingPuck, std::string reason);
     void DestroyPuck(Ref<SceneObject> pucktoDesactivate, glm::vec3 positionPuckOnBridge, glm::quat rot);
