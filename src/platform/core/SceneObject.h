@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
+#include "platform/core/ComponentList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -53,7 +54,7 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class World;
@@ -63,7 +64,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool kept_ = false;
@@ -82,7 +83,6 @@ T* SceneObject::AddComponent(A&&... args) {
     base->wantsUpdate_ = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
     base->wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
     base->wantsFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>;
-    if (components_.empty()) components_.reserve(4);  // most objects carry a few: grow once
     components_.push_back(std::move(owned));
     ComponentAdded(base);
     return c;

@@ -80,7 +80,10 @@ void PhysicsWorld::Add(Collider* c) {
     // Colliders on one transform form a list headed on the transform.
     p.nextOnTransform = p.transform->physicsProxy;
     p.transform->physicsProxy = id;
-    Update(id);
+    // Its shape and cells are worked out at the next query or step, as for a move: a level piece
+    // is moved into place right after its colliders wake, and is then placed in the grid once.
+    p.dirty = true;
+    dirty_.push_back(id);
 }
 
 void PhysicsWorld::Remove(Collider* c) {

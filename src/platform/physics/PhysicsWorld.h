@@ -1,6 +1,6 @@
 #pragma once
 // The physics world: one proxy per enabled collider (its world shape, bounds and grid cells), the
-// rigid bodies, and the contact pairs of the last step. It brings moved colliders up to date
+// rigid bodies, and the contact pairs of the last step. It brings new and moved colliders up to date
 // before every query and step, runs one step inside each fixed step of the frame, and delivers
 // trigger and collision callbacks.
 #include <cstdint>

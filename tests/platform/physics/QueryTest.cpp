@@ -125,6 +125,14 @@ TEST_F(RayScene, ChangesCountForTheNextQuery) {
     box->SetSize({1, 1, 3});
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
     EXPECT_NEAR(hit.distance, 1.5f, 1e-5f);
+    // A new collider moved before any query is met where it went, by rays and overlaps alike.
+    SceneObject* late = MakeBox("Late", {0, 0, 30})->gameObject();
+    late->transform.SetPosition({0, 0, 1});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->gameObject()->name, "Late");
+    EXPECT_NEAR(hit.distance, 0.5f, 1e-5f);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 30}, 0.6f).empty());
+    World::Get().Destroy(late);
     World::Get().Destroy(a);
     RunFrames(1);
     EXPECT_EQ(first(), "B");
