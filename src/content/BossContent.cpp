@@ -11,21 +11,21 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "runner/Boss.h"
 #include "runner/BossData.h"
-#include "runner/BossMotion.h"
 #include "runner/BossFightTrigger.h"
+#include "runner/BossMotion.h"
 #include "runner/ChallengeManager.h"
 #include "runner/ChallengeModeButton.h"
 #include "runner/ChallengeModeData.h"
@@ -39,7 +39,6 @@
 #include "runner/Projectile.h"
 #include "runner/PuckPlacerMini.h"
 #include "runner/TargetPoint.h"
-#include "screens/ToggleTextContent_CN_WW.h"
 
 namespace content {
 namespace {
@@ -48,37 +47,6 @@ namespace {
 constexpr int kBossLayer = 12;
 
 World& W() { return World::Get(); }
-
-SceneObject* Panel(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    return o;
-}
-
-// A text with its Chinese edition's words (none for numbers).
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese, glm::vec2 pos,
-            float fontSize, glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    if (chinese) {
-        SceneObject* switches = W().Find("EditionSwitches");
-        if (!switches) switches = W().CreateObject("EditionSwitches");
-        auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
-        toggle->TextToToggle = t;
-        toggle->wordsEnglish = s;
-        toggle->wordsChinese = chinese;
-    }
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, const char* chinese,
-                   glm::vec2 pos, glm::vec2 size, float fontSize = 54) {
-    SceneObject* o = Panel(name, parent, pos, size, Color(0.2f, 0.6f, 1.0f));
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, chinese, size * 0.5f, fontSize, size);
-    return b;
-}
 
 Template Shot(Color c);
 SceneObject* Shape(const char* name, SceneObject* parent, const char* model, glm::vec3 at, glm::vec3 size, Color c);
@@ -115,11 +83,9 @@ void BuildShooter() {
 
 ChallengeModeSelectionState* BuildSelection(SceneObject* stateObj) {
     auto* state = stateObj->AddComponent<ChallengeModeSelectionState>();
-    SceneObject* canvas = W().CreateObject("CanvasChallengeSelection");
-    canvas->AddComponent<RectTransform>()->StretchFull();
-    canvas->AddComponent<Canvas>()->sortingOrder = 25;
-    state->graphicRaycaster = canvas->AddComponent<GraphicRaycaster>();
-    Panel("Panel", canvas, {540, 960}, {1080, 1920}, Color(0, 0, 0, 0.85f));
+    SceneObject* canvas = CanvasRoot("CanvasChallengeSelection", 25);
+    state->graphicRaycaster = canvas->GetComponent<GraphicRaycaster>();
+    Box("Panel", canvas, {540, 960}, {1080, 1920}, Color(0, 0, 0, 0.85f));
     Label("Title", canvas, "CHALLENGES", "挑战", {540, 1650}, 80, {900, 120});
 
     SceneObject* root = Ui("ChallengeButtons", canvas, {540, 1050}, {900, 800});
@@ -133,7 +99,8 @@ ChallengeModeSelectionState* BuildSelection(SceneObject* stateObj) {
         c->numberLevel = b->gameObject()->GetComponentInChildren<Text>();
         c->colorUnlocked = Color(0.2f, 0.6f, 1.0f);
         c->colorlocked = Color(0.35f, 0.35f, 0.4f);
-        c->skinLock = Panel("Lock", b->gameObject(), {200, 130}, {50, 50}, Color(0.95f, 0.8f, 0.2f));
+        c->skinLock =
+            Box("Lock", b->gameObject(), {200, 130}, {50, 50}, Color(0.95f, 0.8f, 0.2f))->gameObject();
         b->onClick.AddListener([m = Ref<ChallengeManager>(manager)] {
             if (m) m->ChooseLevelAndStart();
         });
@@ -160,8 +127,10 @@ void BuildEntryButton() {
     if (!menu) return;
     auto* entry = W().CreateObject("ChallengeModeButton")->AddComponent<ChallengeModeButton>();
     const HomeSpot& spot = Home("ChallengeButton");
-    Button* ww = MakeButton(spot.name, menu, spot.words, nullptr, spot.pos, spot.size, spot.fontSize);
-    Button* cn = MakeButton("ChallengeButtonCN", menu, spot.chinese, nullptr, spot.pos, spot.size, spot.fontSize);
+    Button* ww =
+        MakeButton(spot.name, menu, spot.words, nullptr, spot.pos, spot.size, {.fontSize = spot.fontSize});
+    Button* cn = MakeButton("ChallengeButtonCN", menu, spot.chinese, nullptr, spot.pos, spot.size,
+                            {.fontSize = spot.fontSize});
     ww->onClick.AddListener(OpenChallenges);
     cn->onClick.AddListener(OpenChallenges);
     entry->challengeModeButton = ww->gameObject();
@@ -252,7 +221,8 @@ void MakeHealthBar(SceneObject* island, Boss* boss) {
     SceneObject* canvas = W().CreateObject("CanvasBoss", &island->transform);
     canvas->AddComponent<RectTransform>()->StretchFull();
     canvas->AddComponent<Canvas>()->sortingOrder = 5;
-    SceneObject* bar = Panel("HealthBar", canvas, {540, 1480}, {640, 56}, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    SceneObject* bar =
+        Box("HealthBar", canvas, {540, 1480}, {640, 56}, Color(0.1f, 0.1f, 0.12f, 0.8f))->gameObject();
     auto* health = bar->AddComponent<HealthBar>();
     auto* fill = Ui("Fill", bar, {320, 28}, {620, 40})->AddComponent<Image>();
     fill->type = Image::Type::Filled;
@@ -268,10 +238,9 @@ void MakeHealthBar(SceneObject* island, Boss* boss) {
 
 // The character's health, low on the screen; hidden until the character is hurt.
 HealthBar* MakeCharacterHealthBar() {
-    SceneObject* canvas = W().CreateObject("CanvasCharacterHealth");
-    canvas->AddComponent<RectTransform>()->StretchFull();
-    canvas->AddComponent<Canvas>()->sortingOrder = 5;
-    SceneObject* bar = Panel("HealthBar", canvas, {540, 420}, {420, 44}, Color(0.1f, 0.1f, 0.12f, 0.8f));
+    SceneObject* canvas = CanvasRoot("CanvasCharacterHealth", 5, false);
+    SceneObject* bar =
+        Box("HealthBar", canvas, {540, 420}, {420, 44}, Color(0.1f, 0.1f, 0.12f, 0.8f))->gameObject();
     auto* health = bar->AddComponent<HealthBar>();
     auto* fill = Ui("Fill", bar, {210, 22}, {404, 30})->AddComponent<Image>();
     fill->type = Image::Type::Filled;

@@ -36,36 +36,12 @@ World& W() {
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
 
-SceneObject* Stretched(const std::string& name, SceneObject* parent, Color c = Color(0, 0, 0, 0)) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    o->AddComponent<RectTransform>()->StretchFull();
-    if (c.a > 0) o->AddComponent<Image>()->color = c;
-    return o;
-}
-
 Image* Picture(const std::string& name, SceneObject* parent, const std::string& sprite, Color c,
                glm::vec2 pos, glm::vec2 size) {
     auto* image = Ui(name, parent, pos, size)->AddComponent<Image>();
     image->sprite = sprite;
     image->color = c;
     return image;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
-            glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
-                   const char* chinese, glm::vec2 pos, glm::vec2 size) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = Color(0.2f, 0.6f, 1.0f);
-    auto* b = o->AddComponent<Button>();
-    Words(Label("Text", o, caption, size * 0.5f, 54, size), chinese);
-    return b;
 }
 
 // ---- the calendar ---------------------------------------------------------------------------
@@ -104,8 +80,9 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
     tile->buttonGetReward->onClick.AddListener([tile = Ref<DailyReward>(tile)] {
         if (tile) tile->ClickButton();
     });
-    tile->ACTIVE_1 = Stretched("ACTIVE_1", o, Color(1.0f, 0.85f, 0.3f, 0.6f));
-    tile->dayText = Label("DayText", o, "Day " + std::to_string(index + 1), {115, 295}, 40, {220, 60});
+    tile->ACTIVE_1 = Cover("ACTIVE_1", o, Color(1.0f, 0.85f, 0.3f, 0.6f));
+    tile->dayText =
+        Label("DayText", o, "Day " + std::to_string(index + 1), nullptr, {115, 295}, 40, {220, 60});
     tile->rewards = kWeek[static_cast<size_t>(index)];
     const float rowHeight = 75;
     for (size_t i = 0; i < tile->rewards.size(); ++i) {
@@ -113,12 +90,12 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
         const float y = 225 - rowHeight * static_cast<float>(i);
         tile->rewardIconImages.push_back(
             Picture("RewardIcon" + std::to_string(i), o, CurrencyIcon(r.rewardType), Color(1, 1, 1), {55, y}, {60, 60}));
-        tile->amountRewardText.push_back(
-            Label("Amount" + std::to_string(i), o, std::to_string(r.amount), {150, y}, 40, {140, 60}));
+        tile->amountRewardText.push_back(Label("Amount" + std::to_string(i), o, std::to_string(r.amount),
+                                               nullptr, {150, y}, 40, {140, 60}));
     }
-    tile->OFF_1 = Stretched("OFF_1", o, Color(0.1f, 0.1f, 0.15f, 0.45f));
-    SceneObject* check = Stretched("CHECK_1", o, Color(0.2f, 0.7f, 0.3f, 0.7f));
-    Words(Label("Text", check, "CLAIMED", {115, 165}, 40, {220, 80}), "已领取");
+    tile->OFF_1 = Cover("OFF_1", o, Color(0.1f, 0.1f, 0.15f, 0.45f));
+    SceneObject* check = Cover("CHECK_1", o, Color(0.2f, 0.7f, 0.3f, 0.7f));
+    Label("Text", check, "CLAIMED", "已领取", {115, 165}, 40, {220, 80});
     tile->CHECK_1 = check;
     for (const Ref<SceneObject>* look : {&tile->ACTIVE_1, &tile->CHECK_1}) (*look)->SetActive(false);
     return tile;
@@ -127,7 +104,7 @@ DailyReward* MakeTile(SceneObject* parent, int index, glm::vec2 pos) {
 // The images that show what a claim just paid, over the calendar, closed by its own button.
 void MakeFeedback(Daily* daily, SceneObject* panel) {
     // Dark enough that the calendar under it does not read through the amounts just paid.
-    SceneObject* shown = Stretched("RewardPanel", panel, Color(0.05f, 0.05f, 0.1f, 0.92f));
+    SceneObject* shown = Cover("RewardPanel", panel, Color(0.05f, 0.05f, 0.1f, 0.92f));
     daily->rewardPanel = shown;
     auto* feedback = shown->AddComponent<RewardFeedBackPanel>();
     daily->rewardFeedBackPanel = feedback;
@@ -135,7 +112,7 @@ void MakeFeedback(Daily* daily, SceneObject* panel) {
         const float x = 240 + 300 * static_cast<float>(i);
         Image* image =
             Picture("Reward" + std::to_string(i), shown, "", Color(1, 1, 1), {x, 1000}, {160, 160});
-        Label("Amount", image->gameObject(), "", {80, -50}, 56, {260, 80});
+        Label("Amount", image->gameObject(), "", nullptr, {80, -50}, 56, {260, 80});
         feedback->allImagesOnPanel.push_back(image);
         image->gameObject()->SetActive(false);
     }
@@ -147,20 +124,18 @@ void MakeFeedback(Daily* daily, SceneObject* panel) {
 }
 
 void BuildCalendar(MenuState* menu) {
-    SceneObject* canvas = W().CreateObject("CanvasDailyRewards");
-    canvas->AddComponent<RectTransform>()->StretchFull();
-    canvas->AddComponent<Canvas>()->sortingOrder = 15;  // over the home screen, under the victory screen
-    canvas->AddComponent<GraphicRaycaster>();
-    SceneObject* panel = Stretched("DailyRewardsPanel", canvas, Color(0.1f, 0.12f, 0.25f, 0.92f));
+    SceneObject* canvas =
+        CanvasRoot("CanvasDailyRewards", 15);  // over the home screen, under the victory screen
+    SceneObject* panel = Cover("DailyRewardsPanel", canvas, Color(0.1f, 0.12f, 0.25f, 0.92f));
     OverHomeScreen(panel);
     panel->AddComponent<DailyRewards>();
     auto* daily = panel->AddComponent<Daily>();
     daily->diamondIcon = icon::diamond;
     daily->coinIcon = icon::coin;
     daily->keyIcon = icon::key;
-    Words(Label("Title", panel, "DAILY REWARDS", {540, 1680}, 80, {1000, 140}), "每日奖励");
+    Label("Title", panel, "DAILY REWARDS", "每日奖励", {540, 1680}, 80, {1000, 140});
     auto* countdown = panel->AddComponent<CountdownToEndOfDay>();
-    countdown->countdownText = Label("Countdown", panel, "00:00:00", {540, 1560}, 56, {600, 90});
+    countdown->countdownText = Label("Countdown", panel, "00:00:00", nullptr, {540, 1560}, 56, {600, 90});
     for (int i = 0; i < static_cast<int>(kWeek.size()); ++i) {
         // Four tiles on the first row, the rest centred below.
         const int row = i / 4, col = i % 4;

@@ -150,38 +150,9 @@ World& W() {
 
 // ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
 
-Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
-    auto* img = Ui(name, parent, pos, size)->AddComponent<Image>();
-    img->color = c;
-    return img;
-}
-
-// A text, with its Chinese edition's words when it has some.
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese,
-            glm::vec2 pos, float fontSize, glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    if (chinese) Words(t, chinese);
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
-                   const char* chinese, glm::vec2 pos, glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, chinese, size * 0.5f, 44, size);
-    return b;
-}
-
-SceneObject* CanvasRoot(const std::string& name, int order, Color background) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    o->AddComponent<GraphicRaycaster>();
-    o->AddComponent<Image>()->color = background;
-    return o;
+// The shop's captions are smaller than most screens', to fit its cells' TRY.
+ButtonLook DecorLook(Color c = ButtonLook{}.color) {
+    return {.color = c, .fontSize = 44};
 }
 
 void SwitchTo(const char* state) {
@@ -228,7 +199,8 @@ void ShopCell(SceneObject* root, int i, DecorsManager* manager) {
     b->priceDecorText = Label("Text", price, "", nullptr, {135, 35}, 40, {190, 70});
     b->coin = Box("Coin", price, {30, 35}, {36, 36}, Color(1.0f, 0.8f, 0.1f));
 
-    Button* test = MakeButton("TestIt", cell, "TRY", "试用", {250, 270}, {100, 60}, Color(0.85f, 0.3f, 0.6f));
+    Button* test =
+        MakeButton("TestIt", cell, "TRY", "试用", {250, 270}, {100, 60}, DecorLook(Color(0.85f, 0.3f, 0.6f)));
     test->onClick.AddListener([ref] {
         if (ref) ref->PressButtonTestDecor();
     });
@@ -244,13 +216,13 @@ void ShopCell(SceneObject* root, int i, DecorsManager* manager) {
 }
 
 void BuildShopScreen(DecorsManager* manager) {
-    SceneObject* canvas = CanvasRoot("CanvasDecorsShop", 40, Color(0.12f, 0.14f, 0.22f, 1));
+    SceneObject* canvas = BackdropCanvas("CanvasDecorsShop", 40, Color(0.12f, 0.14f, 0.22f, 1));
     auto* state = canvas->AddComponent<DecorsState>();
     Label("Title", canvas, "DECORS", "装饰", {540, 1800}, 80, {440, 120});
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
     manager->buttonsDecorRoot = grid;
     for (int i = 0; i < static_cast<int>(std::size(kDecors)); ++i) ShopCell(grid, i, manager);
-    Button* back = MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130});
+    Button* back = MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130}, DecorLook());
     back->onClick.AddListener([] { SwitchTo(StateNames::Menu); });
     back->gameObject()->AddComponent<SafeAreaLift>();
     // How the shop sells, until it is closed or an owned decoration is chosen.
@@ -261,13 +233,13 @@ void BuildShopScreen(DecorsManager* manager) {
     auto* toggle = panel->AddComponent<WindowToggle>();
     toggle->window = window;
     buyPanel->buyWindow = toggle;
-    MakeButton("CloseButton", window, "X", nullptr, {910, 55}, {80, 80})->onClick.AddListener(
-        [p = Ref<PanelBuyDecor>(buyPanel)] {
+    MakeButton("CloseButton", window, "X", nullptr, {910, 55}, {80, 80}, DecorLook())
+        ->onClick.AddListener([p = Ref<PanelBuyDecor>(buyPanel)] {
             if (p) p->CloseWindow();
         });
     manager->panelBuy = panel;
     // Over everything while the scene reloads in the new decoration.
-    SceneObject* changing = CanvasRoot("CanvasChangingDecor", 95, Color(0, 0, 0, 0.85f));
+    SceneObject* changing = BackdropCanvas("CanvasChangingDecor", 95, Color(0, 0, 0, 0.85f));
     Label("Text", changing, "LOADING...", "加载中...", {540, 960}, 64, {1000, 120});
     changing->SetActive(false);
     manager->changingBackgroundPanel = changing;
@@ -284,7 +256,7 @@ void BuildShopScreen(DecorsManager* manager) {
 
 // The try offer after a win: a locked decoration for the next level after a video, or on without.
 void BuildOfferScreen(DecorsManager* manager) {
-    SceneObject* canvas = CanvasRoot("CanvasNewDecorOffer", 60, Color(0, 0, 0, 0.75f));
+    SceneObject* canvas = BackdropCanvas("CanvasNewDecorOffer", 60, Color(0, 0, 0, 0.75f));
     auto* state = canvas->AddComponent<NewDecorOfferState>();
     SceneObject* window =
         Box("OfferWindow", canvas, {540, 1000}, {900, 1100}, Color(0.15f, 0.2f, 0.35f))->gameObject();
@@ -304,7 +276,8 @@ void BuildOfferScreen(DecorsManager* manager) {
     // Opened from the shop, before the level is played, the trial is this level and the decline
     // goes back to the shop; opened after a win, the trial is the next level.
     const auto fromShop = std::make_shared<bool>(false);
-    MakeButton("TryButton", window, "TRY", "试用", {450, 300}, {420, 140}, Color(0.85f, 0.3f, 0.6f))
+    MakeButton("TryButton", window, "TRY", "试用", {450, 300}, {420, 140},
+               DecorLook(Color(0.85f, 0.3f, 0.6f)))
         ->onClick.AddListener([ref, fromShop] {
             GameManager* gm = ref && ref->gameManager ? ref->gameManager.get() : GameManager::instance.get();
             if (!gm) return;
@@ -315,7 +288,8 @@ void BuildOfferScreen(DecorsManager* manager) {
                 gm->ShowRV("test_Decor_PopUp");
             }
         });
-    Button* noThanks = MakeButton("NoThanks", window, "NO THANKS", "不用了", {450, 120}, {420, 110});
+    Button* noThanks =
+        MakeButton("NoThanks", window, "NO THANKS", "不用了", {450, 120}, {420, 110}, DecorLook());
     noThanks->onClick.AddListener([fromShop] {
         if (*fromShop) {
             SwitchTo(StateNames::DecorsShop);
@@ -327,7 +301,7 @@ void BuildOfferScreen(DecorsManager* manager) {
     SceneObject* shop = W().Find("CanvasDecorsShop");
     if (shop) {
         Button* open = MakeButton("NewDecorOfferButton", shop, "TRY A NEW DECOR", "试用新装饰", {540, 370},
-                                  {560, 90}, Color(0.85f, 0.3f, 0.6f));
+                                  {560, 90}, DecorLook(Color(0.85f, 0.3f, 0.6f)));
         open->onClick.AddListener([ref, fromShop, b = Ref<SceneObject>(open->gameObject())] {
             if (!ref || !ref->IsThereADecorToTestAvailable()) {
                 if (b) b->SetActive(false);
@@ -342,7 +316,7 @@ void BuildOfferScreen(DecorsManager* manager) {
     }
     auto* gate = window->AddComponent<LevelPopUp>();
     gate->noThanksButton = noThanks;
-    gate->noThanksButtonText = noThanks->gameObject()->transform.Find("Text")->gameObject();
+    gate->noThanksButtonText = Caption(noThanks)->gameObject();
     auto* toggle = canvas->AddComponent<WindowToggle>();
     toggle->window = window;
     state->newDecorOfferCanvas = canvas;
@@ -360,7 +334,8 @@ void BindMenuButton() {
     MenuState* menu = FindObjectOfType<MenuState>(true);
     if (!menu || !menu->gameCanvas) return;
     const HomeSpot& spot = Home("DecorShopButton");
-    Button* open = MakeButton(spot.name, menu->gameCanvas.get(), "", nullptr, spot.pos, spot.size);
+    Button* open =
+        MakeButton(spot.name, menu->gameCanvas.get(), "", nullptr, spot.pos, spot.size, DecorLook());
     open->onClick.AddListener([] { SwitchTo(StateNames::DecorsShop); });
     auto* looks = open->gameObject()->AddComponent<DecorShopButton>();
     looks->decorShopButton = HomeCaption(spot.name, "TextWW", open->gameObject(), false)->gameObject();

@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "content/EffectLooks.h"
 #include "content/TriggerMarkers.h"
+#include "content/UiBuild.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -34,7 +35,6 @@
 #include "screens/ClearText.h"
 #include "screens/PercentageSuccess.h"
 #include "screens/PointAdded.h"
-#include "screens/ToggleTextContent_CN_WW.h"
 
 namespace content {
 namespace {
@@ -43,54 +43,34 @@ World& W() {
     return World::Get();
 }
 
-using Words = std::vector<std::string>;
+using WordList = std::vector<std::string>;
 
 // One list of words per edition, chosen while the scene is built (before any component wakes,
 // so the edition comes from the content's switch, not from the scene's VersionConstants).
-const Words& Pick(const Words& worldwide, const Words& chinese) {
+const WordList& Pick(const WordList& worldwide, const WordList& chinese) {
     return chineseEdition() ? chinese : worldwide;
 }
 
-const Words kCouldBeBetter{"COULD BE BETTER", "KEEP TRYING!"}, kCouldBeBetterCn{"还可以更好", "继续努力！"};
-const Words kGood{"GOOD!", "NICE!"}, kGoodCn{"不错！", "很好！"};
-const Words kExcellent{"EXCELLENT!", "GREAT!"}, kExcellentCn{"太棒了！", "优秀！"};
-const Words kPerfect{"PERFECT!", "FLAWLESS!"}, kPerfectCn{"完美！", "无懈可击！"};
-const Words kPraise{"PERFECT!", "AMAZING!", "WONDERFUL!"}, kPraiseCn{"完美！", "惊人！", "精彩！"};
+const WordList kCouldBeBetter{"COULD BE BETTER", "KEEP TRYING!"},
+    kCouldBeBetterCn{"还可以更好", "继续努力！"};
+const WordList kGood{"GOOD!", "NICE!"}, kGoodCn{"不错！", "很好！"};
+const WordList kExcellent{"EXCELLENT!", "GREAT!"}, kExcellentCn{"太棒了！", "优秀！"};
+const WordList kPerfect{"PERFECT!", "FLAWLESS!"}, kPerfectCn{"完美！", "无懈可击！"};
+const WordList kPraise{"PERFECT!", "AMAZING!", "WONDERFUL!"}, kPraiseCn{"完美！", "惊人！", "精彩！"};
 
 constexpr int kPointPoolSize = 5;
 constexpr float kPopLength = 1.0f;  // the "clear" and go-back texts
 constexpr float kPointLength = 1.0f;
 
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
-            float fontSize) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    auto* r = o->AddComponent<RectTransform>();
-    r->anchorMin = r->anchorMax = glm::vec2(0);
-    r->anchoredPosition = pos;
-    r->sizeDelta = {900, 140};
-    auto* t = o->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-// The edition's words, written at the text's first frame.
-void Edition(Text* t, const char* chinese) {
-    SceneObject* switches = W().Find("EditionSwitches");
-    if (!switches) switches = W().CreateObject("EditionSwitches");
-    auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
-    toggle->TextToToggle = t;
-    toggle->wordsEnglish = t->text;
-    toggle->wordsChinese = chinese;
-}
+// The run's texts share one box, wide across the middle of the screen.
+constexpr glm::vec2 kTextSize{900, 140};
 
 // A text shown while its object's clip plays: the clip's pose shows it, grows it in and out, and
 // hides it again at the clip's end.
 SceneObject* PopText(const std::string& name, SceneObject* canvas, const std::string& words,
                      const char* chinese, const std::string& clipName) {
     SceneObject* o = W().CreateObject(name, &canvas->transform);
-    Text* t = Label("Text", o, words, {540, 1250}, 96);
-    Edition(t, chinese);
+    Text* t = Label("Text", o, words, chinese, {540, 1250}, 96, kTextSize);
     t->gameObject()->SetActive(false);
     auto* anim = o->AddComponent<Animation>();
     anim->playAutomatically = false;
@@ -109,9 +89,9 @@ SceneObject* PopText(const std::string& name, SceneObject* canvas, const std::st
 void BuildGrading(SceneObject* canvas) {
     SceneObject* o = W().CreateObject("PercentageSuccess", &canvas->transform);
     auto* grading = o->AddComponent<PercentageSuccess>();
-    Text* percent = Label("PercentageText", o, "0 %", {540, 1500}, 90);
+    Text* percent = Label("PercentageText", o, "0 %", nullptr, {540, 1500}, 90, kTextSize);
     percent->gameObject()->SetActive(false);
-    Text* congratulation = Label("CongratulationText", o, "", {540, 1380}, 72);
+    Text* congratulation = Label("CongratulationText", o, "", nullptr, {540, 1380}, 72, kTextSize);
     congratulation->gameObject()->SetActive(false);
     grading->percentage = percent;
     grading->congratulationText = congratulation;
@@ -124,7 +104,7 @@ void BuildGrading(SceneObject* canvas) {
 // A floating "+points" text of the pool: it lives on the run screen and hides at the end of its state.
 SceneObject* MakePointAdded(Ref<SceneObject> canvas) {
     if (!canvas) return nullptr;
-    Text* t = Label("PointAdded", canvas.get(), "+1", {540, 1000}, 60);
+    Text* t = Label("PointAdded", canvas.get(), "+1", nullptr, {540, 1000}, 60, kTextSize);
     SceneObject* o = t->gameObject();
     auto* point = o->AddComponent<PointAdded>();
     point->textAddedText = t;
@@ -235,10 +215,10 @@ void BuildFeedback() {
 }
 
 std::vector<std::string> FeedbackWords(bool chinese) {
-    const Words* lists[] = {&kCouldBeBetter, &kGood, &kExcellent, &kPerfect, &kPraise};
-    const Words* listsCn[] = {&kCouldBeBetterCn, &kGoodCn, &kExcellentCn, &kPerfectCn, &kPraiseCn};
+    const WordList* lists[] = {&kCouldBeBetter, &kGood, &kExcellent, &kPerfect, &kPraise};
+    const WordList* listsCn[] = {&kCouldBeBetterCn, &kGoodCn, &kExcellentCn, &kPerfectCn, &kPraiseCn};
     std::vector<std::string> out;
-    for (const Words* w : chinese ? listsCn : lists) out.insert(out.end(), w->begin(), w->end());
+    for (const WordList* w : chinese ? listsCn : lists) out.insert(out.end(), w->begin(), w->end());
     return out;
 }
 

@@ -67,66 +67,14 @@ std::string MissionTargetIcon(MissionType t) {
     return GameIcons::instance ? GameIcons::instance->GetMissionTargetIcon(t) : std::string();
 }
 
-// ---- UI helpers: canvas units, positions of centres from the parent's bottom-left -------------
-
-SceneObject* CanvasRoot(const std::string& name, int order, bool takesTaps = true) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    if (takesTaps) o->AddComponent<GraphicRaycaster>();
-    return o;
-}
-
-SceneObject* Panel(const std::string& name, SceneObject* parent, Color c) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Image>()->color = c;
-    return o;
-}
-
-// The Chinese edition's words for the texts of these screens.
-const std::pair<const char*, const char*> kChinese[] = {
-    {"CLAIM", "领取"},
-    {"SKIP (VIDEO)", "视频跳过"},
-    {"CLAIMED", "已领取"},
-    {"DAILY MISSIONS", "每日任务"},
-    {"DAILY BIG PRIZE", "每日大奖"},
-    {"TODAY'S MISSIONS COMPLETED!", "今日任务已完成！"},
-    {"CLAIM BIG PRIZE", "领取大奖"},
-    {"BACK", "返回"},
-    {"TAP TO CONTINUE", "点击继续"},
-    {"OK", "好的"},
-    {"NEW", "新"},
-    {"TREASURE CHEST", "宝箱"},
-    {"COME BACK SOON TO OPEN IT", "稍后回来打开宝箱"},
-    {"X2 WITH A VIDEO", "看视频奖励翻倍"},
-    {"CLOSE", "关闭"},
-    {"NO THANKS", "不用了，谢谢"},
-    {"CHEST", "宝箱"},
-};
-
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
-            float fontSize = 54, glm::vec2 size = {900, 100}) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    for (const auto& [ww, cn] : kChinese)
-        if (s == ww) Words(t, cn);
-    return t;
+// The screens' captions are smaller than most, to fit "SKIP (VIDEO)" and "X2 WITH A VIDEO".
+ButtonLook MissionLook(Color c = ButtonLook{}.color) {
+    return {.color = c, .fontSize = 44};
 }
 
 Image* Icon(const std::string& name, SceneObject* parent, glm::vec2 pos, float side) {
     // White: the icon's sprite brings its own colour.
     return Ui(name, parent, pos, {side, side})->AddComponent<Image>();
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
-                   glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, size * 0.5f, 44, size);
-    return b;
 }
 
 template <class F>
@@ -149,30 +97,31 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     p->targetIconOf = MissionTargetIcon;
     p->missionTargetImage = Icon("TargetIcon", o, {80, 150}, 110);
     // Two lines for the longer goals ("Complete 10 Time Attack Level(s)"), over the bar.
-    p->missionText = Label("MissionText", o, "", {440, 175}, 44, {560, 110});
+    p->missionText = Label("MissionText", o, "", nullptr, {440, 175}, 44, {560, 110});
     auto* slider = Ui("Slider", o, {440, 90}, {560, 40})->AddComponent<Slider>();
     slider->interactable = false;
     // The bar's track, and its fill, drawn as wide as the slider's value.
     slider->gameObject()->AddComponent<Image>()->color = Color(0.05f, 0.06f, 0.12f, 0.9f);
     Ui("Fill", slider->gameObject(), {280, 20}, {560, 40})->AddComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f);
     p->sliderProgression = slider;
-    p->textProgression = Label("ProgressText", slider->gameObject(), "", {280, 20}, 36, {560, 40});
+    p->textProgression = Label("ProgressText", slider->gameObject(), "", nullptr, {280, 20}, 36, {560, 40});
     p->rewardIcon = Icon("RewardIcon", o, {780, 180}, 60);
-    p->missionRewardText = Label("RewardText", o, "", {880, 180}, 44, {140, 80});
-    Button* claim = MakeButton("ClaimButton", o, "CLAIM", {860, 70}, {230, 100}, Color(0.3f, 0.8f, 0.3f));
+    p->missionRewardText = Label("RewardText", o, "", nullptr, {880, 180}, 44, {140, 80});
+    Button* claim = MakeButton("ClaimButton", o, "CLAIM", "领取", {860, 70}, {230, 100},
+                               MissionLook(Color(0.3f, 0.8f, 0.3f)));
     OnClick(claim, [s, i] {
         if (s) s->ClaimRewardAndCompleteMission(i);
     });
     p->claimButton = claim->gameObject();
-    Button* skip =
-        MakeButton("SkipButton", o, "SKIP (VIDEO)", {860, 70}, {230, 100}, Color(0.95f, 0.6f, 0.1f));
-    skip->transform().Find("Text")->gameObject()->GetComponent<Text>()->fontSize = 36;  // two lines fit
+    // Two lines fit.
+    Button* skip = MakeButton("SkipButton", o, "SKIP (VIDEO)", "视频跳过", {860, 70}, {230, 100},
+                              {.color = Color(0.95f, 0.6f, 0.1f), .fontSize = 36});
     OnClick(skip, [s, i] {
         if (s) s->ShowSkipRVVideo(i);
     });
     GuardRewardedButton(skip);
     p->RVSkipButton = skip->gameObject();
-    p->claimedIcon = Label("ClaimedIcon", o, "CLAIMED", {860, 70}, 44, {230, 100})->gameObject();
+    p->claimedIcon = Label("ClaimedIcon", o, "CLAIMED", "已领取", {860, 70}, 44, {230, 100})->gameObject();
     p->claimButton->SetActive(false);
     p->claimedIcon->SetActive(false);
     return p;
@@ -190,12 +139,13 @@ DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* ma
 
     SceneObject* canvas = CanvasRoot("CanvasDailyMissions", 30);
     s->dailyMissionCanvas = canvas;
-    SceneObject* bg = Panel("Panel", canvas, Color(0.08f, 0.1f, 0.25f, 0.92f));
-    Label("Title", bg, "DAILY MISSIONS", {540, 1760}, 80);
+    SceneObject* bg = Cover("Panel", canvas, Color(0.08f, 0.1f, 0.25f, 0.92f));
+    Label("Title", bg, "DAILY MISSIONS", "每日任务", {540, 1760}, 80, {900, 100});
     for (int i = 0; i < kMissionPanels; ++i)
         s->dailyMissionsPanel.emplace_back(BuildMissionPanel(bg, i, ref));
 
-    s->bigPrizeTitle = Label("BigPrizeTitle", bg, "DAILY BIG PRIZE", {540, 820}, 60)->gameObject();
+    s->bigPrizeTitle =
+        Label("BigPrizeTitle", bg, "DAILY BIG PRIZE", "每日大奖", {540, 820}, 60, {900, 100})->gameObject();
     SceneObject* tiles = Ui("BigPrizeRewardPanel", bg, {540, 660}, {900, 200});
     s->bigPrizeRewardPanel = tiles;
     for (size_t i = 0; i < std::size(kBigPrize); ++i) {
@@ -205,14 +155,15 @@ DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* ma
         auto* tile = t->AddComponent<BigPrizeRewardPanel>();
         tile->rewardIconOf = RewardIcon;
         tile->iconImage = Icon("Icon", t, {130, 130}, 90);
-        tile->textAmount = Label("Amount", t, "", {130, 40}, 48, {260, 70});
+        tile->textAmount = Label("Amount", t, "", nullptr, {130, 40}, 48, {260, 70});
         t->SetActive(false);
         s->bigPrizeRewardPanels.emplace_back(tile);
     }
-    s->todaysMissionCompleted =
-        Label("TodaysMissionCompleted", bg, "TODAY'S MISSIONS COMPLETED!", {540, 700}, 56)->gameObject();
-    Button* bigPrize = MakeButton("ClaimBigPrizeButton", bg, "CLAIM BIG PRIZE", {540, 450}, {600, 140},
-                                  Color(0.95f, 0.75f, 0.1f));
+    s->todaysMissionCompleted = Label("TodaysMissionCompleted", bg, "TODAY'S MISSIONS COMPLETED!",
+                                      "今日任务已完成！", {540, 700}, 56, {900, 100})
+                                    ->gameObject();
+    Button* bigPrize = MakeButton("ClaimBigPrizeButton", bg, "CLAIM BIG PRIZE", "领取大奖", {540, 450},
+                                  {600, 140}, MissionLook(Color(0.95f, 0.75f, 0.1f)));
     OnClick(bigPrize, [ref] {
         if (ref) ref->ClaimDailyBigPrize();
     });
@@ -221,30 +172,31 @@ DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* ma
     confetti->AddComponent<ParticleSystem>()->startColor = Color(1, 0.8f, 0.2f);
     s->confettis = confetti;
 
-    Button* back = MakeButton("BackButton", bg, "BACK", {540, 250}, {420, 140});
+    Button* back = MakeButton("BackButton", bg, "BACK", "返回", {540, 250}, {420, 140}, MissionLook());
     OnClick(back, [ref] {
         if (ref) ref->ClosePopUp();
     });
     s->backButton = back->gameObject();
-    Button* tap = MakeButton("TapToContinue", bg, "TAP TO CONTINUE", {540, 250}, {700, 140});
+    Button* tap =
+        MakeButton("TapToContinue", bg, "TAP TO CONTINUE", "点击继续", {540, 250}, {700, 140}, MissionLook());
     OnClick(tap, [ref] {
         if (ref) ref->ClosePopUp();
     });
     s->tapToContinue = tap->gameObject();
 
     // The rewards just paid, over the screen until tapped away.
-    SceneObject* reward = Panel("RewardPanel", canvas, Color(0, 0, 0, 0.75f));
+    SceneObject* reward = Cover("RewardPanel", canvas, Color(0, 0, 0, 0.75f));
     s->rewardPanel = reward;
     auto* feedback =
         Ui("RewardFeedBackPanel", reward, {540, 1000}, {900, 240})->AddComponent<RewardFeedBackPanel>();
     for (int i = 0; i < 3; ++i) {
         Image* img = Icon("Reward" + std::to_string(i), feedback->gameObject(), {150 + 300.0f * i, 140}, 120);
-        Label("Amount", img->gameObject(), "", {60, -40}, 54, {260, 70});
+        Label("Amount", img->gameObject(), "", nullptr, {60, -40}, 54, {260, 70});
         img->gameObject()->SetActive(false);
         feedback->allImagesOnPanel.emplace_back(img);
     }
     s->rewardFeedBackPanel = feedback;
-    Button* ok = MakeButton("OkButton", reward, "OK", {540, 700}, {360, 130});
+    Button* ok = MakeButton("OkButton", reward, "OK", "好的", {540, 700}, {360, 130}, MissionLook());
     OnClick(ok, [r = Ref<SceneObject>(reward), f = Ref<RewardFeedBackPanel>(feedback)] {
         if (f)
             for (const Ref<Image>& img : f->allImagesOnPanel)
@@ -268,7 +220,7 @@ void BuildMissionToasts(MissionManager* manager) {
     queue->missionCompletePopUpPrefab = [](Transform* parent) {
         SceneObject* t = Ui("MissionCompletePopUp", parent->gameObject(), {0, 0}, {900, 180});
         t->AddComponent<Image>()->color = Color(0.1f, 0.55f, 0.25f, 0.92f);
-        Label("Text", t, "", {450, 90}, 48, {900, 120});
+        Label("Text", t, "", nullptr, {450, 90}, 48, {900, 120});
         return t;
     };
     if (manager) manager->missionsCompletePopUpQueue = o;
@@ -282,13 +234,13 @@ void BindMenuMissionButton(MenuState* menu) {
     OnClick(button->GetComponent<Button>(), [] { SwitchTo("DailyMissions"); });
     SceneObject* fresh = Ui("PastilleNew", button, {170, 110}, {90, 50});
     fresh->AddComponent<Image>()->color = Color(0.9f, 0.2f, 0.2f);
-    Label("Text", fresh, "NEW", {45, 25}, 30, {90, 50});
+    Label("Text", fresh, "NEW", "新", {45, 25}, 30, {90, 50});
     fresh->SetActive(false);
     auto* badge = button->AddComponent<DailyMissionButton>();
     badge->pastilleNew = fresh;
     SceneObject* claim = Ui("PastilleDailyMission", button, {20, 110}, {50, 50});
     claim->AddComponent<Image>()->color = Color(0.9f, 0.2f, 0.2f);
-    Label("Text", claim, "!", {25, 25}, 36, {50, 50});
+    Label("Text", claim, "!", nullptr, {25, 25}, 36, {50, 50});
     claim->SetActive(false);
     menu->pastilleDailyMission = claim;
 }
@@ -322,35 +274,42 @@ TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
     const Ref<TreasurePopupState> ref(p);
     SceneObject* canvas = CanvasRoot("CanvasTreasurePopup", 30);
     p->popUpTreasureCanvas = canvas;
-    SceneObject* bg = Panel("Panel", canvas, Color(0.2f, 0.12f, 0.05f, 0.92f));
-    Label("Title", bg, "TREASURE CHEST", {540, 1500}, 80);
-    p->youAreGreatText = Label("YouAreGreat", bg, "COME BACK SOON TO OPEN IT", {540, 1300}, 54)->gameObject();
-    p->timerTreasure = Label("Timer", bg, "", {540, 1150}, 90, {600, 140});
+    SceneObject* bg = Cover("Panel", canvas, Color(0.2f, 0.12f, 0.05f, 0.92f));
+    Label("Title", bg, "TREASURE CHEST", "宝箱", {540, 1500}, 80, {900, 100});
+    p->youAreGreatText =
+        Label("YouAreGreat", bg, "COME BACK SOON TO OPEN IT", "稍后回来打开宝箱", {540, 1300}, 54, {900, 100})
+            ->gameObject();
+    p->timerTreasure = Label("Timer", bg, "", nullptr, {540, 1150}, 90, {600, 140});
     SceneObject* amount = Ui("AmountPanel", bg, {540, 1150}, {600, 140});
-    p->amountTreasureChestText = Label("Amount", amount, "0", {300, 70}, 90, {600, 140});
+    p->amountTreasureChestText = Label("Amount", amount, "0", nullptr, {300, 70}, 90, {600, 140});
     SceneObject* buttons = Ui("ButtonPanel", bg, {540, 700}, {1000, 600});
     buttons->AddComponent<CanvasGroup>();
     p->buttonPanel = buttons;
-    Button* claim =
-        MakeButton("ButtonClaim", buttons, "CLAIM", {500, 480}, {500, 140}, Color(0.3f, 0.8f, 0.3f));
+    Button* claim = MakeButton("ButtonClaim", buttons, "CLAIM", "领取", {500, 480}, {500, 140},
+                               MissionLook(Color(0.3f, 0.8f, 0.3f)));
     OnClick(claim, [ref] {
         if (ref) ref->GiveMoney();
     });
     p->buttonClaim = claim->gameObject();
-    Button* video =
-        MakeButton("ButtonAds", buttons, "X2 WITH A VIDEO", {500, 320}, {500, 140}, Color(0.95f, 0.6f, 0.1f));
+    Button* video = MakeButton("ButtonAds", buttons, "X2 WITH A VIDEO", "看视频奖励翻倍", {500, 320},
+                               {500, 140}, MissionLook(Color(0.95f, 0.6f, 0.1f)));
     OnClick(video, [ref] {
         if (ref) ref->PlayVideo();
     });
     GuardRewardedButton(video);
     p->buttonAds = video->gameObject();
-    for (const char* name : {"NoThanksButton", "CloseButton"}) {
-        Button* b = MakeButton(name, buttons, std::string(name) == "CloseButton" ? "CLOSE" : "NO THANKS",
-                               {500, 140}, {420, 120}, Color(0.5f, 0.5f, 0.55f));
+    struct Way {
+        const char *name, *words, *chinese;
+        Ref<SceneObject>& button;
+    };
+    for (const Way& way : {Way{"NoThanksButton", "NO THANKS", "不用了，谢谢", p->noThanksButton},
+                           Way{"CloseButton", "CLOSE", "关闭", p->closeButton}}) {
+        Button* b = MakeButton(way.name, buttons, way.words, way.chinese, {500, 140}, {420, 120},
+                               MissionLook(Color(0.5f, 0.5f, 0.55f)));
         OnClick(b, [ref] {
             if (ref) ref->ClosePopUpTreasure();
         });
-        (std::string(name) == "CloseButton" ? p->closeButton : p->noThanksButton) = b->gameObject();
+        way.button = b->gameObject();
     }
     // The chest's coins burst over it into the home screen's coin counter (the home screen's
     // prize burst, drawn over every popup of the home screen).
@@ -372,7 +331,8 @@ void BuildChestButton(MenuState* menu, TimerTreasure* timer) {
     OnClick(b, [] { SwitchTo("TreasurePopup"); });
     // The countdown runs along the button's foot, inside it: the row below stays clear.
     const HomeSpot& spot = Home("TreasureChestButton");
-    Text* countdown = Label("Countdown", b->gameObject(), "", {spot.size.x / 2, 20}, 28, {spot.size.x, 40});
+    Text* countdown =
+        Label("Countdown", b->gameObject(), "", nullptr, {spot.size.x / 2, 20}, 28, {spot.size.x, 40});
     b->gameObject()->SetActive(false);
     SceneObject* driver = W().CreateObject("TimerChestCanvas");
     driver->AddComponent<TimerChestCanvas>()->treasureChestButton = b->gameObject();

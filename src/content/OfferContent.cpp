@@ -47,32 +47,9 @@ World& W() {
 
 // ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
 
-SceneObject* PopupCanvas(const std::string& name, int order) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    o->AddComponent<GraphicRaycaster>();
-    o->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
-    return o;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
-            glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-// A button with its caption in the edition's words.
-Button* MakeButton(const std::string& name, SceneObject* parent, const char* ww, const char* cn, glm::vec2 pos,
-                   glm::vec2 size, Color c) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, chineseEdition() ? cn : ww, size * 0.5f, 54, size);
-    return b;
-}
+// The offers' popups dim the screen under them.
+constexpr Color kPopupBackdrop{0, 0, 0, 0.8f};
+constexpr Color kGreen{0.2f, 0.75f, 0.3f};
 
 void AddState(AState* s) {
     auto* c = FindObjectOfType<GameStateController>(true);
@@ -100,7 +77,7 @@ void ShowRV(const char* placement) {
 void BottomTexts(ToggleTextIfGaugeFull* t, SceneObject* control) {
     const glm::vec2 at{300, 70}, size{600, 140};
     auto text = [&](const char* name, const char* words) {
-        SceneObject* o = Label(name, control, words, at, 54, size)->gameObject();
+        SceneObject* o = Label(name, control, words, nullptr, at, 54, size)->gameObject();
         o->SetActive(false);
         return Ref<SceneObject>(o);
     };
@@ -114,7 +91,7 @@ void BottomTexts(ToggleTextIfGaugeFull* t, SceneObject* control) {
 
 void BuildNewSkinOffer() {
     auto* state = NewState<NewSkinOfferState>("NewSkinOfferState");
-    SceneObject* canvas = PopupCanvas("CanvasNewSkinOffer", 40);
+    SceneObject* canvas = BackdropCanvas("CanvasNewSkinOffer", 40, kPopupBackdrop);
     state->newSkinOfferCanvas = canvas;
     auto* offer = canvas->AddComponent<NewSkinOffer>();
     auto* gauge = canvas->AddComponent<GaugeNewSkin>();
@@ -126,7 +103,7 @@ void BuildNewSkinOffer() {
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
     state->offerWindow = window->AddComponent<WindowToggle>();
     offer->skinOfferWindow = state->offerWindow;
-    Label("Title", window, chineseEdition() ? "新皮肤" : "NEW SKIN!", {450, 1200}, 80, {800, 120});
+    Label("Title", window, "NEW SKIN!", "新皮肤", {450, 1200}, 80, {800, 120});
     SceneObject* glow = Ui("Glow", window, {450, 800}, {560, 560});
     glow->AddComponent<Image>()->color = Color(1, 0.9f, 0.4f, 0.35f);
     glow->SetActive(false);
@@ -145,19 +122,19 @@ void BuildNewSkinOffer() {
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->SetFillAmount(0);
     gauge->gaugeImage = fill;
-    gauge->text_Percentage = Label("Percentage", bar, "0%", {350, 35}, 50, {300, 70});
+    gauge->text_Percentage = Label("Percentage", bar, "0%", nullptr, {350, 35}, 50, {300, 70});
     gauge->gaugeObject = bar;
     gauge->percentageToAdd = 0.25f;
     gauge->percentageToAddSkinProgression = 0.5f;
 
-    Button* boost = MakeButton("AddPercentageButton", window, "", "", {450, 330}, {520, 130},
-                               Color(0.2f, 0.6f, 1.0f));
+    // Its caption is the gauge's: the share a video adds.
+    Button* boost = MakeButton("AddPercentageButton", window, "", nullptr, {450, 330}, {520, 130});
     boost->onClick.AddListener([] { ShowRV("Skin_Progression"); });
-    gauge->text_Add_Percentage = boost->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+    gauge->text_Add_Percentage = Caption(boost);
     offer->addPercentageButton = boost->gameObject();
 
-    Button* claim = MakeButton("ClaimSkinButton", window, "CLAIM", "领取", {450, 330}, {520, 130},
-                               Color(0.2f, 0.75f, 0.3f));
+    Button* claim =
+        MakeButton("ClaimSkinButton", window, "CLAIM", "领取", {450, 330}, {520, 130}, {.color = kGreen});
     claim->gameObject()->AddComponent<ClaimNewSkin>();
     claim->onClick.AddListener([] { ShowRV("Claim_Skin"); });
     claim->gameObject()->SetActive(false);
@@ -207,7 +184,7 @@ std::string PriceOf(const char* productId) {
 
 void BuildBundlePopUp() {
     auto* state = NewState<BundlePopUpState>("BundlePopUpState");
-    SceneObject* canvas = PopupCanvas("CanvasBundlePopUp", 45);
+    SceneObject* canvas = BackdropCanvas("CanvasBundlePopUp", 45, kPopupBackdrop);
     state->popUpBundleCanvas = canvas;
     const Ref<BundlePopUpState> r(state);
 
@@ -216,9 +193,9 @@ void BuildBundlePopUp() {
     state->popUpNormal = normal;
     SceneObject* bundle = Ui("PopUpBundle", normal, {450, 550}, {900, 1100});
     state->popUpBundle = bundle;
-    Label("Title", bundle, chineseEdition() ? "节日礼包" : "HOLIDAY PACK", {450, 980}, 80, {800, 120});
+    Label("Title", bundle, "HOLIDAY PACK", "节日礼包", {450, 980}, 80, {800, 120});
     // What the pack holds: its three skins, its three pucks, a decoration and the end of ads.
-    Label("Content", bundle, chineseEdition() ? "3 款皮肤 + 3 款冰球 + 装饰 + 移除广告" : "3 SKINS + 3 PUCKS + DECOR + NO ADS",
+    Label("Content", bundle, "3 SKINS + 3 PUCKS + DECOR + NO ADS", "3 款皮肤 + 3 款冰球 + 装饰 + 移除广告",
           {450, 880}, 38, {860, 80});
     for (int i = 0; i < 3; ++i) {
         DrawItemPicture(ItemKind::Skin, PurchaseGrants::kPackSkins[i],
@@ -227,8 +204,8 @@ void BuildBundlePopUp() {
                         Ui("Puck" + std::to_string(i), bundle, {210 + 240.0f * i, 560}, {150, 150}));
     }
     Ui("NoAds", bundle, {760, 440}, {90, 90})->AddComponent<Image>()->sprite = RewardSprite(RewardType::noAds);
-    Label("Price", bundle, PriceOf(ProductIds::christmasPack), {450, 440}, 60, {400, 90});
-    MakeButton("BuyButton", bundle, "BUY", "购买", {450, 320}, {520, 140}, Color(0.2f, 0.75f, 0.3f))
+    Label("Price", bundle, PriceOf(ProductIds::christmasPack), nullptr, {450, 440}, 60, {400, 90});
+    MakeButton("BuyButton", bundle, "BUY", "购买", {450, 320}, {520, 140}, {.color = kGreen})
         ->onClick.AddListener([r] {
             if (r) r->OpennPanelConnectingToStore();
             if (IAPManager::instance) IAPManager::instance->BuyRemoveAdsBundle();
@@ -236,23 +213,21 @@ void BuildBundlePopUp() {
 
     SceneObject* reward = Ui("PopUpReward", canvas, {540, 960}, {900, 1100});
     reward->AddComponent<Image>()->color = Color(0.2f, 0.45f, 0.25f, 0.97f);
-    Label("Title", reward, chineseEdition() ? "谢谢！" : "THANK YOU!", {450, 700}, 80, {800, 120});
+    Label("Title", reward, "THANK YOU!", "谢谢！", {450, 700}, 80, {800, 120});
     reward->SetActive(false);
     state->popUpReward = reward;
 
     // The connecting wait covers the panels but not the close control: the player may leave during it.
     SceneObject* connecting = Ui("ConnectingPanel", canvas, {540, 960}, {1080, 1920});
     connecting->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
-    Label("Text", connecting, chineseEdition() ? "正在连接商店..." : "CONNECTING TO THE STORE...", {540, 960}, 60,
-          {1000, 120});
+    Label("Text", connecting, "CONNECTING TO THE STORE...", "正在连接商店...", {540, 960}, 60, {1000, 120});
     connecting->SetActive(false);
     state->connectingPanel = connecting;
 
     // The close control sits over both panels and the connecting wait.
-    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 300}, {360, 130}, Color(0.2f, 0.6f, 1.0f))
-        ->onClick.AddListener([r] {
-            if (r) r->ClosePopUp();
-        });
+    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 300}, {360, 130})->onClick.AddListener([r] {
+        if (r) r->ClosePopUp();
+    });
 
     canvas->SetActive(false);
     AddState(state);
@@ -269,8 +244,8 @@ void PackContents(SceneObject* parent, const std::vector<RewardContainerData>& r
         Ui("Reward" + std::to_string(i), parent, pos + glm::vec2(0, 30), {90, 90})->AddComponent<Image>()->sprite =
             RewardSprite(r.rewardType);
         if (r.rewardType != RewardType::noAds)
-            Label("Amount" + std::to_string(i), parent, std::to_string(r.amount), pos - glm::vec2(0, 45), 40,
-                  {step, 50});
+            Label("Amount" + std::to_string(i), parent, std::to_string(r.amount), nullptr,
+                  pos - glm::vec2(0, 45), 40, {step, 50});
     }
 }
 
@@ -279,11 +254,11 @@ OfferCell* Cell(SceneObject* parent, const char* name, const char* ww, const cha
                 const std::vector<RewardContainerData>& rewards, float y) {
     SceneObject* o = Ui(name, parent, {540, y}, {900, 300});
     o->AddComponent<Image>()->color = Color(0.22f, 0.25f, 0.38f, 0.97f);
-    Label("Content", o, chineseEdition() ? cn : ww, {300, 250}, 44, {560, 70});
+    Label("Content", o, ww, cn, {300, 250}, 44, {560, 70});
     PackContents(o, rewards, {80, 120}, 135);
     auto* cell = o->AddComponent<OfferCell>();
-    cell->_price = Label("Price", o, "", {730, 235}, 50, {260, 70});
-    Button* buy = MakeButton("BuyButton", o, "BUY", "购买", {730, 110}, {260, 130}, Color(0.2f, 0.75f, 0.3f));
+    cell->_price = Label("Price", o, "", nullptr, {730, 235}, 50, {260, 70});
+    Button* buy = MakeButton("BuyButton", o, "BUY", "购买", {730, 110}, {260, 130}, {.color = kGreen});
     cell->_button = buy;
     return cell;
 }
@@ -311,7 +286,7 @@ void BuildOfferShop() {
     auto* rotate = rays->AddComponent<RotateAnimator>();
     rotate->_rotateDuration = 8;
     shop->_rotateAnimator = rotate;
-    Label("Title", canvas, chineseEdition() ? "特惠" : "OFFERS", {540, 1650}, 90, {800, 140});
+    Label("Title", canvas, "OFFERS", "特惠", {540, 1650}, 90, {800, 140});
     shop->_rewardsDataOfferCoinsGems = {{RewardType::coins, 25000, {}}, {RewardType::diamonds, 3000, {}},
                                         {RewardType::animals, 2, {}}, {RewardType::noAds, 1, {}}};
     shop->_rewardsDataOfferCoins = {{RewardType::coins, 15000, {}}, {RewardType::diamonds, 1000, {}},
@@ -322,8 +297,7 @@ void BuildOfferShop() {
     shop->_thirdOfferCell = Cell(canvas, "ThirdOffer", "NO ADS", "移除广告", shop->_rewardsDataOfferOnlyNoAds, 550);
     shop->animalsForBundle1 = {{AnimalType::Cow, AnimalRarity::rare, "Cow_Golden", 3},
                                {AnimalType::Pig, AnimalRarity::rare, "Pig_Golden", 3}};
-    shop->_closeButton = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 250}, {360, 130},
-                                    Color(0.2f, 0.6f, 1.0f));
+    shop->_closeButton = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 250}, {360, 130});
 
     SceneObject* reward = Ui("RewardPanel", canvas, {540, 960}, {1080, 1920});
     reward->AddComponent<Image>()->color = Color(0, 0, 0, 0.9f);
@@ -332,11 +306,11 @@ void BuildOfferShop() {
         auto* image = Ui("Reward_" + std::to_string(i), reward, {240.0f + 200.0f * i, 1000}, {160, 160})
                           ->AddComponent<Image>();
         // The panel behind takes the taps: an amount must not stop one short of it.
-        Label("Amount", image->gameObject(), "", {80, -40}, 44, {220, 70})->raycastTarget = false;
+        Label("Amount", image->gameObject(), "", nullptr, {80, -40}, 44, {220, 70})->raycastTarget = false;
         image->gameObject()->SetActive(false);
         feedback->allImagesOnPanel.emplace_back(image);
     }
-    MakeButton("OkButton", reward, "OK", "好的", {540, 600}, {300, 130}, Color(0.2f, 0.75f, 0.3f))
+    MakeButton("OkButton", reward, "OK", "好的", {540, 600}, {300, 130}, {.color = kGreen})
         ->onClick.AddListener([r = Ref<SceneObject>(reward)] {
             if (r) r->SetActive(false);
         });

@@ -42,28 +42,6 @@ World& W() {
     return World::Get();
 }
 
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
-            glm::vec2 size = {900, 120}) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
-                   glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, size * 0.5f, 54, size);
-    return b;
-}
-
-// A screen text in the edition the scene is built for.
-std::string Tr(const char* worldwide, const char* chinese) {
-    return chineseEdition() ? chinese : worldwide;
-}
-
 void SwitchTo(const char* state) {
     if (auto* c = GameStateController::instance()) c->SwitchState(state);
 }
@@ -110,10 +88,7 @@ void BuildHomeButtons(MenuState* menu) {
 
 NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     auto* state = stateObj->AddComponent<NoAdsPopUpState>();
-    SceneObject* canvas = W().CreateObject("CanvasNoAdsPopUp");
-    canvas->AddComponent<RectTransform>()->StretchFull();
-    canvas->AddComponent<Canvas>()->sortingOrder = 30;
-    canvas->AddComponent<GraphicRaycaster>();
+    SceneObject* canvas = CanvasRoot("CanvasNoAdsPopUp", 30);
     state->noAdsPopUpCanvas = canvas;
     state->cameraNoAdsPopUpOffer = W().CreateObject("CameraNoAdsPopUpOffer");
     state->cameraNoAdsPopUpOffer->SetActive(false);
@@ -122,14 +97,13 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     window->AddComponent<RectTransform>()->StretchFull();
     window->AddComponent<Image>()->color = Color(0, 0, 0, 0.85f);
     state->offerWindow = window->AddComponent<WindowToggle>();
-    Label("Title", window, Tr("NO ADS", "去除广告"), {540, 1500}, 90);
-    Label("Bonus", window, Tr("BUY BEFORE THE TIME RUNS OUT", "限时购买奖励"), {540, 1300}, 48);
-    Label("BonusRewards", window,
-          Tr("+10000 COINS  +1000 DIAMONDS  +50 KEYS", "+10000 金币  +1000 钻石  +50 钥匙"), {540, 1200}, 38,
-          {1040, 100});
+    Label("Title", window, "NO ADS", "去除广告", {540, 1500}, 90, {900, 120});
+    Label("Bonus", window, "BUY BEFORE THE TIME RUNS OUT", "限时购买奖励", {540, 1300}, 48, {900, 120});
+    Label("BonusRewards", window, "+10000 COINS  +1000 DIAMONDS  +50 KEYS",
+          "+10000 金币  +1000 钻石  +50 钥匙", {540, 1200}, 38, {1040, 100});
 
-    Button* buy = MakeButton("NoAdsButton", window, Tr("REMOVE ADS", "去除广告"), {540, 900}, {640, 180},
-                             Color(0.2f, 0.7f, 0.3f));
+    Button* buy = MakeButton("NoAdsButton", window, "REMOVE ADS", "去除广告", {540, 900}, {640, 180},
+                             {.color = Color(0.2f, 0.7f, 0.3f)});
     auto* timer = buy->gameObject()->AddComponent<NoAdsButtonOnPopUp>();
     timer->timerBonusRewardTime = kNoAdsBonusSeconds;
     SceneObject* fill = Ui("TimerFill", buy->gameObject(), {320, -30}, {640, 24});
@@ -137,21 +111,21 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
     timer->ImageTimer->color = Color(1, 0.85f, 0.2f);
     timer->ImageTimer->type = Image::Type::Filled;
     timer->ImageTimer->fillMethod = Image::FillMethod::Horizontal;
-    timer->textTimer = Label("TimerText", buy->gameObject(), "", {320, -80}, 48, {640, 80});
+    timer->textTimer = Label("TimerText", buy->gameObject(), "", nullptr, {320, -80}, 48, {640, 80});
     buy->onClick.AddListener([timer = Ref<NoAdsButtonOnPopUp>(timer)] {
         if (timer) timer->TriggerNoAds();
     });
     state->noAdsButtonPopUpTimer = timer;
 
     // Hidden in this build at its first frame.
-    Button* restore = MakeButton("RestoreButton", window, Tr("RESTORE", "恢复购买"), {540, 640}, {420, 120});
+    Button* restore = MakeButton("RestoreButton", window, "RESTORE", "恢复购买", {540, 640}, {420, 120});
     restore->gameObject()->AddComponent<RestorePurchaseButton>();
     auto* restorer = restore->gameObject()->AddComponent<RestorePurchases>();
     SceneObject* connecting = W().CreateObject("ConnectingPanel", &canvas->transform);
     connecting->AddComponent<RectTransform>()->StretchFull();
     connecting->AddComponent<Image>()->color = Color(0, 0, 0, 0.9f);
     connecting->AddComponent<ConnectingStorePanel>();
-    Label("Text", connecting, Tr("CONNECTING TO THE STORE...", "正在连接商店..."), {540, 960}, 60);
+    Label("Text", connecting, "CONNECTING TO THE STORE...", "正在连接商店...", {540, 960}, 60, {900, 120});
     connecting->SetActive(false);
     restorer->connectingPanel = connecting;
     restore->onClick.AddListener([r = Ref<RestorePurchases>(restorer)] {
@@ -160,11 +134,11 @@ NoAdsPopUpState* BuildNoAdsPopUp(SceneObject* stateObj) {
         r->ClickRestorePurchaseButton();
     });
 
-    Button* noThanks = MakeButton("NoThanks", window, Tr("NO THANKS", "不用了"), {540, 400}, {420, 120},
-                                  Color(0.4f, 0.4f, 0.45f));
+    Button* noThanks = MakeButton("NoThanks", window, "NO THANKS", "不用了", {540, 400}, {420, 120},
+                                  {.color = Color(0.4f, 0.4f, 0.45f)});
     auto* popUp = window->AddComponent<LevelPopUp>();
     popUp->noThanksButton = noThanks;
-    popUp->noThanksButtonText = noThanks->gameObject()->transform.Find("Text")->gameObject();
+    popUp->noThanksButtonText = Caption(noThanks)->gameObject();
     noThanks->onClick.AddListener([] { SwitchTo(StateNames::Menu); });
     state->levelPopUp = popUp;
 

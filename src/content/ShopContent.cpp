@@ -195,49 +195,17 @@ void BindPuckSkins() {
         };
 }
 
-// ---- UI helpers: canvas units, origin bottom-left ---------------------------------------------
-
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
-            glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
-    auto* img = Ui(name, parent, pos, size)->AddComponent<Image>();
-    img->color = c;
-    return img;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
-                   glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, size * 0.5f, 50, size);
-    return b;
-}
-
-Text* Caption(Button* b) {
-    return b->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+// The shops' buttons have a smaller caption than most screens'.
+ButtonLook ShopLook(Color c = ButtonLook{}.color) {
+    return {.color = c, .fontSize = 50};
 }
 
 void SwitchTo(const char* state) {
     if (auto* c = GameStateController::instance()) c->SwitchState(state);
 }
 
-// The state object of a shop is its canvas: hidden once the grid is laid out, shown by the state.
-SceneObject* ShopCanvas(const std::string& name, int order) {
-    SceneObject* o = W().CreateObject(name);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Canvas>()->sortingOrder = order;
-    o->AddComponent<GraphicRaycaster>();
-    auto* bg = o->AddComponent<Image>();
-    bg->color = Color(0.12f, 0.14f, 0.22f, 1);
-    return o;
-}
+// The shops' backdrop; the state object of a shop is its canvas.
+constexpr Color kShopBackground{0.12f, 0.14f, 0.22f, 1};
 
 // What differs between the two shops' screens.
 struct ShopKind {
@@ -292,7 +260,7 @@ void GridButton(SceneObject* root, int i, ShopManager* shop, const ShopKind& kin
     SceneObject* price = Ui("Price", badge, {90, 25}, {180, 50});
     look->price_Game_Object = price;
     look->coin = Icon("Coin", price, icon::coin, {25, 25}, 38)->gameObject();
-    look->price_Text = Label("PriceText", price, "0", {105, 25}, 34, {130, 50});
+    look->price_Text = Label("PriceText", price, "0", nullptr, {105, 25}, 34, {130, 50});
     look->icon_AdReward = Icon("VideoIcon", badge, icon::video, {90, 25}, 46)->gameObject();
     // Only coin and bundle items show a price.
     for (auto* hidden : {&look->skinLock, &look->skinChecked, &look->icon_AdReward, &look->price_Game_Object})
@@ -317,33 +285,33 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     shop->panelBuyWindow = toggle;
     SceneObject* price = Ui("Price", window, {450, 390}, {600, 90});
     Icon("Coin", price, icon::coin, {170, 45}, 70);
-    shop->buttonPriceText = Label("PriceText", price, "0", {330, 45}, 64, {260, 90});
+    shop->buttonPriceText = Label("PriceText", price, "0", nullptr, {330, 45}, 64, {260, 90});
     shop->priceRow = price;
     // Its tint is the state: white lets the green through, grey (coins short) dims it.
-    Button* buy = MakeButton("BuyButton", window, "BUY", {450, 250}, {420, 140}, Color(1, 1, 1));
+    Button* buy =
+        MakeButton("BuyButton", window, "BUY", "购买", {450, 250}, {420, 140}, ShopLook(Color(1, 1, 1)));
     buy->GetComponent<Image>()->sprite = shape::buyButton;
-    Words(Caption(buy), "购买");
     buy->onClick.AddListener([ref] {
         if (ref) ref->PressButtonBuy();
     });
     shop->buyBtn = buy->gameObject();
-    Button* video =
-        MakeButton("VideoButton", window, "WATCH VIDEO", {450, 250}, {520, 140}, Color(0.95f, 0.6f, 0.1f));
-    Words(Caption(video), "观看视频");
+    Button* video = MakeButton("VideoButton", window, "WATCH VIDEO", "观看视频", {450, 250}, {520, 140},
+                               ShopLook(Color(0.95f, 0.6f, 0.1f)));
     Icon("VideoIcon", video->gameObject(), icon::video, {-50, 70}, 80);
     video->onClick.AddListener([ref] {
         if (ref) ref->PressButtonAds();
     });
     auto* videoIcon = video->gameObject()->AddComponent<BuySkinButton>();
-    videoIcon->videoAdsIcon = video->gameObject()->transform.Find("Text")->gameObject();
+    videoIcon->videoAdsIcon = Caption(video)->gameObject();
     shop->adsBtn = video->gameObject();
     shop->shadowCompleteLvlsText =
-        Words(Label("Hint", window, "WIN LEVELS TO GET IT", {450, 250}, 48, {800, 100}), "通关即可获得")->gameObject();
-    Words(Label("Title", window, kind.windowTitle, {450, 820}, 64, {700, 100}), kind.windowTitleChinese);
+        Label("Hint", window, "WIN LEVELS TO GET IT", "通关即可获得", {450, 250}, 48, {800, 100})
+            ->gameObject();
+    Label("Title", window, kind.windowTitle, kind.windowTitleChinese, {450, 820}, 64, {700, 100});
     // In the place of the buy or video button, which the unlock hides.
-    shop->glow = Words(Label("Glow", window, "UNLOCKED!", {450, 250}, 64, {600, 100}), "已解锁！")->gameObject();
-    Button* close = MakeButton("CloseButton", window, "CLOSE", {450, 90}, {300, 110}, Color(0.5f, 0.5f, 0.55f));
-    Words(Caption(close), "关闭");
+    shop->glow = Label("Glow", window, "UNLOCKED!", "已解锁！", {450, 250}, 64, {600, 100})->gameObject();
+    Button* close = MakeButton("CloseButton", window, "CLOSE", "关闭", {450, 90}, {300, 110},
+                               ShopLook(Color(0.5f, 0.5f, 0.55f)));
     close->onClick.AddListener([p = Ref<PanelBuy>(panel), ref] {
         if (p) {
             p->DeleteModel();
@@ -373,8 +341,8 @@ SceneObject* Find(const char* path) {
 // A shop's screen: its title, grid, buy window and back button, for either manager.
 SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedObjectList* templates,
                              const ShopKind& kind) {
-    SceneObject* canvas = ShopCanvas(canvasName, 40);
-    Words(Label("Title", canvas, kind.title, {540, 1800}, 80, {440, 120}), kind.titleChinese);
+    SceneObject* canvas = BackdropCanvas(canvasName, 40, kShopBackground);
+    Label("Title", canvas, kind.title, kind.titleChinese, {540, 1800}, 80, {440, 120});
     SceneObject* grid = Ui("Buttons", canvas, {0, 0}, {0, 0});
     shop->buttonsRoot = grid;
     for (int i = 0; i < kind.count; ++i) shop->listSkinForShop.push_back(kind.name(i));
@@ -383,9 +351,8 @@ SceneObject* BuildShopScreen(const char* canvasName, ShopManager* shop, SharedOb
             for (int i = 0; i < kind.count; ++i) GridButton(grid.get(), i, shop, kind);
     };
     BuyWindow(canvas, shop, templates, kind);
-    Button* back = MakeButton("BackButton", canvas, "BACK", {540, 110}, {360, 130});
+    Button* back = MakeButton("BackButton", canvas, "BACK", "返回", {540, 110}, {360, 130}, ShopLook());
     back->gameObject()->AddComponent<SafeAreaLift>();
-    Words(Caption(back), "返回");
     back->onClick.AddListener([] { SwitchTo(StateNames::Menu); });
     return canvas;
 }
@@ -422,9 +389,8 @@ void BuildPuckShop(SceneObject* directionSwipe) {
     auto* state = canvas->AddComponent<PuckShopState>();
     shop->puckShopState = state;
     // Over everything while the scene reloads: the shop's own canvas is gone by then.
-    SceneObject* changing = ShopCanvas("CanvasChangingPuck", 95);
-    changing->GetComponent<Image>()->color = Color(0, 0, 0, 0.85f);
-    Words(Label("Text", changing, "NEW PUCKS ON THE WAY...", {540, 760}, 64, {1000, 120}), "新冰球即将登场...");
+    SceneObject* changing = BackdropCanvas("CanvasChangingPuck", 95, Color(0, 0, 0, 0.85f));
+    Label("Text", changing, "NEW PUCKS ON THE WAY...", "新冰球即将登场...", {540, 760}, 64, {1000, 120});
     AddItemPreview(changing, "SelectedPuck", ItemKind::Puck, {540, 1060}, 360,
                    [] { return SharedInt::Get("selectionnedPuck").value; });
     changing->SetActive(false);
@@ -443,25 +409,25 @@ void BuildNewPuckPopUp() {
     SceneObject* root = controller ? controller->gameObject() : nullptr;
     auto* p = W().CreateObject("NewPuckPopUpState", root ? &root->transform : nullptr)
                   ->AddComponent<NewPuckPopUpState>();
-    SceneObject* canvas = ShopCanvas("CanvasNewPuckPopUp", 40);
-    canvas->GetComponent<Image>()->color = Color(0, 0, 0, 0.8f);
+    SceneObject* canvas = BackdropCanvas("CanvasNewPuckPopUp", 40, Color(0, 0, 0, 0.8f));
     p->newPuckPopUpCanvas = canvas;
     SceneObject* window = Ui("OfferWindow", canvas, {540, 960}, {900, 1100});
     window->AddComponent<Image>()->color = Color(0.2f, 0.22f, 0.32f, 0.97f);
     p->offerWindow = window->AddComponent<WindowToggle>();
-    Words(Label("Title", window, "NEW PUCK!", {450, 980}, 80, {800, 120}), "新冰球！");
+    Label("Title", window, "NEW PUCK!", "新冰球！", {450, 980}, 80, {800, 120});
     p->panel = Ui("ModelPanel", window, {450, 600}, {500, 500});
     // The popup gives and selects the puck as it opens: the picture follows the selected puck.
     AddItemPreview(p->panel.get(), "Picture", ItemKind::Puck, {250, 250}, 420,
                    [] { return SharedInt::Get("selectionnedPuck").value; })
         ->turnSpeed = kShowcaseTurnSpeed;
-    Button* go = MakeButton("NoThanksButton", window, "", {450, 150}, {600, 140}, Color(0.2f, 0.75f, 0.3f));
+    Button* go = MakeButton("NoThanksButton", window, "", nullptr, {450, 150}, {600, 140},
+                            ShopLook(Color(0.2f, 0.75f, 0.3f)));
     go->interactable = false;
     go->onClick.AddListener([r = Ref<NewPuckPopUpState>(p)] {
         if (r) r->GotoNextLevel();
     });
     p->noThanksButton = go;
-    Text* caption = go->gameObject()->transform.Find("Text")->gameObject()->GetComponent<Text>();
+    Text* caption = Caption(go);
     caption->text = chineseEdition() ? "继续游戏" : "Tap To Continue";
     p->text_noThanksTapToContinue = caption;
     p->noThanksButtonText = caption->gameObject();
@@ -485,7 +451,7 @@ void BindMenuButtons() {
     SceneObject* canvas = menu->gameCanvas.get();
     if (!canvas) return;
     const HomeSpot& spot = Home("SkinShopButton");
-    Button* skins = MakeButton(spot.name, canvas, "", spot.pos, spot.size);
+    Button* skins = MakeButton(spot.name, canvas, "", nullptr, spot.pos, spot.size, ShopLook());
     skins->onClick.AddListener([] { SwitchTo(StateNames::SkinShop); });
     auto* looks = skins->gameObject()->AddComponent<SkinShopButton>();
     looks->skinShopButtonWW = HomeCaption(spot.name, "TextWW", skins->gameObject(), false)->gameObject();

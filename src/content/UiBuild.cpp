@@ -24,11 +24,46 @@ SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm
     return o;
 }
 
+SceneObject* Cover(const std::string& name, SceneObject* parent, Color c) {
+    SceneObject* o = World::Get().CreateObject(name, &parent->transform);
+    o->AddComponent<RectTransform>()->StretchFull();
+    if (c.a > 0) o->AddComponent<Image>()->color = c;
+    return o;
+}
+
+Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
+    auto* image = Ui(name, parent, pos, size)->AddComponent<Image>();
+    image->color = c;
+    return image;
+}
+
+Text* Label(const std::string& name, SceneObject* parent, const std::string& words, const char* chinese,
+            glm::vec2 pos, float fontSize, glm::vec2 size) {
+    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
+    t->text = words;
+    t->fontSize = fontSize;
+    return chinese ? Words(t, chinese) : t;
+}
+
+Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
+                   const char* chinese, glm::vec2 pos, glm::vec2 size, ButtonLook look) {
+    SceneObject* o = Box(name, parent, pos, size, look.color)->gameObject();
+    auto* b = o->AddComponent<Button>();
+    Label("Text", o, caption, chinese, size * 0.5f, look.fontSize, size);
+    return b;
+}
+
 SceneObject* CanvasRoot(const std::string& name, int order, bool takesTaps) {
     SceneObject* o = World::Get().CreateObject(name);
     o->AddComponent<RectTransform>()->StretchFull();
     o->AddComponent<Canvas>()->sortingOrder = order;
     if (takesTaps) o->AddComponent<GraphicRaycaster>();  // taps reach the canvas's buttons
+    return o;
+}
+
+SceneObject* BackdropCanvas(const std::string& name, int order, Color c) {
+    SceneObject* o = CanvasRoot(name, order);
+    o->AddComponent<Image>()->color = c;
     return o;
 }
 

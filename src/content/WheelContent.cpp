@@ -41,33 +41,6 @@ World& W() {
     return World::Get();
 }
 
-// ---- UI pieces in canvas units, origin bottom-left ---------------------------------------------
-
-SceneObject* Cover(const std::string& name, SceneObject* parent, Color c) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    o->AddComponent<RectTransform>()->StretchFull();
-    o->AddComponent<Image>()->color = c;
-    return o;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos, float fontSize,
-            glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
-                   const char* chinese, glm::vec2 pos, glm::vec2 size, Color c = Color(0.2f, 0.6f, 1.0f)) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Text* t = Label("Text", o, caption, size * 0.5f, 54, size);
-    if (chinese) Words(t, chinese);
-    return b;
-}
-
 void ShowRV(const char* placement) {
     if (GameManager::instance) GameManager::instance->ShowRV(placement);
 }
@@ -127,9 +100,9 @@ PrizeWheel* MakeWheel(SceneObject* parent) {
         image->color = p.color;
         // Each piece says what it gives: its icon, the amount and the currency's name.
         Ui("Icon", cell, {85, 118}, {44, 44})->AddComponent<Image>()->sprite = PieceIcon(p.label);
-        Label("Amount", cell, std::to_string(p.amount), {85, 70}, 44, {170, 52});
+        Label("Amount", cell, std::to_string(p.amount), nullptr, {85, 70}, 44, {170, 52});
         const PieceName& name = NameOf(p.label);
-        Words(Label("Name", cell, name.words, {85, 24}, 28, {170, 40}), name.chinese);
+        Label("Name", cell, name.words, name.chinese, {85, 24}, 28, {170, 40});
         wheel->pieceGraphics.push_back(Ref<Graphic>(image));
     }
     const HomeSpot& pointer = Spot(WheelLayout(), "Pointer");
@@ -139,10 +112,7 @@ PrizeWheel* MakeWheel(SceneObject* parent) {
 
 void BuildWheel(MenuState* menu) {
     // Its own canvas, above the home screen's: no home button can take the wheel's taps.
-    SceneObject* canvas = W().CreateObject("CanvasFortuneWheel");
-    canvas->AddComponent<RectTransform>()->StretchFull();
-    canvas->AddComponent<Canvas>()->sortingOrder = 25;
-    canvas->AddComponent<GraphicRaycaster>();
+    SceneObject* canvas = CanvasRoot("CanvasFortuneWheel", 25);
     // The screen's root is the panel: its button is the background, which closes the screen.
     // A backdrop dark enough that the home screen under it does not read through the wheel's texts.
     SceneObject* screenObj = Ui("FortuneWheelScreen", canvas, {540, 960}, {1080, 1920});
@@ -155,12 +125,11 @@ void BuildWheel(MenuState* menu) {
     // Every spot from the wheel's layout table.
     const auto text = [](const ScreenLayout& layout, const char* name, SceneObject* parent) {
         const HomeSpot& s = Spot(layout, name);
-        Text* t = Label(s.name, parent, s.words, s.pos, s.fontSize, s.size);
-        return s.chinese ? Words(t, s.chinese) : t;
+        return Label(s.name, parent, s.words, s.chinese, s.pos, s.fontSize, s.size);
     };
     const auto button = [](const ScreenLayout& layout, const char* name, SceneObject* parent, Color c) {
         const HomeSpot& s = Spot(layout, name);
-        return MakeButton(s.name, parent, s.words, s.chinese, s.pos, s.size, c);
+        return MakeButton(s.name, parent, s.words, s.chinese, s.pos, s.size, {.color = c});
     };
     text(WheelLayout(), "Title", container);
     menu->fortuneWheel = MakeWheel(container);
@@ -234,14 +203,13 @@ void BuildMiniGame(VictoryState* v) {
     mini_game->slider = slider;
     const HomeSpot& tapSpot = Spot(layout, "TapToStop");
     Button* tap = MakeButton(tapSpot.name, gaugeObj, tapSpot.words, tapSpot.chinese, onGauge(tapSpot), tapSpot.size,
-                             Color(0.9f, 0.4f, 0.2f));
-    Caption(tap)->fontSize = tapSpot.fontSize;
+                             {.color = Color(0.9f, 0.4f, 0.2f), .fontSize = tapSpot.fontSize});
     tap->onClick.AddListener([g = Ref<TapToStopSliderAndMultiply>(mini_game)] {
         if (g) g->StopSliderMultiplier();
     });
     const HomeSpot& coinsSpot = Spot(layout, "Coins");
-    mini_game->numberOfCoinsIfIPress =
-        Label(coinsSpot.name, gaugeObj, coinsSpot.words, onGauge(coinsSpot), coinsSpot.fontSize, coinsSpot.size);
+    mini_game->numberOfCoinsIfIPress = Label(coinsSpot.name, gaugeObj, coinsSpot.words, nullptr, onGauge(coinsSpot),
+                                             coinsSpot.fontSize, coinsSpot.size);
     // The needle follows the gauge's value.
     SceneObject* needle = Ui("Needle", gaugeObj, {0, kHeight / 2}, {14, 90});
     needle->AddComponent<Image>()->color = Color::white();
@@ -255,8 +223,8 @@ void BuildMiniGame(VictoryState* v) {
     auto* mark = success->AddComponent<Image>();
     mark->color = Color(0.3f, 0.9f, 0.4f);
     success->AddComponent<RewardSuccess>()->imageRewardOk = mark;
-    Words(Label("Mark", success, successSpot.words, successSpot.size * 0.5f, successSpot.fontSize, successSpot.size),
-          successSpot.chinese);
+    Label("Mark", success, successSpot.words, successSpot.chinese, successSpot.size * 0.5f, successSpot.fontSize,
+          successSpot.size);
     mini_game->rewardSuccess = success->GetComponent<RewardSuccess>();
     mini_game->sliderMultiplier = gaugeObj->GetComponent<SliderMultiplier>();
     mini_game->moneyManager = FindObjectOfType<Money>(true);
@@ -282,7 +250,7 @@ void BuildMiniGame(VictoryState* v) {
         v->doubleButton->text = badgeSpot.words;
         v->doubleButton->fontSize = badgeSpot.fontSize;
         auto* caption = v->doubleButton->gameObject()->AddComponent<TapToDoubleButton>();
-        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", lower, 48, half);
+        caption->numberOfCoinsIfIPress = Label("DoubleCoins", mini, "+0", nullptr, lower, 48, half);
     }
 }
 
@@ -316,25 +284,21 @@ void BuildReviveTimers(DefeatState* d) {
 
 NewLevelBonusOfferState* BuildBonusOffer(SceneObject* stateObj) {
     auto* offer = stateObj->AddComponent<NewLevelBonusOfferState>();
-    SceneObject* root = W().CreateObject("CanvasNewBonusLevel");
-    root->AddComponent<RectTransform>()->StretchFull();
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = 30;
-    root->AddComponent<GraphicRaycaster>();
+    SceneObject* root = CanvasRoot("CanvasNewBonusLevel", 30);
+    auto* canvas = root->GetComponent<Canvas>();
     Cover("Panel", root, Color(0, 0, 0, 0.8f));
     SceneObject* window = Ui("OfferWindow", root, {540, 1000}, {900, 1100});
     window->AddComponent<Image>()->color = Color(0.2f, 0.15f, 0.35f);
     auto* toggle = window->AddComponent<WindowToggle>();
-    Words(Label("Title", window, "BONUS LEVEL", {450, 950}, 80, {850, 140}), "奖励关卡");
-    Words(Label("Pitch", window, "Play a level full of coins!", {450, 760}, 54, {850, 200}),
-          "玩一个满是金币的关卡！");
+    Label("Title", window, "BONUS LEVEL", "奖励关卡", {450, 950}, 80, {850, 140});
+    Label("Pitch", window, "Play a level full of coins!", "玩一个满是金币的关卡！", {450, 760}, 54,
+          {850, 200});
     Button* play = MakeButton("PlayBonusButton", window, "PLAY", "开始", {450, 420}, {460, 160});
     play->onClick.AddListener([] { ShowRV("Bonus_Stage"); });
     GuardRewardedButton(play);
-    // The caption is written before its editions' words are taken from it.
-    Button* noThanks =
-        MakeButton("NoThanksButton", window, "NO THANKS", "不用了", {450, 180}, {420, 110}, Color(0, 0, 0, 0));
-    SceneObject* noThanksText = noThanks->transform().Find("Text")->gameObject();
+    Button* noThanks = MakeButton("NoThanksButton", window, "NO THANKS", "不用了", {450, 180}, {420, 110},
+                                  {.color = Color::clear()});
+    SceneObject* noThanksText = Caption(noThanks)->gameObject();
     noThanks->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->InterstitialAndGoNextLevel();
     });

@@ -6,8 +6,8 @@
 
 #include "content/TriggerMarkers.h"
 #include "content/UiBuild.h"
-#include "content/ZooLayout.h"
 #include "content/ZooContent.h"
+#include "content/ZooLayout.h"
 #include "flow/GameManager.h"
 #include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
@@ -29,7 +29,6 @@
 #include "runner/PuckDiamond.h"
 #include "screens/HintsRef.h"
 #include "screens/MenuState.h"
-#include "screens/ToggleTextContent_CN_WW.h"
 #include "zoo/Animal.h"
 #include "zoo/AnimationAllAnimals.h"
 #include "zoo/BoostButtonSwitch.h"
@@ -40,8 +39,8 @@
 #include "zoo/EvolutionHabitat.h"
 #include "zoo/HabitatDecorations.h"
 #include "zoo/Hearts_Trigger.h"
-#include "zoo/MapExtensions.h"
 #include "zoo/LeapingFish.h"
+#include "zoo/MapExtensions.h"
 #include "zoo/PopUpZooMapState.h"
 #include "zoo/SpawnDiamondsOnSlots.h"
 #include "zoo/TimerInterstitialZooMap.h"
@@ -486,37 +485,6 @@ void BuildMap(SceneObject* patternRoot) {
 
 // ---- the screens ---------------------------------------------------------------------------
 
-SceneObject* Panel(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    return o;
-}
-
-// A text with its Chinese edition's words.
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, const char* chinese,
-            glm::vec2 pos, float fontSize, glm::vec2 size = {900, 120}) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    if (chinese) {
-        SceneObject* switches = W().Find("EditionSwitches");
-        if (!switches) switches = W().CreateObject("EditionSwitches");
-        auto* toggle = switches->AddComponent<ToggleTextContent_CN_WW>();
-        toggle->TextToToggle = t;
-        toggle->wordsEnglish = s;
-        toggle->wordsChinese = chinese;
-    }
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption,
-                   const char* chinese, glm::vec2 pos, glm::vec2 size = {420, 150}, float fontSize = 54) {
-    SceneObject* o = Panel(name, parent, pos, size, Color(0.2f, 0.6f, 1.0f));
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, chinese, size * 0.5f, fontSize, size);
-    return b;
-}
-
 ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     auto* state = stateObj->AddComponent<ZooMapState>();
     SceneObject* canvas = CanvasRoot("CanvasZooMap", 20);
@@ -532,13 +500,14 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
         });
 
     SceneObject* boost =
-        Panel("DiamondBoostPanel", canvas, {920, 1750}, {300, 100}, Color(0.3f, 0.2f, 0.6f, 0.9f));
+        Box("DiamondBoostPanel", canvas, {920, 1750}, {300, 100}, Color(0.3f, 0.2f, 0.6f, 0.9f))
+            ->gameObject();
     state->diamondBoostText = Label("DiamondBoostText", boost, "0 s.", nullptr, {150, 50}, 50, {300, 100});
     boost->SetActive(false);
     state->diamondBoostPanel = boost;
     // Its caption on one line, clear of the countdown panel under it.
-    Button* boostButton =
-        MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {920, 1860}, {300, 100}, 40);
+    Button* boostButton = MakeButton("DiamondBoostButton", canvas, "x2 DIAMONDS", "钻石 x2", {920, 1860},
+                                     {300, 100}, {.fontSize = 40});
     boostButton->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->ShowRV("Double_Diamonds");
     });
@@ -550,9 +519,10 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     speed->buttonDoubleSpeed = boostButton;
     speed->gauge = boost->GetComponent<Image>();
 
-    SceneObject* newAnimal = Panel("NewAnimalPanel", canvas, {540, 1100}, {900, 520}, Color(0, 0, 0, 0.8f));
-    Label("Title", newAnimal, "NEW ANIMAL!", "新动物！", {450, 380}, 80);
-    MakeButton("OkButton", newAnimal, "OK", "好的", {450, 130})
+    SceneObject* newAnimal =
+        Box("NewAnimalPanel", canvas, {540, 1100}, {900, 520}, Color(0, 0, 0, 0.8f))->gameObject();
+    Label("Title", newAnimal, "NEW ANIMAL!", "新动物！", {450, 380}, 80, {900, 120});
+    MakeButton("OkButton", newAnimal, "OK", "好的", {450, 130}, {420, 150})
         ->onClick.AddListener([s = Ref<ZooMapState>(state)] {
             if (s) s->HideNewAnimalPanel();
         });
@@ -571,8 +541,8 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
     hints->hint_animals->SetActive(false);
 
     SceneObject* internet =
-        Panel("PopUpInternet", canvas, {540, 960}, {900, 400}, Color(0.6f, 0.1f, 0.1f, 0.9f));
-    Label("Title", internet, "NO INTERNET CONNECTION", "没有网络连接", {450, 200}, 60);
+        Box("PopUpInternet", canvas, {540, 960}, {900, 400}, Color(0.6f, 0.1f, 0.1f, 0.9f))->gameObject();
+    Label("Title", internet, "NO INTERNET CONNECTION", "没有网络连接", {450, 200}, 60, {900, 120});
     internet->SetActive(false);
     state->popUpInternet = internet;
 
@@ -583,8 +553,8 @@ ZooMapState* BuildZooMapState(SceneObject* stateObj, MenuState* menu) {
 PopUpZooMapState* BuildZooMapPopUp(SceneObject* stateObj) {
     auto* popUp = stateObj->AddComponent<PopUpZooMapState>();
     SceneObject* canvas = CanvasRoot("CanvasZooMapPopUp", 30);
-    Panel("Panel", canvas, {540, 960}, {1080, 1920}, Color(0, 0, 0, 0.8f));
-    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 500})->onClick.AddListener([] {
+    Box("Panel", canvas, {540, 960}, {1080, 1920}, Color(0, 0, 0, 0.8f));
+    MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 500}, {420, 150})->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("ZooMap");
     });
     canvas->SetActive(false);
@@ -612,12 +582,12 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
     const glm::vec2 at{540, 420}, size{900, 520};
     const Color back(0.1f, 0.15f, 0.3f, 0.92f);
 
-    SceneObject* buy = Panel("BuyExtensionsPopUp", canvas, at, size, back);
-    m->buyExtensionUpgradePopupText = Label("Title", buy, "BRIDGE", nullptr, {450, 440}, 64);
-    m->priceExtension_text = Label("Price", buy, "FREE", nullptr, {450, 330}, 64);
+    SceneObject* buy = Box("BuyExtensionsPopUp", canvas, at, size, back)->gameObject();
+    m->buyExtensionUpgradePopupText = Label("Title", buy, "BRIDGE", nullptr, {450, 440}, 64, {900, 120});
+    m->priceExtension_text = Label("Price", buy, "FREE", nullptr, {450, 330}, 64, {900, 120});
     SceneObject* buyPanel = Ui("BuyPanel", buy, {450, 130}, {420, 150});
     m->buyExtensionButtonPanel = buyPanel;
-    m->buyExtensionButton = MakeButton("BuyButton", buyPanel, "BUY", "购买", {210, 75});
+    m->buyExtensionButton = MakeButton("BuyButton", buyPanel, "BUY", "购买", {210, 75}, {420, 150});
     m->buyExtensionButton->onClick.AddListener([mgr] {
         if (mgr) mgr->BuyThisMapExtention();
     });
@@ -628,11 +598,11 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
     buy->SetActive(false);
     m->buyExtensionsPopUp = buy;
 
-    SceneObject* rv = Panel("UnlockRewardedPopup", canvas, at, size, back);
-    Label("Title", rv, "WATCH A VIDEO", "观看视频", {450, 440}, 64);
+    SceneObject* rv = Box("UnlockRewardedPopup", canvas, at, size, back)->gameObject();
+    Label("Title", rv, "WATCH A VIDEO", "观看视频", {450, 440}, 64, {900, 120});
     SceneObject* rvPanel = Ui("RVPanel", rv, {450, 180}, {420, 150});
     m->buyExtensionByRVPanel = rvPanel;
-    MakeButton("WatchButton", rvPanel, "OPEN", "打开", {210, 75})->onClick.AddListener([mgr] {
+    MakeButton("WatchButton", rvPanel, "OPEN", "打开", {210, 75}, {420, 150})->onClick.AddListener([mgr] {
         if (mgr) mgr->OpenRewardedVideoUnlock();
     });
     SceneObject* rvLocked = Ui("RVPanelLocked", rv, {450, 180}, {420, 150});
@@ -643,25 +613,28 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
     rv->SetActive(false);
     m->unlockRewardedPopup = rv;
 
-    SceneObject* up = Panel("BuyHabitatUpgradePopup", canvas, at, size, back);
+    SceneObject* up = Box("BuyHabitatUpgradePopup", canvas, at, size, back)->gameObject();
     m->buyHabitatUpgradeNameOfAnimals = Label("Name", up, "NONES :", nullptr, {250, 450}, 54, {450, 90});
     m->buyHabitatUpgradeNumberOfAnimals = Label("Number", up, "0/1", nullptr, {680, 450}, 54, {400, 90});
     m->buyHabitatDiamondsProductionText =
         Label("Production", up, "0/sec", nullptr, {450, 360}, 54, {800, 90});
     m->rescueMoreAnimals_Text =
-        Label("RescueMore", up, "RESCUE MORE ANIMALS", "拯救更多动物", {450, 200}, 54)->gameObject();
+        Label("RescueMore", up, "RESCUE MORE ANIMALS", "拯救更多动物", {450, 200}, 54, {900, 120})
+            ->gameObject();
     SceneObject* upgrade = Ui("ButtonUpgradePopUp", up, size * 0.5f, size);  // the popup's own space
     m->buttonUpgradePopUp = upgrade;
-    m->button_BG = Panel("ButtonBG", upgrade, {240, 150}, {440, 170}, Color(0.05f, 0.1f, 0.2f, 1));
+    m->button_BG =
+        Box("ButtonBG", upgrade, {240, 150}, {440, 170}, Color(0.05f, 0.1f, 0.2f, 1))->gameObject();
     m->button_Upgrade_informations =
         Label("UpgradeInfo", upgrade, "UPGRADE", "升级", {240, 270}, 44, {420, 60})->gameObject();
-    m->buyHabitatUpgradeButton = MakeButton("UpgradeButton", upgrade, "UPGRADE", "升级", {240, 150});
+    m->buyHabitatUpgradeButton =
+        MakeButton("UpgradeButton", upgrade, "UPGRADE", "升级", {240, 150}, {420, 150});
     m->button_Upgrade = m->buyHabitatUpgradeButton->gameObject();
     m->buyHabitatUpgradeButton->onClick.AddListener([mgr] {
         if (mgr) mgr->BuyThisHabitatUpgrade();
     });
     m->priceUpgradeHabitat_text = Label("Price", upgrade, "20", nullptr, {240, 40}, 48, {420, 60});
-    MakeButton("DecorationButton", upgrade, "DECORATE 100", "装饰 100", {670, 150})
+    MakeButton("DecorationButton", upgrade, "DECORATE 100", "装饰 100", {670, 150}, {420, 150})
         ->onClick.AddListener([mgr] {
             if (mgr) mgr->BuyRandomDecoration();
         });
@@ -669,9 +642,10 @@ void BuildShop(SceneObject* mapRoot, ZooMap* map) {
     up->SetActive(false);
     m->buyHabitatUpgradePopup = up;
 
-    SceneObject* free = Panel("FreeAnimalCentralIslandPopup", canvas, at, size, back);
+    SceneObject* free = Box("FreeAnimalCentralIslandPopup", canvas, at, size, back)->gameObject();
     m->textOnPopUp = Label("Text", free, "", nullptr, {450, 380}, 50, {860, 200});
-    SceneObject* freeButton = MakeButton("FreeAnimalButton", free, "FREE", "释放", {450, 130})->gameObject();
+    SceneObject* freeButton =
+        MakeButton("FreeAnimalButton", free, "FREE", "释放", {450, 130}, {420, 150})->gameObject();
     freeButton->GetComponent<Button>()->onClick.AddListener([mgr] {
         if (mgr) mgr->CheckIfAnimalCanGoToHisHabitat();
     });
