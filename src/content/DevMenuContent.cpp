@@ -130,22 +130,20 @@ const std::pair<const char*, const char*> kChinese[] = {
 // The on-screen log stays on or off across the scene loads of a session, as the tester left it.
 Static<bool> logsOnInSession{false};
 
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
-            float fontSize = 44, glm::vec2 size = {900, 80}) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
+// A caption's Chinese words from the table; none for numbers and texts written at run time.
+const char* ChineseOf(const std::string& words) {
     for (const auto& [ww, cn] : kChinese)
-        if (s == ww) Words(t, cn);
-    return t;
+        if (words == ww) return cn;
+    return nullptr;
 }
 
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
-                   glm::vec2 size, std::function<void()> onClick) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = kButton;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, size * 0.5f, 36, size);
+// The menu's buttons have small captions: it packs many tools on a page.
+constexpr ButtonLook kTool{.color = kButton, .fontSize = 36};
+
+// A tool's button, its caption in the edition's words, doing `onClick` when pressed.
+Button* Tool(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
+             glm::vec2 size, std::function<void()> onClick) {
+    Button* b = MakeButton(name, parent, caption, ChineseOf(caption), pos, size, kTool);
     if (onClick) b->onClick.AddListener(std::move(onClick));
     return b;
 }
@@ -157,12 +155,11 @@ void SwitchTo(const char* state) {
 // A captioned row of numbered buttons at height y, one per value; each press calls set(value).
 std::vector<Ref<Button>> NumberRow(SceneObject* parent, const std::string& name, float y, int count,
                                    std::function<void(int)> set) {
-    Label(name + "Label", parent, name, {200, y}, 36, {360, 80});
+    Label(name + "Label", parent, name, ChineseOf(name), {200, y}, 36, {360, 80});
     std::vector<Ref<Button>> row;
     for (int i = 0; i < count; ++i)
-        row.emplace_back(MakeButton(name + std::to_string(i), parent, std::to_string(i),
-                                    {440 + 120.0f * static_cast<float>(i), y}, {100, 90},
-                                    [set, i] { set(i); }));
+        row.emplace_back(Tool(name + std::to_string(i), parent, std::to_string(i),
+                              {440 + 120.0f * static_cast<float>(i), y}, {100, 90}, [set, i] { set(i); }));
     return row;
 }
 
@@ -175,14 +172,12 @@ void Toggle(SceneObject* parent, const std::string& name, glm::vec2 pos) {
     o->AddComponent<Button>()->onClick.AddListener([t = Ref<T>(t)] {
         if (t) t->ToggleOnOff();
     });
-    Label("Text", o, name, {160, 45}, 30, {320, 90});
+    Label("Text", o, name, ChineseOf(name), {160, 45}, 30, {320, 90});
 }
 
 // Lines of the on-screen log, one under the other from the top-left corner.
 SceneObject* BuildLogUi() {
-    SceneObject* canvas = W().CreateObject("CanvasLogUi");
-    canvas->AddComponent<RectTransform>()->StretchFull();
-    canvas->AddComponent<Canvas>()->sortingOrder = 96;  // no raycaster: the lines take no touches
+    SceneObject* canvas = CanvasRoot("CanvasLogUi", 96, false);  // the lines take no touches
     auto* log = canvas->AddComponent<LogUi>();
     log->logsOn = logsOnInSession;
     // Low on the screen, where the home screen, the run and the menu keep no controls: four lines
@@ -192,7 +187,7 @@ SceneObject* BuildLogUi() {
     log->logContainer = container;
     log->logPrefab = [](Transform* parent) {
         const float row = static_cast<float>(parent->children().size());
-        Text* t = Label("Log", parent->gameObject(), "", {460, 175 - 50 * row}, 34, {900, 50});
+        Text* t = Label("Log", parent->gameObject(), "", nullptr, {460, 175 - 50 * row}, 34, {900, 50});
         t->alignment = Text::Alignment::MiddleLeft;
         return t->gameObject();
     };
@@ -202,14 +197,14 @@ SceneObject* BuildLogUi() {
 // The second page of the menu: the rest of the experiment setters and rows, the keys, the logs,
 // the pattern pictures and the day tools.
 void BuildSecondPage(SceneObject* canvas) {
-    Button* more = MakeButton("MoreButton", canvas, "MORE", {960, 1840}, {200, 90}, {});
+    Button* more = Tool("MoreButton", canvas, "MORE", {960, 1840}, {200, 90}, {});
     SceneObject* page = Ui("PageTwo", canvas, {540, 960}, {1080, 1920});
     page->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.15f, 1);
-    Label("Title", page, "DEVELOPER 2", {540, 1840}, 64);
+    Label("Title", page, "DEVELOPER 2", ChineseOf("DEVELOPER 2"), {540, 1840}, 64, {900, 80});
     more->onClick.AddListener([p = Ref<SceneObject>(page)] {
         if (p) p->SetActive(true);
     });
-    MakeButton("BackButton", page, "BACK", {960, 1840}, {200, 90}, [p = Ref<SceneObject>(page)] {
+    Tool("BackButton", page, "BACK", {960, 1840}, {200, 90}, [p = Ref<SceneObject>(page)] {
         if (p) p->SetActive(false);
     });
     // What a tool did, in the edition's words, on the page's list and as a passing log line.
@@ -241,40 +236,40 @@ void BuildSecondPage(SceneObject* canvas) {
     });
     // The idle interstitial's delays, in seconds on the buttons.
     auto* noTouch = page->AddComponent<TestNoTouch>();
-    Label("IDLE MSLabel", page, "IDLE AD (S)", {200, 1260}, 36, {360, 80});
+    Label("IDLE MSLabel", page, "IDLE AD (S)", ChineseOf("IDLE AD (S)"), {200, 1260}, 36, {360, 80});
     const int kIdleSeconds[] = {5, 15, 30, 60};
     for (int i = 0; i < 4; ++i)
-        MakeButton("IDLE MS" + std::to_string(i), page, std::to_string(kIdleSeconds[i]),
-                   {440 + 120.0f * static_cast<float>(i), 1260}, {100, 90},
-                   [t = Ref<TestNoTouch>(noTouch), ms = kIdleSeconds[i] * 1000] {
-                       if (t) t->NoTouchMode(ms);
-                   });
+        Tool("IDLE MS" + std::to_string(i), page, std::to_string(kIdleSeconds[i]),
+             {440 + 120.0f * static_cast<float>(i), 1260}, {100, 90},
+             [t = Ref<TestNoTouch>(noTouch), ms = kIdleSeconds[i] * 1000] {
+                 if (t) t->NoTouchMode(ms);
+             });
 
     auto* keys = page->AddComponent<TestAdsKey>();
     keys->victoryState = FindObjectOfType<VictoryState>(true);
-    MakeButton("AddKeysVictory", page, "+5 KEYS", {300, 1130}, {440, 100}, [k = Ref<TestAdsKey>(keys)] {
+    Tool("AddKeysVictory", page, "+5 KEYS", {300, 1130}, {440, 100}, [k = Ref<TestAdsKey>(keys)] {
         if (k) k->AddKey(5);
     });
     auto* noAds = page->AddComponent<TestNoAds>();
-    MakeButton("TestNoAds", page, "ASK FOR A VIDEO", {780, 1130}, {440, 100}, [t = Ref<TestNoAds>(noAds)] {
+    Tool("TestNoAds", page, "ASK FOR A VIDEO", {780, 1130}, {440, 100}, [t = Ref<TestNoAds>(noAds)] {
         if (t) t->TestNoAdsClick();
     });
-    MakeButton("LogsButton", page, "LOGS ON/OFF", {190, 1010}, {340, 100}, [note] {
+    Tool("LogsButton", page, "LOGS ON/OFF", {190, 1010}, {340, 100}, [note] {
         if (!LogUi::instance) return;
         logsOnInSession = LogUi::instance->logsOn = !LogUi::instance->logsOn;
         note(LogUi::instance->logsOn ? "Logs on" : "Logs off", LogUi::instance->logsOn ? "日志已开" : "日志已关");
     });
     auto* shots = page->AddComponent<ScreenshotHandler>();
-    MakeButton("PatternShots", page, "PATTERN PICTURES", {890, 1010}, {340, 100},
-               [h = Ref<ScreenshotHandler>(shots), note] {
-                   if (!h) return;
-                   if (PatternsLoader::instance) h->AllPatterns = PatternsLoader::instance->allPatternsMain;
-                   h->TakeThemAll();
-                   note("Pattern pictures into the data directory", "图案截图存入数据目录");
-               });
+    Tool("PatternShots", page, "PATTERN PICTURES", {890, 1010}, {340, 100},
+         [h = Ref<ScreenshotHandler>(shots), note] {
+             if (!h) return;
+             if (PatternsLoader::instance) h->AllPatterns = PatternsLoader::instance->allPatternsMain;
+             h->TakeThemAll();
+             note("Pattern pictures into the data directory", "图案截图存入数据目录");
+         });
 
     // On ten levels at once, to reach the screens that open later in the road.
-    MakeButton("LevelOn", page, "LEVEL +10", {540, 1010}, {320, 100}, [] {
+    Tool("LevelOn", page, "LEVEL +10", {540, 1010}, {320, 100}, [] {
         SharedInt& level = SharedInt::Get("variableLevel", 1);
         level.value += 10;
         if (Data::instance) Data::instance->SaveData();
@@ -285,22 +280,22 @@ void BuildSecondPage(SceneObject* canvas) {
     auto* days = page->AddComponent<DaysManager>();
     auto* date = page->AddComponent<DateSelector>();
     date->chinese = chineseEdition();
-    date->dateText = Label("DateText", page, "", {540, 890}, 36, {640, 80});
-    MakeButton("DayBack", page, "DAY -1", {130, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
+    date->dateText = Label("DateText", page, "", nullptr, {540, 890}, 36, {640, 80});
+    Tool("DayBack", page, "DAY -1", {130, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
         if (d) d->AddDays(-1);
     });
-    MakeButton("DayOn", page, "DAY +1", {950, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
+    Tool("DayOn", page, "DAY +1", {950, 890}, {200, 90}, [d = Ref<DaysManager>(days)] {
         if (d) d->AddDays(1);
     });
 
     // The level's trigger volumes drawn as their markers (HideAtStart), here and after reloads.
-    MakeButton("TriggersButton", page, "TRIGGERS", {935, 780}, {230, 80}, [note] {
+    Tool("TriggersButton", page, "TRIGGERS", {935, 780}, {230, 80}, [note] {
         HideAtStart::ShowMarkers(!HideAtStart::markersShown());
         note(HideAtStart::markersShown() ? "Triggers shown" : "Triggers hidden",
              HideAtStart::markersShown() ? "已显示触发区" : "已隐藏触发区");
     });
     // The road's pieces from the new patterns' list, each named in the log, from the next level on.
-    MakeButton("NewPatterns", page, "NEW PATTERNS ON/OFF", {540, 780}, {520, 80}, [] {
+    Tool("NewPatterns", page, "NEW PATTERNS ON/OFF", {540, 780}, {520, 80}, [] {
         SetTryNewPatterns(!TryNewPatterns());
         logsOnInSession = logsOnInSession || TryNewPatterns();
         if (GameManager::instance) GameManager::instance->RestartGame();
@@ -309,7 +304,7 @@ void BuildSecondPage(SceneObject* canvas) {
     // The coin upgrades' levels (speed, coins, agility) and putting them all back to 0. The reset
     // is saved, or the next scene would read the old levels back from the player save.
     // Each level under the name its home screen button shows.
-    Label("UpgradesLabel", page, "UPGRADES", {200, 670}, 36, {260, 80});
+    Label("UpgradesLabel", page, "UPGRADES", ChineseOf("UPGRADES"), {200, 670}, 36, {260, 80});
     auto* upgrades = page->AddComponent<UpgradeManager>();
     const struct {
         const char* variable;
@@ -322,23 +317,23 @@ void BuildSecondPage(SceneObject* canvas) {
         SharedInt* v = &SharedInt::Get(level);
         upgrades->variables.emplace_back(v);
         const HomeSpot& named = Home(homeButton);
-        Words(Label(std::string("UpgradeName_") + level, page, named.words, {x, 700}, 24, {120, 36}), named.chinese);
-        Text* shown = Label(std::string("Upgrade_") + level, page, "0", {x, 650}, 40, {120, 56});
+        Label(std::string("UpgradeName_") + level, page, named.words, named.chinese, {x, 700}, 24, {120, 36});
+        Text* shown = Label(std::string("Upgrade_") + level, page, "0", nullptr, {x, 650}, 40, {120, 56});
         shown->gameObject()->AddComponent<VariableText>()->variable = v;
         x += 125;
     }
-    MakeButton("ResetUpgrades", page, "RESET UPGRADES", {880, 670}, {320, 90},
-               [u = Ref<UpgradeManager>(upgrades), note] {
-                   if (!u) return;
-                   u->ResetAllVariables();
-                   if (Data::instance) Data::instance->SaveData();
-                   note("Upgrades back to level 0", "升级已重置为 0 级");
-               });
+    Tool("ResetUpgrades", page, "RESET UPGRADES", {880, 670}, {320, 90},
+         [u = Ref<UpgradeManager>(upgrades), note] {
+             if (!u) return;
+             u->ResetAllVariables();
+             if (Data::instance) Data::instance->SaveData();
+             note("Upgrades back to level 0", "升级已重置为 0 级");
+         });
 
     // What the tools did, newest at the bottom.
     SceneObject* view = Ui("ScrollDebug", page, {540, 400}, {1000, 360});
     view->AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
-    Text* lines = Label("Text", view, "", {500, 180}, 32, {980, 340});
+    Text* lines = Label("Text", view, "", nullptr, {500, 180}, 32, {980, 340});
     lines->alignment = Text::Alignment::LowerLeft;
     view->AddComponent<ScrollDebug>()->_debugText = lines;
     page->SetActive(false);
@@ -352,12 +347,12 @@ SceneObject* BuildDebugOverlay() {
     panel->AddComponent<Image>()->color = Color(0, 0, 0, 0.92f);
     auto* d = panel->AddComponent<DebugPanel>();
     d->chinese = chineseEdition();
-    d->interstitialTimer = Label("InterstitialTimer", panel, "", {420, 350}, 36, {800, 60});
-    d->interstitialTimerLeft = Label("InterstitialTimerLeft", panel, "", {420, 280}, 36, {800, 60});
-    d->ABTest1 = Label("ABTest1", panel, "", {420, 210}, 36, {800, 60});
-    d->ABTest2 = Label("ABTest2", panel, "", {420, 140}, 36, {800, 60});
-    d->ABTest3 = Label("ABTest3", panel, "", {420, 70}, 36, {800, 60});
-    MakeButton("CloseButton", panel, "X", {1000, 340}, {100, 100}, [p = Ref<SceneObject>(panel)] {
+    d->interstitialTimer = Label("InterstitialTimer", panel, "", nullptr, {420, 350}, 36, {800, 60});
+    d->interstitialTimerLeft = Label("InterstitialTimerLeft", panel, "", nullptr, {420, 280}, 36, {800, 60});
+    d->ABTest1 = Label("ABTest1", panel, "", nullptr, {420, 210}, 36, {800, 60});
+    d->ABTest2 = Label("ABTest2", panel, "", nullptr, {420, 140}, 36, {800, 60});
+    d->ABTest3 = Label("ABTest3", panel, "", nullptr, {420, 70}, 36, {800, 60});
+    Tool("CloseButton", panel, "X", {1000, 340}, {100, 100}, [p = Ref<SceneObject>(panel)] {
         if (p) p->SetActive(false);
     });
     panel->SetActive(false);
@@ -371,14 +366,15 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
     const Ref<CheatState> c(cheat);
     SceneObject* canvas = CanvasRoot("CanvasCheat", 90);
     Ui("Panel", canvas, {540, 960}, {1080, 1920})->AddComponent<Image>()->color = kPanel;
-    Label("Title", canvas, "DEVELOPER", {540, 1840}, 64);
+    Label("Title", canvas, "DEVELOPER", ChineseOf("DEVELOPER"), {540, 1840}, 64, {900, 80});
 
     auto* taCheat = canvas->AddComponent<TimeAttackCheat>();
-    cheat->timeAttackLevelText = Label("TimeAttackLevelText", canvas, "TA  1", {540, 1740}, 48, {300, 80});
-    MakeButton("TimeAttackLess", canvas, "-", {300, 1740}, {100, 90}, [t = Ref<TimeAttackCheat>(taCheat)] {
+    cheat->timeAttackLevelText =
+        Label("TimeAttackLevelText", canvas, "TA  1", ChineseOf("TA  1"), {540, 1740}, 48, {300, 80});
+    Tool("TimeAttackLess", canvas, "-", {300, 1740}, {100, 90}, [t = Ref<TimeAttackCheat>(taCheat)] {
         if (t) t->AddToTimeAttackLevel(-1);
     });
-    MakeButton("TimeAttackMore", canvas, "+", {780, 1740}, {100, 90}, [t = Ref<TimeAttackCheat>(taCheat)] {
+    Tool("TimeAttackMore", canvas, "+", {780, 1740}, {100, 90}, [t = Ref<TimeAttackCheat>(taCheat)] {
         if (t) t->AddToTimeAttackLevel(1);
     });
 
@@ -426,7 +422,7 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
     net->AddComponent<Button>()->onClick.AddListener([t = Ref<ABTestInternetConnexion>(netToggle)] {
         if (t) t->TestingConnexion();
     });
-    Label("Text", net, "NET CHECK", {160, 45}, 30, {320, 90});
+    Label("Text", net, "NET CHECK", ChineseOf("NET CHECK"), {160, 45}, 30, {320, 90});
 
     SceneObject* iap = Ui("NO ADS", canvas, {880, 940}, {320, 90});
     auto* simulate = iap->AddComponent<SimulateIAP>();
@@ -434,62 +430,59 @@ CheatState* BuildCheat(SceneObject* stateObj, SceneObject* panelDebug, ButtonRes
     iap->AddComponent<Button>()->onClick.AddListener([t = Ref<SimulateIAP>(simulate)] {
         if (t) t->SimulateBuyingIAP();
     });
-    Label("Text", iap, "NO ADS", {160, 45}, 30, {320, 90});
+    Label("Text", iap, "NO ADS", ChineseOf("NO ADS"), {160, 45}, 30, {320, 90});
 
     auto* diamonds = canvas->AddComponent<DiamondsCheat>();
-    MakeButton("AddDiamonds", canvas, "+1000 DIAMONDS", {300, 800}, {440, 100},
-               [d = Ref<DiamondsCheat>(diamonds)] {
-                   if (d) d->AddOneThousantDiamonds();
-               });
+    Tool("AddDiamonds", canvas, "+1000 DIAMONDS", {300, 800}, {440, 100}, [d = Ref<DiamondsCheat>(diamonds)] {
+        if (d) d->AddOneThousantDiamonds();
+    });
     auto* keys = canvas->AddComponent<KeyCheat>();
-    MakeButton("AddKeys", canvas, "+10 KEYS", {780, 800}, {440, 100}, [k = Ref<KeyCheat>(keys)] {
+    Tool("AddKeys", canvas, "+10 KEYS", {780, 800}, {440, 100}, [k = Ref<KeyCheat>(keys)] {
         if (k) k->AddKey(10);
     });
     auto* bundle = canvas->AddComponent<TestIapBundle>();
-    MakeButton("TestBundle", canvas, "TEST BUNDLE", {300, 680}, {440, 100}, [b = Ref<TestIapBundle>(bundle)] {
+    Tool("TestBundle", canvas, "TEST BUNDLE", {300, 680}, {440, 100}, [b = Ref<TestIapBundle>(bundle)] {
         if (b) b->BuyIAPBundle();
     });
-    MakeButton("DebugPanelButton", canvas, "DEBUG PANEL", {780, 680}, {440, 100},
-               [p = Ref<SceneObject>(panelDebug)] {
-                   if (p) p->SetActive(true);
-               });
-    MakeButton("DeleteAllSaves", canvas, "WIPE ALL SAVES", {300, 560}, {440, 100}, [c] {
+    Tool("DebugPanelButton", canvas, "DEBUG PANEL", {780, 680}, {440, 100},
+         [p = Ref<SceneObject>(panelDebug)] {
+             if (p) p->SetActive(true);
+         });
+    Tool("DeleteAllSaves", canvas, "WIPE ALL SAVES", {300, 560}, {440, 100}, [c] {
         if (c) c->DeleteAllSavedInGame();
     });
-    MakeButton("CloseButton", canvas, "CLOSE", {780, 560}, {440, 100}, [] { SwitchTo("Menu"); });
+    Tool("CloseButton", canvas, "CLOSE", {780, 560}, {440, 100}, [] { SwitchTo("Menu"); });
 
-    MakeButton("ResetSkins", canvas, "RESET SKINS", {300, 440}, {440, 100}, [] {
+    Tool("ResetSkins", canvas, "RESET SKINS", {300, 440}, {440, 100}, [] {
         if (auto* skins = FindObjectOfType<SkinManager>(true)) skins->ResetSkin();
     });
-    MakeButton("ResetPucks", canvas, "RESET PUCKS", {780, 440}, {440, 100}, [] {
+    Tool("ResetPucks", canvas, "RESET PUCKS", {780, 440}, {440, 100}, [] {
         if (auto* pucks = FindObjectOfType<PuckManager>(true)) pucks->ResetPuck();
     });
     // The mission cheats hide themselves while the daily missions are switched off.
     SceneObject* missions = Ui("MissionCheats", canvas, {540, 330}, {1080, 120});
     auto* renew = missions->AddComponent<RenewMission>();
     renew->missionManager = FindObjectOfType<MissionManager>(true);
-    MakeButton("RenewMissions", missions, "RENEW MISSIONS", {300, 60}, {440, 100},
-               [r = Ref<RenewMission>(renew)] {
-                   if (r) r->RenewMissionsButton();
-               });
-    MakeButton("MissionsLevelUp", missions, "MISSIONS LEVEL +", {740, 60}, {360, 100},
-               [r = Ref<RenewMission>(renew)] {
-                   if (r) r->UpMissions();
-               });
+    Tool("RenewMissions", missions, "RENEW MISSIONS", {300, 60}, {440, 100}, [r = Ref<RenewMission>(renew)] {
+        if (r) r->RenewMissionsButton();
+    });
+    Tool("MissionsLevelUp", missions, "MISSIONS LEVEL +", {740, 60}, {360, 100},
+         [r = Ref<RenewMission>(renew)] {
+             if (r) r->UpMissions();
+         });
     // The steps taken with the button beside it.
-    renew->levelMissionsText = Label("MissionsLevelText", missions, "0", {990, 60}, 40, {120, 100});
+    renew->levelMissionsText = Label("MissionsLevelText", missions, "0", nullptr, {990, 60}, 40, {120, 100});
     auto* missionsAb = canvas->AddComponent<ABtestMissionCHEAT>();
     // The last row stays clear of the banner's strip along the bottom edge.
-    missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", {490, 210}, 44, {160, 80});
-    MakeButton("MissionsAbTest", canvas, "MISSIONS A/B", {230, 210}, {360, 100},
-               [m = Ref<ABtestMissionCHEAT>(missionsAb)] {
-                   if (m) m->ToggleAbTestOnOff();
-               });
+    missionsAb->textAbTest = Label("MissionsAbTestValue", canvas, "", nullptr, {490, 210}, 44, {160, 80});
+    Tool("MissionsAbTest", canvas, "MISSIONS A/B", {230, 210}, {360, 100},
+         [m = Ref<ABtestMissionCHEAT>(missionsAb)] {
+             if (m) m->ToggleAbTestOnOff();
+         });
 
-    MakeButton("ResetLevel", canvas, "BACK TO LEVEL 1", {820, 210}, {400, 100},
-               [r = Ref<ButtonResetAll>(hidden)] {
-                   if (r) r->ResetAll();
-               });
+    Tool("ResetLevel", canvas, "BACK TO LEVEL 1", {820, 210}, {400, 100}, [r = Ref<ButtonResetAll>(hidden)] {
+        if (r) r->ResetAll();
+    });
 
     BuildSecondPage(canvas);
     canvas->SetActive(false);
@@ -501,8 +494,8 @@ RewardPopUpState* BuildRewardPopUp(SceneObject* stateObj) {
     auto* popUp = stateObj->AddComponent<RewardPopUpState>();
     SceneObject* canvas = CanvasRoot("CanvasRewardPopUp", 92);
     Ui("Panel", canvas, {540, 960}, {1080, 1920})->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
-    Label("Title", canvas, "BUNDLE UNLOCKED", {540, 1200}, 64);
-    MakeButton("OkButton", canvas, "OK", {540, 700}, {420, 140}, [] { SwitchTo("Menu"); });
+    Label("Title", canvas, "BUNDLE UNLOCKED", ChineseOf("BUNDLE UNLOCKED"), {540, 1200}, 64, {900, 80});
+    Tool("OkButton", canvas, "OK", {540, 700}, {420, 140}, [] { SwitchTo("Menu"); });
     canvas->SetActive(false);
     popUp->popUpRewardCanvas = canvas;
     return popUp;

@@ -145,32 +145,6 @@ World& W() {
 
 constexpr const char* kMoreGamesUrl = "https://example.com/more-games";
 
-// ---- UI helpers: canvas units, origin bottom-left -------------------------------------------
-
-SceneObject* Panel(const std::string& name, SceneObject* parent, Color c = Color(0, 0, 0, 0)) {
-    SceneObject* o = W().CreateObject(name, &parent->transform);
-    o->AddComponent<RectTransform>()->StretchFull();
-    if (c.a > 0) o->AddComponent<Image>()->color = c;
-    return o;
-}
-
-Text* Label(const std::string& name, SceneObject* parent, const std::string& s, glm::vec2 pos,
-            float fontSize = 60, glm::vec2 size = {900, 120}) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-Button* MakeButton(const std::string& name, SceneObject* parent, const std::string& caption, glm::vec2 pos,
-                   glm::vec2 size = {420, 150}, Color c = Color(0.2f, 0.6f, 1.0f)) {
-    SceneObject* o = Ui(name, parent, pos, size);
-    o->AddComponent<Image>()->color = c;
-    auto* b = o->AddComponent<Button>();
-    Label("Text", o, caption, size * 0.5f, 54, size);
-    return b;
-}
-
 // ---- the ad pacing, for the screens' call sites ----------------------------------------------
 
 TimerLastTouch* IdleTimer() {
@@ -178,24 +152,6 @@ TimerLastTouch* IdleTimer() {
 }
 TimerInterstitial* Cooldown() {
     return FindObjectOfType<TimerInterstitial>();
-}
-
-// A text or a button on its spot of a screen's layout, with both editions' words.
-Text* SpotLabel(const ScreenLayout& layout, const char* name, SceneObject* parent) {
-    const HomeSpot& spot = Spot(layout, name);
-    Text* t = Label(name, parent, spot.words, spot.pos, spot.fontSize, spot.size);
-    return spot.chinese ? Words(t, spot.chinese) : t;
-}
-Button* SpotButton(const ScreenLayout& layout, const char* name, SceneObject* parent, Color c) {
-    const HomeSpot& spot = Spot(layout, name);
-    Button* b = MakeButton(name, parent, spot.words, spot.pos, spot.size, c);
-    Caption(b)->fontSize = spot.fontSize;
-    if (spot.chinese) Words(Caption(b), spot.chinese);
-    return b;
-}
-SceneObject* SpotObject(const ScreenLayout& layout, const char* name, SceneObject* parent) {
-    const HomeSpot& spot = Spot(layout, name);
-    return Ui(name, parent, spot.pos, spot.size);
 }
 
 // A video for a few more pucks on the stack; the home screen's and the run's buttons both go once
@@ -263,7 +219,7 @@ void BuildNoVideoToast() {
     toast->noAdsAvailablePopUp = [](Transform* parent) {
         SceneObject* o = Ui("NoVideoToast", parent->gameObject(), {0, 0}, {800, 160});
         o->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
-        Label("Text", o, "NO VIDEO AVAILABLE", {400, 80}, 54, {800, 160});
+        Label("Text", o, "NO VIDEO AVAILABLE", nullptr, {400, 80}, 54, {800, 160});
         return o;
     };
 }
@@ -436,8 +392,10 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     menu->bonusLevelText->AddComponent<FindEnableSource>();
     const HomeSpot& bestSpot = Home("HighScoreText");
     SceneObject* best = Ui(bestSpot.name, canvas, bestSpot.pos, bestSpot.size);
-    Words(Label("Title", best, bestSpot.words, {170, 35}, bestSpot.fontSize, {280, 70}), bestSpot.chinese);
-    Label("Value", best, "0", {420, 35}, bestSpot.fontSize, {240, 70})->gameObject()->AddComponent<HighScoreText>();
+    Label("Title", best, bestSpot.words, bestSpot.chinese, {170, 35}, bestSpot.fontSize, {280, 70});
+    Label("Value", best, "0", nullptr, {420, 35}, bestSpot.fontSize, {240, 70})
+        ->gameObject()
+        ->AddComponent<HighScoreText>();
     menu->highScoreText = best;
     menu->timeAttackText = HomeText("TimeAttackText", canvas)->gameObject();
     menu->timerTimeAttackText = HomeText("TimerTimeAttackText", canvas)->gameObject();
@@ -512,9 +470,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
     };
     // The prizes of the home screen (the wheel's, a gift's) fly into the wallet's counters, over
     // every popup of the home screen.
-    SceneObject* burstCanvas = W().CreateObject("CanvasHomeBurst");
-    burstCanvas->AddComponent<RectTransform>()->StretchFull();
-    burstCanvas->AddComponent<Canvas>()->sortingOrder = 45;
+    SceneObject* burstCanvas = CanvasRoot("CanvasHomeBurst", 45, false);
     auto* burst = BuildRewardBurst(burstCanvas, {coins->gameObject(), diamonds->gameObject(), keys->gameObject()},
                                    {540, 1040});
     menu->spawnSomeRewardsUI = [b = Ref<CanvasCoinAnimation>(burst)](RewardType type, int amount, float delay) {
@@ -610,8 +566,9 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     const HomeSpot& keySpot = Spot(hud, "KeyUI");
     SceneObject* keyUI = SpotObject(hud, "KeyUI", canvas);
     Pill(keyUI);
-    auto* keyText = Label("KeyCount", keyUI, keySpot.words, {keySpot.size.x * 0.6f, keySpot.size.y * 0.5f},
-                          keySpot.fontSize, {keySpot.size.x * 0.6f, keySpot.size.y});
+    auto* keyText =
+        Label("KeyCount", keyUI, keySpot.words, nullptr, {keySpot.size.x * 0.6f, keySpot.size.y * 0.5f},
+              keySpot.fontSize, {keySpot.size.x * 0.6f, keySpot.size.y});
     PillIcon(keyUI, icon::key, keySpot.size.y);
     auto* keysUi = keyUI->AddComponent<KeysUiDuringGame>();
     keysUi->textKeyUiDuringGame = keyText;
@@ -619,15 +576,15 @@ GameState* BuildHud(SceneObject* stateObj, SceneObject* directionSwipe) {
     game->keyUI = keyUI;
     // Built before the run's popups, which dim them (and take their taps) while they show.
     BuildRunButtons(canvas);
-    SceneObject* offline = Panel("PopUpInternet", canvas, Color(0, 0, 0, 0.8f));
-    Words(Label("Text", offline, "NO INTERNET CONNECTION", {540, 960}), "无网络连接");
+    SceneObject* offline = Cover("PopUpInternet", canvas, Color(0, 0, 0, 0.8f));
+    Label("Text", offline, "NO INTERNET CONNECTION", "无网络连接", {540, 960}, 60, {900, 120});
     offline->SetActive(false);
     game->popUpInternet = offline;
     // Offered from the home screen into the run, until the final zone or the pucks are given.
     Button* addPucks = SpotButton(hud, "AddExtraPuckButton", canvas, Color(0.2f, 0.6f, 1.0f));
     BindExtraPucksAtStart(addPucks);
     game->buttonAddExtraPuck = addPucks->gameObject();
-    SceneObject* offer = Panel("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
+    SceneObject* offer = Cover("AddExtraPuckEndOffer", canvas, Color(0, 0, 0, 0.6f));
     const ScreenLayout& offerLayout = RunEndOfferLayout();
     SpotLabel(offerLayout, "Text", offer);
     Button* moreByVideo = SpotButton(offerLayout, "WatchVideo", offer, Color(0.2f, 0.6f, 1.0f));
@@ -666,19 +623,18 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
     const ScreenLayout& layout = VictoryLayout();
     SceneObject* ui = SpotObject(layout, "AnimalUI", bg);
     v->animalUI = ui;
-    v->animalNameText = Label("AnimalName", ui, "", {450, 200}, 80);
+    v->animalNameText = Label("AnimalName", ui, "", nullptr, {450, 200}, 80, {900, 120});
     const char* rarities[][2] = {{"COMMON", "普通"}, {"RARE", "稀有"}, {"EPIC", "史诗"}};
     for (const auto& r : rarities) {
-        SceneObject* label = Words(Label(r[0], ui, r[0], {450, 80}, 56), r[1])->gameObject();
+        SceneObject* label = Label(r[0], ui, r[0], r[1], {450, 80}, 56, {900, 120})->gameObject();
         label->SetActive(false);
         v->raritytextPanels.emplace_back(label);
     }
     SceneObject* panel = SpotObject(layout, "UnlockAnimalPanel", bg);
     v->unlockAnimalPanel = panel;
-    Words(Label("LocksTitle", panel, "LOCKS", {500, 640}, 48), "锁");
-    v->animalNumberOfLock = Label("LockCount", panel, "0", {500, 560}, 72);
-    Button* open = MakeButton("OpenLocks", panel, "OPEN WITH KEYS", {500, 400}, {700, 150});
-    Words(Caption(open), "用钥匙打开");
+    Label("LocksTitle", panel, "LOCKS", "锁", {500, 640}, 48, {900, 120});
+    v->animalNumberOfLock = Label("LockCount", panel, "0", nullptr, {500, 560}, 72, {900, 120});
+    Button* open = MakeButton("OpenLocks", panel, "OPEN WITH KEYS", "用钥匙打开", {500, 400}, {700, 150});
     auto* unlock = open->gameObject()->AddComponent<ButtonUnlockAnimal>();
     open->onClick.AddListener([b = Ref<ButtonUnlockAnimal>(unlock)] {
         if (b) b->UnlockOneLock();
@@ -686,17 +642,15 @@ void BuildAnimalRescue(VictoryState* v, SceneObject* bg) {
     v->buttonOpenLock = open->gameObject();
     // A video that cannot be shown must not hold the player at the cage (the first animal level
     // offers no leaving otherwise): leaving is offered 1.5 s later, as when the keys run out.
-    Button* video = MakeButton("OpenCageVideo", panel, "FREE IT WITH A VIDEO", {500, 230}, {700, 150},
-                               Color(0.95f, 0.6f, 0.1f));
-    Words(Caption(video), "看视频解救");
+    Button* video = MakeButton("OpenCageVideo", panel, "FREE IT WITH A VIDEO", "看视频解救", {500, 230},
+                               {700, 150}, {.color = Color(0.95f, 0.6f, 0.1f)});
     video->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (GameManager::instance) GameManager::instance->ShowRV("OpenCage");
         if (v) v->UpdateKeyNumbers();
     });
     v->buttonAdsOpenCage = video->gameObject();
-    Button* leave =
-        MakeButton("LeaveItHere", panel, "LEAVE IT HERE", {500, 70}, {500, 110}, Color(0.5f, 0.5f, 0.55f));
-    Words(Caption(leave), "留在这里");
+    Button* leave = MakeButton("LeaveItHere", panel, "LEAVE IT HERE", "留在这里", {500, 70}, {500, 110},
+                               {.color = Color(0.5f, 0.5f, 0.55f)});
     leave->onClick.AddListener([v = Ref<VictoryState>(v)] {
         if (v) v->GoToVictoryMoneyPanel();
     });
@@ -719,7 +673,7 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     v->timeAttackTimeLeft = [ta] { return ta ? ta->GetTimer() : 0.0f; };
     SceneObject* canvas = CanvasRoot("CanvasVictory", 20);
     v->victoryCanvas = canvas;
-    SceneObject* bg = Panel("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
+    SceneObject* bg = Cover("PanelGeneral", canvas, Color(0.1f, 0.1f, 0.2f, 0.85f));
     v->panelGeneral = bg->GetComponent<Image>();
     v->colorPanelGeneralNormal = Color(0.1f, 0.1f, 0.2f, 0.85f);
     const ScreenLayout& layout = VictoryLayout();
@@ -730,10 +684,10 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     const HomeSpot& scoreSpot = Spot(layout, "Score");
     SceneObject* score = SpotObject(layout, "Score", bg);
     auto* scoreLine = score->AddComponent<ScoreVictoryPanel>();
-    scoreLine->scoreTextWW =
-        Label("ValueWW", score, scoreSpot.words, scoreSpot.size * 0.5f, scoreSpot.fontSize, scoreSpot.size);
-    scoreLine->scoreText =
-        Label("ValueCN", score, scoreSpot.chinese, scoreSpot.size * 0.5f, scoreSpot.fontSize, scoreSpot.size);
+    scoreLine->scoreTextWW = Label("ValueWW", score, scoreSpot.words, nullptr, scoreSpot.size * 0.5f,
+                                   scoreSpot.fontSize, scoreSpot.size);
+    scoreLine->scoreText = Label("ValueCN", score, scoreSpot.chinese, nullptr, scoreSpot.size * 0.5f,
+                                 scoreSpot.fontSize, scoreSpot.size);
     scoreLine->scoreText->gameObject()->SetActive(false);
     auto* scoreEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     scoreEdition->TextGO_WW = scoreLine->scoreTextWW->gameObject();
@@ -744,7 +698,7 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     v->moneyLevelText->AddComponent<MoneyLevelText>();
     v->moneyForBossLevel = SpotLabel(layout, "MoneyForBossLevel", bg)->gameObject();
     SceneObject* mini = SpotObject(layout, "PanelMiniGame", bg);
-    v->doubleButton = Label("DoubleButton", mini, "X2", {450, 150}, 64);
+    v->doubleButton = Label("DoubleButton", mini, "X2", nullptr, {450, 150}, 64, {900, 120});
     v->panelMiniGame = mini;
     v->buttonChest = SpotButton(layout, "ButtonChest", bg, Color(0.2f, 0.6f, 1.0f))->gameObject();
     // The keys won so far, in a pill with the key's icon as on the home screen; the burst's keys
@@ -753,8 +707,9 @@ VictoryState* BuildVictory(SceneObject* stateObj, const Ref<TimeAttackManager>& 
     v->panelKeysUI = SpotObject(layout, "PanelKeys", bg);
     Pill(v->panelKeysUI.get());
     PillIcon(v->panelKeysUI.get(), icon::key, keySpot.size.y);
-    Label("Keys", v->panelKeysUI.get(), keySpot.words, {keySpot.size.x * 0.6f, keySpot.size.y * 0.5f},
-          keySpot.fontSize, {keySpot.size.x * 0.6f, keySpot.size.y})
+    Label("Keys", v->panelKeysUI.get(), keySpot.words, nullptr,
+          {keySpot.size.x * 0.6f, keySpot.size.y * 0.5f}, keySpot.fontSize,
+          {keySpot.size.x * 0.6f, keySpot.size.y})
         ->gameObject()
         ->AddComponent<KeyTextUpdater>();
     Button* tap = SpotButton(layout, "TapToContinue", bg, Color(0.2f, 0.6f, 1.0f));
@@ -798,22 +753,21 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     SceneObject* canvas = CanvasRoot("CanvasDefeat", 20);
     d->defeatCanvas = canvas;
     d->directionSwipe = directionSwipe;
-    SceneObject* bg = Panel("Panel", canvas, Color(0.25f, 0.05f, 0.05f, 0.85f));
-    d->levelText = Label("LevelText", bg, "LEVEL", {540, 1700})->gameObject();
+    SceneObject* bg = Cover("Panel", canvas, Color(0.25f, 0.05f, 0.05f, 0.85f));
+    d->levelText = Label("LevelText", bg, "LEVEL", nullptr, {540, 1700}, 60, {900, 120})->gameObject();
     d->levelText->AddComponent<LevelText>();
-    d->scoreText = Label("ScoreText", bg, "0", {540, 1600})->gameObject();
+    d->scoreText = Label("ScoreText", bg, "0", nullptr, {540, 1600}, 60, {900, 120})->gameObject();
     d->scoreText->AddComponent<ScoreLevelText>()->scoreText = d->scoreText->GetComponent<Text>();
-    d->timerText = Label("TimerText", bg, "", {540, 1500}, 72)->gameObject();
+    d->timerText = Label("TimerText", bg, "", nullptr, {540, 1500}, 72, {900, 120})->gameObject();
     d->rewardGO = Ui("Reward", bg, {540, 1200}, {900, 300});
     // Two or three lines: the title and the offer, which wraps.
-    d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", {450, 150}, 56, {900, 300});
-    d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", {450, 150}, 56, {900, 300});
+    d->rewardTextWW = Label("RewardTextWW", d->rewardGO.get(), "", nullptr, {450, 150}, 56, {900, 300});
+    d->rewardTextCN = Label("RewardTextCN", d->rewardGO.get(), "", nullptr, {450, 150}, 56, {900, 300});
     d->rewardTextCN->gameObject()->SetActive(false);
     auto* rewardEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     rewardEdition->TextGO_WW = d->rewardTextWW->gameObject();
     rewardEdition->TextGO_CN = d->rewardTextCN->gameObject();
-    d->saveMeButton = MakeButton("SaveMeButton", bg, "REVIVE", {540, 900})->gameObject();
-    Words(Caption(d->saveMeButton->GetComponent<Button>()), "复活");
+    d->saveMeButton = MakeButton("SaveMeButton", bg, "REVIVE", "复活", {540, 900}, {420, 150})->gameObject();
     d->saveMeButton->GetComponent<Button>()->onClick.AddListener([d = Ref<DefeatState>(d)] {
         if (d) d->PlayAdsReviveDependingOfMode();
     });
@@ -831,14 +785,13 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
     d->raiseMeUp = [] {
         if (EndOfRun* e = FindObjectOfType<EndOfRun>()) e->RaiseMeUp();
     };
-    d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", {540, 700})->gameObject();
-    d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", {540, 700})->gameObject();
+    d->tryAgainTextWW = Label("TryAgainTextWW", bg, "", nullptr, {540, 700}, 60, {900, 120})->gameObject();
+    d->tryAgainTextCN = Label("TryAgainTextCN", bg, "", nullptr, {540, 700}, 60, {900, 120})->gameObject();
     d->tryAgainTextCN->SetActive(false);
     auto* tryAgainEdition = EditionSwitches()->AddComponent<ToggleTextGO_CN_WW>();
     tryAgainEdition->TextGO_WW = d->tryAgainTextWW;
     tryAgainEdition->TextGO_CN = d->tryAgainTextCN;
-    Button* replay = MakeButton("ReplayButton", bg, "TRY AGAIN", {540, 450});
-    Words(Caption(replay), "再试一次");
+    Button* replay = MakeButton("ReplayButton", bg, "TRY AGAIN", "再试一次", {540, 450}, {420, 150});
     replay->onClick.AddListener([] {
         if (GameManager::instance) GameManager::instance->InterstitialAndReplay();
     });
@@ -864,20 +817,10 @@ DefeatState* BuildDefeat(SceneObject* stateObj, SceneObject* directionSwipe,
 SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe) {
     auto* s = stateObj->AddComponent<SettingsState>();
     SceneObject* canvas = CanvasRoot("CanvasSettings", 30);
-    Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
+    Cover("Panel", canvas, Color(0, 0, 0, 0.8f));
     const ScreenLayout& layout = SettingsLayout();
-    const auto text = [&](const char* name) {
-        const HomeSpot& spot = Spot(layout, name);
-        Text* t = Label(name, canvas, spot.words, spot.pos, spot.fontSize, spot.size);
-        return spot.chinese ? Words(t, spot.chinese) : t;
-    };
-    const auto button = [&](const char* name, Color c) {
-        const HomeSpot& spot = Spot(layout, name);
-        Button* b = MakeButton(name, canvas, spot.words, spot.pos, spot.size, c);
-        Caption(b)->fontSize = spot.fontSize;
-        if (spot.chinese) Words(Caption(b), spot.chinese);
-        return b;
-    };
+    const auto text = [&](const char* name) { return SpotLabel(layout, name, canvas); };
+    const auto button = [&](const char* name, Color c) { return SpotButton(layout, name, canvas, c); };
     text("Title");
     auto* toggles = stateObj->AddComponent<SettingsInitializer>();
     const Color blue(0.2f, 0.6f, 1.0f), grey(0.45f, 0.45f, 0.55f);
@@ -926,16 +869,14 @@ TimeAttackPopUpState* BuildTimeAttackPopUp(SceneObject* stateObj, const Ref<Time
     auto* p = stateObj->AddComponent<TimeAttackPopUpState>();
     p->attackManager = ta;
     SceneObject* canvas = CanvasRoot("CanvasTimeAttackPopUp", 30);
-    Panel("Panel", canvas, Color(0, 0, 0, 0.8f));
-    Words(Label("Title", canvas, "TIME ATTACK", {540, 1500}, 80), "限时挑战");
-    p->progressionTALevel = Label("ProgressionTALevel", canvas, "1/1", {540, 1300}, 72);
-    Button* go = MakeButton("GoButton", canvas, "GO!", {540, 800});
-    Words(Caption(go), "出发！");
+    Cover("Panel", canvas, Color(0, 0, 0, 0.8f));
+    Label("Title", canvas, "TIME ATTACK", "限时挑战", {540, 1500}, 80, {900, 120});
+    p->progressionTALevel = Label("ProgressionTALevel", canvas, "1/1", nullptr, {540, 1300}, 72, {900, 120});
+    Button* go = MakeButton("GoButton", canvas, "GO!", "出发！", {540, 800}, {420, 150});
     go->onClick.AddListener([p = Ref<TimeAttackPopUpState>(p)] {
         if (p) p->GoToTimeAttackChallenge();
     });
-    Button* close = MakeButton("CloseButton", canvas, "CLOSE", {540, 500});
-    Words(Caption(close), "关闭");
+    Button* close = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 500}, {420, 150});
     close->onClick.AddListener([] {
         if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
     });
@@ -964,7 +905,7 @@ void BuildFirstLaunchCover() {
     if (Data::instance && !Data::instance->isFirstplayOfSession) return;
     SceneObject* canvas = CanvasRoot("CanvasProtectionFirstTime", 101);
     canvas->AddComponent<HideOnPlayStart>();
-    SceneObject* o = Panel("Panel", canvas, Color(0.98f, 0.96f, 0.9f));
+    SceneObject* o = Cover("Panel", canvas, Color(0.98f, 0.96f, 0.9f));
     auto* cover = o->AddComponent<CanvasProtectionFirstTime>();
     // It gates nothing: touches go on to what lies below (the loading cover takes them there).
     o->GetComponent<Image>()->raycastTarget = false;
@@ -982,7 +923,7 @@ void BuildFirstLaunchCover() {
     cover->imageProgression1->color = Color(1, 1, 1, 0.35f);
     cover->imageProgression = logo("LogoOuter", {520, 520}, true);
     cover->imageProgression2 = logo("LogoInner", {360, 360}, true);
-    Text* name = Label("Name", o, "SLIDESTACK", {540, 660}, 96);
+    Text* name = Label("Name", o, "SLIDESTACK", nullptr, {540, 660}, 96, {900, 120});
     name->color = Color(0.3f, 0.25f, 0.4f);
     name->raycastTarget = false;
     cover->WW_Logo_Out = "logo_ww_round_out";
@@ -998,14 +939,14 @@ void BuildFirstLaunchCover() {
 
 void BuildCover() {
     SceneObject* canvas = CanvasRoot("CanvasCover", 100);
-    SceneObject* o = Panel("PanelProtectionLag", canvas);
+    SceneObject* o = Cover("PanelProtectionLag", canvas);
     auto* cover = o->AddComponent<PanelProtectionLag>();
     cover->BG = o->AddComponent<Image>();
     cover->colorsBG = {Color(0.36f, 0.75f, 0.95f), Color(0.98f, 0.62f, 0.36f), Color(0.55f, 0.85f, 0.45f)};
     cover->colorsLogo = {Color(1, 1, 1)};
-    cover->logo_WW_In = Label("LogoWW", o, "SLIDESTACK", {540, 1100}, 110)->gameObject();
+    cover->logo_WW_In = Label("LogoWW", o, "SLIDESTACK", nullptr, {540, 1100}, 110, {900, 120})->gameObject();
     cover->logo_WW_Out = cover->logo_WW_In;
-    cover->logo_CN_In = Label("LogoCN", o, "SLIDESTACK", {540, 1100}, 110)->gameObject();
+    cover->logo_CN_In = Label("LogoCN", o, "SLIDESTACK", nullptr, {540, 1100}, 110, {900, 120})->gameObject();
     cover->logo_CN_Out = cover->logo_CN_In;
     // The bar: a dim track, and the fill that grows over it as the level gets ready.
     SceneObject* bar = Ui("ProgressBar", o, {540, 400}, {800, 40});

@@ -103,22 +103,10 @@ bool TakeTurns(const HomeSpot& a, const HomeSpot& b) {
 #include "platform/ui/Text.h"
 
 namespace content {
-namespace {
-
-Text* SpotText(const HomeSpot& s, SceneObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
-               bool editions) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = s.words;
-    t->fontSize = s.fontSize;
-    if (editions && s.chinese) Words(t, s.chinese);
-    return t;
-}
-
-}  // namespace
 
 Text* HomeText(const char* name, SceneObject* canvas) {
     const HomeSpot& s = Home(name);
-    return SpotText(s, canvas, name, s.pos, s.size, true);
+    return Label(name, canvas, s.words, s.chinese, s.pos, s.fontSize, s.size);
 }
 
 Button* HomeButton(const char* name, SceneObject* parent, Color color, const char* insideSpot) {
@@ -128,11 +116,8 @@ Button* HomeButton(const char* name, SceneObject* parent, Color color, const cha
         const HomeSpot& outer = Home(insideSpot);
         pos -= outer.pos - outer.size * 0.5f;  // from the outer object's bottom-left corner
     }
-    SceneObject* o = Ui(name, parent, pos, s.size);
-    o->AddComponent<Image>()->color = color;
-    auto* b = o->AddComponent<Button>();
-    SpotText(s, o, "Text", s.size * 0.5f, s.size, true);
-    return b;
+    return MakeButton(name, parent, s.words, s.chinese, pos, s.size,
+                      {.color = color, .fontSize = s.fontSize});
 }
 
 void OverHomeScreen(SceneObject* popup) {
@@ -158,9 +143,8 @@ void HideWhenPlayIsTapped(SceneObject* button) {
 
 Text* HomeCaption(const char* spot, const char* name, SceneObject* parent, bool chineseWords) {
     const HomeSpot& s = Home(spot);
-    Text* t = SpotText(s, parent, name, s.size * 0.5f, s.size, false);
-    if (chineseWords && s.chinese) t->text = s.chinese;
-    return t;
+    const char* words = chineseWords && s.chinese ? s.chinese : s.words;
+    return Label(name, parent, words, nullptr, s.size * 0.5f, s.fontSize, s.size);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiBuild.h"
 #include "platform/core/Log.h"
 
 namespace content {
@@ -131,6 +132,20 @@ const HomeSpot& Spot(const ScreenLayout& layout, std::string_view name) {
         if (name == s.name) return s;
     Log::Error("The ", layout.screen, " screen has no spot named ", std::string(name));
     return kNowhere;
+}
+
+Text* SpotLabel(const ScreenLayout& layout, const char* name, SceneObject* parent) {
+    const HomeSpot& spot = Spot(layout, name);
+    return Label(name, parent, spot.words, spot.chinese, spot.pos, spot.fontSize, spot.size);
+}
+Button* SpotButton(const ScreenLayout& layout, const char* name, SceneObject* parent, Color c) {
+    const HomeSpot& spot = Spot(layout, name);
+    return MakeButton(name, parent, spot.words, spot.chinese, spot.pos, spot.size,
+                      {.color = c, .fontSize = spot.fontSize});
+}
+SceneObject* SpotObject(const ScreenLayout& layout, const char* name, SceneObject* parent) {
+    const HomeSpot& spot = Spot(layout, name);
+    return Ui(name, parent, spot.pos, spot.size);
 }
 
 }  // namespace content

@@ -29,4 +29,10 @@ const ScreenLayout& WheelPrizeLayout();
 // The spot of that name; an unknown name is a building fault, logged, and gets a spot off-screen.
 const HomeSpot& Spot(const ScreenLayout& layout, std::string_view name);
 
+// A text, a button (its caption in the spot's font) or a bare object on its spot of a layout, named
+// as the spot, with both editions' words.
+Text* SpotLabel(const ScreenLayout& layout, const char* name, SceneObject* parent);
+Button* SpotButton(const ScreenLayout& layout, const char* name, SceneObject* parent, Color c);
+SceneObject* SpotObject(const ScreenLayout& layout, const char* name, SceneObject* parent);
+
 }  // namespace content

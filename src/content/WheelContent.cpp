@@ -123,30 +123,22 @@ void BuildWheel(MenuState* menu) {
     SceneObject* container = Ui("PanelContainer", screenObj, {540, 960}, {1080, 1920});
     screen->_panelContainer = container;
     // Every spot from the wheel's layout table.
-    const auto text = [](const ScreenLayout& layout, const char* name, SceneObject* parent) {
-        const HomeSpot& s = Spot(layout, name);
-        return Label(s.name, parent, s.words, s.chinese, s.pos, s.fontSize, s.size);
-    };
-    const auto button = [](const ScreenLayout& layout, const char* name, SceneObject* parent, Color c) {
-        const HomeSpot& s = Spot(layout, name);
-        return MakeButton(s.name, parent, s.words, s.chinese, s.pos, s.size, {.color = c});
-    };
-    text(WheelLayout(), "Title", container);
+    SpotLabel(WheelLayout(), "Title", container);
     menu->fortuneWheel = MakeWheel(container);
-    Button* spin = button(WheelLayout(), "SpinButton", container, Color(0.2f, 0.6f, 1.0f));
+    Button* spin = SpotButton(WheelLayout(), "SpinButton", container, Color(0.2f, 0.6f, 1.0f));
     spin->onClick.AddListener([] { ShowRV("FortuneWheel"); });
     GuardRewardedButton(spin);
-    Button* close = button(WheelLayout(), "CloseButton", container, Color(0.8f, 0.2f, 0.2f));
+    Button* close = SpotButton(WheelLayout(), "CloseButton", container, Color(0.8f, 0.2f, 0.2f));
     screen->_closeButton = close;
 
     SceneObject* prize = Ui("RewardPanel", screenObj, {540, 960}, {800, 700});
     prize->AddComponent<Image>()->color = Color(0.15f, 0.15f, 0.3f);
     screen->_rewardPanel = prize;
-    text(WheelPrizeLayout(), "Title", prize);
+    SpotLabel(WheelPrizeLayout(), "Title", prize);
     const HomeSpot& icon = Spot(WheelPrizeLayout(), "Icon");
     menu->imageRewardFortuneWheel = Ui(icon.name, prize, icon.pos, icon.size)->AddComponent<Image>();
-    menu->TextRewardFortuneWheel = text(WheelPrizeLayout(), "Amount", prize);
-    Button* claim = button(WheelPrizeLayout(), "ClaimButton", prize, Color(0.2f, 0.6f, 1.0f));
+    menu->TextRewardFortuneWheel = SpotLabel(WheelPrizeLayout(), "Amount", prize);
+    Button* claim = SpotButton(WheelPrizeLayout(), "ClaimButton", prize, Color(0.2f, 0.6f, 1.0f));
     claim->onClick.AddListener([m = Ref<MenuState>(menu)] {
         if (m) m->OnCloseFortuneWheelPanel();
     });
