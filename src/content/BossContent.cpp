@@ -54,7 +54,7 @@ SceneObject* Shape(const char* name, SceneObject* parent, const char* model, glm
 HealthBar* MakeCharacterHealthBar();
 
 void OpenChallenges() {
-    if (auto* c = GameStateController::instance()) c->SwitchState("ChallengeSelection");
+    SwitchTo("ChallengeSelection");
 }
 
 // The shooter rides on the character; it fires once a boss fight starts its target search.

@@ -155,20 +155,6 @@ ButtonLook DecorLook(Color c = ButtonLook{}.color) {
     return {.color = c, .fontSize = 44};
 }
 
-void SwitchTo(const char* state) {
-    if (auto* c = GameStateController::instance()) c->SwitchState(state);
-}
-
-// The controller registers its list when it is enabled; a state added after that is registered here.
-void AddState(AState* s) {
-    auto* c = FindObjectOfType<GameStateController>(true);
-    if (!c || !s) return;
-    c->states.emplace_back(s);
-    if (c->m_StateDict.empty()) return;
-    s->manager = c;
-    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
-}
-
 constexpr int kColumns = 3;
 
 // One shop cell: the picture (pressing it selects an owned decoration), the selection frame, the

@@ -148,10 +148,6 @@ Button* Tool(const std::string& name, SceneObject* parent, const std::string& ca
     return b;
 }
 
-void SwitchTo(const char* state) {
-    if (auto* c = GameStateController::instance()) c->SwitchState(state);
-}
-
 // A captioned row of numbered buttons at height y, one per value; each press calls set(value).
 std::vector<Ref<Button>> NumberRow(SceneObject* parent, const std::string& name, float y, int count,
                                    std::function<void(int)> set) {

@@ -456,9 +456,7 @@ MenuState* BuildMenu(SceneObject* stateObj, SceneObject* directionSwipe, const R
         if (MissionManager* m = FindObjectOfType<MissionManager>())
             m->ActivatePastilleMissionIfAnyMissionNotClaimed();
     };
-    menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] {
-        if (auto* c = GameStateController::instance()) c->SwitchState("Settings");
-    });
+    menu->settingsButton->GetComponent<Button>()->onClick.AddListener([] { SwitchTo("Settings"); });
     // From level 10 the home screen shows the time-attack button; both mode buttons choose the mode.
     menu->timeAttackButton->GetComponent<Button>()->onClick.AddListener(ChooseMode);
     menu->returnButtonNormalMode->GetComponent<Button>()->onClick.AddListener(ChooseMode);
@@ -856,9 +854,7 @@ SettingsState* BuildSettings(SceneObject* stateObj, SceneObject* directionSwipe)
     data->gameObject()->SetActive(false);
 
     Button* close = button("CloseButton", blue);
-    close->onClick.AddListener([] {
-        if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
-    });
+    close->onClick.AddListener([] { SwitchTo("Menu"); });
     canvas->SetActive(false);
     s->settingsCanvas = canvas;
     s->directionsSwipe = directionSwipe;
@@ -877,9 +873,7 @@ TimeAttackPopUpState* BuildTimeAttackPopUp(SceneObject* stateObj, const Ref<Time
         if (p) p->GoToTimeAttackChallenge();
     });
     Button* close = MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 500}, {420, 150});
-    close->onClick.AddListener([] {
-        if (auto* c = GameStateController::instance()) c->SwitchState("Menu");
-    });
+    close->onClick.AddListener([] { SwitchTo("Menu"); });
     canvas->SetActive(false);
     p->popUpCanvas = canvas;
     return p;

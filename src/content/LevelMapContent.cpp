@@ -104,9 +104,7 @@ void BuildCollectionButton(SceneObject* map) {
     percentage->percentageText = text;
     percentage->numberOfElements = kSkinCount;
     percentage->boolArray = &SharedFlagList::Get("unlockedSkins");
-    o->AddComponent<Button>()->onClick.AddListener([] {
-        if (auto* c = GameStateController::instance()) c->SwitchState(StateNames::SkinShop);
-    });
+    o->AddComponent<Button>()->onClick.AddListener([] { SwitchTo(StateNames::SkinShop); });
 }
 
 // The five dots of the current block of five levels, under the map; a child of the map, so it

@@ -82,10 +82,6 @@ void OnClick(Button* b, F f) {
     b->onClick.AddListener(std::move(f));
 }
 
-void SwitchTo(const char* state) {
-    if (auto* c = GameStateController::instance()) c->SwitchState(state);
-}
-
 // ---- the daily missions screen --------------------------------------------------------------
 
 MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissionsState>& s) {

@@ -51,15 +51,6 @@ World& W() {
 constexpr Color kPopupBackdrop{0, 0, 0, 0.8f};
 constexpr Color kGreen{0.2f, 0.75f, 0.3f};
 
-void AddState(AState* s) {
-    auto* c = FindObjectOfType<GameStateController>(true);
-    if (!c || !s) return;
-    c->states.emplace_back(s);
-    if (c->m_StateDict.empty()) return;
-    s->manager = c;
-    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
-}
-
 template <class T>
 T* NewState(const char* name) {
     auto* controller = FindObjectOfType<GameStateController>(true);

@@ -42,10 +42,6 @@ World& W() {
     return World::Get();
 }
 
-void SwitchTo(const char* state) {
-    if (auto* c = GameStateController::instance()) c->SwitchState(state);
-}
-
 // The pack's skins are flags of the player save; the pucks and the decoration belong to shops that
 // bind their own unlocks when they are in the scene.
 void BindPackUnlocks() {

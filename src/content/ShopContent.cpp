@@ -200,10 +200,6 @@ ButtonLook ShopLook(Color c = ButtonLook{}.color) {
     return {.color = c, .fontSize = 50};
 }
 
-void SwitchTo(const char* state) {
-    if (auto* c = GameStateController::instance()) c->SwitchState(state);
-}
-
 // The shops' backdrop; the state object of a shop is its canvas.
 constexpr Color kShopBackground{0.12f, 0.14f, 0.22f, 1};
 
@@ -322,16 +318,6 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     for (auto* hidden : {&shop->adsBtn, &shop->shadowCompleteLvlsText, &shop->glow})
         (*hidden)->SetActive(false);
     window->SetActive(false);
-}
-
-// The controller registers its list when it is enabled; a state added after that is registered here.
-void AddState(AState* s) {
-    auto* c = FindObjectOfType<GameStateController>(true);
-    if (!c || !s) return;
-    c->states.emplace_back(s);
-    if (c->m_StateDict.empty()) return;
-    s->manager = c;
-    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
 }
 
 SceneObject* Find(const char* path) {

@@ -1,6 +1,7 @@
 #include "content/UiBuild.h"
 
 #include "ads/HideIfRVNotAvailable.h"
+#include "flow/GameStateController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Color.h"
@@ -89,6 +90,19 @@ Text* Words(Text* t, const char* chinese) {
     toggle->wordsEnglish = t->text;
     toggle->wordsChinese = chinese;
     return t;
+}
+
+void SwitchTo(const char* state) {
+    if (auto* c = GameStateController::instance()) c->SwitchState(state);
+}
+
+void AddState(AState* s) {
+    auto* c = World::Get().FindObjectOfType<GameStateController>(true);
+    if (!c || !s) return;
+    c->states.emplace_back(s);
+    if (c->m_StateDict.empty()) return;
+    s->manager = c;
+    c->m_StateDict.emplace(s->GetName(), Ref<AState>(s));
 }
 
 Player* ScenePlayer() {

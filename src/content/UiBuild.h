@@ -6,6 +6,7 @@
 
 #include "platform/render/Color.h"
 
+class AState;
 class Button;
 class Image;
 class Player;
@@ -49,6 +50,12 @@ SceneObject* BackdropCanvas(const std::string& name, int order, Color c);
 SceneObject* EditionSwitches();
 // The Chinese edition's words for a text; the worldwide words are the text as built.
 Text* Words(Text* t, const char* chinese);
+
+// Shows the screen of that state (through the scene's state controller, when there is one).
+void SwitchTo(const char* state);
+// Registers a screen's state built after the controller took its list (it registers the list it has
+// when it is enabled).
+void AddState(AState* s);
 
 // The scene's character, for the screens built after it (it is not awake yet, so not yet
 // `Player::active`); nullptr before it is built.

@@ -555,7 +555,7 @@ PopUpZooMapState* BuildZooMapPopUp(SceneObject* stateObj) {
     SceneObject* canvas = CanvasRoot("CanvasZooMapPopUp", 30);
     Box("Panel", canvas, {540, 960}, {1080, 1920}, Color(0, 0, 0, 0.8f));
     MakeButton("CloseButton", canvas, "CLOSE", "关闭", {540, 500}, {420, 150})->onClick.AddListener([] {
-        if (auto* c = GameStateController::instance()) c->SwitchState("ZooMap");
+        SwitchTo("ZooMap");
     });
     canvas->SetActive(false);
     popUp->popUpCanvas = canvas;
