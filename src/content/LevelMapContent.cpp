@@ -47,8 +47,7 @@ SceneObject* MakeCell(Transform* parent) {
     cell->_rectTransform = rect;
     cell->_glowObject = Box("Glow", o, kCell * 0.5f, kCell + glm::vec2(30, 20), Color(1, 0.9f, 0.3f, 0.6f))->gameObject();
     cell->_stageImage = Box("Background", o, kCell * 0.5f, kCell, Color::white());
-    auto* number = Ui("Number", o, kCell * 0.5f, {160, 120})->AddComponent<Text>();
-    number->fontSize = 64;
+    Text* number = Label("Number", o, "", nullptr, kCell * 0.5f, 64, {160, 120});
     number->color = Color(0.15f, 0.15f, 0.25f);
     cell->_levelNumber = number;
     cell->_currentLevelMarkImage = Box("Mark", o, {-10, kCell.y * 0.5f}, {40, 60}, Color(0.95f, 0.3f, 0.25f));
@@ -97,8 +96,7 @@ void BuildCollectionButton(SceneObject* map) {
     auto* fill = Box("Fill", o, {65, 10}, {130, 20}, Color(0.4f, 0.85f, 0.4f));
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
-    auto* text = Ui("Text", o, {65, 52}, {130, 70})->AddComponent<Text>();
-    text->fontSize = 40;
+    Text* text = Label("Text", o, "", nullptr, {65, 52}, 40, {130, 70});
     auto* percentage = o->AddComponent<PercentageCompletionButton>();
     percentage->percentageImage = fill;
     percentage->percentageText = text;
@@ -117,8 +115,7 @@ void BuildDots(SceneObject* map) {
     for (int i = 0; i < 5; ++i) {
         Image* dot = Box("Dot" + std::to_string(i), o, {48.0f + 96.0f * i, spot.size.y / 2}, {64, 64},
                          Color(0.45f, 0.45f, 0.55f));
-        auto* t = Ui("Text", dot->gameObject(), {32, 32}, {64, 64})->AddComponent<Text>();
-        t->fontSize = spot.fontSize;
+        Text* t = Label("Text", dot->gameObject(), "", nullptr, {32, 32}, spot.fontSize, {64, 64});
         t->color = Color(0.15f, 0.15f, 0.25f);
         panel->imagesPastilleProgression.emplace_back(dot);
         panel->textPastilleProgression.emplace_back(t);

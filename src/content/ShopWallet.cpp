@@ -27,9 +27,7 @@ Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, gl
 }
 
 Text* Count(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = "0";
-    t->fontSize = 46;
+    Text* t = Label(name, parent, "0", nullptr, pos, 46, size);
     t->alignment = Text::Alignment::MiddleLeft;
     t->raycastTarget = false;
     return t;

@@ -36,13 +36,6 @@ constexpr UpgradeData kUpgrades[] = {
     {"AgilityUpgradeButton", "agilityVariableLevel", Player::kAgilityUpgrade, 80, 150, 1, 4},
 };
 
-Text* Line(const char* name, SceneObject* parent, const char* words, glm::vec2 pos, glm::vec2 size, float font) {
-    auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();
-    t->text = words;
-    t->fontSize = font;
-    return t;
-}
-
 void BuildUpgrade(const UpgradeData& d, SceneObject* homeCanvas, Money* money) {
     const HomeSpot& s = Home(d.spot);
     SceneObject* o = Ui(s.name, homeCanvas, s.pos, s.size);
@@ -50,12 +43,12 @@ void BuildUpgrade(const UpgradeData& d, SceneObject* homeCanvas, Money* money) {
     auto* button = o->AddComponent<Button>();
     // Three lines: what it raises, its level, its price beside a coin.
     const float w = s.size.x, h = s.size.y;
-    Words(Line("Text", o, s.words, {w * 0.5f, h * 0.8f}, {w, h * 0.34f}, s.fontSize), s.chinese);
-    Text* level = Line("Level", o, "Lvl 0", {w * 0.5f, h * 0.5f}, {w, h * 0.3f}, 34);
+    Label("Text", o, s.words, s.chinese, {w * 0.5f, h * 0.8f}, s.fontSize, {w, h * 0.34f});
+    Text* level = Label("Level", o, "Lvl 0", nullptr, {w * 0.5f, h * 0.5f}, 34, {w, h * 0.3f});
     auto* coin = Ui("CoinIcon", o, {w * 0.25f, h * 0.2f}, {40, 40})->AddComponent<Image>();
     coin->sprite = icon::coin;
     coin->raycastTarget = false;
-    Text* price = Line("Price", o, "0", {w * 0.6f, h * 0.2f}, {w * 0.55f, h * 0.3f}, 34);
+    Text* price = Label("Price", o, "0", nullptr, {w * 0.6f, h * 0.2f}, 34, {w * 0.55f, h * 0.3f});
 
     auto* upgrade = o->AddComponent<UpgradeToBuyIncrementedPrice>();
     upgrade->upgradeLevelToSave = &SharedInt::Get(d.level);
