@@ -1,6 +1,7 @@
 // The reload between two levels: the game scene destroyed and built again, its objects woken, and
 // the next level built, up to the frame on which the level builder completes. The SDK is already
-// ready, as it is after the first level of an app run.
+// ready, as it is after the first level of an app run. And a touch's hit test on the home screen
+// over level 1, as the window makes for a tap and the autoplay for every control it aims at.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "runner/LevelBuilder.h"
 
 namespace {
@@ -52,6 +55,35 @@ void BM_ReloadBetweenLevels(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 
+void BM_HitTestOnHome(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    World::Get().Reset();
+    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-tap-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    DataDir::Init(dir);
+    Settings::InitInMemory();
+    Random::InitState(7);
+    content::RegisterScenes();
+    World& w = World::Get();
+    w.LoadSceneNow(content::kGameScene);
+    SceneObject* play = nullptr;
+    for (int i = 0; i < 600 && !(play = w.Find("CanvasMenu/PlayButton")); ++i) w.Frame(1.0f / 60);
+    for (int i = 0; i < 120; ++i) w.Frame(1.0f / 60);  // the loading cover lifts
+    if (!play || !play->GetComponent<RectTransform>()) {
+        state.SkipWithError("no play button on the home screen");
+    } else {
+        const glm::vec2 at = play->GetComponent<RectTransform>()->CanvasRect().center();
+        for (auto _ : state) benchmark::DoNotOptimize(EventSystem::HitTest(at));
+    }
+    w.Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReloadBetweenLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitTestOnHome)->Unit(benchmark::kMicrosecond);
