@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/core/ComponentCast.h"
@@ -30,7 +31,7 @@ bool BlocksRaycasts(const SceneObject* obj) {
 
 // Depth-first in hierarchy order, so the last hit is the topmost. Nested canvases are visited as
 // canvases of their own and skipped here. Each point keeps its own topmost graphic.
-void Visit(const SceneObject* obj, const std::vector<glm::vec2>& points, bool isRoot, std::vector<Graphic*>& top) {
+void Visit(const SceneObject* obj, std::span<const glm::vec2> points, bool isRoot, std::span<Graphic*> top) {
     if (!obj->activeInHierarchy()) return;
     if (!isRoot && obj->GetComponent<Canvas>()) return;
     if (!BlocksRaycasts(obj)) return;
@@ -116,15 +117,18 @@ const std::vector<Canvas*>& TouchCanvases() {
     return out;
 }
 
-std::vector<Graphic*> RaycastTops(const std::vector<glm::vec2>& points) {
-    std::vector<Graphic*> top(points.size(), nullptr);
+void RaycastTops(std::span<const glm::vec2> points, std::span<Graphic*> top) {
+    std::fill(top.begin(), top.end(), nullptr);
     for (Canvas* c : TouchCanvases()) Visit(c->gameObject(), points, true, top);
-    return top;
 }
 
 }  // namespace
 
-Graphic* EventSystem::RaycastTop(const glm::vec2& p) { return RaycastTops({p}).front(); }
+Graphic* EventSystem::RaycastTop(const glm::vec2& p) {
+    Graphic* top = nullptr;
+    RaycastTops({&p, 1}, {&top, 1});
+    return top;
+}
 
 Selectable* EventSystem::HitTest(const glm::vec2& p) {
     Graphic* g = RaycastTop(p);
@@ -134,7 +138,9 @@ Selectable* EventSystem::HitTest(const glm::vec2& p) {
 std::vector<Selectable*> EventSystem::HitTestAll(const std::vector<glm::vec2>& points) {
     std::vector<Selectable*> out;
     out.reserve(points.size());
-    for (Graphic* g : RaycastTops(points)) out.push_back(g ? g->gameObject()->GetComponentInParent<Selectable>() : nullptr);
+    std::vector<Graphic*> tops(points.size());
+    RaycastTops(points, tops);
+    for (Graphic* g : tops) out.push_back(g ? g->gameObject()->GetComponentInParent<Selectable>() : nullptr);
     return out;
 }
 
