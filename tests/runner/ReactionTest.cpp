@@ -57,6 +57,25 @@ TEST_F(ReactionTest, ArrowWaitsOneFrameAndCornerTwoBeforeSendingOn) {
     }
 }
 
+// A swipe made while the character sits its two frames on a corner is held as one made during the
+// slide: the corner turns the character first, and the held swipe sets it off from the wall it
+// stops at.
+TEST_F(ReactionTest, ASwipeOnACornerWaitsForTheCornersTurn) {
+    Build({"..#.", "#...", "....", "P.1#"});
+    player->speedPlayer = 60;
+    player->GoEast();
+    ASSERT_TRUE(RunUntil([&] { return pos() == At(2, 0) && !player->isMovingToTarget; }, 60));
+    player->GoWest();
+    bool turnedNorth = false;
+    RunUntil([&] {
+        turnedNorth |= pos() == At(2, 2);
+        return false;
+    }, 60);
+    EXPECT_TRUE(turnedNorth);
+    EXPECT_EQ(pos(), At(1, 2));
+    EXPECT_TRUE(player->swipeAllow);
+}
+
 TEST_F(ReactionTest, CornerChoosesByTheIncomingAxisAndMirrorSwapsArrows) {
     // Moving west into an eastSouth corner: south.
     Build({"#....",
