@@ -72,10 +72,6 @@ ButtonLook MissionLook(Color c = ButtonLook{}.color) {
     return {.color = c, .fontSize = 44};
 }
 
-Image* Icon(const std::string& name, SceneObject* parent, glm::vec2 pos, float side) {
-    // White: the icon's sprite brings its own colour.
-    return Ui(name, parent, pos, {side, side})->AddComponent<Image>();
-}
 
 template <class F>
 void OnClick(Button* b, F f) {
@@ -91,7 +87,7 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     p->chinese = chineseEdition();
     p->rewardIconOf = RewardIcon;
     p->targetIconOf = MissionTargetIcon;
-    p->missionTargetImage = Icon("TargetIcon", o, {80, 150}, 110);
+    p->missionTargetImage = Icon("TargetIcon", o, nullptr, {80, 150}, 110);
     // Two lines for the longer goals ("Complete 10 Time Attack Level(s)"), over the bar.
     p->missionText = Label("MissionText", o, "", nullptr, {440, 175}, 44, {560, 110});
     auto* slider = Ui("Slider", o, {440, 90}, {560, 40})->AddComponent<Slider>();
@@ -101,7 +97,7 @@ MissionPanel* BuildMissionPanel(SceneObject* parent, int i, const Ref<DailyMissi
     Ui("Fill", slider->gameObject(), {280, 20}, {560, 40})->AddComponent<Image>()->color = Color(0.3f, 0.8f, 0.4f);
     p->sliderProgression = slider;
     p->textProgression = Label("ProgressText", slider->gameObject(), "", nullptr, {280, 20}, 36, {560, 40});
-    p->rewardIcon = Icon("RewardIcon", o, {780, 180}, 60);
+    p->rewardIcon = Icon("RewardIcon", o, nullptr, {780, 180}, 60);
     p->missionRewardText = Label("RewardText", o, "", nullptr, {880, 180}, 44, {140, 80});
     Button* claim = MakeButton("ClaimButton", o, "CLAIM", "领取", {860, 70}, {230, 100},
                                MissionLook(Color(0.3f, 0.8f, 0.3f)));
@@ -150,7 +146,7 @@ DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* ma
         t->AddComponent<Image>()->color = Color(1, 1, 1, 0.12f);
         auto* tile = t->AddComponent<BigPrizeRewardPanel>();
         tile->rewardIconOf = RewardIcon;
-        tile->iconImage = Icon("Icon", t, {130, 130}, 90);
+        tile->iconImage = Icon("Icon", t, nullptr, {130, 130}, 90);
         tile->textAmount = Label("Amount", t, "", nullptr, {130, 40}, 48, {260, 70});
         t->SetActive(false);
         s->bigPrizeRewardPanels.emplace_back(tile);
@@ -186,7 +182,7 @@ DailyMissionsState* BuildDailyMissions(SceneObject* stateObj, MissionManager* ma
     auto* feedback =
         Ui("RewardFeedBackPanel", reward, {540, 1000}, {900, 240})->AddComponent<RewardFeedBackPanel>();
     for (int i = 0; i < 3; ++i) {
-        Image* img = Icon("Reward" + std::to_string(i), feedback->gameObject(), {150 + 300.0f * i, 140}, 120);
+        Image* img = Icon("Reward" + std::to_string(i), feedback->gameObject(), nullptr, {150 + 300.0f * i, 140}, 120);
         Label("Amount", img->gameObject(), "", nullptr, {60, -40}, 54, {260, 70});
         img->gameObject()->SetActive(false);
         feedback->allImagesOnPanel.emplace_back(img);
@@ -277,7 +273,8 @@ TreasurePopupState* BuildTreasurePopup(SceneObject* stateObj) {
             ->gameObject();
     p->timerTreasure = Label("Timer", bg, "", nullptr, {540, 1150}, 90, {600, 140});
     SceneObject* amount = Ui("AmountPanel", bg, {540, 1150}, {600, 140});
-    p->amountTreasureChestText = Label("Amount", amount, "0", nullptr, {300, 70}, 90, {600, 140});
+    p->amountTreasureChestText = Label("Amount", amount, "0", nullptr, {330, 70}, 90, {420, 140});
+    Icon("CoinIcon", amount, icon::coin, {175, 70}, 96);  // the chest pays coins
     SceneObject* buttons = Ui("ButtonPanel", bg, {540, 700}, {1000, 600});
     buttons->AddComponent<CanvasGroup>();
     p->buttonPanel = buttons;

@@ -224,11 +224,6 @@ bool Unlocked(const char* flags, int id) {
     return id >= 0 && static_cast<size_t>(id) < f.size() && f[static_cast<size_t>(id)];
 }
 
-Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, glm::vec2 pos, float side) {
-    auto* img = Ui(name, parent, pos, {side, side})->AddComponent<Image>();
-    img->sprite = sprite;
-    return img;
-}
 
 // One grid button: the state tint, the item's picture (dark while locked), the padlock, the check
 // mark, the video icon and the price badge.
@@ -293,7 +288,9 @@ void BuyWindow(SceneObject* canvas, ShopManager* shop, SharedObjectList* templat
     shop->buyBtn = buy->gameObject();
     Button* video = MakeButton("VideoButton", window, "WATCH VIDEO", "观看视频", {450, 250}, {520, 140},
                                ShopLook(Color(0.95f, 0.6f, 0.1f)));
-    Icon("VideoIcon", video->gameObject(), icon::video, {-50, 70}, 80);
+    // The video icon inside the button's left end, the caption moved over to make room.
+    Icon("VideoIcon", video->gameObject(), icon::video, {50, 70}, 64);
+    Caption(video)->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x += 30;
     video->onClick.AddListener([ref] {
         if (ref) ref->PressButtonAds();
     });

@@ -19,12 +19,6 @@
 namespace content {
 namespace {
 
-Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, glm::vec2 pos, float side) {
-    auto* img = Ui(name, parent, pos, {side, side})->AddComponent<Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    return img;
-}
 
 Text* Count(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size) {
     Text* t = Label(name, parent, "0", nullptr, pos, 46, size);

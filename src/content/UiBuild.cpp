@@ -38,6 +38,13 @@ Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec
     return image;
 }
 
+Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, glm::vec2 pos, float side) {
+    auto* img = Ui(name, parent, pos, {side, side})->AddComponent<Image>();
+    if (sprite) img->sprite = sprite;
+    img->raycastTarget = false;
+    return img;
+}
+
 Text* Label(const std::string& name, SceneObject* parent, const std::string& words, const char* chinese,
             glm::vec2 pos, float fontSize, glm::vec2 size) {
     auto* t = Ui(name, parent, pos, size)->AddComponent<Text>();

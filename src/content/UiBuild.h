@@ -21,6 +21,9 @@ SceneObject* Ui(const std::string& name, SceneObject* parent, glm::vec2 pos, glm
 SceneObject* Cover(const std::string& name, SceneObject* parent, Color c = Color::clear());
 // A box of colour `c` (a white one shows its sprite's own colours).
 Image* Box(const std::string& name, SceneObject* parent, glm::vec2 pos, glm::vec2 size, Color c);
+// A square icon showing `sprite` (empty: set later) in its own colours; taps go through it to
+// whatever lies under it.
+Image* Icon(const std::string& name, SceneObject* parent, const char* sprite, glm::vec2 pos, float side);
 // A text, with the Chinese edition's words; `chinese` is nullptr for a text that reads the same in
 // both editions (a number) or is written at run time (a toggle would overwrite it at its first frame).
 Text* Label(const std::string& name, SceneObject* parent, const std::string& words, const char* chinese,
