@@ -4,25 +4,20 @@
 // (untimed) and played from the start.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "ScratchGame.h"
 #include "content/Content.h"
 #include "content/LevelSearch.h"
 #include "flow/GameStateController.h"
 #include "flow/PlayerData.h"
 #include "flow/StateNames.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/save/SaveFile.h"
 #include "platform/system/Clock.h"
-#include "platform/system/DataDir.h"
-#include "platform/system/Random.h"
-#include "platform/system/Settings.h"
 #include "platform/ui/TapCheck.h"
 #include "runner/Player.h"
 
@@ -90,16 +85,11 @@ private:
 };
 
 void BM_HazardLevelFrame(benchmark::State& state) {
-    Log::SetConsoleLevel(LogLevel::Error);
-    World::Get().Reset();
-    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-hazards-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
+    bench::ScratchGame game("hazards", 12345);
+    if (!game.ok()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    DataDir::Init(dir);
-    Settings::InitInMemory();
-    Random::InitState(12345);
 
     LevelCheck check;
     {
@@ -109,12 +99,7 @@ void BM_HazardLevelFrame(benchmark::State& state) {
     }
     // The play starts from a fresh data directory, as a player's first meeting with the level.
     World::Get().Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    std::filesystem::create_directories(dir, ec);
-    DataDir::Init(dir);
-    Settings::InitInMemory();
-    Random::InitState(12345);
+    game.Restart();
     Clock::SetFixed(Clock::ToTicks(2026, 12, 26, 10, 0, 0));
     content::RegisterScenes();
     PlayerData d = PlayerData::NewFile();
@@ -158,7 +143,6 @@ void BM_HazardLevelFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(w.objectCount());
     w.Reset();
     Clock::UseSystem();
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

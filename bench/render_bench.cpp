@@ -3,13 +3,12 @@
 // whole frames of the game scene: level 1 under the home screen, the zoo map at its fullest.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <vector>
 
 #ifdef SLIDESTACK_HAS_WINDOW
 #include <GL/gl.h>
 
+#include "ScratchGame.h"
 #include "app/DemoScene.h"
 #include "app/render/Models.h"
 #include "app/render/Presenter.h"
@@ -19,9 +18,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
-#include "platform/system/DataDir.h"
-#include "platform/system/Random.h"
-#include "platform/system/Settings.h"
 #include "runner/LevelBuilder.h"
 #include "ZooMapScene.h"
 
@@ -100,7 +96,6 @@ double TrianglesCollected(const SceneDrawer& scene) {
     return total;
 }
 
-
 // A frame of level 1 of the game scene as a player sees it at 540 x 960: the game loop, the scene
 // with its models, shadows (the first argument is the shadow map's size, 0 for none; the second 1
 // for the light worked out once a vertex, as the low quality does), particles and the home screen
@@ -112,16 +107,11 @@ void BM_DrawLevelOne(benchmark::State& state) {
         return;
     }
     std::string why;
-    Log::SetConsoleLevel(LogLevel::Error);
-    World::Get().Reset();
-    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-draw-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
+    bench::ScratchGame game("draw", 7);
+    if (!game.ok()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    DataDir::Init(dir);
-    Settings::InitInMemory();
-    Random::InitState(7);
     content::RegisterScenes();
     bool complete = false;
     LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
@@ -148,9 +138,6 @@ void BM_DrawLevelOne(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
     state.counters["triangles"] = TrianglesCollected(presenter.scene());
     state.counters["drawn"] = static_cast<double>(presenter.renderer().drawn().triangles);
-    w.Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_DrawLevelOne)
     ->Args({1024, 0})

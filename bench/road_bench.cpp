@@ -4,17 +4,11 @@
 // over level 1, as the window makes for a tap and the autoplay for every control it aims at.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
-
+#include "ScratchGame.h"
 #include "content/Content.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/ServiceSim.h"
 #include "platform/services/Services.h"
-#include "platform/system/DataDir.h"
-#include "platform/system/Random.h"
-#include "platform/system/Settings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/LevelBuilder.h"
@@ -22,16 +16,11 @@
 namespace {
 
 void BM_ReloadBetweenLevels(benchmark::State& state) {
-    Log::SetConsoleLevel(LogLevel::Error);
-    World::Get().Reset();
-    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-road-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
+    bench::ScratchGame game("road", 7);
+    if (!game.ok()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    DataDir::Init(dir);
-    Settings::InitInMemory();
-    Random::InitState(7);
     content::RegisterScenes();
     bool complete = false;
     LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
@@ -50,22 +39,14 @@ void BM_ReloadBetweenLevels(benchmark::State& state) {
         if (!complete) state.SkipWithError("the next level did not complete");
     }
     state.counters["objects"] = static_cast<double>(w.objectCount());
-    w.Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 void BM_HitTestOnHome(benchmark::State& state) {
-    Log::SetConsoleLevel(LogLevel::Error);
-    World::Get().Reset();
-    std::string dir = (std::filesystem::temp_directory_path() / "slidestack-tap-XXXXXX").string();
-    if (!::mkdtemp(dir.data())) {
+    bench::ScratchGame game("tap", 7);
+    if (!game.ok()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    DataDir::Init(dir);
-    Settings::InitInMemory();
-    Random::InitState(7);
     content::RegisterScenes();
     World& w = World::Get();
     w.LoadSceneNow(content::kGameScene);
@@ -78,9 +59,6 @@ void BM_HitTestOnHome(benchmark::State& state) {
         const glm::vec2 at = play->GetComponent<RectTransform>()->CanvasRect().center();
         for (auto _ : state) benchmark::DoNotOptimize(EventSystem::HitTest(at));
     }
-    w.Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
