@@ -59,6 +59,15 @@ protected:
         SceneObject* o = world().Find(path);
         return o && o->activeInHierarchy();
     }
+    // Level 3 started by PLAY and a swipe, then won: the victory's mini game shows its gauge.
+    void ReachTheMiniGame() {
+        Load(3);
+        ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+        InputDriver::Swipe(SwipeDirection::Up);
+        RunFrames(2);
+        GameManager::instance->Victory();
+        ASSERT_TRUE(RunUntil([&] { return Shown(kGauge); }, 600));
+    }
     template <class T>
     T* At(const char* path) {
         SceneObject* o = world().Find(path);
@@ -136,12 +145,7 @@ TEST_F(WheelScene, ExtraPucksJoinTheStackRightAfterThePanelCloses) {
 }
 
 TEST_F(WheelScene, TheGaugeStopsWhereTappedAndTheVideoMultipliesTheLevelCoinsOnce) {
-    Load(3);
-    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
-    InputDriver::Swipe(SwipeDirection::Up);
-    RunFrames(2);
-    GameManager::instance->Victory();
-    ASSERT_TRUE(RunUntil([&] { return Shown(kGauge); }, 600));
+    ASSERT_NO_FATAL_FAILURE(ReachTheMiniGame());
     SharedInt& levelCoins = SharedInt::Get("variableMoneyLevel");
     levelCoins.value = 40;
     Time::time = 1000.5;  // the swing's middle
@@ -170,12 +174,7 @@ TEST_F(WheelScene, TheGaugeStopsWhereTappedAndTheVideoMultipliesTheLevelCoinsOnc
 // its coins at the gauge's left end, the gauge's prize sits just above the gauge and its tap just
 // under it.
 TEST_F(WheelScene, TheMiniGamesCaptionsSitWithTheirGauge) {
-    Load(3);
-    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
-    InputDriver::Swipe(SwipeDirection::Up);
-    RunFrames(2);
-    GameManager::instance->Victory();
-    ASSERT_TRUE(RunUntil([&] { return Shown(kGauge); }, 600));
+    ASSERT_NO_FATAL_FAILURE(ReachTheMiniGame());
     const auto rect = [&](const std::string& path) {
         return At<RectTransform>(("CanvasVictory/PanelGeneral/PanelMiniGame" + path).c_str())->CanvasRect();
     };
