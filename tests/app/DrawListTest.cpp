@@ -3,6 +3,8 @@
 #ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/render/SceneDrawer.h"
 #include "app/render/TextCache.h"
 #include "app/render/UiDrawer.h"
@@ -191,4 +193,29 @@ TEST_F(UiLists, GroupsFadeOrdersStackAndScrollViewsClip) {
     EXPECT_FALSE(ui.draws[2].clip);  // the higher sort order comes last, on top
     EXPECT_EQ(ui.vertices[static_cast<size_t>(ui.draws[2].first)].color, glm::vec4(1, 0, 0, 1));
 }
+// A world text grows smoothly as the camera nears it: it is rasterised at a few stepped sizes,
+// never larger than the drawer's cap, and stretched to the size asked each frame.
+TEST(WorldTextSizes, FewTexturesNoneHugeEachDrawnAtItsSize) {
+    std::set<int> sizes;
+    int made = 0;
+    TextCache texts{[&](const TextKey& k) {
+                        sizes.insert(k.pixelSize);
+                        return TextTexture{static_cast<unsigned>(++made), 5 * k.pixelSize, k.pixelSize};
+                    },
+                    [](unsigned) {}};
+    SpriteTextures sprites;
+    UiDrawer ui{texts, sprites};
+    for (float font = 4; font < 2000; font *= 1.01f) {  // canvas units; half a pixel each at 540 x 960
+        ui.Begin(CanvasViewport::Fit(540, 960));
+        ui.AddScaledText({{500, 900}, {580, 1020}}, "1.5x", font, {1, 1, 1, 1});
+        ASSERT_EQ(ui.vertices.size(), 6u) << font;
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const UiVertex& v : ui.vertices) lo = glm::min(lo, v.pos), hi = glm::max(hi, v.pos);
+        EXPECT_NEAR(hi.y - lo.y, font * 0.5f, font * 0.5f * 0.01f) << font;  // the asked height
+        EXPECT_NEAR((hi.x + lo.x) * 0.5f, 270, 0.5f);                          // centred on its place
+    }
+    EXPECT_LE(*sizes.rbegin(), UiDrawer::kLargestScaledText);
+    EXPECT_LT(made, 60);  // about 690 frames of growth
+}
+
 #endif

@@ -84,7 +84,7 @@ void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
         const glm::vec3 front = w.position + (glm::length(toEye) > lineHeight ? glm::normalize(toEye) * lineHeight : toEye);
         const glm::vec4 nearer = viewProj * glm::vec4(front, 1);
         ui_.depth = nearer.w > 1e-4f ? std::clamp(nearer.z / nearer.w * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
-        ui_.AddText(r, w.text->text, size, w.text->color.vec(), Text::Alignment::MiddleCenter);
+        ui_.AddScaledText(r, w.text->text, size, w.text->color.vec());
     }
     ui_.depth = UiDraw::kNoDepth;
 }

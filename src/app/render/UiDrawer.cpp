@@ -268,6 +268,21 @@ void UiDrawer::AddText(const Rect& r, std::string_view text, float fontSize, con
     AddQuad(at, at + size, {0, 0}, {1, 1}, color, t.texture);
 }
 
+void UiDrawer::AddScaledText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color) {
+    const float wanted = fontSize * vp_.scale;
+    if (text.empty() || color.a <= 0 || wanted < 1) return;
+    // Eight sizes an octave: a step is under 10%, too little to see softening.
+    constexpr float kSteps = 8;
+    const float stepped = std::exp2(std::round(std::log2(wanted) * kSteps) / kSteps);
+    const int px = std::clamp(static_cast<int>(std::lround(stepped)), 1, kLargestScaledText);
+    const float stretch = wanted / static_cast<float>(px);
+    const TextTexture& t = texts_.Get({text, px, 0, 1, fontSize >= Fonts::kDisplayFrom});
+    if (!t.texture) return;
+    const glm::vec2 size = glm::vec2(static_cast<float>(t.width), static_cast<float>(t.height)) * stretch;
+    const glm::vec2 centre = (vp_.ToPixels({r.min.x, r.max.y}) + vp_.ToPixels({r.max.x, r.min.y})) * 0.5f;
+    AddQuad(centre - size * 0.5f, centre + size * 0.5f, {0, 0}, {1, 1}, color, t.texture);
+}
+
 // Radial fills: 360 from the top, 180 from the left around the bottom middle, 90 from the top
 // around the bottom-left corner; the fan is cut by the rectangle.
 void UiDrawer::AddRadial(const Rect& r, float fill, int method, bool clockwise, const glm::vec4& color,

@@ -33,6 +33,11 @@ public:
     void AddRect(const Rect& r, const glm::vec4& color, SpriteShape shape = SpriteShape::Flat);
     void AddText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color,
                  Text::Alignment alignment);
+    // A text whose size changes from frame to frame (a world text as the camera moves): rasterised
+    // at the nearest of a few fixed sizes, at most kLargestScaledText pixels, and stretched to its
+    // size, so it does not make a new texture every frame nor a giant one up close.
+    void AddScaledText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color);
+    static constexpr int kLargestScaledText = 192;
 
     std::vector<UiVertex> vertices;
     std::vector<UiDraw> draws;
