@@ -19,11 +19,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kPanelCornerUnits = 28;  // canvas units of a panel's rounded corner
 
-void FindCanvases(const SceneObject* obj, std::vector<Canvas*>& out) {
-    if (!obj->activeInHierarchy()) return;
-    if (auto* c = obj->GetComponent<Canvas>(); c && c->enabled() && c->renderMode != Canvas::RenderMode::WorldSpace)
-        out.push_back(c);
-    for (Transform* child : obj->transform.children()) FindCanvases(child->gameObject(), out);
+bool Drawn(const Canvas* c) {
+    return c->gameObject()->activeInHierarchy() && c->enabled() && c->renderMode != Canvas::RenderMode::WorldSpace;
 }
 
 // The overlap of two rectangles; empty (max = min) when they do not meet.
@@ -43,10 +40,7 @@ void UiDrawer::Begin(const CanvasViewport& viewport) {
 }
 
 void UiDrawer::CollectCanvases() {
-    canvases_.clear();
-    for (Transform* root : World::Get().RootTransforms()) FindCanvases(root->gameObject(), canvases_);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Canvas::InDrawingOrder(Drawn, canvases_);
     for (Canvas* c : canvases_) Visit(c->gameObject(), State{}, true);
     SetClip(false, {});
 }

@@ -25,4 +25,8 @@ public:
     // Every canvas alive, active or not, in no particular order: a touch looks through these
     // instead of walking the whole scene for them.
     static const std::vector<Canvas*>& All();
+    // The canvases `keep` accepts into `out`, lowest sort order first and in hierarchy order within
+    // one sort order: the order they draw and take touches in. Allocates nothing once the lists
+    // have grown.
+    static void InDrawingOrder(bool (*keep)(const Canvas*), std::vector<Canvas*>& out);
 };

@@ -72,48 +72,11 @@ bool TakesTouches(const Canvas* c) {
     return r && r->enabled() && !UnderNonBlockingGroup(c->gameObject());
 }
 
-// Where a canvas stands in the order the scene is walked: its root's place among the roots, its
-// place among its parent's children at each level down, then among its object's components.
-void AppendHierarchyKey(const Canvas* c, std::vector<uint32_t>& keys) {
-    const size_t begin = keys.size();
-    const SceneObject* obj = c->gameObject();
-    const auto& comps = obj->components();
-    keys.push_back(static_cast<uint32_t>(
-        std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; }) - comps.begin()));
-    for (const Transform* t = &obj->transform; t; t = t->parent()) {
-        const Transform* p = t->parent();
-        const auto& siblings = p ? p->children() : World::Get().RootTransforms();
-        keys.push_back(static_cast<uint32_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
-    }
-    std::reverse(keys.begin() + static_cast<long>(begin), keys.end());
-}
-
-// The canvases that take touches, lowest sort order first and in hierarchy order within one sort
-// order. Looked up in the canvas registry rather than by walking the scene; the lists are kept
-// from call to call, so a touch allocates nothing once they have grown.
+// The canvases that take touches, in the order they draw. The list is kept from call to call,
+// so a touch allocates nothing once it has grown.
 const std::vector<Canvas*>& TouchCanvases() {
-    struct Entry {
-        Canvas* canvas;
-        uint32_t begin, end;  // its key in `keys`
-    };
-    static std::vector<Entry> entries;
-    static std::vector<uint32_t> keys;
     static std::vector<Canvas*> out;
-    entries.clear();
-    keys.clear();
-    for (Canvas* c : Canvas::All()) {
-        if (!TakesTouches(c)) continue;
-        const auto begin = static_cast<uint32_t>(keys.size());
-        AppendHierarchyKey(c, keys);
-        entries.push_back({c, begin, static_cast<uint32_t>(keys.size())});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return std::lexicographical_compare(keys.begin() + a.begin, keys.begin() + a.end, keys.begin() + b.begin,
-                                            keys.begin() + b.end);
-    });
-    out.clear();
-    for (const Entry& e : entries) out.push_back(e.canvas);
+    Canvas::InDrawingOrder(TakesTouches, out);
     return out;
 }
 
