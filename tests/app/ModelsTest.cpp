@@ -4,7 +4,11 @@
 #ifdef SLIDESTACK_HAS_WINDOW  // the presentation back end is built with the window
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -118,6 +122,81 @@ TEST(Models, AFrameClosesItsSidesAndLeavesItsOpeningClear) {
     }
 }
 
+// The edges of a mesh not closed by a triangle running back along them (none: the mesh is closed).
+size_t OpenEdges(const MeshData& m) {
+    using Point = std::array<int, 3>;
+    auto key = [](glm::vec3 p) { return Point{int(std::lround(p.x * 1e5f)), int(std::lround(p.y * 1e5f)), int(std::lround(p.z * 1e5f))}; };
+    std::map<std::pair<Point, Point>, int> runs;  // +1 for each run from the lesser end, -1 back
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3)
+        for (int k = 0; k < 3; ++k) {
+            const Point a = key(m.positions[i + k]), b = key(m.positions[i + (k + 1) % 3]);
+            if (a != b) runs[std::minmax(a, b)] += a < b ? 1 : -1;
+        }
+    return static_cast<size_t>(std::count_if(runs.begin(), runs.end(), [](const auto& r) { return r.second != 0; }));
+}
+
+// The rounded box in either cut (the round grid, or one strip an edge and one triangle a corner):
+// closed, wound and lit outward, inside its box and touching each of its faces, however thin the box
+// is next to its rounding.
+TEST(Models, ARoundedBoxIsClosedOutwardAndFillsItsBox) {
+    struct Case {
+        glm::vec3 size;
+        float radius;
+    };
+    const Case cases[] = {{{0.98f, 0.98f, 0.98f}, 0.12f}, {{0.8f, 0.06f, 0.8f}, 0.03f}, {{0.16f, 0.98f, 0.3f}, 0.05f},
+                          {{0.12f, 0.12f, 0.98f}, 0.2f}, {{1, 1, 1}, 0}};
+    for (const Case& c : cases)
+        for (bool bevel : {false, true}) {
+            const MeshData m = bevel ? shapes::BevelBox(c.size, c.radius) : shapes::RoundBox(c.size, c.radius, 1);
+            const std::string what = (bevel ? "bevel " : "round ") + std::to_string(c.size.x) + " " +
+                                     std::to_string(c.size.y) + " " + std::to_string(c.size.z) + " r " + std::to_string(c.radius);
+            ASSERT_FALSE(m.positions.empty()) << what;
+            ASSERT_EQ(m.normals.size(), m.positions.size()) << what;
+            EXPECT_EQ(OpenEdges(m), 0u) << what;
+            glm::vec3 lo(1e9f), hi(-1e9f);
+            for (const glm::vec3& p : m.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+            EXPECT_LT(glm::length(hi - c.size * 0.5f), 1e-5f) << what;
+            EXPECT_LT(glm::length(lo + c.size * 0.5f), 1e-5f) << what;
+            for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+                const glm::vec3 a = m.positions[i], b = m.positions[i + 1], e = m.positions[i + 2];
+                const glm::vec3 n = glm::cross(b - a, e - a);
+                if (glm::length(n) < 1e-9f) continue;
+                EXPECT_GT(glm::dot(n, a + b + e), 0.0f) << what << " triangle " << i / 3 << " faces in";
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_GT(glm::dot(m.normals[i + k], n), 0.0f) << what << " triangle " << i / 3 << " lit from inside";
+            }
+        }
+}
+
+// Which cut a model's rounded box takes: a small rounding is cut in one strip (the box's outline
+// moves in by at most the cut's depth), a large one keeps the round outline, which one strip would
+// turn into an octagon; a box keeps only the faces it names.
+TEST(Models, ABoxPartTakesTheCutItsRoundingNeeds) {
+    struct Case {
+        const char* part;
+        size_t triangles;
+        float diagonal;  // how far the outline reaches along (1, 0, 1)
+    };
+    const float s = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"roundbox size 1 1 1 radius 0.1", 44, (1 - 0.1f) * s},
+        {"roundbox size 1 1 1 radius 0.3", 108, 0.2f / s + 0.3f},
+        {"roundbox size 1 1 1 radius 0.1 segments 24", 300, 0.4f / s + 0.1f},  // a finer round grid
+        {"box size 1 0.04 1 faces top", 2, s},
+        {"box size 1 0.04 1 faces top sides color ff0000", 10, s},
+    };
+    for (const Case& c : cases) {
+        ModelErrors errors;
+        const auto defs = ParseModels(std::string("model A\npart ") + c.part + "\nend\n", "t.model", errors);
+        ASSERT_EQ(defs.size(), 1u) << c.part;
+        const MeshData m = BakeModel(defs[0], {});
+        EXPECT_EQ(m.positions.size() / 3, c.triangles) << c.part;
+        float reach = 0;
+        for (const glm::vec3& p : m.positions) reach = std::max(reach, (p.x + p.z) * s);
+        EXPECT_NEAR(reach, c.diagonal, 1e-4f) << c.part;
+    }
+}
+
 // Drawn alone, a model covers a fair share of its picture and leaves the picture's rim clear.
 TEST(Models, EveryModelDrawsInsideItsPicture) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -202,6 +281,8 @@ TEST(Models, BadLinesAreReportedAndDropTheirModel) {
         {"part box\n", "t.model:1: 'part' outside a model"},
         {"model A\npart box at 1 nan 0\nend\n", "t.model:2: bad value for 'at'"},
         {"model A\npart extrude points 0 0 1 1 2 color ff\nend\n", "t.model:2: bad value for 'points'"},
+        {"model A\npart box faces up\nend\n", "t.model:2: bad value for 'faces'"},
+        {"model A\npart roundbox radius 0.1 faces top\nend\n", "t.model:2: faces are kept on a box only"},
     };
     for (const Case& c : cases) {
         ModelErrors errors;

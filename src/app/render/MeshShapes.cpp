@@ -115,6 +115,57 @@ MeshData RoundBox(glm::vec3 size, float radius, int arcSteps) {
     return m;
 }
 
+// The flat middle of each face, a strip along each edge and a triangle at each corner. Every vertex
+// keeps the normal of the face it lies on, so the light turns across a strip as across a rounded edge.
+MeshData BevelBox(glm::vec3 size, float radius) {
+    const glm::vec3 h = glm::max(size * 0.5f, glm::vec3(1e-4f));
+    radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    if (radius <= 1e-5f) return Box(size);
+    MeshData m;
+    const glm::vec3 in = h - glm::vec3(radius);
+    auto unit = [](int axis, float s) {
+        glm::vec3 n(0);
+        n[axis] = s;
+        return n;
+    };
+    // The point on the face across `axis` (side s) over the inner box's corner `corner` (signs).
+    auto onFace = [&](int axis, float s, glm::vec3 corner) {
+        glm::vec3 p = corner * in;
+        p[axis] = s * h[axis];
+        return p;
+    };
+    constexpr float kFlat = 1e-6f;  // a box as thin as its rounding has no flat part that way
+    for (int axis = 0; axis < 3; ++axis)
+        for (float s : {-1.0f, 1.0f}) {
+            const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+            if (in[ua] < kFlat || in[va] < kFlat) continue;
+            const glm::vec3 n = unit(axis, s);
+            const glm::vec3 c0 = onFace(axis, s, -unit(ua, 1) - unit(va, 1)), c1 = onFace(axis, s, unit(ua, 1) - unit(va, 1)),
+                            c2 = onFace(axis, s, unit(ua, 1) + unit(va, 1)), c3 = onFace(axis, s, unit(va, 1) - unit(ua, 1));
+            Facing(m, c0, c1, c2, n, n, n);
+            Facing(m, c0, c2, c3, n, n, n);
+        }
+    // An edge runs along `along` between the faces across a (side sa) and across b (side sb).
+    for (int along = 0; along < 3; ++along) {
+        if (in[along] < kFlat) continue;
+        const int a = (along + 1) % 3, b = (along + 2) % 3;
+        for (float sa : {-1.0f, 1.0f})
+            for (float sb : {-1.0f, 1.0f}) {
+                const glm::vec3 na = unit(a, sa), nb = unit(b, sb), lo = na + nb - unit(along, 1), hi = na + nb + unit(along, 1);
+                const glm::vec3 a0 = onFace(a, sa, lo), a1 = onFace(a, sa, hi), b0 = onFace(b, sb, lo), b1 = onFace(b, sb, hi);
+                Facing(m, a0, a1, b1, na, na, nb);
+                Facing(m, a0, b1, b0, na, nb, nb);
+            }
+    }
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                const glm::vec3 c(sx, sy, sz);
+                Facing(m, onFace(0, sx, c), onFace(1, sy, c), onFace(2, sz, c), unit(0, sx), unit(1, sy), unit(2, sz));
+            }
+    return m;
+}
+
 // The profiles run in real units around a circle of radius size.x / 2; Z is stretched afterwards.
 MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices, int arcSteps) {
     arcSteps = std::clamp(arcSteps, 1, 4);

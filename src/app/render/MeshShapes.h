@@ -12,6 +12,9 @@ namespace shapes {
 
 MeshData Box(glm::vec3 size);
 MeshData RoundBox(glm::vec3 size, float radius, int arcSteps = 2);
+// The outline of RoundBox in one step: each edge cut by one strip, each corner by one triangle (44
+// triangles in place of 108), lit as round. It reads as round where the radius is small next to the box.
+MeshData BevelBox(glm::vec3 size, float radius);
 // Diameter size.x by size.z, height size.y; `bevel` rounds both rims in `arcSteps` steps; `top` is
 // the top's share of the bottom radius (1: a cylinder, 0: a cone's point).
 MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices, int arcSteps = 2);

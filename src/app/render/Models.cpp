@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kCoarseSegments = 8;
 constexpr float kCoarseSmallest = 0.1f;
+// A rounding up to this share of a box's middle size reads as round when cut by one strip: a wall's
+// edge is a few pixels wide. Larger ones (a bridge plate's corners) would show the cut as an octagon.
+constexpr float kBevelShare = 0.16f;
 
 bool ReadFloats(std::istringstream& in, float* out, int n) {
     for (int i = 0; i < n; ++i)
@@ -76,6 +79,19 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
             p.tint = 0;
         } else if (key == "segments") {
             ok = static_cast<bool>(in >> p.segments) && p.segments >= 3 && p.segments <= 64;
+        } else if (key == "faces") {
+            // Face names up to the next key or the end of the line.
+            p.faces = 0;
+            std::string tok;
+            while (in >> tok) {
+                const unsigned face = tok == "top" ? kBoxTop : tok == "bottom" ? kBoxBottom : tok == "sides" ? kBoxSides : 0;
+                if (!face) {
+                    pending = tok;
+                    break;
+                }
+                p.faces |= face;
+            }
+            ok = p.faces != 0;
         } else if (key == "points") {
             // Numbers up to the next key or the end of the line, taken in pairs.
             std::vector<float> v;
@@ -99,7 +115,29 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
     }
     if (p.shape == "extrude" && p.points.size() < 3) return "an extrude needs points";
     if (p.shape == "frame" && p.width <= 0) return "a frame needs a width";
+    if (p.shape != "box" && p.faces != kBoxAll) return "faces are kept on a box only";
     return {};
+}
+
+// Whether a rounded box may take the bevelled shape (see kBevelShare).
+bool Bevelled(const ModelPart& p, int arcSteps) {
+    float s[3] = {p.size.x, p.size.y, p.size.z};
+    std::sort(s, s + 3);
+    return arcSteps == 1 && std::min(p.radius, s[0] * 0.5f) <= kBevelShare * s[1];
+}
+
+// The box's triangles on the faces it keeps.
+MeshData BoxPart(const ModelPart& p) {
+    MeshData box = shapes::Box(p.size);
+    if (p.faces == kBoxAll) return box;
+    MeshData m;
+    for (size_t i = 0; i + 2 < box.positions.size(); i += 3) {
+        const float up = box.normals[i].y;
+        if (!(p.faces & (up > 0.5f ? kBoxTop : up < -0.5f ? kBoxBottom : kBoxSides))) continue;
+        m.positions.insert(m.positions.end(), box.positions.begin() + static_cast<long>(i), box.positions.begin() + static_cast<long>(i) + 3);
+        m.normals.insert(m.normals.end(), box.normals.begin() + static_cast<long>(i), box.normals.begin() + static_cast<long>(i) + 3);
+    }
+    return m;
 }
 
 MeshData PartMesh(const ModelPart& p, bool coarse) {
@@ -110,7 +148,8 @@ MeshData PartMesh(const ModelPart& p, bool coarse) {
     // A rounded edge in one step reads as round at the sizes the game shows (a puck's rim is a few
     // pixels); more segments smooth it.
     const int arcSteps = segments >= 24 ? 2 : 1;
-    if (p.shape == "roundbox") return coarse ? Box(p.size) : RoundBox(p.size, p.radius, arcSteps);
+    if (p.shape == "roundbox")
+        return coarse ? Box(p.size) : Bevelled(p, arcSteps) ? BevelBox(p.size, p.radius) : RoundBox(p.size, p.radius, arcSteps);
     if (p.shape == "cylinder") return Cylinder(p.size, bevel, p.top < 0 ? 1 : p.top, segments, arcSteps);
     if (p.shape == "cone") return Cylinder(p.size, bevel, p.top < 0 ? 0 : p.top, segments, arcSteps);
     if (p.shape == "frame") return Frame(p.size, p.width, bevel);
@@ -118,7 +157,7 @@ MeshData PartMesh(const ModelPart& p, bool coarse) {
     if (p.shape == "capsule") return Capsule(p.size, segments);
     if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments);
     if (p.shape == "extrude") return Extrude(p.points, p.size);
-    return Box(p.size);
+    return BoxPart(p);
 }
 
 // The engine's rotation order: Z, then X, then Y.

@@ -11,6 +11,7 @@
 //   part cylinder size 0.8 0.2 0.8 radius 0.03 top 1 segments 24 color ffcc22
 //   part extrude size 1 0.1 1 points 0 0.4 0.3 0 -0.3 0
 //   part frame size 1 0.2 1 width 0.14 radius 0.04
+//   part box size 0.76 0.04 0.76 at 0 0.475 0 faces top
 //   end
 //
 // Shapes: box, roundbox (radius), cylinder (radius: bevel; top: top radius share), cone (a cylinder
@@ -18,6 +19,10 @@
 // frame (a square ring with no bottom, its sides `width` wide; radius: the top edges' rounding).
 // Without `segments` a round part takes as many as its size needs: 20 from 0.3 units across (width
 // or depth), 12 from 0.12, else 8 (an eye or a spot is a few pixels on screen, and scenes hold many copies).
+// A roundbox whose radius is small next to its size (up to 0.16 of its middle side) is cut by one
+// strip an edge and one triangle a corner, lit as round (44 triangles); a larger radius stays round.
+// `faces` (box only) keeps some of a box's faces: top, bottom, sides (all four), for a plate whose
+// sides and bottom nobody sees.
 // `color RRGGBB` keeps a part's colour; `tint F` (the default, 1) multiplies the material's by F.
 // A line that cannot be read is reported with its file and line and drops its model.
 #include <map>
@@ -28,6 +33,9 @@
 
 #include "app/render/PrimitiveMesh.h"
 
+// The faces a box keeps (`faces top sides`): a thin plate lying on a wall shows only its top.
+constexpr unsigned kBoxTop = 1, kBoxBottom = 2, kBoxSides = 4, kBoxAll = 7;
+
 struct ModelPart {
     std::string shape;
     glm::vec3 size{1}, at{0}, rotation{0};
@@ -36,6 +44,7 @@ struct ModelPart {
     float radius = 0, top = -1;  // top < 0: the shape's default
     float width = 0;             // a frame's sides
     int segments = 0;  // 0: by the part's size (see PartSegments)
+    unsigned faces = kBoxAll;  // a box's faces, kBox* bits
     std::vector<glm::vec2> points;
 };
 
