@@ -98,9 +98,10 @@ double TrianglesCollected(const SceneDrawer& scene) {
 
 // A frame of level 1 of the game scene as a player sees it at 540 x 960: the game loop, the scene
 // with its models, shadows (the first argument is the shadow map's size, 0 for none; the second 1
-// for the light worked out once a vertex, as the low quality does), particles and the home screen
-// over it, finished on the GPU. CPU time is the whole process's: software OpenGL draws on threads
-// of its own.
+// for the light worked out once a vertex, as the low quality does; the third 1 for frames that
+// redraw only what changed since the one before, as the low quality does too), particles and the
+// home screen over it, finished on the GPU. CPU time is the whole process's: software OpenGL draws
+// on threads of its own.
 void BM_DrawLevelOne(benchmark::State& state) {
     if (!Context().ok) {
         state.SkipWithError("no offscreen OpenGL");
@@ -128,21 +129,27 @@ void BM_DrawLevelOne(benchmark::State& state) {
     q.shadowMapSize = static_cast<int>(state.range(0));
     q.vertexLighting = state.range(1) != 0;
     presenter.SetQuality(q);
+    presenter.SetPartialRedraw(state.range(2) != 0);
     presenter.Draw(540, 960, nullptr);  // the first frame makes the textures
+    double redrawn = 0;
     for (auto _ : state) {
         w.Frame(1.0f / 60.0f);
         presenter.Draw(540, 960, nullptr);
         glFinish();
+        const FrameDamage::Region& r = presenter.redrawn();
+        redrawn += r.whole ? 1.0 : r.none() ? 0.0 : r.rect.z * r.rect.w / (540.0 * 960.0);
     }
+    state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
     if (!complete) state.SkipWithError("level 1 did not complete");
     state.counters["instances"] = static_cast<double>(presenter.scene().instanceCount());
     state.counters["triangles"] = TrianglesCollected(presenter.scene());
     state.counters["drawn"] = static_cast<double>(presenter.renderer().drawn().triangles);
 }
 BENCHMARK(BM_DrawLevelOne)
-    ->Args({1024, 0})
-    ->Args({0, 0})
-    ->Args({0, 1})
+    ->Args({1024, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 1, 1})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -125,7 +125,12 @@ int Run(const AppOptions& o, std::optional<std::vector<ScriptStep>> steps, Windo
             Log::Error("Cannot draw: ", why);
             return 1;
         }
-        if (o.quality == AppOptions::Quality::Low) fe.presenter->SetQuality(RenderQuality{0, true});
+        if (o.quality == AppOptions::Quality::Low) {
+            fe.presenter->SetQuality(RenderQuality{0, true});
+            // Where every pixel costs the CPU, a frame redraws only what changed since the one before
+            // (the offscreen framebuffer always keeps its pixels; a window's back buffer may not).
+            fe.presenter->SetPartialRedraw(!window || window->KeepsBackBuffer());
+        }
     }
     if (window) {
         fe.audio = std::make_unique<AudioOut>();

@@ -380,9 +380,26 @@ unsigned GlRenderer::CreateTexture(int width, int height, const void* pixels) {
 
 void GlRenderer::DeleteTexture(unsigned texture) { glDeleteTextures(1, &texture); }
 
-void GlRenderer::BeginFrame(int width, int height, const CameraView& camera) {
+void GlRenderer::BeginFrame(int width, int height, const CameraView& camera, const glm::ivec4* region) {
     width_ = width;
     height_ = height;
+    inRegion_ = region != nullptr;
+    regionCrop_ = glm::mat4(1.0f);
+    if (inRegion_) {
+        region_ = *region;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(region_.x, region_.y, region_.z, region_.w);
+        // Maps the region's part of clip space onto the whole, so the frustum built from it is the region's.
+        const glm::vec2 lo = glm::vec2(region_.x, region_.y) / glm::vec2(width, height) * 2.0f - 1.0f;
+        const glm::vec2 hi = glm::vec2(region_.x + region_.z, region_.y + region_.w) / glm::vec2(width, height) * 2.0f - 1.0f;
+        const glm::vec2 scale = 2.0f / glm::max(hi - lo, glm::vec2(1e-6f)), mid = (lo + hi) * 0.5f;
+        regionCrop_[0][0] = scale.x;
+        regionCrop_[1][1] = scale.y;
+        regionCrop_[3][0] = -scale.x * mid.x;
+        regionCrop_[3][1] = -scale.y * mid.y;
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glViewport(0, 0, width, height);
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
     glClear((camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
@@ -484,6 +501,11 @@ glm::mat4 ShadowFrame(const CameraView& camera, const glm::vec3& lightDirection,
     return glm::ortho(lo.x, hi.x, lo.y, hi.y, 1.0f, 130.0f) * view;
 }
 
+void GlRenderer::EndFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    inRegion_ = false;
+}
+
 bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light) {
     const int size = std::clamp(quality_.shadowMapSize, 0, 4096);
     if (!light.shadows || size <= 0 || light.shadowStrength <= 0) return false;
@@ -519,6 +541,7 @@ bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& came
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -539,6 +562,7 @@ bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& came
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
     glViewport(0, 0, width_, height_);
+    if (inRegion_) glEnable(GL_SCISSOR_TEST);
     return true;
 }
 
@@ -594,7 +618,7 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
     // Closed meshes hide their back faces (half the rasterizing); the view's mirror flips the winding.
     glFrontFace(camera.mirrored ? GL_CW : GL_CCW);
     glDepthMask(GL_TRUE);
-    const Frustum view(viewProj);
+    const Frustum view(regionCrop_ * viewProj);
     const size_t n = std::min({meshes_.size(), opaque.size(), transparent.size()});
     for (size_t i = 0; i < n; ++i) {
         const auto shape = static_cast<PrimitiveShape>(i);
@@ -658,9 +682,16 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
             tested = test;
         }
         if (test) glUniform1f(depthAt, d.depth * 2 - 1);
-        if (d.clip) {
+        if (d.clip || inRegion_) {
+            glm::ivec4 box = inRegion_ ? region_ : glm::ivec4(0, 0, width_, height_);
+            if (d.clip) {
+                const glm::ivec2 lo = glm::max(glm::ivec2(box.x, box.y), glm::ivec2(d.scissor.x, height_ - d.scissor.y - d.scissor.w));
+                const glm::ivec2 hi = glm::min(glm::ivec2(box.x + box.z, box.y + box.w),
+                                               glm::ivec2(d.scissor.x + d.scissor.z, height_ - d.scissor.y));
+                box = glm::ivec4(lo, glm::max(hi - lo, glm::ivec2(0)));
+            }
             glEnable(GL_SCISSOR_TEST);
-            glScissor(d.scissor.x, height_ - d.scissor.y - d.scissor.w, d.scissor.z, d.scissor.w);
+            glScissor(box.x, box.y, box.z, box.w);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -670,6 +701,10 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
     }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
+    if (inRegion_) {
+        glScissor(region_.x, region_.y, region_.z, region_.w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
 }

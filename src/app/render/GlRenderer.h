@@ -93,7 +93,10 @@ public:
 
     ~GlRenderer();
     bool Init();
-    void BeginFrame(int width, int height, const CameraView& camera);
+    // With a region (pixels from the bottom-left corner: x, y, width, height) the frame draws only
+    // inside it, over what the framebuffer already holds, and hands the driver only what reaches it.
+    void BeginFrame(int width, int height, const CameraView& camera, const glm::ivec4* region = nullptr);
+    void EndFrame();
     // Opaque batches first (`uncast`, when given, are opaque ones that cast no shadow), then
     // transparent ones without depth writes. With light.shadows, the opaque batches are drawn into
     // the shadow map first, in their coarse shapes; with a sky (fogEnd > 0) the sky fills the
@@ -109,6 +112,10 @@ public:
         size_t instances = 0, triangles = 0;
     };
     const Drawn& drawn() const { return drawn_; }
+    // The sphere around a mesh's vertices (centre, radius), by its index in the batches.
+    glm::vec4 MeshSphere(size_t mesh) const {
+        return mesh < meshes_.size() ? glm::vec4(meshes_[mesh].center, meshes_[mesh].radius) : glm::vec4(0);
+    }
 
     // RGBA8 textures for sprites and texts; `pixels` rows run top first.
     static unsigned CreateTexture(int width, int height, const void* pixels);
@@ -153,5 +160,9 @@ private:
     };
     Uniforms uMesh_{}, uVertexLit_{};
     int width_ = 0, height_ = 0;
+    // The frame's region, and the clip-space crop that narrows the view's culling to it.
+    bool inRegion_ = false;
+    glm::ivec4 region_{0};
+    glm::mat4 regionCrop_{1.0f};
     Drawn drawn_;
 };

@@ -46,10 +46,15 @@ unsigned Presenter::TurningPicture(std::string_view model, glm::vec3 color, floa
 
 // Drawn into textures of their own before the frame begins, so the frame's state is untouched.
 void Presenter::RenderRequestedPictures() {
-    for (const Request& r : requests_) pictures_[r.key] = previews_.Texture(r.model, glm::vec4(r.color, 1), kPictureSize);
+    for (const Request& r : requests_) {
+        pictures_[r.key] = previews_.Texture(r.model, glm::vec4(r.color, 1), kPictureSize);
+        drawnInto_.push_back(pictures_[r.key]);
+    }
     requests_.clear();
-    for (const Request& r : turns_)
+    for (const Request& r : turns_) {
         turning_[r.key] = previews_.Turning(r.model, glm::vec4(r.color, 1), r.turn, kPictureSize);
+        drawnInto_.push_back(turning_[r.key]);
+    }
     turns_.clear();
 }
 
@@ -102,6 +107,8 @@ void Presenter::CollectUi(const CanvasViewport& vp, float height, const ServiceO
 void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
     if (width <= 0 || height <= 0) return;
     scene_.Collect(static_cast<float>(width) / static_cast<float>(height));
+    if (partial_) scene_.camera = damage_.Steady(scene_.camera);
+    drawnInto_.clear();
     const CanvasViewport vp = CanvasViewport::Fit(width, height);
     CollectUi(vp, static_cast<float>(height), overlay);
     // Item pictures seen for the first time are drawn now and the screens collected again with them;
@@ -113,8 +120,27 @@ void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
         CollectUi(vp, static_cast<float>(height), overlay);
         RenderRequestedPictures();
     }
-    gl_.BeginFrame(width, height, scene_.camera);
-    if (scene_.hasCamera) gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light, &scene_.uncast);
-    gl_.DrawUi(ui_.vertices, ui_.draws);
+    redrawn_ = {};
+    if (partial_ && (!scene_.light.shadows || gl_.quality().shadowMapSize <= 0)) {
+        FrameDamage::Frame f;
+        f.width = width;
+        f.height = height;
+        f.camera = &scene_.camera;
+        f.light = &scene_.light;
+        f.batches = {&scene_.opaque, &scene_.uncast, &scene_.transparent};
+        f.vertices = &ui_.vertices;
+        f.draws = &ui_.draws;
+        f.changedTextures = &drawnInto_;
+        redrawn_ = damage_.Take(f, gl_);
+    } else {
+        damage_.Forget();
+    }
+    if (!redrawn_.none()) {  // else the framebuffer shows this frame already
+        gl_.BeginFrame(width, height, scene_.camera, redrawn_.whole ? nullptr : &redrawn_.rect);
+        if (scene_.hasCamera)
+            gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light, &scene_.uncast);
+        gl_.DrawUi(ui_.vertices, ui_.draws);
+        gl_.EndFrame();
+    }
     texts_.EndFrame();
 }

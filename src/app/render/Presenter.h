@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/render/Fonts.h"
+#include "app/render/FrameDamage.h"
 #include "app/render/GlRenderer.h"
 #include "app/render/ModelPreview.h"
 #include "app/render/SceneDrawer.h"
@@ -24,6 +25,17 @@ public:
     bool Init(bool chinese, std::string& error);
     void Draw(int width, int height, const ServiceOverlay* overlay);
     void SetQuality(const RenderQuality& q) { gl_.SetQuality(q); }
+    // Frames redraw only what changed since the frame before, over what the framebuffer kept of it
+    // (only for a framebuffer that keeps its pixels from frame to frame; frames with shadows are
+    // always drawn whole, as a moving thing's shadow falls elsewhere).
+    void SetPartialRedraw(bool on) {
+        partial_ = on;
+        damage_.Forget();
+    }
+    // The next frame is drawn whole: what the framebuffer held is lost or in doubt.
+    void RedrawWhole() { damage_.Invalidate(); }
+    // What the last Draw redrew.
+    const FrameDamage::Region& redrawn() const { return redrawn_; }
 
     const SceneDrawer& scene() const { return scene_; }
     const GlRenderer& renderer() const { return gl_; }
@@ -53,4 +65,8 @@ private:
     std::map<uint64_t, unsigned> pictures_;  // by model and colour; 0: no such model
     std::map<uint64_t, unsigned> turning_;   // the turning pictures, by model and colour
     std::vector<Request> requests_, turns_;
+    bool partial_ = false;
+    FrameDamage damage_;
+    FrameDamage::Region redrawn_;
+    std::vector<unsigned> drawnInto_;  // the picture textures drawn this frame
 };

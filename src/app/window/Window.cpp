@@ -56,6 +56,7 @@ bool Window::Open(const std::string& title, std::string& error, int samples) {
         return false;
     }
     SetVsync(true);
+    keepsBackBuffer_ = -1;
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -93,6 +94,34 @@ void Window::Present() {
         glDeleteSync(previous);
     }
     lastFrame_ = done;
+}
+
+bool Window::KeepsBackBuffer() {
+    if (keepsBackBuffer_ >= 0 || !gl_) return keepsBackBuffer_ == 1;
+    int w = 0, h = 0;
+    DrawableSize(w, h);
+    keepsBackBuffer_ = 0;
+    if (w < 2 || h < 1) return false;
+    auto mark = [](int x, float r, float g) {
+        glScissor(x, 0, 1, 1);
+        glClearColor(r, g, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    mark(0, 1, 0);
+    SDL_GL_SwapWindow(window_);
+    mark(1, 0, 1);
+    SDL_GL_SwapWindow(window_);
+    glDisable(GL_SCISSOR_TEST);
+    uint8_t px[8] = {};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 2, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    keepsBackBuffer_ = px[0] > 200 && px[1] < 50 && px[4] < 50 && px[5] > 200 ? 1 : 0;
+    return keepsBackBuffer_ == 1;
 }
 
 bool Window::SetVsync(bool on) {

@@ -26,6 +26,9 @@ public:
     // that queues frames faster than it draws them (software OpenGL on a busy machine) would hold
     // every queued frame's work in memory, without bound.
     void Present();
+    // Whether the back buffer still holds the frame shown after a swap (a driver that copies it to
+    // the window rather than flipping between buffers): tried once, with two frames of one marked pixel each.
+    bool KeepsBackBuffer();
     // Asks the swap to wait for the display's refresh (or not); true when the driver granted it.
     bool SetVsync(bool on);
     bool vsync() const { return vsync_; }
@@ -46,5 +49,6 @@ private:
     void* gl_ = nullptr;
     uint64_t lastTicks_ = 0;
     bool vsync_ = false;
+    int keepsBackBuffer_ = -1;  // -1: not tried yet
     void* lastFrame_ = nullptr;  // the fence after the frame presented last (a GLsync)
 };
