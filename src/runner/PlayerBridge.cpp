@@ -119,7 +119,8 @@ void Player::OnArrivedExitDoor() {
     b->DesactivateColliderExit();
     onTheSplineBridge = false;
     AnimHero("StackReaction");
-    AllowSwipe("15");
+    // Input opens only as the character slides out (next frame): a swipe in between is held as
+    // during the ride, instead of setting the character off from the exit before its own slide.
     StartRoutine(SwipeAfterSpline(e->directionOut, b));
 }
 
@@ -150,6 +151,7 @@ Routine Player::PutTheDoor(glm::vec3 position) {
 
 Routine Player::SwipeAfterSpline(Direction d, Ref<SplineBridge> bridge) {
     co_await NextFrame();
+    AllowSwipe("15");
     SimulateSwipeAfterSpline(d);
     if (bridge) bridge->ActivateColliderExit();
 }

@@ -35,6 +35,7 @@
 #include "runner/LevelBuilder.h"
 #include "runner/Player.h"
 #include "runner/SplineBridge.h"
+#include "runner/SplineEntrance.h"
 #include "runner/WallBlockTile.h"
 #include "content/LevelContent.h"
 #include "harness/InputDriver.h"
@@ -269,6 +270,45 @@ TEST_F(RunEnd, BridgeHolesKeepTheirPucksAndADoorShutsTheExitBehindTheCharacter) 
     Play({static_cast<Direction>(toDoor ^ 1)});  // back the way it came
     EXPECT_GT(glm::length(player->transform().position() - door->transform.position()), 0.5f);
     EXPECT_TRUE(stopDoor->gate->activeSelf());
+    EXPECT_FALSE(player->onTheSplineBridge);
+}
+
+// A swipe made as the character comes off a curved bridge, in the frame before the bridge sends it
+// out, waits as one made during the ride: the character leaves the exit the way the bridge points,
+// instead of being sent back onto the bridge by a swipe back.
+TEST_F(RunEnd, ASwipeAsTheCharacterComesOffABridgeWaitsForTheSlideOut) {
+    const std::vector<Direction> swipes = Solve(1);
+    ASSERT_FALSE(swipes.empty());
+    LoadGame(1);
+    ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+    // Along the play until a swipe sets the character on a bridge.
+    for (size_t i = 0; i < swipes.size() && !player->onTheSplineBridge; ++i) {
+        ASSERT_TRUE(RunUntil([&] { return player->swipeAllow; }, 600));
+        InputDriver::Swipe(swipes[i]);
+        int still = 0;
+        RunUntil([&] {
+            still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0;
+            return player->onTheSplineBridge || still >= 3;
+        }, 1200);
+    }
+    ASSERT_TRUE(player->onTheSplineBridge);
+    ASSERT_TRUE(RunUntil([&] { return !player->onTheSplineBridge; }, 1200));
+    // Off at the exit tile it stands on (the ride went forward).
+    const glm::vec3 exit = player->transform().position();
+    const SplineEntrance* end = nullptr;
+    for (SplineBridge* b : world().FindObjectsOfType<SplineBridge>())
+        if (b->colliderExit && glm::length(b->colliderExit->transform().position() - exit) < 0.01f)
+            end = b->colliderExit->GetComponent<SplineEntrance>();
+    ASSERT_NE(end, nullptr);
+    const Direction out = end->directionOut;
+    // The swipe reaches the game at the next frame's input, before the bridge's own slide.
+    InputDriver::Swipe(direction::FromInt(static_cast<int>(out) ^ 1));
+    glm::vec3 firstStep(0);
+    ASSERT_TRUE(RunUntil([&] {
+        firstStep = player->transform().position() - exit;
+        return glm::length(firstStep) > 0.01f;
+    }, 30));
+    EXPECT_GT(glm::dot(glm::normalize(firstStep), direction::ToVector(out)), 0.99f);
     EXPECT_FALSE(player->onTheSplineBridge);
 }
 
