@@ -144,7 +144,7 @@ void Player::Swipe(Direction d, bool atTheEnd) {
     if (isEndSequence && !atTheEnd) return;
     // While something moves the character, a swipe is held rather than planned: a second plan
     // would overwrite the live slide's target and tile.
-    if (!swipeAllow || isMovingToTarget || movingToPosition_) {
+    if (!swipeAllow || isMovingToTarget || movingToPosition_ || poursAtRest > 0) {
         if (swipeRecorder) swipeRecorder->AddDirectionToRecordSwipe(d);
         return;
     }

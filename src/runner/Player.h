@@ -120,6 +120,9 @@ public:
     Direction direction = Direction::North;
     bool swipeAllow = true;
     bool isMovingToTarget = false;
+    // Pours at rest running (PourAtRest): a swipe is held until they end, even where something
+    // else (the PLAY button) opened input meanwhile.
+    int poursAtRest = 0;
     bool arrivedAtDestination = false;
     TypeTile nextTileType = TypeTile::arrow;
     glm::vec3 nextPosition{0};
@@ -220,7 +223,10 @@ public:
     Routine AddOrRemoveNumberOfPucks_Coroutine(int numberToAdd, bool removingPuck, bool instantly);
     void RemoveOrAddPuck_Function(int number, bool removingPuck, bool instantly);
     void AddExtraPuck(int numberToAdd) { RemoveOrAddPuck_Function(numberToAdd, false, false); }
-    void AddPucksAtStartListener() { RemoveOrAddPuck_Function(numberOfPucksToAddAtStartRV, false, false); }
+    // The video's pucks pour as a gate's do: a swipe made meanwhile waits for the last of them.
+    void AddPucksAtStartListener() {
+        StartRoutine(PourAtRest(numberOfPucksToAddAtStartRV, false, "AddPucksAtStart"));
+    }
     void AddNumberOfPucksDiamond(int numberToAdd) { StartRoutine(AddDiamondPucks(numberToAdd)); }
     void DiscardOnePuck(Ref<SceneObject> discardedPuck, bool removeThePuck);
     void DiscardOnePuckWithoutChangingPosition(Ref<SceneObject> discardedPuck, bool removeThePuck);

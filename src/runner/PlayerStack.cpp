@@ -261,26 +261,32 @@ Routine Player::PerformOperation(Ref<CubeMultiplier> gate) {
 }
 
 namespace {
-// Keeps the held swipe from running out while it lives (also when its routine is stopped).
-struct KeepHeldSwipe {
+// Marks a pour as running and keeps the held swipe from running out while it lives (also when its
+// routine is stopped).
+struct PourRunning {
+    Ref<Player> player;
     Ref<SwipeRecorder> recorder;
-    explicit KeepHeldSwipe(SwipeRecorder* r) : recorder(r) {
+    explicit PourRunning(Player* p) : player(p), recorder(p->swipeRecorder) {
+        ++p->poursAtRest;
         if (recorder) recorder->keepHeld = true;
     }
-    ~KeepHeldSwipe() {
+    ~PourRunning() {
+        if (player) --player->poursAtRest;
         if (recorder) recorder->keepHeld = false;
     }
-    KeepHeldSwipe(const KeepHeldSwipe&) = delete;
-    KeepHeldSwipe& operator=(const KeepHeldSwipe&) = delete;
+    PourRunning(const PourRunning&) = delete;
+    PourRunning& operator=(const PourRunning&) = delete;
 };
 }  // namespace
 
 Routine Player::PourAtRest(int n, bool removingPuck, std::string reason) {
     // A swipe made on the way here is dropped, as at every tile but a plain wall.
     if (swipeRecorder) swipeRecorder->Clear();
-    KeepHeldSwipe keep(swipeRecorder.get());
-    DontAllowSwipe(reason);
-    co_await AddOrRemoveNumberOfPucks_Coroutine(n, removingPuck, false);
+    {
+        PourRunning pour(this);
+        DontAllowSwipe(reason);
+        co_await AddOrRemoveNumberOfPucks_Coroutine(n, removingPuck, false);
+    }
     // A swipe made in the moment input opened at the end has already set the character off.
     if (isMovingToTarget || movingToPosition_ || onTheSplineBridge || isEndSequence) co_return;
     AllowSwipe(reason);

@@ -325,6 +325,49 @@ TEST_F(WheelScene, ThePucksVideoAddsToTheStackOnceFromTheHomeScreenOrTheRun) {
     EXPECT_FALSE(Shown(kRun));
 }
 
+// The video's ten pucks pour as a gate's do: a swipe made while they arrive waits for the last of
+// them and is carried out then, so the character leaves with the whole stack; from the home screen
+// the swipe that starts the run waits the same way.
+TEST_F(WheelScene, ASwipeDuringThePucksVideosPourLeavesWithTheWholeStack) {
+    struct Case {
+        const char* when;
+        bool fromHome;
+        double afterFirstPuck;  // the pour lasts 0.36 s from its first puck
+    } cases[] = {{"run, soon", false, 0.05}, {"run, mid-pour", false, 0.2}, {"run, after", false, 0.8},
+                 {"home, mid-pour", true, 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Load(3);
+        Player* player = FindObjectOfType<Player>();
+        if (!c.fromHome) {
+            ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+            InputDriver::Swipe(SwipeDirection::Up);
+            int still = 0;
+            ASSERT_TRUE(RunUntil([&] {
+                return (still = player->swipeAllow && !player->isMovingToTarget ? still + 1 : 0) >= 3;
+            }, 600));
+        }
+        const int before = player->count();
+        ASSERT_TRUE(ClickByPath(c.fromHome ? "CanvasMenu/AddExtraPuckButton" : "CanvasGame/AddExtraPuckButton"));
+        ASSERT_TRUE(RunUntil([&] { return player->count() > before; }, 240));
+        RunSeconds(c.afterFirstPuck);
+        if (c.fromHome) {
+            ASSERT_TRUE(ClickByPath("CanvasMenu/PlayButton"));
+        }
+        // Back the way it came in the run; up off the start pad from the home screen.
+        const glm::vec3 at = player->transform().position();
+        InputDriver::Swipe(c.fromHome ? SwipeDirection::Up : SwipeDirection::Down);
+        int countLeaving = -1;
+        RunUntil([&] {
+            if (glm::length(player->transform().position() - at) > 0.01f) countLeaving = player->count();
+            return countLeaving >= 0;
+        }, 120);
+        EXPECT_GE(countLeaving, before + 10);  // the slide's first step may pick up a puck too
+        TearDown();
+        SetUp();
+    }
+}
+
 // After a run the next home screen lays itself out before the SDK's ready call of its scene: the
 // wheel and the pucks' video are offered there again all the same.
 TEST_F(WheelScene, TheWheelAndThePucksVideoAreOfferedAgainAfterARun) {
