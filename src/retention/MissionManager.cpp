@@ -71,6 +71,10 @@ void MissionManager::Start() {
     InitMissionsFirstTime();
 }
 
+bool MissionManager::MissionsOn() const {
+    return DailyMissionsFlag() == 1 && Level() > 6;
+}
+
 void MissionManager::InitMissionsFirstTime() {
     Log::Info("()()Invoke Mission for the first time, level ", Level(), " flag ", DailyMissionsFlag());
     if (DailyMissionsFlag() != 1) {

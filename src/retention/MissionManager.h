@@ -45,6 +45,8 @@ public:
     void OnDisable() override;
 
     void InitMissionsFirstTime();
+    // The daily missions run only with the experiment flag at 1 and from level 7 on.
+    bool MissionsOn() const;
     void LoadAllMissions();
     // False when no new missions could be drawn (fewer than three allowed at this level).
     bool ResetMissionIfNeeded();

@@ -29,6 +29,12 @@ void RenewMission::Start() {
 
 void RenewMission::RenewMissionsButton() {
     if (!missionManager) return;
+    // While the missions are off (below level 7) none are chosen, and a renewal keeps it so
+    // rather than clearing the saved missions and failing to draw from an empty list.
+    if (!missionManager->MissionsOn()) {
+        Log::Info("------ Renew all Missions: the daily missions are off at this level");
+        return;
+    }
     missionManager->missionsSelected.clear();
     missionManager->ResetMission();
     missionManager->RenewMissionCHEAT();

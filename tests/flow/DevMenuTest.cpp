@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "retention/MissionManager.h"
 #include "runner/TimeAttackData.h"
 #include "screens/HideAtStart.h"
 #include "zoo/DecorsManager.h"
@@ -208,6 +209,33 @@ TEST_F(DevMenu, TheTestBundleShowsTheRewardPopUp) {
     EXPECT_TRUE(FindObjectOfType<DecorsManager>(true)->IsUnlocked(PurchaseGrants::kPackDecor));
     ASSERT_TRUE(ClickByPath("CanvasRewardPopUp/OkButton"));
     EXPECT_EQ(top(), "Menu");
+}
+
+// RENEW MISSIONS draws three new missions where the daily missions run (from level 7); below that
+// they are off, and it leaves them so: none chosen and no error.
+TEST_F(DevMenu, RenewMissionsDrawsThreeWhereTheMissionsRunAndNoneBelow) {
+    for (int level : {1, 11}) {
+        SCOPED_TRACE(level);
+        if (level > 1) {
+            PlayerData d = PlayerData::NewFile();
+            d.bestLevelEver = level;
+            ASSERT_TRUE(SaveFile<PlayerData>("/data1113.dat").Save(d));
+            world().LoadSceneNow(content::kGameScene);
+            WaitForHome();
+        }
+        ASSERT_EQ(Data::instance->GetCurrentLevel(), level);
+        MissionManager* manager = FindObjectOfType<MissionManager>();
+        ASSERT_NE(manager, nullptr);
+        OpenMenu();
+        log.Clear();
+        ASSERT_TRUE(ClickByPath("CanvasCheat/MissionCheats/RenewMissions"));
+        for (const LogCapture::Line& l : log.lines) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+        int selected = 0;
+        for (const Ref<Mission>& m : manager->missions) selected += m && m->isSelected;
+        EXPECT_EQ(selected, level >= 7 ? 3 : 0);
+        EXPECT_EQ(manager->missionsSelected.size(), level >= 7 ? 3u : 0u);
+        ASSERT_TRUE(ClickByPath("CanvasCheat/CloseButton"));
+    }
 }
 
 #endif
