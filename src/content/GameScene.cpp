@@ -216,10 +216,12 @@ void BuildAdPacing(AdsManager* ads, GameManager* gm) {
 void BuildNoVideoToast() {
     SceneObject* canvas = CanvasRoot("CanvasNoVideo", 90);
     auto* toast = Ui("NoAdsAvailablePopUp", canvas, {540, 1300}, {0, 0})->AddComponent<NoAdsAvailablePopUp>();
-    toast->noAdsAvailablePopUp = [](Transform* parent) {
+    // The edition's words are chosen while the scene is built: each toast is a new copy.
+    const std::string words = chineseEdition() ? "暂无可用视频" : "NO VIDEO AVAILABLE";
+    toast->noAdsAvailablePopUp = [words](Transform* parent) {
         SceneObject* o = Ui("NoVideoToast", parent->gameObject(), {0, 0}, {800, 160});
         o->AddComponent<Image>()->color = Color(0, 0, 0, 0.8f);
-        Label("Text", o, "NO VIDEO AVAILABLE", nullptr, {400, 80}, 54, {800, 160});
+        Label("Text", o, words, nullptr, {400, 80}, 54, {800, 160});
         return o;
     };
 }

@@ -33,7 +33,6 @@ void LevelText::UpdateText() {
         t->text = IsChineseEdition() ? "挑战 " + c : "CHALLENGE " + c;
         return;
     }
-    const std::string n = std::to_string(variableLevel->value);
-    // The Chinese edition reads "level N" in its own words, as the completed-level title does.
-    t->text = IsChineseEdition() ? "第" + n + "关" : "LEVEL " + n;
+    // "LEVEL N" in both editions, on the home screen and the run's HUD alike.
+    t->text = "LEVEL " + std::to_string(variableLevel->value);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "LEVEL " and the level number on the text of its own object, at the first frame and after each
-// win, loss or change of level; the Chinese edition reads 第N关. On a challenge's boss level it
-// names the challenge ("CHALLENGE N", 挑战 N).
+// win, loss or change of level, in both editions. On a challenge's boss level it names the
+// challenge ("CHALLENGE N", 挑战 N).
 #include "platform/assets/SharedVariables.h"
 #include "platform/core/Component.h"
 

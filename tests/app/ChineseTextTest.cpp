@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "ads/NoAdsAvailablePopUp.h"
 #include "app/render/Fonts.h"
 #include "content/Content.h"
 #include "content/FeedbackContent.h"
 #include "flow/DefeatState.h"
 #include "flow/VersionConstants.h"
 #include "harness/AppRun.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "screens/LevelCompletedText.h"
 #include "screens/ScoreVictoryPanel.h"
@@ -22,6 +24,13 @@ TEST_F(ChineseTextTest, EverySceneTextHasAGlyphInTheChineseFont) {
     content::RegisterScenes();
     world().LoadSceneNow(content::kGameScene);
     ASSERT_TRUE(VersionConstants::instance && VersionConstants::instance->chineseVersion);
+
+    // The no-video toast, made only when a video is asked for and none is there, in its own words.
+    auto* noVideo = world().FindObjectOfType<NoAdsAvailablePopUp>(true);
+    ASSERT_TRUE(noVideo && noVideo->noAdsAvailablePopUp);
+    SceneObject* toast = noVideo->noAdsAvailablePopUp(&noVideo->transform());
+    ASSERT_NE(toast, nullptr);
+    for (Text* t : toast->GetComponentsInChildren<Text>(true)) EXPECT_NE(t->text, "NO VIDEO AVAILABLE");
 
     std::vector<std::string> texts;
     for (Text* t : world().FindObjectsOfType<Text>(true)) texts.push_back(t->text);

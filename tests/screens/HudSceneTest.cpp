@@ -104,9 +104,11 @@ TEST_F(HudScene, TheRunScreenShowsTheTextsOfTheRunsKind) {
 
 TEST_F(HudScene, TheVictoryScreenCountsTheScoreLineInTheChineseEdition) {
     Load(12, true);
-    EXPECT_EQ(Shown("CanvasMenu/LevelText"), "第12关");
+    // The level's title has no words of the edition's own: "LEVEL N" at home and in the run.
+    EXPECT_EQ(Shown("CanvasMenu/LevelText"), "LEVEL 12");
     EXPECT_EQ(Shown("CanvasMenu/PlayButton/Text"), "开始");
     StartRun();
+    EXPECT_EQ(Shown("CanvasGame/LevelText"), "LEVEL 12");
     FindObjectOfType<LevelManager>()->AddPointToScore(40);
     FindObjectOfType<Player>()->multiplicatorVictory = 2;
     GameManager::instance->Victory();
@@ -129,7 +131,7 @@ TEST_F(HudScene, TheDefeatScreenShowsTheLevelAndTheEditionsOffer) {
         FindObjectOfType<EndOfRun>()->GameOver(0.4f);
         ASSERT_TRUE(RunUntil([&] { return top() == "Defeat"; }, 120));
         RunFrames(1);
-        EXPECT_EQ(Shown("CanvasDefeat/Panel/LevelText"), chinese ? "第3关" : "LEVEL 3");
+        EXPECT_EQ(Shown("CanvasDefeat/Panel/LevelText"), "LEVEL 3");
         EXPECT_EQ(Shown("CanvasDefeat/Panel/ScoreText"),
                   std::to_string(SharedInt::Get("scoreLevelVariable").value));
         const std::string offer = Shown(chinese ? "CanvasDefeat/Panel/Reward/RewardTextCN"
