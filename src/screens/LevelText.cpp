@@ -8,6 +8,14 @@
 #include "platform/ui/Text.h"
 #include "screens/Edition.h"
 
+bool LevelText::IsTitle(std::string_view s) {
+    constexpr std::string_view kWord = "LEVEL ";
+    if (s.size() <= kWord.size() || s.substr(0, kWord.size()) != kWord) return false;
+    for (char c : s.substr(kWord.size()))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 void LevelText::OnEnable() {
     GameManager::OnVictory.Add([this] { UpdateText(); }, this);
     GameManager::OnDefeat.Add([this] { UpdateText(); }, this);
@@ -33,6 +41,5 @@ void LevelText::UpdateText() {
         t->text = IsChineseEdition() ? "挑战 " + c : "CHALLENGE " + c;
         return;
     }
-    // "LEVEL N" in both editions, on the home screen and the run's HUD alike.
-    t->text = "LEVEL " + std::to_string(variableLevel->value);
+    t->text = Title(variableLevel->value);
 }

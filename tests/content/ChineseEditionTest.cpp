@@ -15,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
 #include "platform/ui/Text.h"
+#include "screens/LevelText.h"
 #include "screens/PercentageSuccess.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
     std::vector<std::string> WorldwideIn(const std::vector<Text*>& texts) {
         std::vector<std::string> out;
         for (Text* t : texts) {
+            if (LevelText::IsTitle(t->text)) continue;  // the same in both editions
             std::string s = t->text;
             for (const char* code : {"A/B", "TA"})
                 for (size_t at; (at = s.find(code)) != std::string::npos;) s.erase(at, std::string(code).size());

@@ -23,6 +23,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "screens/LevelText.h"
 #include "screens/ToggleTextContent_CN_WW.h"
 #include "screens/ToggleTextGO_CN_WW.h"
 
@@ -447,7 +448,8 @@ void ScreenAudit::CheckEdition() {
         bool english = false;
         for (const std::string& w : LatinWords(s))
             if (w.size() >= 2 && Lower(w) != "vs") english = true;
-        if (english && s != "SLIDESTACK")  // the game's name reads the same in both editions
+        // The game's name and the level's title read the same in both editions.
+        if (english && s != "SLIDESTACK" && !LevelText::IsTitle(s))
             Report("caption-not-chinese", d.obj, path, "\"" + s.substr(0, 30) + "\" has no Chinese words");
     }
 }
