@@ -96,8 +96,16 @@ MeshData BuildPrimitive(PrimitiveShape shape) {
                 return glm::vec2(0.5f, (t - 0.25f) * 2 - 0.5f);
             });
         case PrimitiveShape::Plane: {
+            // A grid, not one quad: light and fog worked out a vertex (the low quality) need vertices
+            // near the eye, or a sea stretched far ahead takes the far haze's colour everywhere.
             MeshData m;
-            Quad(m, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
+            constexpr int kCells = 16;
+            const float step = 10.0f / kCells;
+            for (int i = 0; i < kCells; ++i)
+                for (int j = 0; j < kCells; ++j) {
+                    const float x0 = -5 + step * i, z0 = -5 + step * j;
+                    Quad(m, {x0, 0, z0}, {x0, 0, z0 + step}, {x0 + step, 0, z0 + step}, {x0 + step, 0, z0}, {0, 1, 0});
+                }
             return m;
         }
         case PrimitiveShape::Quad: {
