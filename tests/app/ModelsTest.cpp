@@ -64,7 +64,7 @@ TEST(Models, EachCoarseShapeKeepsItsModelsOutlineInFewerTriangles) {
     size_t full = 0, coarse = 0;
     for (size_t i = 0; i < lib.size(); ++i) {
         const ModelDef& def = lib.def(i);
-        const MeshData m = lib.Bake(i), c = lib.Bake(i, true);
+        const MeshData m = lib.Bake(i), c = lib.Bake(i, ModelDetail::Coarse);
         full += m.positions.size();
         coarse += c.positions.size();
         EXPECT_LE(c.positions.size(), m.positions.size()) << def.name;
@@ -264,6 +264,46 @@ TEST(Models, ATurningPictureShowsTheModelTurnedInPlace) {
     EXPECT_EQ(preview.Turning("NoSuchModel", color, 20), 0u);
 }
 
+// A puck's body with a raised disc sunk into it. At every level the disc's bottom, inside the body,
+// is left out, and the model seen from above is what its parts show; two parts sharing a face keep
+// it. At the middle level the disc, rising a little over the body, keeps only its top.
+TEST(Models, FacesNobodySeesAreLeftOut) {
+    ModelErrors errors;
+    const auto defs = ParseModels("model P\nbounds -0.4 -0.1 -0.4 0.4 0.1 0.4\n"
+                                  "part cylinder size 0.78 0.16 0.78 at 0 -0.015 0 radius 0.04 segments 16\n"
+                                  "part cylinder size 0.54 0.03 0.54 at 0 0.07 0 segments 16 tint 0.8\nend\n"
+                                  "model Twins\npart box size 1 1 1\npart box size 1 1 1 color ff0000\nend\n",
+                                  "t.model", errors);
+    ASSERT_EQ(defs.size(), 2u);
+    const std::map<std::string, ModelDef> all{{"P", defs[0]}, {"Twins", defs[1]}};
+    MeshData parts = shapes::Cylinder({0.78f, 0.16f, 0.78f}, 0.04f, 1, 16, 1);
+    for (glm::vec3& p : parts.positions) p.y -= 0.015f;
+    const MeshData disc = shapes::Cylinder({0.54f, 0.03f, 0.54f}, 0, 1, 16, 1);
+    for (glm::vec3 p : disc.positions) parts.positions.push_back(p + glm::vec3(0, 0.07f, 0));
+    const float bodyTop = 0.065f, discTop = 0.085f, bodyBottom = -0.095f;
+    for (ModelDetail detail : {ModelDetail::Full, ModelDetail::Middle, ModelDetail::Coarse}) {
+        const MeshData m = BakeModel(defs[0], all, detail);
+        ASSERT_FALSE(m.positions.empty());
+        int down = 0, discSides = 0;
+        for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+            const glm::vec3 n = glm::normalize(glm::cross(m.positions[i + 1] - m.positions[i], m.positions[i + 2] - m.positions[i]));
+            const float top = std::max({m.positions[i].y, m.positions[i + 1].y, m.positions[i + 2].y});
+            if (n.y < -0.99f) {
+                ++down;
+                EXPECT_NEAR(top, bodyBottom, 1e-4f) << "a face turned down above the body's bottom";
+            }
+            discSides += std::abs(n.y) < 0.5f && top > bodyTop + 1e-4f;
+        }
+        EXPECT_GT(down, 0) << "the body keeps its bottom";
+        EXPECT_EQ(discSides > 0, detail != ModelDetail::Middle) << static_cast<int>(detail);
+        if (detail == ModelDetail::Coarse) continue;
+        for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.2f, 0.1f), glm::vec2(-0.3f, 0.05f), glm::vec2(0.1f, -0.3f)})
+            EXPECT_NEAR(TopAt(m, p.x, p.y), TopAt(parts, p.x, p.y), 1e-4f) << p.x << " " << p.y;
+        EXPECT_NEAR(TopAt(m, 0, 0), discTop, 1e-4f);
+    }
+    EXPECT_EQ(BakeModel(defs[1], all).positions.size(), 2 * shapes::Box(glm::vec3(1)).positions.size());
+}
+
 TEST(Models, BadLinesAreReportedAndDropTheirModel) {
     struct Case {
         const char* text;
@@ -292,7 +332,7 @@ TEST(Models, BadLinesAreReportedAndDropTheirModel) {
     }
     // A good model next to a bad one survives; an include cycle bakes each part once.
     ModelErrors errors;
-    const auto defs = ParseModels("model A\ninclude B\npart box # a box\nend\nmodel B\ninclude A\npart sphere\nend\n"
+    const auto defs = ParseModels("model A\ninclude B\npart box # a box\nend\nmodel B\ninclude A\npart sphere at 2 0 0\nend\n"
                                   "model C\npart cone segments 2\nend\n",
                                   "t.model", errors);
     ASSERT_EQ(defs.size(), 2u);

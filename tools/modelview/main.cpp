@@ -2,7 +2,8 @@
 //   modelview NAME --png OUT [--size PIXELS] [--color RRGGBB]
 //   modelview --all --png OUT [--size PIXELS] [--match TEXT]
 //                             a sheet of every model (whose name holds TEXT), eight to a row
-//   modelview --list          the names of every model, with their triangle counts
+//   modelview --list          the names of every model, with their triangle counts at each level of
+//                             detail (full, middle, coarse)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
         if (a == "--list") {
             const ModelLibrary& lib = ModelLibrary::Get();
             for (size_t m = 0; m < lib.size(); ++m)
-                std::printf("%s %zu triangles\n", lib.def(m).name.c_str(), lib.Bake(m).positions.size() / 3);
+                std::printf("%s %zu triangles (middle %zu, coarse %zu)\n", lib.def(m).name.c_str(),
+                            lib.Bake(m).positions.size() / 3, lib.Bake(m, ModelDetail::Middle).positions.size() / 3,
+                            lib.Bake(m, ModelDetail::Coarse).positions.size() / 3);
             return lib.errors().empty() ? 0 : 1;
         } else if (a == "--all") {
             all = true;

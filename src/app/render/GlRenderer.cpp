@@ -225,11 +225,15 @@ unsigned Link(const char* vs, const char* fs) {
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 constexpr float kCoarseDistance = 30.0f;  // from the eye, in world units
+// The radius on screen, in pixels, of the sphere around a model's vertices under which it takes its
+// middle level, where a round part in 12 segments strays under a pixel from its circle: the run's
+// pucks, about 45 pixels across (spheres of about 30), take it; the shop's previews do not.
+constexpr float kMiddleBelowPixels = 32.0f;
 
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-    for (std::vector<Mesh>* list : {&meshes_, &casters_})
+    for (std::vector<Mesh>* list : {&meshes_, &middles_, &casters_})
         for (Mesh& m : *list) {
             if (m.vbo) glDeleteBuffers(1, &m.vbo);
             if (m.instances) glDeleteBuffers(1, &m.instances);
@@ -269,8 +273,10 @@ bool GlRenderer::Init() {
     meshes_.resize(kPrimitiveMeshes + models.size());
     for (size_t i = 0; i < kPrimitiveMeshes; ++i) Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveShape>(i)));
     for (size_t i = 0; i < models.size(); ++i) Upload(meshes_[kPrimitiveMeshes + i], models.Bake(i));
+    middles_.resize(models.size());
+    for (size_t i = 0; i < models.size(); ++i) Upload(middles_[i], models.Bake(i, ModelDetail::Middle));
     casters_.resize(models.size());
-    for (size_t i = 0; i < models.size(); ++i) Upload(casters_[i], models.Bake(i, true));
+    for (size_t i = 0; i < models.size(); ++i) Upload(casters_[i], models.Bake(i, ModelDetail::Coarse));
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -291,6 +297,11 @@ bool GlRenderer::Init() {
 GlRenderer::Mesh* GlRenderer::Coarse(size_t mesh) {
     if (mesh < kPrimitiveMeshes || mesh - kPrimitiveMeshes >= casters_.size()) return nullptr;
     return &casters_[mesh - kPrimitiveMeshes];
+}
+
+GlRenderer::Mesh* GlRenderer::Middle(size_t mesh) {
+    if (mesh < kPrimitiveMeshes || mesh - kPrimitiveMeshes >= middles_.size()) return nullptr;
+    return &middles_[mesh - kPrimitiveMeshes];
 }
 
 void GlRenderer::Upload(Mesh& m, const MeshData& data) {
@@ -424,7 +435,7 @@ bool Frustum::Touches(const glm::vec3& center, float radius) const {
 }
 
 void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view, const glm::vec3* eye,
-                           Mesh* far) {
+                           Mesh* far, Mesh* middle) {
     if (items.empty() || m.count == 0) return;
     // Software OpenGL shades every vertex of every instance on the main thread, and most of a long
     // level lies behind the camera or past the screen's sides.
@@ -435,7 +446,7 @@ void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, cons
         if (view.Touches(glm::vec3(it.model * glm::vec4(m.center, 1)), m.radius * scale)) visible_.push_back(it);
     }
     if (visible_.empty()) return;
-    size_t nearCount = visible_.size();
+    size_t nearCount = visible_.size(), middleCount = 0;
     if (eye) {
         order_.clear();
         for (size_t i = 0; i < visible_.size(); ++i) {
@@ -443,17 +454,34 @@ void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, cons
             order_.emplace_back(glm::dot(d, d), static_cast<uint32_t>(i));
         }
         std::sort(order_.begin(), order_.end());
+        // Nearest first within each level of detail: past kCoarseDistance the coarse shape stands
+        // in (a few pixels in the haze show no bevel), and an instance under kMiddleBelowPixels
+        // across on screen takes the middle level.
         sorted_.clear();
-        for (const auto& [distance, i] : order_) sorted_.push_back(visible_[i]);
+        const bool farLevel = far && far->count > 0, middleLevel = middle && middle->count > 0;
+        auto level = [&](const std::pair<float, uint32_t>& o) {
+            if (farLevel && o.first >= kCoarseDistance * kCoarseDistance) return 2;
+            if (!middleLevel) return 0;
+            const MeshInstance& it = visible_[o.second];
+            const float scale = std::max({glm::length(glm::vec3(it.model[0])), glm::length(glm::vec3(it.model[1])),
+                                          glm::length(glm::vec3(it.model[2]))});
+            const float distance = perspective_ ? std::sqrt(o.first) : 1.0f;
+            return m.radius * scale * pixelsPerUnit_ < kMiddleBelowPixels * distance ? 1 : 0;
+        };
+        size_t counts[3] = {0, 0, 0};
+        for (int l = 0; l < 3; ++l)
+            for (const auto& o : order_)
+                if (level(o) == l) {
+                    sorted_.push_back(visible_[o.second]);
+                    ++counts[l];
+                }
         visible_.swap(sorted_);
-        // Past kCoarseDistance the coarse shape stands in: a few pixels in the haze show no bevel.
-        if (far && far->count > 0)
-            nearCount = static_cast<size_t>(
-                std::lower_bound(order_.begin(), order_.end(), std::pair{kCoarseDistance * kCoarseDistance, 0u}) -
-                order_.begin());
+        nearCount = counts[0];
+        middleCount = counts[1];
     }
     Submit(m, visible_.data(), nearCount);
-    if (far) Submit(*far, visible_.data() + nearCount, visible_.size() - nearCount);
+    if (middle) Submit(*middle, visible_.data() + nearCount, middleCount);
+    if (far) Submit(*far, visible_.data() + nearCount + middleCount, visible_.size() - nearCount - middleCount);
 }
 
 void GlRenderer::Submit(Mesh& m, const MeshInstance* items, size_t count) {
@@ -597,6 +625,9 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
     const Uniforms& u = vertexLit ? uVertexLit_ : uMesh_;
     glUseProgram(program);
     const glm::mat4 viewProj = camera.projection * camera.view;
+    // A unit at distance 1 (or anywhere, for an orthographic view) spans this many pixels up the screen.
+    perspective_ = camera.projection[3][3] < 0.5f;
+    pixelsPerUnit_ = std::abs(camera.projection[1][1]) * static_cast<float>(height_) * 0.5f;
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(u.lightDir, 1, glm::value_ptr(light.direction));
     glUniform3fv(u.lightColor, 1, glm::value_ptr(light.color));
@@ -627,7 +658,7 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
         } else {
             glEnable(GL_CULL_FACE);
         }
-        DrawBatch(meshes_[i], opaque[i], view, &camera.eye, Coarse(i));
+        DrawBatch(meshes_[i], opaque[i], view, &camera.eye, Coarse(i), Middle(i));
     }
     // The ground last: it hides nothing, and what stands on it has already hidden much of it.
     if (uncast)
@@ -638,7 +669,7 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
             } else {
                 glEnable(GL_CULL_FACE);
             }
-            DrawBatch(meshes_[i], (*uncast)[i], view, &camera.eye, Coarse(i));
+            DrawBatch(meshes_[i], (*uncast)[i], view, &camera.eye, Coarse(i), Middle(i));
         }
     if (sky) {
         DrawSky(camera);

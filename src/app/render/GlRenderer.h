@@ -131,12 +131,13 @@ private:
     };
     // Draws the instances that reach into `view`; the others would be clipped away whole. With an
     // eye, the nearest first, so what they hide fails the depth test before it is shaded, and the
-    // far ones in the `far` shape when given.
+    // far ones in the `far` shape, the small ones on screen in the `middle` one, when given.
     void DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, const Frustum& view,
-                   const glm::vec3* eye = nullptr, Mesh* far = nullptr);
+                   const glm::vec3* eye = nullptr, Mesh* far = nullptr, Mesh* middle = nullptr);
     void Submit(Mesh& m, const MeshInstance* items, size_t count);
     // A model's coarse shape (nullptr for the primitives, which have none).
     Mesh* Coarse(size_t mesh);
+    Mesh* Middle(size_t mesh);  // its middle level of detail, likewise
     void DrawSky(const CameraView& camera);
     // Renders the casters' depth from the light; false when shadows are off or cannot be drawn.
     bool DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light);
@@ -154,6 +155,9 @@ private:
     void Upload(Mesh& m, const MeshData& data);
     std::vector<Mesh> meshes_;
     std::vector<Mesh> casters_;  // the models' coarse shapes: the shadow map's, and the far ones'
+    std::vector<Mesh> middles_;  // the models' middle levels of detail
+    bool perspective_ = true;
+    float pixelsPerUnit_ = 1;  // the view's pixels a unit spans at distance 1 (see DrawMeshes)
     struct Uniforms {
         int viewProj, lightDir, lightColor, ambient, skyAmbient, groundAmbient, eye, fogColor, fogRange,
             lightViewProj, shadowMap, shadowOn, shadowStrength;

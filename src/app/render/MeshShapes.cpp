@@ -249,12 +249,12 @@ MeshData Capsule(glm::vec3 size, int slices) {
     return Revolve(p, {1, size.z / std::max(size.x, 1e-4f)}, slices);
 }
 
-MeshData Torus(glm::vec3 size, float tube, int slices) {
+MeshData Torus(glm::vec3 size, float tube, int slices, int tubeSteps) {
     MeshData m;
     slices = std::clamp(slices, 6, 64);
     tube = std::clamp(tube, 1e-3f, size.x * 0.5f);
     const float ring = size.x * 0.5f - tube, halfY = std::max(size.y * 0.5f, 1e-4f), zs = size.z / std::max(size.x, 1e-4f);
-    const int around = std::max(6, slices / 2);
+    const int around = std::max(6, tubeSteps > 0 ? tubeSteps : slices / 2);
     auto point = [&](int i, int j, glm::vec3& n) {
         const float a = 2 * kPi * static_cast<float>(i) / slices, b = 2 * kPi * static_cast<float>(j) / around;
         const glm::vec3 dir(std::cos(a), 0, std::sin(a));

@@ -20,8 +20,9 @@ MeshData BevelBox(glm::vec3 size, float radius);
 MeshData Cylinder(glm::vec3 size, float bevel, float top, int slices, int arcSteps = 2);
 MeshData Sphere(glm::vec3 size, int slices);
 MeshData Capsule(glm::vec3 size, int slices);  // size.y is the whole height, caps included
-// A ring lying flat: outer diameter size.x by size.z, the tube `tube` wide (radius) and size.y tall.
-MeshData Torus(glm::vec3 size, float tube, int slices);
+// A ring lying flat: outer diameter size.x by size.z, the tube `tube` wide (radius) and size.y tall,
+// `slices` round the ring and `around` round the tube (0: half the slices).
+MeshData Torus(glm::vec3 size, float tube, int slices, int around = 0);
 // A square ring lying flat around an opening: outer size.x by size.z, size.y tall, its sides `width`
 // wide, the top's inner and outer edges rounded by `radius` in one step. It has no bottom: it stands
 // on what it frames (a hole's rim on its pit).

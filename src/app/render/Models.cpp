@@ -21,6 +21,9 @@ constexpr float kCoarseSmallest = 0.1f;
 // A rounding up to this share of a box's middle size reads as round when cut by one strip: a wall's
 // edge is a few pixels wide. Larger ones (a bridge plate's corners) would show the cut as an octagon.
 constexpr float kBevelShare = 0.16f;
+// A flat part rising less than this share of its model's width over what it stands in (a puck's
+// raised disc) has side bands under two pixels tall wherever the middle level is drawn.
+constexpr float kThinRise = 0.04f;
 
 bool ReadFloats(std::istringstream& in, float* out, int n) {
     for (int i = 0; i < n; ++i)
@@ -140,14 +143,19 @@ MeshData BoxPart(const ModelPart& p) {
     return m;
 }
 
-MeshData PartMesh(const ModelPart& p, bool coarse) {
+MeshData PartMesh(const ModelPart& p, ModelDetail detail) {
     using namespace shapes;
+    const bool coarse = detail == ModelDetail::Coarse;
     // A coarse part keeps its outline in few segments and loses its bevels (a shadow shows nothing more).
-    const int segments = coarse ? std::min(PartSegments(p), kCoarseSegments) : PartSegments(p);
+    int segments = PartSegments(p);
+    if (coarse) segments = std::min(segments, kCoarseSegments);
+    // A ring keeps its own: it often circles a body's rim, standing out past it only where both
+    // are in their authored segments.
+    if (detail == ModelDetail::Middle && p.shape != "torus") segments = std::min(segments, kMiddleSegments);
     const float bevel = coarse ? 0.0f : p.radius;
     // A rounded edge in one step reads as round at the sizes the game shows (a puck's rim is a few
-    // pixels); more segments smooth it.
-    const int arcSteps = segments >= 24 ? 2 : 1;
+    // pixels); more segments smooth it when the model is drawn large.
+    const int arcSteps = detail == ModelDetail::Full && segments >= 24 ? 2 : 1;
     if (p.shape == "roundbox")
         return coarse ? Box(p.size) : Bevelled(p, arcSteps) ? BevelBox(p.size, p.radius) : RoundBox(p.size, p.radius, arcSteps);
     if (p.shape == "cylinder") return Cylinder(p.size, bevel, p.top < 0 ? 1 : p.top, segments, arcSteps);
@@ -155,7 +163,8 @@ MeshData PartMesh(const ModelPart& p, bool coarse) {
     if (p.shape == "frame") return Frame(p.size, p.width, bevel);
     if (p.shape == "sphere") return Sphere(p.size, segments);
     if (p.shape == "capsule") return Capsule(p.size, segments);
-    if (p.shape == "torus") return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments);
+    if (p.shape == "torus")  // small on screen, its tube a few pixels thick shows six sides as round
+        return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments, detail == ModelDetail::Full ? 0 : 6);
     if (p.shape == "extrude") return Extrude(p.points, p.size);
     return BoxPart(p);
 }
@@ -167,26 +176,130 @@ glm::mat4 Rotation(glm::vec3 deg) {
            glm::rotate(glm::mat4(1), r.z, {0, 0, 1});
 }
 
+// One part's triangles in the model's space, with what the hidden-face rules need to know of it.
+struct PlacedPart {
+    MeshData mesh;
+    glm::vec4 color;
+    bool convex = false;       // its solid is convex, so whatever lies within its faces is inside it
+    bool flatBottom = false;   // it stands on a flat face of its own (a disc, a slab, an outline)
+    std::vector<glm::vec4> planes;  // a convex part's faces: outward normal and offset
+    glm::vec3 lo{0}, hi{0};         // its box
+};
+
 void AddParts(const ModelDef& def, const std::map<std::string, ModelDef>& all, std::set<std::string>& open,
-              bool coarse, MeshData& out) {
+              ModelDetail detail, std::vector<PlacedPart>& out) {
     if (!open.insert(def.name).second) return;  // an include cycle
     for (const std::string& inc : def.includes) {
         auto it = all.find(inc);
-        if (it != all.end()) AddParts(it->second, all, open, coarse, out);
+        if (it != all.end()) AddParts(it->second, all, open, detail, out);
     }
+    static const std::set<std::string> kConvex = {"box", "roundbox", "cylinder", "cone", "sphere", "capsule"};
+    static const std::set<std::string> kFlatBottomed = {"box", "roundbox", "cylinder", "cone", "extrude"};
     for (const ModelPart& p : def.parts) {
         // Eyes, spots and studs cast no shadow a player could tell.
-        if (coarse && std::max({p.size.x, p.size.y, p.size.z}) < kCoarseSmallest) continue;
-        const MeshData m = PartMesh(p, coarse);
+        if (detail == ModelDetail::Coarse && std::max({p.size.x, p.size.y, p.size.z}) < kCoarseSmallest) continue;
+        const MeshData m = PartMesh(p, detail);
+        if (m.positions.empty()) continue;
         const glm::mat4 t = glm::translate(glm::mat4(1), p.at) * Rotation(p.rotation);
         const glm::mat3 r(t);
+        PlacedPart& placed = out.emplace_back();
+        placed.color = glm::vec4(p.color, p.tint);
+        placed.convex = kConvex.count(p.shape) > 0 && p.faces == kBoxAll;  // a plate of one face hides nothing
+        placed.flatBottom = kFlatBottomed.count(p.shape) > 0 && p.rotation.x == 0 && p.rotation.z == 0;
         for (size_t i = 0; i < m.positions.size(); ++i) {
-            out.positions.push_back(glm::vec3(t * glm::vec4(m.positions[i], 1)));
-            out.normals.push_back(glm::normalize(r * m.normals[i]));
-            out.colors.push_back(glm::vec4(p.color, p.tint));
+            placed.mesh.positions.push_back(glm::vec3(t * glm::vec4(m.positions[i], 1)));
+            placed.mesh.normals.push_back(glm::normalize(r * m.normals[i]));
         }
     }
     open.erase(def.name);
+}
+
+constexpr float kOnFace = 1e-4f;  // how near a face a point counts as on it, in the parts' units
+
+glm::vec3 FaceNormal(const glm::vec3* tri) {
+    const glm::vec3 n = glm::cross(tri[1] - tri[0], tri[2] - tri[0]);
+    const float len = glm::length(n);
+    return len > 1e-12f ? n / len : glm::vec3(0);
+}
+
+void Survey(PlacedPart& part) {
+    const std::vector<glm::vec3>& pos = part.mesh.positions;
+    part.lo = part.hi = pos[0];
+    for (const glm::vec3& p : pos) {
+        part.lo = glm::min(part.lo, p);
+        part.hi = glm::max(part.hi, p);
+    }
+    if (!part.convex) return;
+    for (size_t i = 0; i + 2 < pos.size(); i += 3) {
+        const glm::vec3 n = FaceNormal(&pos[i]);
+        if (n == glm::vec3(0)) continue;
+        const glm::vec4 plane(n, glm::dot(n, pos[i]));
+        // Neighbouring triangles of one flat face give the same plane: test it once.
+        if (!part.planes.empty() && glm::all(glm::lessThan(glm::abs(part.planes.back() - plane), glm::vec4(1e-5f))))
+            continue;
+        part.planes.push_back(plane);
+    }
+}
+
+// Whether a triangle lies within a convex part, where nothing can see it: inside its solid, or on
+// one of its faces turned against it. A triangle on a face and turned the same way shows (two
+// parts sharing a face keep it).
+bool HiddenIn(const glm::vec3* tri, const PlacedPart& solid) {
+    for (int k = 0; k < 3; ++k)
+        if (glm::any(glm::lessThan(tri[k], solid.lo - kOnFace)) || glm::any(glm::greaterThan(tri[k], solid.hi + kOnFace)))
+            return false;
+    const glm::vec3 n = FaceNormal(tri);
+    for (const glm::vec4& plane : solid.planes) {
+        bool onFace = true;
+        for (int k = 0; k < 3; ++k) {
+            const float d = glm::dot(glm::vec3(plane), tri[k]) - plane.w;
+            if (d > kOnFace) return false;  // outside this face
+            onFace = onFace && d > -kOnFace;
+        }
+        if (onFace && glm::dot(glm::vec3(plane), n) > 0) return false;
+    }
+    return true;
+}
+
+// Leaves out the triangles nobody sees (inside another part), and at the middle level the side
+// bands of flat parts that rise less than kThinRise of the model's width over the part they stand in.
+MeshData Assemble(std::vector<PlacedPart>& parts, const ModelDef& def, ModelDetail detail) {
+    for (PlacedPart& p : parts) Survey(p);
+    const glm::vec3 extent = def.boundsMax - def.boundsMin;
+    const float thin = kThinRise * std::max(extent.x, extent.z);
+    MeshData out;
+    for (size_t b = 0; b < parts.size(); ++b) {
+        const std::vector<glm::vec3>& pos = parts[b].mesh.positions;
+        std::vector<char> hidden(pos.size() / 3, 0);
+        std::vector<size_t> holders(pos.size() / 3, parts.size());  // the part each hidden one is in
+        for (size_t i = 0; i + 2 < pos.size(); i += 3)
+            for (size_t a = 0; a < parts.size(); ++a)
+                if (a != b && parts[a].convex && HiddenIn(&pos[i], parts[a])) {
+                    hidden[i / 3] = 1;
+                    holders[i / 3] = a;
+                    break;
+                }
+        if (detail == ModelDetail::Middle && parts[b].flatBottom) {
+            // It stands in part A when all its bottom lies within A; thin when it rises little over A.
+            size_t holder = parts.size();
+            bool standing = true;
+            for (size_t i = 0; i + 2 < pos.size() && standing; i += 3) {
+                if (FaceNormal(&pos[i]).y > -0.99f) continue;
+                if (!hidden[i / 3] || (holder != parts.size() && holders[i / 3] != holder)) standing = false;
+                holder = holders[i / 3];
+            }
+            if (standing && holder < parts.size() && parts[b].hi.y - parts[holder].hi.y <= thin)
+                for (size_t i = 0; i + 2 < pos.size(); i += 3)
+                    if (FaceNormal(&pos[i]).y < 0.5f) hidden[i / 3] = 1;
+        }
+        for (size_t i = 0; i < pos.size(); ++i) {
+            if (hidden[i / 3]) continue;
+            out.positions.push_back(pos[i]);
+            out.normals.push_back(parts[b].mesh.normals[i]);
+            out.colors.push_back(parts[b].color);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -274,10 +387,11 @@ std::vector<ModelDef> ParseModels(const std::string& text, const std::string& fi
     return out;
 }
 
-MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, bool coarse) {
-    MeshData out;
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, ModelDetail detail) {
+    std::vector<PlacedPart> parts;
     std::set<std::string> open;
-    AddParts(def, all, open, coarse, out);
+    AddParts(def, all, open, detail, parts);
+    MeshData out = Assemble(parts, def, detail);
     if (def.unscale != glm::vec3(1)) {
         for (auto& p : out.positions) p /= def.unscale;
         for (auto& n : out.normals) n = glm::normalize(n * def.unscale);

@@ -63,12 +63,20 @@ struct ModelErrors {
 
 // The segments a round part is made of: its own `segments`, else by its size.
 int PartSegments(const ModelPart& p);
+
+// How much of a model a bake keeps. Full: as authored, for instances large on screen. Middle: for
+// instances a few dozen pixels across, round parts (but rings) in at most kMiddleSegments segments, rims
+// rounded in one step, and flat parts that barely rise over what they stand in (a puck's raised
+// discs) without their side bands, which would be under two pixels tall. Coarse: the same outline
+// for drawing shadows and what is far, round parts in at most 8 segments, no bevels, and no parts
+// under 0.1 units. Every level leaves out the faces that lie inside another part.
+enum class ModelDetail { Full, Middle, Coarse };
+constexpr int kMiddleSegments = 12;
 // Reads one file's models; bad models are left out and reported.
 std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors);
 // The model's triangles with their colours, includes resolved through `all` (cycles are cut).
-// `coarse`: the same outline for drawing shadows, round parts in at most 8 segments, no bevels,
-// and no parts under 0.1 units.
-MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, bool coarse = false);
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all,
+                   ModelDetail detail = ModelDetail::Full);
 
 // Every model of assets/models, read once on first use. The triangles are baked when asked and not
 // kept: the renderer uploads each model once, and a CPU copy of every model's triangles would hold
@@ -79,8 +87,7 @@ public:
     // The index of a model, or -1 when no model has that name.
     int Find(const std::string& name) const;
     size_t size() const { return defs_.size(); }
-    // `coarse`: the shape the shadows are drawn with.
-    MeshData Bake(size_t i, bool coarse = false) const { return BakeModel(defs_[i], all_, coarse); }
+    MeshData Bake(size_t i, ModelDetail detail = ModelDetail::Full) const { return BakeModel(defs_[i], all_, detail); }
     const ModelDef& def(size_t i) const { return defs_[i]; }
     const std::vector<std::string>& errors() const { return errors_.lines; }
 
