@@ -90,7 +90,7 @@ double TrianglesCollected(const SceneDrawer& scene) {
         return n;
     }();
     double total = 0;
-    for (const MeshBatches* batches : {&scene.opaque, &scene.uncast, &scene.transparent})
+    for (const MeshBatches* batches : {&scene.opaque, &scene.uncast, &scene.stacked, &scene.transparent})
         for (size_t i = 0; i < batches->size() && i < perMesh.size(); ++i)
             total += static_cast<double>((*batches)[i].size() * perMesh[i]);
     return total;

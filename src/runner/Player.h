@@ -130,6 +130,7 @@ public:
     int distanceInBlockNextRaycast = 0;
     RoutineHandle goToDestinationAfterRaycast;
     std::vector<Ref<SceneObject>> stackedPucks;
+    std::vector<Ref<SceneObject>> coveredInStack;  // the pucks marked as covered by the one above
     bool isBonusStage = false;
     bool onTheSplineBridge = false, goingDownOnSpline = false;
     Ref<SceneObject> lastPuckPutOnBridge;
@@ -220,6 +221,7 @@ public:
 
     // Stack.
     void UpdatePucksPositionOnStack();
+    void MarkCoveredPucks();
     Routine AddOrRemoveNumberOfPucks_Coroutine(int numberToAdd, bool removingPuck, bool instantly);
     void RemoveOrAddPuck_Function(int number, bool removingPuck, bool instantly);
     void AddExtraPuck(int numberToAdd) { RemoveOrAddPuck_Function(numberToAdd, false, false); }

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/Services.h"
 #include "flow/Data.h"
 #include "flow/KeysData.h"
@@ -64,6 +65,25 @@ void Player::UpdatePucksPositionOnStack() {
         if (!p) continue;
         if (!onTheSplineBridge) p->transform.SetRotation(rot);
         p->transform.SetPosition(base + glm::vec3(0, puckHeight * static_cast<float>(i), 0));
+    }
+    MarkCoveredPucks();
+}
+
+// A puck with another of its model on it is drawn without what that one covers. The marks are made
+// anew from the stack as it stands, so a puck that has left it (into a hole, to a wall) shows whole.
+void Player::MarkCoveredPucks() {
+    for (const Ref<SceneObject>& p : coveredInStack)
+        if (p)
+            if (auto* r = p->GetComponent<MeshRenderer>()) r->stackedUnder = false;
+    coveredInStack.clear();
+    // The stack's last is the character's holder: the puck under it shows its top.
+    for (size_t i = 0; i + 2 < stackedPucks.size(); ++i) {
+        SceneObject *p = stackedPucks[i].get(), *next = stackedPucks[i + 1].get();
+        auto* r = p ? p->GetComponent<MeshRenderer>() : nullptr;
+        auto* above = next ? next->GetComponent<MeshRenderer>() : nullptr;
+        if (!r || !above || r->primitive != PrimitiveType::None || r->mesh() != above->mesh()) continue;
+        r->stackedUnder = true;
+        coveredInStack.push_back(stackedPucks[i]);
     }
 }
 

@@ -304,6 +304,40 @@ TEST(Models, FacesNobodySeesAreLeftOut) {
     EXPECT_EQ(BakeModel(defs[1], all).positions.size(), 2 * shapes::Box(glm::vec3(1)).positions.size());
 }
 
+// Every puck in its stacked shape (another puck standing on it) keeps its outline and leaves no
+// gap to see through from above; the default puck loses its raised discs, which the one above covers.
+TEST(Models, AStackedPuckKeepsItsRimAndDropsWhatThePuckAboveCovers) {
+    const ModelLibrary& lib = ModelLibrary::Get();
+    int pucks = 0;
+    for (size_t i = 0; i < lib.size(); ++i) {
+        const std::string& name = lib.def(i).name;
+        if (name.rfind("Puck", 0) != 0) continue;
+        ++pucks;
+        for (ModelDetail detail : {ModelDetail::Full, ModelDetail::Middle}) {
+            const MeshData whole = lib.Bake(i, detail), stacked = lib.Bake(i, detail, true);
+            ASSERT_FALSE(stacked.positions.empty()) << name;
+            EXPECT_LE(stacked.positions.size(), whole.positions.size()) << name;
+            glm::vec3 lo(1e9f), hi(-1e9f), slo(1e9f), shi(-1e9f);
+            for (const glm::vec3& p : whole.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
+            for (const glm::vec3& p : stacked.positions) slo = glm::min(slo, p), shi = glm::max(shi, p);
+            for (int a : {0, 2}) {
+                EXPECT_NEAR(slo[a], lo[a], 1e-4f) << name << " keeps its rim";
+                EXPECT_NEAR(shi[a], hi[a], 1e-4f) << name << " keeps its rim";
+            }
+            for (float x = -0.45f; x <= 0.45f; x += 0.05f)
+                for (float z = -0.45f; z <= 0.45f; z += 0.05f)
+                    if (TopAt(whole, x, z) > -1e9f) {
+                        EXPECT_GT(TopAt(stacked, x, z), -1e9f) << name << " open at " << x << " " << z;
+                    }
+        }
+    }
+    EXPECT_GT(pucks, 10);
+    const size_t puck = static_cast<size_t>(lib.Find("Puck"));
+    const MeshData whole = lib.Bake(puck, ModelDetail::Middle), stacked = lib.Bake(puck, ModelDetail::Middle, true);
+    EXPECT_LT(TopAt(stacked, 0, 0), TopAt(whole, 0, 0)) << "the raised discs are left out";
+    EXPECT_LT(stacked.positions.size(), whole.positions.size());
+}
+
 TEST(Models, BadLinesAreReportedAndDropTheirModel) {
     struct Case {
         const char* text;

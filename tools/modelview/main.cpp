@@ -3,7 +3,7 @@
 //   modelview --all --png OUT [--size PIXELS] [--match TEXT]
 //                             a sheet of every model (whose name holds TEXT), eight to a row
 //   modelview --list          the names of every model, with their triangle counts at each level of
-//                             detail (full, middle, coarse)
+//                             detail (full, middle, coarse, and the middle one under another in a stack)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
         if (a == "--list") {
             const ModelLibrary& lib = ModelLibrary::Get();
             for (size_t m = 0; m < lib.size(); ++m)
-                std::printf("%s %zu triangles (middle %zu, coarse %zu)\n", lib.def(m).name.c_str(),
+                std::printf("%s %zu triangles (middle %zu, coarse %zu, stacked %zu)\n", lib.def(m).name.c_str(),
                             lib.Bake(m).positions.size() / 3, lib.Bake(m, ModelDetail::Middle).positions.size() / 3,
-                            lib.Bake(m, ModelDetail::Coarse).positions.size() / 3);
+                            lib.Bake(m, ModelDetail::Coarse).positions.size() / 3,
+                            lib.Bake(m, ModelDetail::Middle, true).positions.size() / 3);
             return lib.errors().empty() ? 0 : 1;
         } else if (a == "--all") {
             all = true;

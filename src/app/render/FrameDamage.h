@@ -23,7 +23,7 @@ public:
         int width = 0, height = 0;
         const CameraView* camera = nullptr;
         const LightSetup* light = nullptr;
-        std::array<const MeshBatches*, 3> batches{};  // opaque, cast no shadow, transparent
+        std::array<const MeshBatches*, 4> batches{};  // opaque, cast no shadow, stacked, transparent
         const std::vector<UiVertex>* vertices = nullptr;
         const std::vector<UiDraw>* draws = nullptr;
         // Textures drawn into since the last frame (the turning pictures): their runs count as changed.
@@ -51,7 +51,7 @@ private:
     int width_ = 0, height_ = 0;
     CameraView camera_;
     LightSetup light_;
-    std::array<MeshBatches, 3> batches_;
+    std::array<MeshBatches, 4> batches_;
     std::vector<UiVertex> vertices_;
     std::vector<UiDraw> draws_;
     // The rectangle grown while comparing, and the view it is measured in.

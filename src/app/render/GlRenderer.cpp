@@ -233,13 +233,16 @@ constexpr float kMiddleBelowPixels = 32.0f;
 }  // namespace
 
 GlRenderer::~GlRenderer() {
+    auto release = [](Mesh& m) {
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.instances) glDeleteBuffers(1, &m.instances);
+        if (m.indices) glDeleteBuffers(1, &m.indices);
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+    };
     for (std::vector<Mesh>* list : {&meshes_, &middles_, &casters_})
-        for (Mesh& m : *list) {
-            if (m.vbo) glDeleteBuffers(1, &m.vbo);
-            if (m.instances) glDeleteBuffers(1, &m.instances);
-            if (m.indices) glDeleteBuffers(1, &m.indices);
-            if (m.vao) glDeleteVertexArrays(1, &m.vao);
-        }
+        for (Mesh& m : *list) release(m);
+    for (auto& pair : stacked_)
+        for (Mesh& m : pair) release(m);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (white_) DeleteTexture(white_);
@@ -297,6 +300,17 @@ bool GlRenderer::Init() {
 GlRenderer::Mesh* GlRenderer::Coarse(size_t mesh) {
     if (mesh < kPrimitiveMeshes || mesh - kPrimitiveMeshes >= casters_.size()) return nullptr;
     return &casters_[mesh - kPrimitiveMeshes];
+}
+
+std::pair<GlRenderer::Mesh*, GlRenderer::Mesh*> GlRenderer::Stacked(size_t model) {
+    const ModelLibrary& models = ModelLibrary::Get();
+    if (stacked_.size() != models.size()) stacked_.resize(models.size());
+    std::array<Mesh, 2>& pair = stacked_[model];
+    if (!pair[0].vao) {
+        Upload(pair[0], models.Bake(model, ModelDetail::Full, true));
+        Upload(pair[1], models.Bake(model, ModelDetail::Middle, true));
+    }
+    return {&pair[0], &pair[1]};
 }
 
 GlRenderer::Mesh* GlRenderer::Middle(size_t mesh) {
@@ -534,7 +548,8 @@ void GlRenderer::EndFrame() {
     inRegion_ = false;
 }
 
-bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light) {
+bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const MeshBatches* stacked, const CameraView& camera,
+                               const LightSetup& light) {
     const int size = std::clamp(quality_.shadowMapSize, 0, 4096);
     if (!light.shadows || size <= 0 || light.shadowStrength <= 0) return false;
     if (shadowSize_ != size) {
@@ -585,7 +600,13 @@ bool GlRenderer::DrawShadowMap(const MeshBatches& opaque, const CameraView& came
         const auto shape = static_cast<PrimitiveShape>(i);
         if (shape == PrimitiveShape::Quad) continue;  // billboards and flat signs cast nothing
         Mesh* coarse = Coarse(i);
-        DrawBatch(coarse ? *coarse : meshes_[i], opaque[i], lightView);
+        const std::vector<MeshInstance>* casting = &opaque[i];
+        if (stacked && i < stacked->size() && !(*stacked)[i].empty()) {  // a stack casts its shadow whole
+            casting_.assign(opaque[i].begin(), opaque[i].end());
+            casting_.insert(casting_.end(), (*stacked)[i].begin(), (*stacked)[i].end());
+            casting = &casting_;
+        }
+        DrawBatch(coarse ? *coarse : meshes_[i], *casting, lightView);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
@@ -611,8 +632,8 @@ void GlRenderer::DrawSky(const CameraView& camera) {
 }
 
 void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
-                            const LightSetup& light, const MeshBatches* uncast) {
-    const bool shadows = DrawShadowMap(opaque, camera, light);
+                            const LightSetup& light, const MeshBatches* uncast, const MeshBatches* stacked) {
+    const bool shadows = DrawShadowMap(opaque, stacked, camera, light);
     drawn_ = {};
     const bool sky = camera.fogEnd > camera.fogStart && camera.clearColorBuffer;
     glEnable(GL_DEPTH_TEST);
@@ -659,6 +680,14 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
             glEnable(GL_CULL_FACE);
         }
         DrawBatch(meshes_[i], opaque[i], view, &camera.eye, Coarse(i), Middle(i));
+    }
+    if (stacked) {
+        glEnable(GL_CULL_FACE);
+        for (size_t i = kPrimitiveMeshes; i < n && i < stacked->size(); ++i) {
+            if ((*stacked)[i].empty()) continue;
+            const auto [full, middle] = Stacked(i - kPrimitiveMeshes);
+            DrawBatch(*full, (*stacked)[i], view, &camera.eye, nullptr, middle);
+        }
     }
     // The ground last: it hides nothing, and what stands on it has already hidden much of it.
     if (uncast)

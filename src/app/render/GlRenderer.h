@@ -97,12 +97,14 @@ public:
     // inside it, over what the framebuffer already holds, and hands the driver only what reaches it.
     void BeginFrame(int width, int height, const CameraView& camera, const glm::ivec4* region = nullptr);
     void EndFrame();
-    // Opaque batches first (`uncast`, when given, are opaque ones that cast no shadow), then
-    // transparent ones without depth writes. With light.shadows, the opaque batches are drawn into
+    // Opaque batches first (`uncast`, when given, are opaque ones that cast no shadow; `stacked`,
+    // models drawn without what the one standing on them covers), then transparent ones without
+    // depth writes. With light.shadows, the opaque batches are drawn into
     // the shadow map first, in their coarse shapes; with a sky (fogEnd > 0) the sky fills the
     // background the meshes left.
     void DrawMeshes(const MeshBatches& opaque, const MeshBatches& transparent, const CameraView& camera,
-                    const LightSetup& light, const MeshBatches* uncast = nullptr);
+                    const LightSetup& light, const MeshBatches* uncast = nullptr,
+                    const MeshBatches* stacked = nullptr);
     void SetQuality(const RenderQuality& q) { quality_ = q; }
     const RenderQuality& quality() const { return quality_; }
     void DrawUi(const std::vector<UiVertex>& vertices, const std::vector<UiDraw>& draws);
@@ -140,7 +142,11 @@ private:
     Mesh* Middle(size_t mesh);  // its middle level of detail, likewise
     void DrawSky(const CameraView& camera);
     // Renders the casters' depth from the light; false when shadows are off or cannot be drawn.
-    bool DrawShadowMap(const MeshBatches& opaque, const CameraView& camera, const LightSetup& light);
+    bool DrawShadowMap(const MeshBatches& opaque, const MeshBatches* stacked, const CameraView& camera,
+                       const LightSetup& light);
+    // The stacked shapes of model `model` (full and middle), baked on first use: few models are
+    // ever stacked.
+    std::pair<Mesh*, Mesh*> Stacked(size_t model);
 
     unsigned meshProgram_ = 0, vertexLitProgram_ = 0, uiProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
     unsigned shadowFbo_ = 0, shadowMap_ = 0, skyVao_ = 0;
@@ -156,6 +162,8 @@ private:
     std::vector<Mesh> meshes_;
     std::vector<Mesh> casters_;  // the models' coarse shapes: the shadow map's, and the far ones'
     std::vector<Mesh> middles_;  // the models' middle levels of detail
+    std::vector<std::array<Mesh, 2>> stacked_;  // by model, once made (see Stacked)
+    std::vector<MeshInstance> casting_;  // a model's opaque and stacked instances, for the shadow map
     bool perspective_ = true;
     float pixelsPerUnit_ = 1;  // the view's pixels a unit spans at distance 1 (see DrawMeshes)
     struct Uniforms {

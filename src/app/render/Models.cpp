@@ -1,6 +1,7 @@
 #include "app/render/Models.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -302,6 +303,67 @@ MeshData Assemble(std::vector<PlacedPart>& parts, const ModelDef& def, ModelDeta
     return out;
 }
 
+// How far from the model's upright axis its flat bottom reaches all round: the distance to the
+// nearest outer edge of its lowest faces turned down (0 when they do not cover the axis).
+float BottomReach(const MeshData& m, float& bottom) {
+    bottom = 1e9f;
+    for (const glm::vec3& p : m.positions) bottom = std::min(bottom, p.y);
+    // An outer edge is in one face. Corners are matched on a fine grid: a round part's seam, where
+    // its last slice meets its first, differs in the last bits.
+    std::map<std::array<long, 4>, int> edges;
+    auto grid = [](float v) { return std::lround(v / kOnFace); };
+    bool coversAxis = false;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        const glm::vec3* t = &m.positions[i];
+        if (FaceNormal(t).y > -0.99f || std::abs(t[0].y - bottom) > kOnFace) continue;
+        const glm::vec2 a(t[0].x, t[0].z), b(t[1].x, t[1].z), c(t[2].x, t[2].z);
+        auto side = [](glm::vec2 o, glm::vec2 u, glm::vec2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+        const float s0 = side(a, b, {0, 0}), s1 = side(b, c, {0, 0}), s2 = side(c, a, {0, 0});
+        coversAxis = coversAxis || (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+        for (int k = 0; k < 3; ++k) {
+            std::array<long, 2> u{grid(t[k].x), grid(t[k].z)}, v{grid(t[(k + 1) % 3].x), grid(t[(k + 1) % 3].z)};
+            if (v < u) std::swap(u, v);
+            ++edges[{u[0], u[1], v[0], v[1]}];
+        }
+    }
+    if (!coversAxis) return 0;
+    float reach = 1e9f;
+    for (const auto& [edge, faces] : edges) {
+        if (faces != 1) continue;
+        const glm::vec2 u = glm::vec2(edge[0], edge[1]) * kOnFace, v = glm::vec2(edge[2], edge[3]) * kOnFace;
+        const glm::vec2 d = v - u;
+        const float t = glm::dot(d, d) > 0 ? std::clamp(-glm::dot(u, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
+        reach = std::min(reach, glm::length(u + d * t));
+    }
+    return reach < 1e9f ? reach : 0;
+}
+
+// Leaves out what the same model standing on this one at the bounds' height covers: a face turned
+// up whose every corner sees only that model's flat bottom along any line rising at least
+// kStackViewElevation (a corner at height y and distance r from the axis does when r plus the
+// run of such a line up to the bottom above stays within the bottom's reach).
+void LeaveOutWhatTheOneAboveCovers(MeshData& m, const ModelDef& def) {
+    float bottom = 0;
+    const float reach = BottomReach(m, bottom);
+    if (reach <= 0) return;
+    const float above = bottom + (def.boundsMax.y - def.boundsMin.y);
+    const float run = 1.0f / std::tan(glm::radians(kStackViewElevation));
+    MeshData out;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        const glm::vec3* t = &m.positions[i];
+        bool covered = FaceNormal(t).y > 0;
+        for (int k = 0; k < 3 && covered; ++k)
+            covered = t[k].y <= above && glm::length(glm::vec2(t[k].x, t[k].z)) + (above - t[k].y) * run <= reach;
+        if (covered) continue;
+        for (size_t k = i; k < i + 3; ++k) {
+            out.positions.push_back(m.positions[k]);
+            out.normals.push_back(m.normals[k]);
+            out.colors.push_back(m.colors[k]);
+        }
+    }
+    m = std::move(out);
+}
+
 }  // namespace
 
 int PartSegments(const ModelPart& p) {
@@ -387,11 +449,13 @@ std::vector<ModelDef> ParseModels(const std::string& text, const std::string& fi
     return out;
 }
 
-MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, ModelDetail detail) {
+MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all, ModelDetail detail,
+                   bool stacked) {
     std::vector<PlacedPart> parts;
     std::set<std::string> open;
     AddParts(def, all, open, detail, parts);
     MeshData out = Assemble(parts, def, detail);
+    if (stacked) LeaveOutWhatTheOneAboveCovers(out, def);
     if (def.unscale != glm::vec3(1)) {
         for (auto& p : out.positions) p /= def.unscale;
         for (auto& n : out.normals) n = glm::normalize(n * def.unscale);

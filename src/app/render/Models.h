@@ -75,8 +75,13 @@ constexpr int kMiddleSegments = 12;
 // Reads one file's models; bad models are left out and reported.
 std::vector<ModelDef> ParseModels(const std::string& text, const std::string& file, ModelErrors& errors);
 // The model's triangles with their colours, includes resolved through `all` (cycles are cut).
+// `stacked`: for an instance with another of the same model standing right on it (a puck in the
+// stack, the next one at the bounds' height): the faces turned up that the flat bottom of the one
+// above hides from every view kStackViewElevation or more above the horizon (its raised discs)
+// are left out; the rim and the top's outer edge, seen through the groove between two, stay.
+constexpr float kStackViewElevation = 20.0f;  // degrees
 MeshData BakeModel(const ModelDef& def, const std::map<std::string, ModelDef>& all,
-                   ModelDetail detail = ModelDetail::Full);
+                   ModelDetail detail = ModelDetail::Full, bool stacked = false);
 
 // Every model of assets/models, read once on first use. The triangles are baked when asked and not
 // kept: the renderer uploads each model once, and a CPU copy of every model's triangles would hold
@@ -87,7 +92,9 @@ public:
     // The index of a model, or -1 when no model has that name.
     int Find(const std::string& name) const;
     size_t size() const { return defs_.size(); }
-    MeshData Bake(size_t i, ModelDetail detail = ModelDetail::Full) const { return BakeModel(defs_[i], all_, detail); }
+    MeshData Bake(size_t i, ModelDetail detail = ModelDetail::Full, bool stacked = false) const {
+        return BakeModel(defs_[i], all_, detail, stacked);
+    }
     const ModelDef& def(size_t i) const { return defs_[i]; }
     const std::vector<std::string>& errors() const { return errors_.lines; }
 

@@ -127,7 +127,7 @@ void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
         f.height = height;
         f.camera = &scene_.camera;
         f.light = &scene_.light;
-        f.batches = {&scene_.opaque, &scene_.uncast, &scene_.transparent};
+        f.batches = {&scene_.opaque, &scene_.uncast, &scene_.stacked, &scene_.transparent};
         f.vertices = &ui_.vertices;
         f.draws = &ui_.draws;
         f.changedTextures = &drawnInto_;
@@ -138,7 +138,8 @@ void Presenter::Draw(int width, int height, const ServiceOverlay* overlay) {
     if (!redrawn_.none()) {  // else the framebuffer shows this frame already
         gl_.BeginFrame(width, height, scene_.camera, redrawn_.whole ? nullptr : &redrawn_.rect);
         if (scene_.hasCamera)
-            gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light, &scene_.uncast);
+            gl_.DrawMeshes(scene_.opaque, scene_.transparent, scene_.camera, scene_.light, &scene_.uncast,
+                           &scene_.stacked);
         gl_.DrawUi(ui_.vertices, ui_.draws);
         gl_.EndFrame();
     }

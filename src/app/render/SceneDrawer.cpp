@@ -62,14 +62,14 @@ constexpr float kDrag = 1.8f;               // particles slow as they fly
 
 size_t SceneDrawer::instanceCount() const {
     size_t n = 0;
-    for (const MeshBatches* batches : {&opaque, &uncast, &transparent})
+    for (const MeshBatches* batches : {&opaque, &uncast, &stacked, &transparent})
         for (const auto& b : *batches) n += b.size();
     return n;
 }
 
 void SceneDrawer::Collect(float aspect) {
     const size_t meshes = kPrimitiveMeshes + ModelLibrary::Get().size();
-    for (MeshBatches* batches : {&opaque, &uncast, &transparent}) {
+    for (MeshBatches* batches : {&opaque, &uncast, &stacked, &transparent}) {
         batches->resize(meshes);
         for (auto& b : *batches) b.clear();
     }
@@ -138,7 +138,9 @@ void SceneDrawer::Visit(const SceneObject* obj) {
             if (mr->meshCenter != glm::vec3(0.0f) || mr->meshSize != glm::vec3(1.0f))
                 m = m * glm::translate(glm::mat4(1.0f), mr->meshCenter) * glm::scale(glm::mat4(1.0f), mr->meshSize);
             const Color col = mr->sharedMaterial ? mr->sharedMaterial->color : Color::white();
-            auto& batch = (col.a < 0.999f ? transparent : mr->castShadows ? opaque : uncast)[MeshIndexOf(*mr)];
+            const size_t mesh = MeshIndexOf(*mr);
+            const bool stackedModel = mr->stackedUnder && mesh >= kPrimitiveMeshes && mr->castShadows;
+            auto& batch = (col.a < 0.999f ? transparent : stackedModel ? stacked : mr->castShadows ? opaque : uncast)[mesh];
             batch.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), col.vec()});
         } else if (auto* ps = ComponentAs<ParticleSystem>(c)) {
             if (ps->isEmitting()) particles_.push_back(ps);

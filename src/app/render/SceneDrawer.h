@@ -23,6 +23,7 @@ public:
     LightSetup light;
     MeshBatches opaque, transparent;
     MeshBatches uncast;  // opaque meshes that cast no shadow (floors, pits, plates)
+    MeshBatches stacked;  // opaque models with another of theirs standing on them (see MeshRenderer)
     // World texts, drawn over the scene facing the screen.
     struct WorldText {
         const TextMesh* text;

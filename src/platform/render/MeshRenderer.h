@@ -20,6 +20,9 @@ public:
     // `meshSize`, so a tile's drawn box can match its collider without an extra object.
     glm::vec3 meshCenter{0.0f};
     glm::vec3 meshSize{1.0f};
+    // Another of the same model stands right on it (a puck under the next in a stack): the drawer
+    // may leave out the faces that one covers. Whoever stacks sets it and clears it on leaving.
+    bool stackedUnder = false;
 
     // Draws the named model instead of a primitive (a name no model has shows as a box).
     void UseModel(std::string name) {
