@@ -292,7 +292,7 @@ struct PourRunning {
     }
     ~PourRunning() {
         if (player) --player->poursAtRest;
-        if (recorder) recorder->keepHeld = false;
+        if (recorder && !(player && player->poursAtRest > 0)) recorder->keepHeld = false;
     }
     PourRunning(const PourRunning&) = delete;
     PourRunning& operator=(const PourRunning&) = delete;
@@ -300,13 +300,15 @@ struct PourRunning {
 }  // namespace
 
 Routine Player::PourAtRest(int n, bool removingPuck, std::string reason) {
-    // A swipe made on the way here is dropped, as at every tile but a plain wall.
-    if (swipeRecorder) swipeRecorder->Clear();
+    // A swipe made on the way here is dropped, as at every tile but a plain wall; one made during a
+    // pour already running waits for both.
+    if (swipeRecorder && poursAtRest == 0) swipeRecorder->Clear();
     {
         PourRunning pour(this);
         DontAllowSwipe(reason);
         co_await AddOrRemoveNumberOfPucks_Coroutine(n, removingPuck, false);
     }
+    if (poursAtRest > 0) co_return;  // the last pour to end opens input
     // A swipe made in the moment input opened at the end has already set the character off.
     if (isMovingToTarget || movingToPosition_ || onTheSplineBridge || isEndSequence) co_return;
     AllowSwipe(reason);

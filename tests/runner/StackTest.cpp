@@ -1,4 +1,6 @@
 // The puck stack: gates, buy-puck tiles, holes, wall blocks, bumps, keys and diamonds.
+#include <algorithm>
+
 #include "platform/physics/BoxCollider.h"
 #include "runner/CubeHole.h"
 #include "runner/CubeMultiplier.h"
@@ -43,22 +45,24 @@ TEST_F(StackTest, GateChangesTheCountAndHidesItself) {
 // While a gate's or a buy-puck tile's pucks arrive the character waits on it with input shut; a
 // swipe made then is carried out once the last puck is in, however soon or late in the pour it
 // came, so the next slide always leaves with the whole stack. One made on the way to the tile is
-// dropped, as at every tile but a plain wall.
+// dropped, as at every tile but a plain wall. The pucks' video paying during a gate's pour pours
+// beside it, and the swipe waits for the last puck of both.
 TEST_F(StackTest, ASwipeDuringAPourGoesOnWithTheWholeStack) {
     struct Case {
         const char* when;
         char tile;            // M: a gate adding 20, B: a buy-puck tile (10)
         double afterArrival;  // below 0: during the slide to the tile
         bool carriedOut;
+        double videoAt = -1;  // from 0: the pucks' video (10) pays then, after the arrival
     } cases[] = {
         {"on the way", 'M', -1, false}, {"soon", 'M', 0.1, true}, {"mid-pour", 'M', 0.5, true},
         {"near the end", 'M', 0.9, true}, {"after", 'M', 2.0, true},   {"buy, soon", 'B', 0.1, true},
-        {"buy, mid-pour", 'B', 0.3, true},
+        {"buy, mid-pour", 'B', 0.3, true}, {"gate and video", 'M', 0.3, true, 0.1},
     };
     for (const Case& c : cases) {
         SetUp();
         Build({"#", std::string(1, c.tile) + "..#", ".", ".", ".", "P"});
-        const int whole = c.tile == 'M' ? 21 : 11;
+        const int whole = (c.tile == 'M' ? 21 : 11) + (c.videoAt >= 0 ? 10 : 0);
         if (c.tile == 'M') {
             auto* gate = Cell('M')->GetComponent<CubeMultiplier>();
             gate->multiplierType = MultiplierType::add;
@@ -71,8 +75,13 @@ TEST_F(StackTest, ASwipeDuringAPourGoesOnWithTheWholeStack) {
             player->GoEast();
         }
         ASSERT_TRUE(RunUntil([&] { return pos() == At(0, 4); }, 60)) << c.when;
+        if (c.videoAt >= 0) {
+            RunSeconds(c.videoAt);
+            player->numberOfPucksToAddAtStartRV = 10;
+            player->AddPucksAtStartListener();
+        }
         if (c.afterArrival >= 0) {
-            RunSeconds(c.afterArrival);
+            RunSeconds(c.afterArrival - std::max(c.videoAt, 0.0));
             player->GoEast();
         }
         int countLeaving = -1;
