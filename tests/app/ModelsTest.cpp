@@ -14,6 +14,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/render/GlRenderer.h"
 #include "app/render/MeshShapes.h"
@@ -236,6 +237,37 @@ TEST(Models, EveryModelDrawsInsideItsPicture) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(after, before);
     EXPECT_EQ(glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]), glm::ivec4(1, 2, 13, 14));
+}
+
+// The renderer draws a puck in the shape its size on screen calls for: whole near the eye, its middle
+// level once it spans a few dozen pixels, its coarse shape far away.
+TEST(Models, ThePuckIsDrawnInTheLevelOfDetailItsSizeOnScreenCallsFor) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    OffscreenContext context;
+    std::string why;
+    ASSERT_TRUE(context.Open(16, 16, why)) << why;
+    GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    const ModelLibrary& lib = ModelLibrary::Get();
+    const size_t puck = static_cast<size_t>(lib.Find("Puck"));
+    struct Case {
+        float distance;
+        ModelDetail detail;
+    } cases[] = {{3, ModelDetail::Full}, {8, ModelDetail::Full}, {16, ModelDetail::Middle}, {29, ModelDetail::Middle},
+                 {31, ModelDetail::Coarse}};
+    CameraView cam;  // looking down -Z from the origin, 60 degrees high on a 540 x 960 screen
+    cam.projection = glm::perspective(glm::radians(60.0f), 540.0f / 960.0f, 0.1f, 100.0f);
+    cam.mirrored = false;
+    for (const Case& c : cases) {
+        MeshBatches opaque(kPrimitiveMeshes + lib.size()), transparent(opaque.size());
+        const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), {0, 0, -c.distance}), {0.8f, 0.2f, 0.8f});
+        opaque[kPrimitiveMeshes + puck].push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), glm::vec4(1)});
+        gl.BeginFrame(540, 960, cam);
+        gl.DrawMeshes(opaque, transparent, cam, LightSetup{});
+        EXPECT_EQ(gl.drawn().triangles, lib.Bake(puck, c.detail).positions.size() / 3) << c.distance;
+    }
 }
 
 // A turning picture is the model turned about its upright axis: a quarter turn shows another side,

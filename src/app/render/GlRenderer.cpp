@@ -225,9 +225,9 @@ unsigned Link(const char* vs, const char* fs) {
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 constexpr float kCoarseDistance = 30.0f;  // from the eye, in world units
-// The radius on screen, in pixels, of the sphere around a model's vertices under which it takes its
-// middle level, where a round part in 12 segments strays under a pixel from its circle: the run's
-// pucks, about 45 pixels across (spheres of about 30), take it; the shop's previews do not.
+// The widest half size on screen, in pixels, under which a model takes its middle level, where a round
+// part in 12 segments strays about a pixel from its circle at most: the run's pucks (about 45 pixels
+// across) and its character take it; the puck shop's previews do not.
 constexpr float kMiddleBelowPixels = 32.0f;
 
 }  // namespace
@@ -343,6 +343,7 @@ void GlRenderer::Upload(Mesh& m, const MeshData& data) {
             hi = glm::max(hi, p);
         }
         m.center = (lo + hi) * 0.5f;
+        m.half = (hi - lo) * 0.5f;
         for (const glm::vec3& p : data.positions) m.radius = std::max(m.radius, glm::distance(p, m.center));
     }
     glGenVertexArrays(1, &m.vao);
@@ -469,18 +470,18 @@ void GlRenderer::DrawBatch(Mesh& m, const std::vector<MeshInstance>& items, cons
         }
         std::sort(order_.begin(), order_.end());
         // Nearest first within each level of detail: past kCoarseDistance the coarse shape stands
-        // in (a few pixels in the haze show no bevel), and an instance under kMiddleBelowPixels
-        // across on screen takes the middle level.
+        // in (a few pixels in the haze show no bevel), and an instance whose widest half size
+        // spans under kMiddleBelowPixels on screen takes the middle level.
         sorted_.clear();
         const bool farLevel = far && far->count > 0, middleLevel = middle && middle->count > 0;
         auto level = [&](const std::pair<float, uint32_t>& o) {
             if (farLevel && o.first >= kCoarseDistance * kCoarseDistance) return 2;
             if (!middleLevel) return 0;
-            const MeshInstance& it = visible_[o.second];
-            const float scale = std::max({glm::length(glm::vec3(it.model[0])), glm::length(glm::vec3(it.model[1])),
-                                          glm::length(glm::vec3(it.model[2]))});
+            // The instance's widest half size in the world: a puck's radius, a standing figure's half height.
+            const glm::mat3 r(visible_[o.second].model);
+            const glm::vec3 half = glm::abs(r[0]) * m.half.x + glm::abs(r[1]) * m.half.y + glm::abs(r[2]) * m.half.z;
             const float distance = perspective_ ? std::sqrt(o.first) : 1.0f;
-            return m.radius * scale * pixelsPerUnit_ < kMiddleBelowPixels * distance ? 1 : 0;
+            return std::max({half.x, half.y, half.z}) * pixelsPerUnit_ < kMiddleBelowPixels * distance ? 1 : 0;
         };
         size_t counts[3] = {0, 0, 0};
         for (int l = 0; l < 3; ++l)

@@ -130,6 +130,7 @@ private:
         size_t capacity = 0;  // instances the buffer holds
         glm::vec3 center{0};  // the sphere around the mesh's vertices
         float radius = 0;
+        glm::vec3 half{0};  // its box's half sizes, about the same centre
     };
     // Draws the instances that reach into `view`; the others would be clipped away whole. With an
     // eye, the nearest first, so what they hide fails the depth test before it is shaded, and the
