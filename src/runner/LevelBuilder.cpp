@@ -7,6 +7,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/LogUi.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
@@ -519,6 +520,7 @@ void LevelBuilder::SpawnFinalLine() {
     Transform* parent = levelRoot ? &levelRoot->transform : nullptr;
     int& e = extraPucksTotal;
     Log::Info("FINAL LINE - Extra Pucks Total = ", e);
+    const size_t finalLineFirst = levelRoot ? levelRoot->transform.children().size() : 0;
     const Template* entrance = &endEntrance_LineStraight;
     if (useStairsInEnd) {
         if (e >= 131) entrance = &endEntrance_Stairs100, e -= 100;
@@ -565,6 +567,17 @@ void LevelBuilder::SpawnFinalLine() {
     SpawnDecor(nextPosition.x, nextPosition.y, nextPosition.z + 60, 0);
     if (last)
         if (auto* fr = last->GetComponent<FinalRoom>()) fr->multiplicateurFinalRoom = 5;
+    RoundWallsFrom(finalLineFirst);
+}
+
+// The camera passes close by the final line's walls: they keep the wall's fully rounded shape, which
+// the level's walls, a few pixels across, are spared.
+void LevelBuilder::RoundWallsFrom(size_t first) {
+    if (!levelRoot) return;
+    const auto& pieces = levelRoot->transform.children();
+    for (size_t i = first; i < pieces.size(); ++i)
+        for (MeshRenderer* r : pieces[i]->gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+            if (r->primitive == PrimitiveType::None && r->mesh() == "Wall") r->UseModel("LineWall");
 }
 
 void LevelBuilder::SpawnSingleHoleEnd() {

@@ -98,6 +98,7 @@ public:
     void PlaceBorders(SceneObject* piece);
     SceneObject* SpawnBridge(int pucksNumber, bool stairs);
     void SpawnFinalLine();
+    void RoundWallsFrom(size_t first);  // the level root's pieces from `first` on
     void SpawnSingleHoleEnd();
     void SpawnBossEnd();
 

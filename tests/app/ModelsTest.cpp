@@ -169,9 +169,9 @@ TEST(Models, ARoundedBoxIsClosedOutwardAndFillsItsBox) {
         }
 }
 
-// Which cut a model's rounded box takes: a small rounding is cut in one strip (the box's outline
-// moves in by at most the cut's depth), a large one keeps the round outline, which one strip would
-// turn into an octagon; a box keeps only the faces it names.
+// Which cut a model's rounded box takes: a rounding small next to the box, or small itself, is cut
+// in one strip (the outline moves in by the cut's depth), a large one keeps the round outline, which
+// one strip would turn into an octagon; a box keeps only the faces it names.
 TEST(Models, ABoxPartTakesTheCutItsRoundingNeeds) {
     struct Case {
         const char* part;
@@ -181,7 +181,10 @@ TEST(Models, ABoxPartTakesTheCutItsRoundingNeeds) {
     const float s = std::sqrt(0.5f);
     const Case cases[] = {
         {"roundbox size 1 1 1 radius 0.1", 44, (1 - 0.1f) * s},
+        {"roundbox size 1 1 1 radius 0.15", 108, 0.35f / s + 0.15f},
         {"roundbox size 1 1 1 radius 0.3", 108, 0.2f / s + 0.3f},
+        {"roundbox size 1 1 1 radius 0.1 edges round", 108, 0.4f / s + 0.1f},
+        {"roundbox size 0.08 0.06 0.94 radius 0.02", 44, (0.04f + 0.45f) * s},  // a pixel's rounding
         {"roundbox size 1 1 1 radius 0.1 segments 24", 300, 0.4f / s + 0.1f},  // a finer round grid
         {"box size 1 0.04 1 faces top", 2, s},
         {"box size 1 0.04 1 faces top sides color ff0000", 10, s},
@@ -389,6 +392,8 @@ TEST(Models, BadLinesAreReportedAndDropTheirModel) {
         {"model A\npart extrude points 0 0 1 1 2 color ff\nend\n", "t.model:2: bad value for 'points'"},
         {"model A\npart box faces up\nend\n", "t.model:2: bad value for 'faces'"},
         {"model A\npart roundbox radius 0.1 faces top\nend\n", "t.model:2: faces are kept on a box only"},
+        {"model A\npart roundbox edges square\nend\n", "t.model:2: bad value for 'edges'"},
+        {"model A\npart box edges round\nend\n", "t.model:2: round edges are for a roundbox"},
     };
     for (const Case& c : cases) {
         ModelErrors errors;

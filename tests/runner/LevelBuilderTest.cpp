@@ -284,6 +284,14 @@ TEST_F(LevelBuilderTest, FinalLineRoomsForThePuckSurplus) {
         for (const WallBlockTile* step : parts[0]->GetComponentsInChildren<WallBlockTile>(true))
             EXPECT_EQ(step->GetComponent<MeshRenderer>()->mesh(), "StairStep");
         for (int k = 0; k < c.rooms; ++k) EXPECT_NE(parts[static_cast<size_t>(1 + k)]->transform.Find("RoomGate"), nullptr);
+        // The camera passes close by the line's walls: they keep their round edges.
+        int roundWalls = 0;
+        for (SceneObject* part : parts)
+            for (const MeshRenderer* r : part->GetComponentsInChildren<MeshRenderer>(true)) {
+                EXPECT_NE(r->mesh(), "Wall") << part->name;
+                roundWalls += r->mesh() == "LineWall";
+            }
+        EXPECT_GT(roundWalls, 0);
         int holes = 0;
         for (int k = 0; k < c.rooms; ++k) {
             SceneObject* room = parts[static_cast<size_t>(1 + k)];

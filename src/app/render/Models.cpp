@@ -20,8 +20,11 @@ namespace {
 constexpr int kCoarseSegments = 8;
 constexpr float kCoarseSmallest = 0.1f;
 // A rounding up to this share of a box's middle size reads as round when cut by one strip: a wall's
-// edge is a few pixels wide. Larger ones (a bridge plate's corners) would show the cut as an octagon.
-constexpr float kBevelShare = 0.16f;
+// edge is a few pixels wide. Larger ones (a bridge plate's corners, the final line's walls the camera
+// passes close by) would show the cut as an octagon, unless the rounding itself is at most
+// kBevelSmallest (a pixel or two at the sizes the game shows, as a stair's nosing).
+constexpr float kBevelShare = 0.125f;
+constexpr float kBevelSmallest = 0.03f;
 // A flat part rising less than this share of its model's width over what it stands in (a puck's
 // raised disc) has side bands under two pixels tall wherever the middle level is drawn.
 constexpr float kThinRise = 0.04f;
@@ -83,6 +86,10 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
             p.tint = 0;
         } else if (key == "segments") {
             ok = static_cast<bool>(in >> p.segments) && p.segments >= 3 && p.segments <= 64;
+        } else if (key == "edges") {
+            std::string how;
+            ok = (in >> how) && how == "round";
+            p.roundEdges = true;
         } else if (key == "faces") {
             // Face names up to the next key or the end of the line.
             p.faces = 0;
@@ -120,6 +127,7 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
     if (p.shape == "extrude" && p.points.size() < 3) return "an extrude needs points";
     if (p.shape == "frame" && p.width <= 0) return "a frame needs a width";
     if (p.shape != "box" && p.faces != kBoxAll) return "faces are kept on a box only";
+    if (p.shape != "roundbox" && p.roundEdges) return "round edges are for a roundbox";
     return {};
 }
 
@@ -127,7 +135,8 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
 bool Bevelled(const ModelPart& p, int arcSteps) {
     float s[3] = {p.size.x, p.size.y, p.size.z};
     std::sort(s, s + 3);
-    return arcSteps == 1 && std::min(p.radius, s[0] * 0.5f) <= kBevelShare * s[1];
+    const float radius = std::min(p.radius, s[0] * 0.5f);
+    return arcSteps == 1 && !p.roundEdges && (radius <= kBevelShare * s[1] || radius <= kBevelSmallest);
 }
 
 // The box's triangles on the faces it keeps.

@@ -12,6 +12,7 @@
 //   part extrude size 1 0.1 1 points 0 0.4 0.3 0 -0.3 0
 //   part frame size 1 0.2 1 width 0.14 radius 0.04
 //   part box size 0.76 0.04 0.76 at 0 0.475 0 faces top
+//   part roundbox size 0.98 0.98 0.98 radius 0.12 edges round
 //   end
 //
 // Shapes: box, roundbox (radius), cylinder (radius: bevel; top: top radius share), cone (a cylinder
@@ -19,8 +20,9 @@
 // frame (a square ring with no bottom, its sides `width` wide; radius: the top edges' rounding).
 // Without `segments` a round part takes as many as its size needs: 20 from 0.3 units across (width
 // or depth), 12 from 0.12, else 8 (an eye or a spot is a few pixels on screen, and scenes hold many copies).
-// A roundbox whose radius is small next to its size (up to 0.16 of its middle side) is cut by one
-// strip an edge and one triangle a corner, lit as round (44 triangles); a larger radius stays round.
+// A roundbox whose radius is small next to its size (up to an eighth of its middle side) or small itself
+// (up to 0.03) is cut by one strip an edge and one triangle a corner, lit as round (44 triangles); a
+// larger radius stays round, and so does a roundbox with `edges round` (one seen close up).
 // `faces` (box only) keeps some of a box's faces: top, bottom, sides (all four), for a plate whose
 // sides and bottom nobody sees.
 // `color RRGGBB` keeps a part's colour; `tint F` (the default, 1) multiplies the material's by F.
@@ -45,6 +47,7 @@ struct ModelPart {
     float width = 0;             // a frame's sides
     int segments = 0;  // 0: by the part's size (see PartSegments)
     unsigned faces = kBoxAll;  // a box's faces, kBox* bits
+    bool roundEdges = false;   // a roundbox keeps its round edges whatever their size (`edges round`)
     std::vector<glm::vec2> points;
 };
 
