@@ -14,12 +14,17 @@ constexpr float kWholeShare = 0.7f;
 // Pixels added around every changed thing: filtered texture edges, rounding of the projection.
 constexpr float kPad = 2.0f;
 
-bool Near(float a, float b) { return std::abs(a - b) <= kHair * std::max(1.0f, std::abs(a)); }
+// World units and the view's own numbers are held to an absolute hair (a level's far end lies
+// hundreds of units out, where a relative one would let the view creep by pixels); the fog's
+// distances and the projection to a relative one.
+bool Near(float a, float b) { return std::abs(a - b) <= kHair; }
+bool NearShare(float a, float b) { return std::abs(a - b) <= kHair * std::max(1.0f, std::abs(a)); }
 
-bool NearMatrix(const glm::mat4& a, const glm::mat4& b) {
+template <class Close>
+bool NearMatrix(const glm::mat4& a, const glm::mat4& b, Close close) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
-            if (!Near(a[c][r], b[c][r])) return false;
+            if (!close(a[c][r], b[c][r])) return false;
     return true;
 }
 
@@ -52,9 +57,9 @@ bool SameRun(const std::vector<UiVertex>& va, const UiDraw& a, const std::vector
 }  // namespace
 
 CameraView FrameDamage::Steady(const CameraView& camera) const {
-    if (!kept_ || !SameLook(camera, camera_) || !NearMatrix(camera.view, camera_.view) ||
-        !NearMatrix(camera.projection, camera_.projection) || !Near(camera.fogStart, camera_.fogStart) ||
-        !Near(camera.fogEnd, camera_.fogEnd))
+    if (!kept_ || !SameLook(camera, camera_) || !NearMatrix(camera.view, camera_.view, Near) ||
+        !NearMatrix(camera.projection, camera_.projection, NearShare) || !NearShare(camera.fogStart, camera_.fogStart) ||
+        !NearShare(camera.fogEnd, camera_.fogEnd))
         return camera;
     for (int i = 0; i < 3; ++i)
         if (!Near(camera.eye[i], camera_.eye[i])) return camera;
