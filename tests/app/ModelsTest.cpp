@@ -187,6 +187,8 @@ TEST(Models, ABoxPartTakesTheCutItsRoundingNeeds) {
         {"roundbox size 0.08 0.06 0.94 radius 0.02", 44, (0.04f + 0.45f) * s},  // a pixel's rounding
         {"roundbox size 1 1 1 radius 0.1 segments 24", 300, 0.4f / s + 0.1f},  // a finer round grid
         {"box size 1 0.04 1 faces top", 2, s},
+        {"roundbox size 1 1 1 radius 0.1 faces bottom sides", 42, (1 - 0.1f) * s},  // a plate covers its top
+        {"roundbox size 1 1 1 radius 0.3 faces bottom sides", 106, 0.2f / s + 0.3f},
         {"box size 1 0.04 1 faces top sides color ff0000", 10, s},
     };
     for (const Case& c : cases) {
@@ -391,7 +393,7 @@ TEST(Models, BadLinesAreReportedAndDropTheirModel) {
         {"model A\npart box at 1 nan 0\nend\n", "t.model:2: bad value for 'at'"},
         {"model A\npart extrude points 0 0 1 1 2 color ff\nend\n", "t.model:2: bad value for 'points'"},
         {"model A\npart box faces up\nend\n", "t.model:2: bad value for 'faces'"},
-        {"model A\npart roundbox radius 0.1 faces top\nend\n", "t.model:2: faces are kept on a box only"},
+        {"model A\npart cylinder faces top\nend\n", "t.model:2: faces are kept on a box or roundbox only"},
         {"model A\npart roundbox edges square\nend\n", "t.model:2: bad value for 'edges'"},
         {"model A\npart box edges round\nend\n", "t.model:2: round edges are for a roundbox"},
     };

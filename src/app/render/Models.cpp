@@ -126,7 +126,7 @@ std::string ReadPart(std::istringstream& in, ModelPart& p) {
     }
     if (p.shape == "extrude" && p.points.size() < 3) return "an extrude needs points";
     if (p.shape == "frame" && p.width <= 0) return "a frame needs a width";
-    if (p.shape != "box" && p.faces != kBoxAll) return "faces are kept on a box only";
+    if (p.shape != "box" && p.shape != "roundbox" && p.faces != kBoxAll) return "faces are kept on a box or roundbox only";
     if (p.shape != "roundbox" && p.roundEdges) return "round edges are for a roundbox";
     return {};
 }
@@ -139,18 +139,20 @@ bool Bevelled(const ModelPart& p, int arcSteps) {
     return arcSteps == 1 && !p.roundEdges && (radius <= kBevelShare * s[1] || radius <= kBevelSmallest);
 }
 
-// The box's triangles on the faces it keeps.
-MeshData BoxPart(const ModelPart& p) {
-    MeshData box = shapes::Box(p.size);
-    if (p.faces == kBoxAll) return box;
-    MeshData m;
-    for (size_t i = 0; i + 2 < box.positions.size(); i += 3) {
-        const float up = box.normals[i].y;
-        if (!(p.faces & (up > 0.5f ? kBoxTop : up < -0.5f ? kBoxBottom : kBoxSides))) continue;
-        m.positions.insert(m.positions.end(), box.positions.begin() + static_cast<long>(i), box.positions.begin() + static_cast<long>(i) + 3);
-        m.normals.insert(m.normals.end(), box.normals.begin() + static_cast<long>(i), box.normals.begin() + static_cast<long>(i) + 3);
+// Leaves out the flat middles of the faces the part does not keep: the triangles whose three corners
+// are lit as that face (a box's whole face; a roundbox's rounded edges and corners stay).
+MeshData KeepFaces(MeshData m, unsigned faces) {
+    if (faces == kBoxAll) return m;
+    MeshData out;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        const glm::vec3* n = &m.normals[i];
+        const bool flat = n[0] == n[1] && n[1] == n[2];
+        const unsigned face = std::abs(n[0].y) < 0.5f ? kBoxSides : n[0].y > 0 ? kBoxTop : kBoxBottom;
+        if (flat && !(faces & face)) continue;
+        out.positions.insert(out.positions.end(), m.positions.begin() + static_cast<long>(i), m.positions.begin() + static_cast<long>(i) + 3);
+        out.normals.insert(out.normals.end(), n, n + 3);
     }
-    return m;
+    return out;
 }
 
 MeshData PartMesh(const ModelPart& p, ModelDetail detail) {
@@ -166,8 +168,10 @@ MeshData PartMesh(const ModelPart& p, ModelDetail detail) {
     // A rounded edge in one step reads as round at the sizes the game shows (a puck's rim is a few
     // pixels); more segments smooth it when the model is drawn large.
     const int arcSteps = detail == ModelDetail::Full && segments >= 24 ? 2 : 1;
+    // A coarse roundbox is a plain box, whose faces reach past the rounded ones: it keeps them all.
     if (p.shape == "roundbox")
-        return coarse ? Box(p.size) : Bevelled(p, arcSteps) ? BevelBox(p.size, p.radius) : RoundBox(p.size, p.radius, arcSteps);
+        return coarse ? Box(p.size)
+                      : KeepFaces(Bevelled(p, arcSteps) ? BevelBox(p.size, p.radius) : RoundBox(p.size, p.radius, arcSteps), p.faces);
     if (p.shape == "cylinder") return Cylinder(p.size, bevel, p.top < 0 ? 1 : p.top, segments, arcSteps);
     if (p.shape == "cone") return Cylinder(p.size, bevel, p.top < 0 ? 0 : p.top, segments, arcSteps);
     if (p.shape == "frame") return Frame(p.size, p.width, bevel);
@@ -176,7 +180,7 @@ MeshData PartMesh(const ModelPart& p, ModelDetail detail) {
     if (p.shape == "torus")  // small on screen, its tube a few pixels thick shows six sides as round
         return Torus(p.size, p.radius > 0 ? p.radius : p.size.y * 0.5f, segments, detail == ModelDetail::Full ? 0 : 6);
     if (p.shape == "extrude") return Extrude(p.points, p.size);
-    return BoxPart(p);
+    return KeepFaces(Box(p.size), p.faces);
 }
 
 // The engine's rotation order: Z, then X, then Y.

@@ -23,8 +23,9 @@
 // A roundbox whose radius is small next to its size (up to an eighth of its middle side) or small itself
 // (up to 0.03) is cut by one strip an edge and one triangle a corner, lit as round (44 triangles); a
 // larger radius stays round, and so does a roundbox with `edges round` (one seen close up).
-// `faces` (box only) keeps some of a box's faces: top, bottom, sides (all four), for a plate whose
-// sides and bottom nobody sees.
+// `faces` keeps some of a box's faces: top, bottom, sides (all four), for a plate whose sides and
+// bottom nobody sees; on a roundbox it keeps those faces' flat middles (its rounded edges and corners
+// stay), for a block whose top a plate covers.
 // `color RRGGBB` keeps a part's colour; `tint F` (the default, 1) multiplies the material's by F.
 // A line that cannot be read is reported with its file and line and drops its model.
 #include <map>
