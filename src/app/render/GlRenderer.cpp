@@ -275,9 +275,13 @@ bool GlRenderer::Init() {
     const ModelLibrary& models = ModelLibrary::Get();
     meshes_.resize(kPrimitiveMeshes + models.size());
     for (size_t i = 0; i < kPrimitiveMeshes; ++i) Upload(meshes_[i], BuildPrimitive(static_cast<PrimitiveShape>(i)));
-    for (size_t i = 0; i < models.size(); ++i) Upload(meshes_[kPrimitiveMeshes + i], models.Bake(i));
     middles_.resize(models.size());
-    for (size_t i = 0; i < models.size(); ++i) Upload(middles_[i], models.Bake(i, ModelDetail::Middle));
+    for (size_t i = 0; i < models.size(); ++i) {
+        const MeshData full = models.Bake(i), middle = models.Bake(i, ModelDetail::Middle);
+        Upload(meshes_[kPrimitiveMeshes + i], full);
+        // A model with nothing to leave out at the middle level (boxes, small parts) has no second copy.
+        if (middle.positions != full.positions) Upload(middles_[i], middle);
+    }
     casters_.resize(models.size());
     for (size_t i = 0; i < models.size(); ++i) Upload(casters_[i], models.Bake(i, ModelDetail::Coarse));
     glGenVertexArrays(1, &uiVao_);
