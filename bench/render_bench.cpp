@@ -1,6 +1,7 @@
 // Drawing the demo scene (a camera over thousands of primitives, particles, a trail and a UI canvas)
 // at 540 x 960 into an offscreen OpenGL context: collecting the draw lists, and whole frames; and
-// whole frames of the game scene: level 1 under the home screen, the zoo map at its fullest.
+// whole frames of the game scene: level 1 under the home screen, the zoo map at its fullest; and the
+// screens alone over a running level 1 (its HUD and banner).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,14 +11,21 @@
 
 #include "ScratchGame.h"
 #include "app/DemoScene.h"
+#include "app/overlay/ServiceOverlay.h"
+#include "app/render/Fonts.h"
 #include "app/render/Models.h"
 #include "app/render/Presenter.h"
+#include "app/render/Sprites.h"
+#include "app/render/TextCache.h"
+#include "app/render/UiDrawer.h"
 #include "app/render/PrimitiveMesh.h"
 #include "app/window/OffscreenContext.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/TapCheck.h"
 #include "runner/LevelBuilder.h"
 #include "ZooMapScene.h"
 
@@ -153,6 +161,65 @@ BENCHMARK(BM_DrawLevelOne)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The UI pass alone over level 1 while it is played (the run's HUD, its buttons and the banner, as
+// a player sees them at 540 x 960): the canvases collected into triangles and drawn over a cleared
+// frame, finished on the GPU. CPU time is the whole process's, the driver's threads included.
+void BM_DrawRunHud(benchmark::State& state) {
+    if (!Context().ok) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    bench::ScratchGame game("hud", 7);
+    if (!game.ok()) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    content::RegisterScenes();
+    bool complete = false;
+    LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+    World& w = World::Get();
+    w.LoadSceneNow(content::kGameScene);
+    for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
+    for (int i = 0; i < 120; ++i) w.Frame(1.0f / 60);  // the cover lifted, the home screen up
+    SceneObject* play = w.Find("CanvasMenu/PlayButton");
+    const TapAim aim = play ? AimAt(*play) : TapAim{};
+    if (!play || !aim.problem.empty()) {
+        state.SkipWithError("PLAY cannot be tapped");
+        return;
+    }
+    Input::FeedPointer(aim.point, true);
+    w.Frame(1.0f / 60);
+    Input::FeedPointer(aim.point, false);
+    for (int i = 0; i < 30; ++i) w.Frame(1.0f / 60);
+    // The first swipe starts the run.
+    Input::FeedDrag({540, 960}, {540, 660});
+    for (int i = 0; i < 60; ++i) w.Frame(1.0f / 60);
+    GlRenderer gl;
+    Fonts fonts;
+    std::string why;
+    if (!gl.Init() || !fonts.Open(false, why)) {
+        state.SkipWithError("no shaders or no font");
+        return;
+    }
+    TextCache texts([&fonts](const TextKey& k) { return fonts.Render(k); }, GlRenderer::DeleteTexture);
+    SpriteTextures sprites;
+    UiDrawer ui(texts, sprites);
+    const CanvasViewport vp = CanvasViewport::Fit(540, 960);
+    const CameraView camera;
+    const ServiceOverlay overlay;  // the banner
+    for (auto _ : state) {
+        ui.Begin(vp);
+        ui.CollectCanvases();
+        overlay.Draw(ui);
+        gl.BeginFrame(540, 960, camera);
+        gl.DrawUi(ui.vertices, ui.draws);
+        texts.EndFrame();
+        glFinish();
+    }
+    state.counters["draws"] = static_cast<double>(ui.draws.size());
+}
+BENCHMARK(BM_DrawRunHud)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A frame of the zoo map at its fullest (see ZooMapScene.h) as a player sees it at 540 x 960: the
 // game loop and the drawing, finished on the GPU, at the same qualities as BM_DrawLevelOne.
