@@ -186,12 +186,15 @@ TEST_F(UiLists, GroupsFadeOrdersStackAndScrollViewsClip) {
     sr->viewport.Reset(view);
 
     Draw();
-    ASSERT_EQ(ui.draws.size(), 3u);
+    ASSERT_GE(ui.draws.size(), 3u);
     EXPECT_FLOAT_EQ(ui.vertices[static_cast<size_t>(ui.draws[0].first)].color.a, 0.5f);  // the faded image
-    EXPECT_TRUE(ui.draws[1].clip);  // the content, cut to the view
-    EXPECT_EQ(ui.draws[1].scissor, glm::ivec4(270, 0, 270, 480));
-    EXPECT_FALSE(ui.draws[2].clip);  // the higher sort order comes last, on top
-    EXPECT_EQ(ui.vertices[static_cast<size_t>(ui.draws[2].first)].color, glm::vec4(1, 0, 0, 1));
+    for (size_t i = 1; i + 1 < ui.draws.size(); ++i) {  // the content (a panel's runs), cut to the view
+        EXPECT_TRUE(ui.draws[i].clip) << i;
+        EXPECT_EQ(ui.draws[i].scissor, glm::ivec4(270, 0, 270, 480)) << i;
+    }
+    const UiDraw& onTop = ui.draws.back();  // the higher sort order comes last, on top
+    EXPECT_FALSE(onTop.clip);
+    EXPECT_EQ(ui.vertices[static_cast<size_t>(onTop.first)].color, glm::vec4(1, 0, 0, 1));
 }
 // A world text grows smoothly as the camera nears it: it is rasterised at a few stepped sizes,
 // never larger than the drawer's cap, and stretched to the size asked each frame.

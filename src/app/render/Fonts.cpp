@@ -1,7 +1,9 @@
 #include "app/render/Fonts.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -35,6 +37,54 @@ bool Fonts::Open(bool chinese, std::string& error) {
     return true;
 }
 
+namespace {
+
+struct InkBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The texels with some alpha and one more on each side where the picture has one: the linear filter
+// of a stretched text reaches that far out of its ink.
+InkBox FindInk(const unsigned char* rgba, int width, int height, int pitch) {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = rgba + static_cast<ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3]) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = y;
+            }
+    }
+    if (x1 < 0) return {};
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(width - 1, x1 + 1);
+    y1 = std::min(height - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+}  // namespace
+
+TextTexture Fonts::ToTexture(const unsigned char* rgba, int width, int height, int pitch) {
+    const InkBox ink = FindInk(rgba, width, height, pitch);
+    TextTexture t;
+    t.width = width;
+    t.height = height;
+    if (ink.width <= 0) return t;
+    t.inkX = ink.x;
+    t.inkY = ink.y;
+    t.inkWidth = ink.width;
+    t.inkHeight = ink.height;
+    std::vector<unsigned char> packed(static_cast<size_t>(ink.width * ink.height * 4));
+    for (int y = 0; y < ink.height; ++y)
+        std::copy_n(rgba + static_cast<ptrdiff_t>(ink.y + y) * pitch + ink.x * 4, ink.width * 4,
+                    packed.data() + static_cast<ptrdiff_t>(y) * ink.width * 4);
+    t.texture = GlRenderer::CreateTexture(ink.width, ink.height, packed.data());
+    return t;
+}
+
 TextTexture Fonts::Render(const TextKey& key) {
     _TTF_Font* font = Face(key.display);
     if (!font || key.text.empty() || key.pixelSize <= 0) return {};
@@ -50,18 +100,7 @@ TextTexture Fonts::Render(const TextKey& key) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(s);
     if (!rgba) return {};
-    TextTexture t;
-    t.width = rgba->w;
-    t.height = rgba->h;
-    if (rgba->pitch == rgba->w * 4) {
-        t.texture = GlRenderer::CreateTexture(rgba->w, rgba->h, rgba->pixels);
-    } else {
-        std::string packed(static_cast<size_t>(rgba->w * rgba->h * 4), '\0');
-        for (int y = 0; y < rgba->h; ++y)
-            std::copy_n(static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4,
-                        packed.data() + y * rgba->w * 4);
-        t.texture = GlRenderer::CreateTexture(rgba->w, rgba->h, packed.data());
-    }
+    const TextTexture t = ToTexture(static_cast<const unsigned char*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
     SDL_FreeSurface(rgba);
     return t;
 }

@@ -18,6 +18,9 @@ public:
     ~Fonts();
     bool Open(bool chinese, std::string& error);
     TextTexture Render(const TextKey& key);
+    // The texture of a rendered text's RGBA pixels (`pitch` bytes a row), kept to their inked part
+    // (see TextTexture); none when nothing is inked.
+    static TextTexture ToTexture(const unsigned char* rgba, int width, int height, int pitch);
     // The pixel size Render gives the text, without drawing it (no OpenGL needed).
     void Measure(const TextKey& key, int& width, int& height);
     // Characters of a UTF-8 text (spaces and line breaks aside) the open font has no glyph for.

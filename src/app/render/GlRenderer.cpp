@@ -189,6 +189,14 @@ void main() {
     oColor = texture(uTexture, vUv) * vColor;
 })";
 
+// Untextured UI: flat rectangles and the insides of panels, which a white texture would only tint.
+const char* kUiPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    oColor = vColor;
+})";
+
 unsigned Compile(GLenum type, const char* src) {
     unsigned s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
@@ -245,7 +253,6 @@ GlRenderer::~GlRenderer() {
         for (Mesh& m : pair) release(m);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
-    if (white_) DeleteTexture(white_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (vertexLitProgram_) glDeleteProgram(vertexLitProgram_);
     if (depthProgram_) glDeleteProgram(depthProgram_);
@@ -254,15 +261,18 @@ GlRenderer::~GlRenderer() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowMap_) glDeleteTextures(1, &shadowMap_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
+    if (uiPlainProgram_) glDeleteProgram(uiPlainProgram_);
 }
 
 bool GlRenderer::Init() {
     meshProgram_ = Link(kMeshVertex, kMeshFragment);
     vertexLitProgram_ = Link(kVertexLitVertex, kVertexLitFragment);
     uiProgram_ = Link(kUiVertex, kUiFragment);
+    uiPlainProgram_ = Link(kUiVertex, kUiPlainFragment);
     depthProgram_ = Link(kDepthVertex, kDepthFragment);
     skyProgram_ = Link(kSkyVertex, kSkyFragment);
-    if (!meshProgram_ || !vertexLitProgram_ || !uiProgram_ || !depthProgram_ || !skyProgram_) return false;
+    if (!meshProgram_ || !vertexLitProgram_ || !uiProgram_ || !uiPlainProgram_ || !depthProgram_ || !skyProgram_)
+        return false;
     const auto uniforms = [](unsigned program) {
         auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
         return Uniforms{at("uViewProj"), at("uLightDir"), at("uLightColor"), at("uAmbient"), at("uSkyAmbient"),
@@ -296,8 +306,6 @@ bool GlRenderer::Init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, color)));
     glBindVertexArray(0);
-    const uint32_t white = 0xffffffffu;
-    white_ = CreateTexture(1, 1, &white);
     return true;
 }
 
@@ -721,11 +729,21 @@ void GlRenderer::DrawMeshes(const MeshBatches& opaque, const MeshBatches& transp
 void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector<UiDraw>& draws) {
     if (vertices.empty()) return;
     glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    struct Program {
+        unsigned id;
+        int depth;
+    };
+    Program programs[2] = {{uiProgram_, 0}, {uiPlainProgram_, 0}};
+    for (Program& p : programs) {
+        glUseProgram(p.id);
+        glUniform2f(glGetUniformLocation(p.id, "uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+        p.depth = glGetUniformLocation(p.id, "uDepth");
+        glUniform1f(p.depth, 0);
+    }
     glUseProgram(uiProgram_);
-    glUniform2f(glGetUniformLocation(uiProgram_, "uScreen"), static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(glGetUniformLocation(uiProgram_, "uTexture"), 0);
+    const Program* current = &programs[0];
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     if (vertices.size() > uiCapacity_) {
@@ -734,19 +752,30 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
     glActiveTexture(GL_TEXTURE0);
-    const int depthAt = glGetUniformLocation(uiProgram_, "uDepth");
-    glUniform1f(depthAt, 0);
-    bool tested = false;
+    bool tested = false, blended = true;
+    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const UiDraw& d : draws) {
         if (d.count <= 0) continue;
+        const Program* program = &programs[d.texture ? 0 : 1];
+        if (program != current) {
+            glUseProgram(program->id);
+            current = program;
+        }
         const bool test = d.depth != UiDraw::kNoDepth;
         if (test != tested) {
             if (test) glEnable(GL_DEPTH_TEST);
             else glDisable(GL_DEPTH_TEST);
             tested = test;
         }
-        if (test) glUniform1f(depthAt, d.depth * 2 - 1);
+        // An opaque colour blended over the picture gives that colour, but software OpenGL would
+        // still read and mix every pixel below.
+        if (d.opaque == blended) {
+            if (d.opaque) glDisable(GL_BLEND);
+            else glEnable(GL_BLEND);
+            blended = !d.opaque;
+        }
+        if (test) glUniform1f(program->depth, d.depth * 2 - 1);
         if (d.clip || inRegion_) {
             glm::ivec4 box = inRegion_ ? region_ : glm::ivec4(0, 0, width_, height_);
             if (d.clip) {
@@ -760,9 +789,9 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : white_);
+        if (d.texture) glBindTexture(GL_TEXTURE_2D, d.texture);
         glDrawArrays(GL_TRIANGLES, d.first, d.count);
-        if (test) glUniform1f(depthAt, 0);
+        if (test) glUniform1f(program->depth, 0);
     }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -771,5 +800,6 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
 }

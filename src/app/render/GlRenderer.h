@@ -75,11 +75,13 @@ struct UiVertex {
     glm::vec4 color;
 };
 
-// A run of triangles with one texture (0: the white texture) and an optional clip rectangle. A
-// run with a depth (a world text) is tested at that depth against the scene drawn before it.
+// A run of triangles with one texture (0: none, the vertex colours alone) and an optional clip
+// rectangle. A run with a depth (a world text) is tested at that depth against the scene drawn
+// before it. An opaque run (no texture, every colour's alpha 1) covers what is below it.
 struct UiDraw {
     unsigned texture = 0;
     int first = 0, count = 0;
+    bool opaque = false;
     bool clip = false;
     glm::ivec4 scissor{0};  // x, y from the top-left, width, height in pixels
     float depth = kNoDepth;  // window depth 0 (near) to 1 (far)
@@ -149,12 +151,13 @@ private:
     // ever stacked.
     std::pair<Mesh*, Mesh*> Stacked(size_t model);
 
-    unsigned meshProgram_ = 0, vertexLitProgram_ = 0, uiProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
+    unsigned meshProgram_ = 0, vertexLitProgram_ = 0, uiProgram_ = 0, uiPlainProgram_ = 0, depthProgram_ = 0,
+             skyProgram_ = 0;
     unsigned shadowFbo_ = 0, shadowMap_ = 0, skyVao_ = 0;
     int shadowSize_ = 0;
     glm::mat4 lightViewProj_{1.0f};
     RenderQuality quality_;
-    unsigned uiVao_ = 0, uiVbo_ = 0, white_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
     size_t uiCapacity_ = 0;
     std::vector<MeshInstance> visible_;  // the instances of one batch inside the view, reused
     std::vector<std::pair<float, uint32_t>> order_;  // their distances to the eye, reused for sorting

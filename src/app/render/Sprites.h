@@ -49,6 +49,7 @@ public:
     unsigned Get(SpriteShape shape);
     static constexpr int kPanelSize = 64;    // texels
     static constexpr int kPanelCorner = 20;  // texels of rounded corner
+    static constexpr int kPanelSoftEdge = 1;  // texels along a panel's straight edges not wholly opaque
     static constexpr int kIconSize = 96;     // texels
 
 private:

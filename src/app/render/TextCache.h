@@ -11,7 +11,12 @@
 
 struct TextTexture {
     unsigned texture = 0;  // 0: nothing to draw (empty text, or the font failed)
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the laid-out text's box in pixels: what its alignment places
+    // The part of that box the texture holds (inkWidth 0: all of it). A wrapped text is laid out as
+    // wide as its label, mostly blank: the texture keeps only the inked pixels and a blank texel
+    // round them, so the blank rest costs no drawing and a stretched text still fades out at its
+    // edges as it would have.
+    int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
 };
 
 struct TextKey {

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kPanelCornerUnits = 28;  // canvas units of a panel's rounded corner
 
 bool Drawn(const Canvas* c) {
     return c->gameObject()->activeInHierarchy() && c->enabled() && c->renderMode != Canvas::RenderMode::WorldSpace;
@@ -235,13 +234,27 @@ void UiDrawer::AddRect(const Rect& r, const glm::vec4& color, SpriteShape shape)
         return;
     }
     // Nine slices: the corners keep their size, the edges and the middle stretch.
-    const float c = std::min({kPanelCornerUnits * vp_.scale, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f});
+    const float c = std::min({kPanelCorner * vp_.scale, (b.x - a.x) * 0.5f, (b.y - a.y) * 0.5f});
     const float u = static_cast<float>(SpriteTextures::kPanelCorner) / SpriteTextures::kPanelSize;
     const float xs[4] = {a.x, a.x + c, b.x - c, b.x}, ys[4] = {a.y, a.y + c, b.y - c, b.y};
     const float us[4] = {0, u, 1 - u, 1};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
+    // The texture is opaque white but for its rounded corners and its outermost texels: only the
+    // corners and a thin band along each edge (whose pixels reach those texels through the linear
+    // filter) are drawn from it; the rest, the same colour, is drawn flat.
+    constexpr int kBandTexels = SpriteTextures::kPanelSoftEdge + 1;
+    const float band = c * kBandTexels / SpriteTextures::kPanelCorner;
+    const float bu = static_cast<float>(kBandTexels) / SpriteTextures::kPanelSize;
+    const float xi[2] = {a.x + band, b.x - band}, yi[2] = {a.y + band, b.y - band};
+    for (int i : {0, 2})
+        for (int j : {0, 2})
             AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], us[j]}, {us[i + 1], us[j + 1]}, color, tex);
+    AddQuad({xs[1], ys[0]}, {xs[2], yi[0]}, {u, 0}, {1 - u, bu}, color, tex);
+    AddQuad({xs[1], yi[1]}, {xs[2], ys[3]}, {u, 1 - bu}, {1 - u, 1}, color, tex);
+    AddQuad({xs[0], ys[1]}, {xi[0], ys[2]}, {0, u}, {bu, 1 - u}, color, tex);
+    AddQuad({xi[1], ys[1]}, {xs[3], ys[2]}, {1 - bu, u}, {1, 1 - u}, color, tex);
+    AddQuad({xs[1], yi[0]}, {xs[2], yi[1]}, {0, 0}, {1, 1}, color, 0);
+    AddQuad({xi[0], ys[1]}, {xs[1], ys[2]}, {0, 0}, {1, 1}, color, 0);
+    AddQuad({xs[2], ys[1]}, {xi[1], ys[2]}, {0, 0}, {1, 1}, color, 0);
 }
 
 void UiDrawer::AddText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color,
@@ -259,7 +272,7 @@ void UiDrawer::AddText(const Rect& r, std::string_view text, float fontSize, con
     at.x = col == 0 ? tl.x : col == 1 ? (tl.x + br.x - size.x) * 0.5f : br.x - size.x;
     at.y = row == 0 ? tl.y : row == 1 ? (tl.y + br.y - size.y) * 0.5f : br.y - size.y;
     at = glm::round(at);  // whole pixels keep glyphs sharp
-    AddQuad(at, at + size, {0, 0}, {1, 1}, color, t.texture);
+    AddTextQuad(t, at, 1, color);
 }
 
 void UiDrawer::AddScaledText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color) {
@@ -274,7 +287,18 @@ void UiDrawer::AddScaledText(const Rect& r, std::string_view text, float fontSiz
     if (!t.texture) return;
     const glm::vec2 size = glm::vec2(static_cast<float>(t.width), static_cast<float>(t.height)) * stretch;
     const glm::vec2 centre = (vp_.ToPixels({r.min.x, r.max.y}) + vp_.ToPixels({r.max.x, r.min.y})) * 0.5f;
-    AddQuad(centre - size * 0.5f, centre + size * 0.5f, {0, 0}, {1, 1}, color, t.texture);
+    AddTextQuad(t, centre - size * 0.5f, stretch, color);
+}
+
+void UiDrawer::AddTextQuad(const TextTexture& t, glm::vec2 at, float stretch, const glm::vec4& color) {
+    if (t.inkWidth <= 0) {
+        AddQuad(at, at + glm::vec2(static_cast<float>(t.width), static_cast<float>(t.height)) * stretch, {0, 0},
+                {1, 1}, color, t.texture);
+        return;
+    }
+    const glm::vec2 lo = at + glm::vec2(static_cast<float>(t.inkX), static_cast<float>(t.inkY)) * stretch;
+    const glm::vec2 hi = lo + glm::vec2(static_cast<float>(t.inkWidth), static_cast<float>(t.inkHeight)) * stretch;
+    AddQuad(lo, hi, {0, 0}, {1, 1}, color, t.texture);
 }
 
 // Radial fills: 360 from the top, 180 from the left around the bottom middle, 90 from the top
@@ -320,7 +344,9 @@ void UiDrawer::AddRadial(const Rect& r, float fill, int method, bool clockwise, 
 
 void UiDrawer::AddQuad(glm::vec2 a, glm::vec2 b, glm::vec2 ua, glm::vec2 ub, const glm::vec4& color,
                        unsigned texture) {
-    if (b.x <= a.x || b.y <= a.y) return;
+    if (b.x <= a.x || b.y <= a.y || color.a <= 0) return;
+    // Wholly off the screen (a world text far ahead), it would cover no pixel.
+    if (vp_.size.x > 0 && (b.x <= 0 || b.y <= 0 || a.x >= vp_.size.x || a.y >= vp_.size.y)) return;
     const UiVertex v[6] = {{a, ua, color},
                            {{b.x, a.y}, {ub.x, ua.y}, color},
                            {b, ub, color},
@@ -339,9 +365,12 @@ void UiDrawer::SetClip(bool on, const Rect& r) {
 }
 
 void UiDrawer::Push(unsigned texture, const UiVertex* v, int n) {
-    const bool same = !draws.empty() && draws.back().texture == texture && draws.back().clip == clipOn_ &&
-                      (!clipOn_ || draws.back().scissor == scissor_) && draws.back().depth == depth;
-    if (!same) draws.push_back({texture, static_cast<int>(vertices.size()), 0, clipOn_, scissor_, depth});
+    bool opaque = texture == 0;
+    for (int i = 0; i < n && opaque; ++i) opaque = v[i].color.a >= 1;
+    const bool same = !draws.empty() && draws.back().texture == texture && draws.back().opaque == opaque &&
+                      draws.back().clip == clipOn_ && (!clipOn_ || draws.back().scissor == scissor_) &&
+                      draws.back().depth == depth;
+    if (!same) draws.push_back({texture, static_cast<int>(vertices.size()), 0, opaque, clipOn_, scissor_, depth});
     vertices.insert(vertices.end(), v, v + n);
     draws.back().count += n;
 }

@@ -21,6 +21,7 @@ class Image;
 class SceneObject;
 class Selectable;
 class TextCache;
+struct TextTexture;
 
 class UiDrawer {
 public:
@@ -38,6 +39,7 @@ public:
     // size, so it does not make a new texture every frame nor a giant one up close.
     void AddScaledText(const Rect& r, std::string_view text, float fontSize, const glm::vec4& color);
     static constexpr int kLargestScaledText = 192;
+    static constexpr float kPanelCorner = 28;  // canvas units of a panel's rounded corner
 
     std::vector<UiVertex> vertices;
     std::vector<UiDraw> draws;
@@ -66,6 +68,8 @@ private:
     void DrawPanel(const Rect& r, const glm::vec4& color);
     void AddQuad(glm::vec2 pixMin, glm::vec2 pixMax, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color,
                  unsigned texture);
+    // A text's texture with the top-left corner of its laid-out box at `at`, scaled by `stretch`.
+    void AddTextQuad(const TextTexture& t, glm::vec2 at, float stretch, const glm::vec4& color);
     void AddRadial(const Rect& r, float fill, int method, bool clockwise, const glm::vec4& color, unsigned texture);
     void Push(unsigned texture, const UiVertex* v, int n);
     void SetClip(bool on, const Rect& r);
