@@ -253,6 +253,8 @@ void Survey(PlacedPart& part) {
             continue;
         part.planes.push_back(plane);
     }
+    // A closed solid has four faces at the least; a part squashed flat hides nothing.
+    if (part.planes.size() < 4) part.convex = false;
 }
 
 // Whether a triangle lies within a convex part, where nothing can see it: inside its solid, or on
