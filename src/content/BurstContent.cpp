@@ -16,7 +16,9 @@ Template Icon(const char* name, const char* sprite) {
     return [name, sprite](Transform* parent) {
         SceneObject* o = World::Get().CreateObject(name, parent);
         o->AddComponent<RectTransform>()->sizeDelta = glm::vec2(64, 64);
-        o->AddComponent<Image>()->sprite = sprite;
+        auto* image = o->AddComponent<Image>();
+        image->sprite = sprite;
+        image->raycastTarget = false;  // a flying reward takes no tap meant for a button under it
         o->AddComponent<CoinImage>();
         return o;
     };

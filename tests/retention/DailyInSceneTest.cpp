@@ -13,6 +13,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/save/SaveFile.h"
 #include "platform/system/Settings.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "runner/Player.h"
@@ -122,6 +125,10 @@ TEST_F(DailyInScene, AfterAnAnimalLevelTheCoinsFlyIntoTheVictoryScreensCoins) {
     ASSERT_TRUE(RunUntil([&] { return !burst->transform.children().empty(); }, 10));
     SceneObject* coin = burst->transform.children()[0]->gameObject();
     EXPECT_EQ(coin->name, "CoinIcon");
+    // A coin in flight takes no tap: the screen's button under it gets it.
+    RunFrames(5);
+    const Graphic* under = EventSystem::RaycastTop(coin->GetComponent<RectTransform>()->CanvasRect().center());
+    EXPECT_TRUE(!under || under->gameObject() != coin) << "a flying coin takes taps";
     ASSERT_TRUE(RunUntil([&] { return !coin->activeSelf(); }, 120));  // landed on its counter
     RunSeconds(0.5);
     const size_t icons = burst->transform.children().size();
