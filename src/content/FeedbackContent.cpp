@@ -183,9 +183,15 @@ void MakeTreasure(Transform* room) {
     treasure->positionKey = keyDrop;
     if (Resources::HasTemplate("Key")) treasure->key = Resources::Load("Key");
 
-    SceneObject* praise = W().CreateObject("PerfectText", &chest->transform);
-    praise->transform.SetLocalPosition({0, 2.5f, 0});
-    praise->AddComponent<TextMesh>()->text = Pick(kPraise, kPraiseCn).front();
+    // The praise bursts out with the treasure, so only a perfect end shows it: seen from the line's
+    // earlier rooms it would stand far off at the top of the screen, over the run's title. It floats
+    // low over the lid, a little toward the camera, where the end's camera shows it between the
+    // run's grading and the chest, and between the victory screen's multiplier and its mini game.
+    SceneObject* praise = W().CreateObject("PerfectText", &treasure->BigExplosionTreasure->transform);
+    praise->transform.SetLocalPosition({0, 0.6f, -0.3f});
+    auto* praiseText = praise->AddComponent<TextMesh>();
+    praiseText->text = Pick(kPraise, kPraiseCn).front();
+    praiseText->characterSize = 0.6f;
     praise->AddComponent<PerfectText>()->differentTextPerfect = Pick(kPraise, kPraiseCn);
     praise->AddComponent<LookAtCamera>();
 }

@@ -53,9 +53,10 @@ TEST_F(FeedbackScene, TheBuiltLevelCarriesTheTreasureAndTheRunScreenItsFeedback)
     EXPECT_EQ(world().FindObjectsOfType<PerfectEnd>(true).size(), 1u);
     EXPECT_EQ(world().FindObjectsOfType<TriggerConfetti>(true).size(), 1u);
     const std::vector<std::string> words = content::FeedbackWords(false);
-    auto* praise = FindObjectOfType<PerfectText>();
+    auto* praise = FindObjectOfType<PerfectText>(true);
     ASSERT_NE(praise, nullptr);
     EXPECT_TRUE(OneOf(praise->GetComponent<TextMesh>()->text, praise->differentTextPerfect));
+    EXPECT_FALSE(praise->gameObject()->activeInHierarchy()) << "the praise waits for the treasure's burst";
 
     ASSERT_TRUE(ObjectPooler::Instance);
     const auto& points = ObjectPooler::Instance->poolDictionnary["PointAdded"];
@@ -108,6 +109,9 @@ TEST_F(FeedbackScene, APerfectEndOpensTheChestRoomsTreasureBeforeTheVictory) {
     EXPECT_FALSE(treasure->BigExplosionTreasure->activeSelf());
     RunSeconds(BigTreasure::kExplosionDelay + 0.05);
     EXPECT_TRUE(treasure->BigExplosionTreasure->activeSelf());
+    auto* praise = FindObjectOfType<PerfectText>();
+    ASSERT_NE(praise, nullptr) << "the praise bursts out with the treasure";
+    EXPECT_TRUE(OneOf(praise->GetComponent<TextMesh>()->text, praise->differentTextPerfect));
     EXPECT_TRUE(RunUntil([&] { return top() == "Victory"; }, 600));
 }
 

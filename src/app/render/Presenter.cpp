@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/overlay/ServiceOverlay.h"
+#include "app/render/WorldTextPlacement.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TextMesh.h"
 #include "platform/core/Log.h"
@@ -73,23 +74,15 @@ bool Presenter::Init(bool chinese, std::string& error) {
 void Presenter::DrawWorldTexts(const CanvasViewport& vp, float height) {
     const glm::mat4 viewProj = scene_.camera.projection * scene_.camera.view;
     for (const SceneDrawer::WorldText& w : scene_.texts) {
-        const glm::vec4 clip = viewProj * glm::vec4(w.position, 1);
-        if (clip.w <= 1e-4f) continue;  // behind the camera
-        const glm::vec2 ndc(clip.x / clip.w, clip.y / clip.w);
-        const glm::vec2 px((ndc.x + 1) * 0.5f * vp.size.x, (1 - ndc.y) * 0.5f * vp.size.y);
-        const float lineHeight = w.text->characterSize * 0.1f * (w.text->fontSize > 0 ? w.text->fontSize : 13);
-        const float pixels = lineHeight * scene_.camera.projection[1][1] * height * 0.5f / clip.w;
-        if (pixels < 4 || vp.scale <= 0) continue;
-        const glm::vec2 at = vp.ToCanvas(px);
-        const float size = pixels / vp.scale;
-        const Rect r{at - glm::vec2(2000, size), at + glm::vec2(2000, size)};
+        const std::optional<WorldTextPlacement> p = PlaceWorldText(scene_.camera, w.position, *w.text, vp, height);
+        if (!p) continue;
         // The text faces the screen, but what it is written on does not: tested a line's height
         // nearer the eye than its place, a sign it stands on hides none of it.
         const glm::vec3 toEye = scene_.camera.eye - w.position;
-        const glm::vec3 front = w.position + (glm::length(toEye) > lineHeight ? glm::normalize(toEye) * lineHeight : toEye);
+        const glm::vec3 front = w.position + (glm::length(toEye) > p->lineHeight ? glm::normalize(toEye) * p->lineHeight : toEye);
         const glm::vec4 nearer = viewProj * glm::vec4(front, 1);
         ui_.depth = nearer.w > 1e-4f ? std::clamp(nearer.z / nearer.w * 0.5f + 0.5f, 0.0f, 1.0f) : 0.0f;
-        ui_.AddScaledText(r, w.text->text, size, w.text->color.vec());
+        ui_.AddScaledText(p->rect, w.text->text, p->size, w.text->color.vec());
     }
     ui_.depth = UiDraw::kNoDepth;
 }
