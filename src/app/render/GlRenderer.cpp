@@ -757,6 +757,28 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
     glDepthMask(GL_FALSE);
     for (const UiDraw& d : draws) {
         if (d.count <= 0) continue;
+        // The scissor box (pixels from the bottom-left corner): the frame's region cut to the run's clip.
+        const bool scissored = d.clip || inRegion_;
+        glm::ivec4 box = inRegion_ ? region_ : glm::ivec4(0, 0, width_, height_);
+        if (d.clip) {
+            const glm::ivec2 lo = glm::max(glm::ivec2(box.x, box.y), glm::ivec2(d.scissor.x, height_ - d.scissor.y - d.scissor.w));
+            const glm::ivec2 hi = glm::min(glm::ivec2(box.x + box.z, box.y + box.w),
+                                           glm::ivec2(d.scissor.x + d.scissor.z, height_ - d.scissor.y));
+            box = glm::ivec4(lo, glm::max(hi - lo, glm::ivec2(0)));
+        }
+        // A run wholly outside the box colours no pixel: the driver is not handed it (a partial
+        // redraw leaves most of the screens out).
+        if (scissored) {
+            glm::vec2 lo(1e30f), hi(-1e30f);
+            for (int i = d.first; i < d.first + d.count; ++i) {
+                lo = glm::min(lo, vertices[static_cast<size_t>(i)].pos);
+                hi = glm::max(hi, vertices[static_cast<size_t>(i)].pos);
+            }
+            const float top = static_cast<float>(height_ - box.y - box.w), bottom = static_cast<float>(height_ - box.y);
+            if (box.z <= 0 || box.w <= 0 || hi.x <= static_cast<float>(box.x) ||
+                lo.x >= static_cast<float>(box.x + box.z) || hi.y <= top || lo.y >= bottom)
+                continue;
+        }
         const Program* program = &programs[d.texture ? 0 : 1];
         if (program != current) {
             glUseProgram(program->id);
@@ -776,14 +798,7 @@ void GlRenderer::DrawUi(const std::vector<UiVertex>& vertices, const std::vector
             blended = !d.opaque;
         }
         if (test) glUniform1f(program->depth, d.depth * 2 - 1);
-        if (d.clip || inRegion_) {
-            glm::ivec4 box = inRegion_ ? region_ : glm::ivec4(0, 0, width_, height_);
-            if (d.clip) {
-                const glm::ivec2 lo = glm::max(glm::ivec2(box.x, box.y), glm::ivec2(d.scissor.x, height_ - d.scissor.y - d.scissor.w));
-                const glm::ivec2 hi = glm::min(glm::ivec2(box.x + box.z, box.y + box.w),
-                                               glm::ivec2(d.scissor.x + d.scissor.z, height_ - d.scissor.y));
-                box = glm::ivec4(lo, glm::max(hi - lo, glm::ivec2(0)));
-            }
+        if (scissored) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(box.x, box.y, box.z, box.w);
         } else {
