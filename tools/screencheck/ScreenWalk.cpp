@@ -461,7 +461,17 @@ bool ScreenWalk::AwaitWayOn() {
 }
 
 bool ScreenWalk::Live() const {
-    return (TopState() == StateNames::Game && FindObjectOfType<Player>()) || !ScreenAudit::TappableButtons().empty();
+    return (TopState() == StateNames::Game && FindObjectOfType<Player>()) || HandedToTheRun() ||
+           !ScreenAudit::TappableButtons().empty();
+}
+
+// The home screen once PLAY has handed it to the swipe that starts the run: no button is left
+// to tap (but the developer menu's spot, in debug builds), and the swipe goes on.
+bool ScreenWalk::HandedToTheRun() const {
+    const MenuState* menu = FindObjectOfType<MenuState>();
+    const Player* player = content::ScenePlayer();
+    return TopState() == StateNames::Menu && menu && menu->directionSwipe &&
+           menu->directionSwipe->activeInHierarchy() && player && player->swipeAllow;
 }
 
 std::string ScreenWalk::ScreenName() const {
@@ -622,12 +632,7 @@ int ScreenWalk::Arrive(const std::vector<Step>& path, const OnScreen& onScreen) 
     const std::string state = TopState();
     const std::string top = options_.topCanvas ? options_.topCanvas() : "";
     n.home = path.empty() || (state == StateNames::Menu && top == "CanvasMenu");
-    // The run, or the home screen once PLAY has handed it to the swipe that starts the run.
-    const MenuState* menu = FindObjectOfType<MenuState>();
-    const Player* player = content::ScenePlayer();
-    n.run = state == StateNames::Game ||
-            (state == StateNames::Menu && menu && menu->directionSwipe && menu->directionSwipe->activeInHierarchy() &&
-             player && player->swipeAllow);
+    n.run = state == StateNames::Game || HandedToTheRun();
     const std::vector<SceneObject*> buttons = ScreenAudit::TappableButtons();
     for (SceneObject* b : buttons) n.buttons.push_back(PathOf(b));
     n.groups = Groups(buttons);

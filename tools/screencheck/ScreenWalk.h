@@ -119,6 +119,7 @@ private:
     // when it stalls (or outlasts any sequence) with nothing to tap.
     bool AwaitWayOn();
     bool Live() const;
+    bool HandedToTheRun() const;
     std::string ScreenName() const;
     std::string Describe(const std::vector<Step>& steps) const;
     void SearchLevel();
