@@ -9,11 +9,13 @@
 
 #include <unistd.h>
 
+#include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/system/Settings.h"
+#include "runner/LevelBuilder.h"
 
 namespace bench {
 
@@ -49,6 +51,18 @@ public:
         DataDir::Init(dir_);
         Settings::InitInMemory();
         Random::InitState(seed_);
+    }
+
+    // The game scene loaded (again) and its frames run until its level is built; false when the
+    // level was not built within ten seconds of frames.
+    static bool LoadGameScene() {
+        bool complete = false;
+        const int listener = LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+        World& w = World::Get();
+        w.LoadSceneNow(content::kGameScene);
+        for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
+        LevelBuilder::OnLevelBuilderComplete.Remove(listener);
+        return complete;
     }
 
 private:

@@ -26,7 +26,6 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/TapCheck.h"
-#include "runner/LevelBuilder.h"
 #include "ZooMapScene.h"
 
 namespace {
@@ -122,11 +121,8 @@ void BM_DrawLevelOne(benchmark::State& state) {
         return;
     }
     content::RegisterScenes();
-    bool complete = false;
-    LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+    const bool complete = game.LoadGameScene();
     World& w = World::Get();
-    w.LoadSceneNow(content::kGameScene);
-    for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
     for (int i = 0; i < 120; ++i) w.Frame(1.0f / 60);  // the cover lifted, the home screen up
     Presenter presenter;
     if (!presenter.Init(false, why)) {
@@ -176,11 +172,8 @@ void BM_DrawRunHud(benchmark::State& state) {
         return;
     }
     content::RegisterScenes();
-    bool complete = false;
-    LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
+    game.LoadGameScene();
     World& w = World::Get();
-    w.LoadSceneNow(content::kGameScene);
-    for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
     for (int i = 0; i < 120; ++i) w.Frame(1.0f / 60);  // the cover lifted, the home screen up
     SceneObject* play = w.Find("CanvasMenu/PlayButton");
     const TapAim aim = play ? AimAt(*play) : TapAim{};

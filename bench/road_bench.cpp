@@ -11,7 +11,6 @@
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "runner/LevelBuilder.h"
 
 namespace {
 
@@ -22,23 +21,10 @@ void BM_ReloadBetweenLevels(benchmark::State& state) {
         return;
     }
     content::RegisterScenes();
-    bool complete = false;
-    LevelBuilder::OnLevelBuilderComplete.Add([&complete] { complete = true; });
-    World& w = World::Get();
-    w.LoadSceneNow(content::kGameScene);
-    for (int i = 0; i < 600 && !complete; ++i) w.Frame(1.0f / 60);
-    if (!complete) state.SkipWithError("the first level did not complete");
-    for (auto _ : state) {
-        complete = false;
-        w.LoadSceneNow(content::kGameScene);
-        int frames = 0;
-        while (!complete && frames < 600) {
-            w.Frame(1.0f / 60);
-            ++frames;
-        }
-        if (!complete) state.SkipWithError("the next level did not complete");
-    }
-    state.counters["objects"] = static_cast<double>(w.objectCount());
+    if (!game.LoadGameScene()) state.SkipWithError("the first level did not complete");
+    for (auto _ : state)
+        if (!game.LoadGameScene()) state.SkipWithError("the next level did not complete");
+    state.counters["objects"] = static_cast<double>(World::Get().objectCount());
 }
 
 void BM_HitTestOnHome(benchmark::State& state) {

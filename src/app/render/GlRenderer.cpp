@@ -129,7 +129,9 @@ void main() {
     gl_Position = uViewProj * world;
 })";
 
-const char* kVertexLitFragment = R"(#version 330 core
+// The colour the vertices gave, as it stands: the meshes lit a vertex, and the untextured UI (flat
+// rectangles and the insides of panels, which a white texture would only tint).
+const char* kColorFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 oColor;
 void main() {
@@ -187,14 +189,6 @@ uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
     oColor = texture(uTexture, vUv) * vColor;
-})";
-
-// Untextured UI: flat rectangles and the insides of panels, which a white texture would only tint.
-const char* kUiPlainFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 oColor;
-void main() {
-    oColor = vColor;
 })";
 
 unsigned Compile(GLenum type, const char* src) {
@@ -266,9 +260,9 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init() {
     meshProgram_ = Link(kMeshVertex, kMeshFragment);
-    vertexLitProgram_ = Link(kVertexLitVertex, kVertexLitFragment);
+    vertexLitProgram_ = Link(kVertexLitVertex, kColorFragment);
     uiProgram_ = Link(kUiVertex, kUiFragment);
-    uiPlainProgram_ = Link(kUiVertex, kUiPlainFragment);
+    uiPlainProgram_ = Link(kUiVertex, kColorFragment);
     depthProgram_ = Link(kDepthVertex, kDepthFragment);
     skyProgram_ = Link(kSkyVertex, kSkyFragment);
     if (!meshProgram_ || !vertexLitProgram_ || !uiProgram_ || !uiPlainProgram_ || !depthProgram_ || !skyProgram_)
